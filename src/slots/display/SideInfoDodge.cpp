@@ -46,7 +46,7 @@ void SideInfoDodge::keepClearOf(const Ref<SceneObject>& tag, const std::optional
         return;
     const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(tag);
     if (!pixelsPerUnit || *pixelsPerUnit <= 0) {
-        tag->transform()->setLocalScale(Vec3(0, 0, 1));
+        fold(tag);
         return;
     }
     const std::optional<Vec3> middle =
@@ -57,7 +57,7 @@ void SideInfoDodge::keepClearOf(const Ref<SceneObject>& tag, const std::optional
         if (room)
             goHome(tag);
         if (!room || !placeInBand(tag, *home, *room, *pixelsPerUnit))
-            tag->transform()->setLocalScale(Vec3(0, 0, 1));
+            fold(tag);
         return;
     }
     const Vec3 offset = *middle - home->center;
@@ -100,6 +100,7 @@ void SideInfoDodge::goHome(const Ref<SceneObject>& tag)
 {
     tag->transform()->setLocalScale(Vec3::one());
     isInBand = false;
+    isFolded = false;
     if (!movedFrom)
         return;
     // The home is kept rather than worked back from the move, so that moving every frame does not creep; a move
@@ -107,6 +108,12 @@ void SideInfoDodge::goHome(const Ref<SceneObject>& tag)
     const Vec3 movedSince = tag->transform()->localPosition() - movedTo;
     tag->transform()->setLocalPosition(*movedFrom + movedSince);
     movedFrom.reset();
+}
+
+void SideInfoDodge::fold(const Ref<SceneObject>& tag)
+{
+    tag->transform()->setLocalScale(Vec3(0, 0, 1));
+    isFolded = true;
 }
 
 void SideInfoDodge::moveBy(const Ref<SceneObject>& tag, Vec3 units)

@@ -25,8 +25,8 @@ public:
     /// edge; without it a covered tag folds. The boxes are in pixels from the bottom left, as the camera shows them.
     /// `rise` lifts the tag's own place, in the units of its parent, as the tag across the reels was moved up or down,
     /// so that the two of a row stand level. `band` is the last resort, such as the band above the reels, clear of the
-    /// cover, asked for only when
-    /// needed: the tag stands in its middle, smaller where the band needs it, but not so small that it no longer reads.
+    /// cover, asked for only when needed: the tag stands in its middle, smaller where the band needs it, but not so
+    /// small that it no longer reads.
     void keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area,
         float rise = 0, const std::function<std::optional<Bounds>()>& band = {});
 
@@ -34,6 +34,8 @@ public:
     /// In the band it has left their side, and its partner across the reels stays at home.
     float risen() const { return movedFrom && !isInBand ? movedTo.y - movedFrom->y : 0; }
     bool inBand() const { return isInBand; }
+    /// Whether the last call found no room for the tag and folded it away.
+    bool folded() const { return isFolded; }
 
 private:
     /// Where the tag's middle goes, in pixels, or none where no room beside the cover holds it.
@@ -41,6 +43,7 @@ private:
     /// Whether the band holds the tag legibly; if so the tag stands in its middle.
     bool placeInBand(const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit);
     void goHome(const Ref<SceneObject>& tag);
+    void fold(const Ref<SceneObject>& tag);
     /// From its own place, which is kept for the way home.
     void moveBy(const Ref<SceneObject>& tag, Vec3 units);
 
@@ -49,6 +52,7 @@ private:
     std::optional<Vec3> movedFrom;
     Vec3 movedTo;
     bool isInBand = false;
+    bool isFolded = false;
 };
 
 } // namespace casino

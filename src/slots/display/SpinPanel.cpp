@@ -528,8 +528,7 @@ void SpinPanel::keepSideInfoClear()
         // fallen into a corner.
         right.keepClearOf(rightTag, rightSideInfoCover, rightArea, left.risen());
         // And where it had to move for a cover of its own, the tag at the left follows it in turn.
-        const bool isRightShown = rightTag && rightTag->transform()->localScale().x != 0;
-        if (isRightShown && right.risen() != left.risen())
+        if (rightTag && !right.folded() && right.risen() != left.risen())
             left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen(), leftBand);
     };
     placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, false, lowerRightSideInfoDodge, lowerRightSideInfoParent);
