@@ -375,22 +375,22 @@ TEST_F(TextTest, AnEmojiWithAPictureIsDrawnAsThePictureInItsPlace)
 // A struck-out figure has its line across the middle of its digits, from its first to its last, and no lower.
 TEST_F(TextTest, AStruckOutTextHasItsLineThroughTheMiddleOfItsLetters)
 {
-    const auto middleRow = [](Rect area, Rect& ink) {
-        ink = area;
+    // The share of the ink's middle row that is white.
+    const auto whiteAcrossTheMiddle = [](Rect ink) {
         const Image picture = Screen::capture();
-        const int y = static_cast<int>(area.center().y);
+        const int y = static_cast<int>(ink.center().y);
         long white = 0;
-        for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x)
+        for (int x = static_cast<int>(ink.xMin()); x < static_cast<int>(ink.xMax()); ++x)
             white += isWhite(picture.at(x, y)) ? 1 : 0;
-        return static_cast<float>(white) / area.width;
+        return static_cast<float>(white) / ink.width;
     };
     const Ref<RichText> text = richText(R"("text": "000", "size": 80)");
-    Rect plain;
-    EXPECT_LT(middleRow(screenAreaOf(isWhite), plain), 0.6f) << "the zeros are open in the middle";
+    const Rect plain = screenAreaOf(isWhite);
+    EXPECT_LT(whiteAcrossTheMiddle(plain), 0.6f) << "the zeros are open in the middle";
 
     text->fontStyle = RichText::Strikethrough;
-    Rect struck;
-    EXPECT_GT(middleRow(screenAreaOf(isWhite), struck), 0.95f);
+    const Rect struck = screenAreaOf(isWhite);
+    EXPECT_GT(whiteAcrossTheMiddle(struck), 0.95f);
     EXPECT_NEAR(struck.yMin(), plain.yMin(), 1);
     EXPECT_NEAR(struck.yMax(), plain.yMax(), 1) << "the line stays within the letters' height";
     EXPECT_NEAR(struck.width, plain.width, plain.width / 10) << "it runs from the first letter to the last";
