@@ -92,7 +92,8 @@ public:
         // A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls,
         // bells): its page shows what the player meets.
         const std::string type = recipe["played_as"].asString(recipe["type"].asString());
-        if (type == "wheel")
+        // A mega wheel is picked for before its one spin, but what the page shows of it is its wheel.
+        if (type == "wheel" || type == "mega_wheel")
             paintWheel(recipe);
         else if (type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick")
             paintBoard();

@@ -87,5 +87,17 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
     }
 }
 
+// Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, not the
+// bonus symbol among the majors that free spins show.
+TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
+{
+    const DataNode theme = SymbolFrame::themed(Resources::data("machines/lls01/machine")->get("theme"), "lls01");
+    const Shared<Texture> page = Texture::tryFind("Games/any/lls01/Images/lls_challenge_paytable");
+    ASSERT_TRUE(page);
+    const std::string wheel =
+        "wheel/12/0" + theme["palette"]["accent"].asString() + theme["palette"]["background"].asString();
+    EXPECT_GT(shownShareOf(page->image(), wheel, 0.5f, 0.54f, 0.88f), 0.8f);
+}
+
 } // namespace
 } // namespace casino
