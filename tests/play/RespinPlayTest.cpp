@@ -367,7 +367,8 @@ std::optional<Bounds> wordsOnScreen(const Ref<SceneObject>& object)
 
 // The board of what the major pays stands left of the reels on a wide screen. A 4:3 screen leaves no room there, and
 // the tournament's tab stands at that side: the board takes a compact row in the band above the reels, where each of
-// its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads.
+// its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads. A
+// screen as tall as an upright phone's shows the same row, and a turn back to 16:9 the column beside the reels.
 TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
 {
     Screen::setSize({1024, 768});
@@ -380,13 +381,14 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
         tap("Go/Spin");
         waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
         seconds(1.5f);
-        screenshot("aligned_paytable_" + key + "_1024x768.png");
-        const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-        const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
-        ASSERT_TRUE(reels && title);
         const Ref<SceneObject> panel = find("Feature Board/Stage/Panel");
         ASSERT_TRUE(panel);
-        const auto expectWhole = [&] {
+        const auto expectWhole = [&](const std::string& shot) {
+            screenshot(shot + "_" + key + "_" + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height())
+                + ".png");
+            const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+            const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
+            ASSERT_TRUE(reels && title);
             Ref<SceneObject> face;
             for (const Ref<SceneObject>& each : panel->find("Faces")->children()) {
                 if (each->isActive())
@@ -399,22 +401,30 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
                 const std::optional<Bounds> shown = wordsOnScreen(part);
                 ASSERT_TRUE(shown);
                 EXPECT_GE(shown->min().x, 0.0f);
-                EXPECT_LE(shown->max().x, 1024.0f) << "inside the window";
+                EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "inside the window";
                 EXPECT_GE(shown->min().y, 0.0f);
-                EXPECT_LE(shown->max().y, 768.0f);
+                EXPECT_LE(shown->max().y, static_cast<float>(Screen::height()));
                 EXPECT_TRUE(areApart(*shown, *reels)) << "clear of the reels";
                 EXPECT_TRUE(areApart(*shown, *title)) << "clear of the title";
                 EXPECT_GE(shown->size.y, 18.0f) << "it reads";
             }
         };
-        expectWhole();
+        expectWhole("aligned_paytable");
         // The count and its win as the last respin leaves them, the widest figures the board shows.
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
         waitFor("the last respin", [&] { return !game->hasReevaluationSpinsRemaining(); });
         waitFor("its stop", [&] { return game->engine->isStopped(); });
         seconds(2);
-        screenshot("aligned_count_" + key + "_1024x768.png");
-        expectWhole();
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{900, 1200}, Screen::defaultSize}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+            Screen::setSize(size);
+            frames(3);
+            expectWhole("aligned_count");
+            EXPECT_EQ(panel->find("Row")->isActive(), size.width < size.height * 16 / 9)
+                << "the row only where squarer";
+        }
+        Screen::setSize({1024, 768});
+        frames(3);
         waitUntilIdle();
         expectCreditsAgree();
         returnToLobby();
