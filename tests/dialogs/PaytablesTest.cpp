@@ -17,6 +17,7 @@
 #include "tests/support/ScreenRows.h"
 
 #include <algorithm>
+#include <map>
 
 namespace casino {
 
@@ -231,6 +232,30 @@ TEST_F(PaytablesTest, AMachineThatShowsItsSymbolsPicturesKeepsItsSpecialsBurstAn
         closeDialogs();
         returnToLobby();
     }
+}
+
+// A symbol's picture fills its card as the picture of a machine of five reels does, however small the reels' cells: on
+// a machine of four games its picture counted the bare square that every symbol is made from, a unit wide, and showed
+// at the size of a cell of twenty reels in a row.
+TEST_F(PaytablesTest, ASymbolsPictureFillsItsCardWhateverTheSizeOfTheReelsCells)
+{
+    startToLobby();
+    std::map<std::string, float> filled;
+    for (const char* machine : {"com06", "rhw02"}) {
+        openMachine(machine);
+        PaytablesDialog::showDialog(true);
+        seconds(1);
+        const Ref<SceneObject> symbol = find("PageSymbols/Glyph0/Symbol");
+        const std::optional<Bounds> picture = screenAreaOf(symbol ? symbol->findDescendant("Icon") : nullptr);
+        const std::optional<Bounds> card = screenAreaOf(find("PageSymbols/Glyph0/Card"));
+        ASSERT_TRUE(picture && card) << machine;
+        filled[machine] = picture->size.x / card->size.x;
+        screenshot(std::string("paytable_fill_") + machine + ".png");
+        closeDialogs();
+        returnToLobby();
+    }
+    EXPECT_GT(filled["com06"], 0.4f);
+    EXPECT_NEAR(filled["rhw02"], filled["com06"], filled["com06"] * 0.2f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/paytables/PaytableGlyphIndex.h"
 
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/paytables/PaytableGlyph.h"
 #include "dialogs/paytables/PaytableSpecial.h"
@@ -10,6 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/layout/Grid.h"
@@ -59,7 +62,21 @@ ModelExtent measure(const Ref<SceneObject>& model)
         return {boundsOf(animator->paytableSizer)};
     if (const Ref<TouchArea> area = model->componentInChildren<TouchArea>())
         return {boundsOf(area), true};
-    return {CommonSceneObject::getObjectBounds(model)};
+    // A symbol whose picture a template draws keeps the square that every symbol is made from, bare, and that square is
+    // a world unit wide whatever the reels' cells measure: on a machine of small cells it would count for more than the
+    // picture and shrink it on the page. Only what draws is measured.
+    List<std::pair<Ref<SceneObject>, int>> bare;
+    for (const Ref<MeshRenderer>& renderer : model->componentsInChildren<MeshRenderer>()) {
+        const Shared<Material> material = renderer->sharedMaterial();
+        if (material && material->mainTexture())
+            continue;
+        bare.push_back({renderer->sceneObject(), renderer->sceneObject()->layer()});
+        renderer->sceneObject()->setLayer(Layers::ID_WIDGET_IGNORE_BOUNDS);
+    }
+    const Bounds drawn = CommonSceneObject::getObjectBounds(model);
+    for (const auto& [object, layer] : bare)
+        object->setLayer(layer);
+    return {drawn};
 }
 
 Ref<SceneObject> stillCopyOf(const std::string& symbol)
