@@ -93,6 +93,9 @@ TEST_F(WheelPageTest, EveryWheelsPageTellsAndPicturesTheSlicesItsMachineSpins)
 
             const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + name + "_paytable");
             ASSERT_TRUE(page) << name << " has no picture on its page";
+            // A wheel that the machine plays as a pick is pictured as its board of picks, not as slices.
+            if (recipe["played_as"].asString() == "pick")
+                return;
             const platform::Image& picture = page->image();
             // A slice spans one unit of the face, a wide one two, and the colours take turns slice by slice, so
             // a point near each edge of a slice has the colour of its middle, and the next slice another.
