@@ -759,16 +759,8 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
     // A symbol that the theme gives a drawing of (`symbol_drawings`, by the symbol's name) is painted from that
     // drawing, in the same look; its emoji still names it everywhere else, so every place that shows the symbol by
     // its emoji finds the painting of the drawing.
-    const DataNode& drawings = filled["symbol_drawings"];
-    std::map<std::string, std::string> drawnAs;
-    for (const auto& [name, icon] : filled["symbols"].members()) {
-        if (const std::string drawing = drawings[name].asString(); !drawing.empty() && icon.isString())
-            drawnAs.try_emplace(icon.asString(), drawing);
-    }
-    const auto drawnOr = [&](const std::string& icon) {
-        const auto drawn = drawnAs.find(icon);
-        return drawn == drawnAs.end() ? icon : drawn->second;
-    };
+    const DataNode drawnAs = drawingsByPicture(filled);
+    const auto drawnOr = [&](const std::string& icon) { return drawnAs[icon].asString(icon); };
     DataNode art = DataNode::object();
     const List<std::string> lows = lowPicturesOf(filled);
     for (int low = 0; low < lows.count(); ++low) {
@@ -782,11 +774,21 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
     }
     filled["symbol_art"] = art;
     // A prop that shows one of the drawn symbols' emoji keeps it unpainted, but as the machine draws it.
-    DataNode drawn = DataNode::object();
-    for (const auto& [icon, drawing] : drawnAs)
-        drawn[icon] = drawing;
-    filled["drawn_art"] = drawn;
+    filled["drawn_art"] = drawnAs;
     return filled;
+}
+
+DataNode SymbolArt::drawingsByPicture(const DataNode& theme)
+{
+    DataNode drawnAs = DataNode::object();
+    const DataNode& drawings = theme["symbol_drawings"];
+    for (const auto& [name, icon] : theme["symbols"].members()) {
+        const std::string drawing = drawings[name].asString();
+        // Where two symbols share an emoji, the first one's drawing names it.
+        if (!drawing.empty() && icon.isString() && !drawnAs.has(icon.asString()))
+            drawnAs[icon.asString()] = drawing;
+    }
+    return drawnAs;
 }
 
 std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbol)

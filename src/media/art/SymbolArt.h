@@ -23,6 +23,9 @@ public:
     /// drawn as, keyed by the symbol's emoji, which names it in the record's scenes; and with `drawn_art`: the
     /// machine's own drawing of each symbol that it draws, unpainted, by the same emoji, for the props that show it.
     static DataNode themed(const DataNode& theme, const std::string& key);
+    /// The drawing that the theme gives each symbol, keyed by the symbol's emoji (`symbol_drawings`, by its name); an
+    /// emoji whose symbols have none is left out.
+    static DataNode drawingsByPicture(const DataNode& theme);
 
     /// The texture that one of the theme's symbols is drawn as, once the theme is themed().
     static std::string textureOf(const DataNode& theme, const std::string& symbol);

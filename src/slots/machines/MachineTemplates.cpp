@@ -49,16 +49,6 @@ std::string summaryPictureOf(const DataNode& theme, const std::string& symbol)
     return theme["symbol_drawings"][symbol].asString(theme["symbols"][symbol].asString());
 }
 
-/// The machine's own drawing of the symbol whose emoji is `picture`, where its theme gives one, or else `picture`.
-std::string drawingOfPicture(const DataNode& theme, const std::string& picture)
-{
-    for (const auto& [symbol, emoji] : theme["symbols"].members()) {
-        if (emoji.asString() == picture && theme["symbol_drawings"].has(symbol))
-            return theme["symbol_drawings"][symbol].asString();
-    }
-    return picture;
-}
-
 /// The symbol that a bonus's summary shows: the one that wins it, as the first recipe of its type names it (or the
 /// symbol that the type lands by default), and the bonus symbol where the theme has neither.
 std::string winningSymbolOf(const DataNode& record, std::string_view type, std::string_view usualSymbol = {})
@@ -93,10 +83,11 @@ DataNode resourceMap()
         if (record->has("resources"))
             game.merge(record->get("resources"));
         // A record that names a summary's icon by one of its symbols' emoji shows its drawing of that symbol.
+        const DataNode drawnAs = SymbolArt::drawingsByPicture(record->get("theme"));
         DataNode& icons = game["summary_icons"];
         const DataNode::Members named = std::as_const(icons).members();
         for (const auto& [bonusType, icon] : named)
-            icons[bonusType] = drawingOfPicture(record->get("theme"), icon.asString());
+            icons[bonusType] = drawnAs[icon.asString()].asString(icon.asString());
     }
     return DataNode::object({{"games", games}});
 }
