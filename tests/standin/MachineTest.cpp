@@ -1449,7 +1449,7 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
                 {"BN3", "Land one on each of reels 1, 3 and 5 of the bottom right game to start Harvest Wheel."},
                 {"SC", "Land one on each of reels 1, 3 and 5 of the top right game to start Free Spins."}}},
         {"orchid01", {{"BN", "Land 3 anywhere in a game to start its bonus: Morning Dew (left), Nectar (right)."}}},
-        {"rhw02", {{"BN", "Land one on each of reels 1, 3 and 5 of the first game to start Pit Lane."}}},
+        {"rhw02", {{"BN", "Land one on each of reels 1, 3 and 5 of the bottom left game to start Pit Lane."}}},
         {"gen21",
             {{"BN", ""},
                 {"BN1",
