@@ -75,8 +75,20 @@ TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
 // player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel.
 TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 {
+    // Each of these is picked from a board, a row of doors or cards, or a table of prizes, and the comic strips'
+    // jackpots are knocked off a board; the last three spin.
     for (const auto& [name, isBoard] :
-        {std::pair{"oz03/Images/oz03_challenge", true}, std::pair{"oz01/Images/oz01_challenge", false}}) {
+        {std::pair{"oz03/Images/oz03_challenge", true}, std::pair{"bev02/Images/bev02_rerode_feast_wheel", true},
+            std::pair{"com01/Images/com_common", true}, std::pair{"com01/Images/com01_common_progressive_t1", true},
+            std::pair{"com02/Images/com02_common_progressive_t1", true}, std::pair{"com02/Images/com_common", true},
+            std::pair{"com03/Images/com03_picking", true}, std::pair{"gen01/Images/gen01_challenge", true},
+            std::pair{"gen02/Images/gen02_challenge", true}, std::pair{"grumpy01/Images/grumpy01_pickem", true},
+            std::pair{"mm01/Images/mm01_dancer_wheel", true}, std::pair{"moon01/Images/moon01_pickem_wheel", true},
+            std::pair{"nitwicks01/Images/nitwicks01_pickem_wheel", true},
+            std::pair{"qorvex02/Images/qorvex02_pickem_wheel", true},
+            std::pair{"rhw01/Images/rhw01_pickem_wheel", true}, std::pair{"ruru03/Images/ruru03_portal", true},
+            std::pair{"ruru01/Images/ruru01_challenge", true}, std::pair{"oz01/Images/oz01_challenge", false},
+            std::pair{"ruru01/Images/ruru_common_wheel", false}, std::pair{"t201/Images/t2_common_wheel", false}}) {
         const Shared<Texture> page = Texture::tryFind(std::string("Games/any/") + name + "_paytable");
         ASSERT_TRUE(page) << name;
         const float hiddenShown = shownShareOf(page->image(), "❓", 0.18f, 0.32f, 0.15f);
