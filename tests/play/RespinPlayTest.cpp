@@ -1,10 +1,15 @@
+#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "features/friends/FacebookMember.h"
 #include "features/quests/PathToRichesUI.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Particles.h"
@@ -16,6 +21,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -430,6 +436,84 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
         returnToLobby();
     }
     Screen::setSize(Screen::defaultSize);
+}
+
+// The opened tournament strip fills the left side of the reels from bar to bar. Where it stands in the board's column,
+// as at 16:9, the board shows as its compact row above the reels instead; where the strip reaches up over that row
+// too, as opened on a 4:3 screen, the row stands right of the title. Every word of the board shows whole, clear of the
+// strip, the reels, the title and the tags of lines, which stand in the band above the reels at 4:3.
+TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsClearOfTheOpenedTournamentStrip)
+{
+    server.overrideTables(DataNode::parse(
+        R"({"login": {"irka": {"tournaments": {"enabled": "true", "winner_distribution": "50,30,20"}}},
+            "settings": {"tournaments": {"enabled": false}}})"));
+    startToLobby();
+    for (const std::string key : {"moon01", "shark03", "tinkwell01", "nitwicks01", "skee01", "rhw01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        const std::string me = SlotsPlayer::instance()->socialMember->qId;
+        Tournaments::processTournamentInfo(JSON::parse(R"({"position": 2, "players": 9, "prize_pool": 1000,
+            "seconds_left": 600, "players_near_rank": [{"player_id": "a", "first_name": "a", "credits": 90,
+            "position": 1}, {"player_id": ")"
+            + me + R"(", "first_name": "me", "credits": 50, "position": 2}],
+            "leaders": [{"player_id": "a", "first_name": "a", "credits": 90, "position": 0}]})"));
+        const Ref<SpinPanelTournaments> strip = SpinPanel::jxt()->tournaments;
+        ASSERT_TRUE(strip);
+        for (const PixelSize size : {Screen::defaultSize, PixelSize{1024, 768}}) {
+            const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+            SCOPED_TRACE(shape);
+            Screen::setSize(size);
+            frames(3);
+            waitFor("the strip", [&] { return strip->sceneObject()->isActive() && !strip->isSliding; });
+            if (!strip->isExpanded)
+                strip->expandClicked();
+            seconds(1);
+            ASSERT_TRUE(strip->isExpanded);
+            server.force(key, "amassing_respins");
+            tap("Go/Spin");
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
+            seconds(1.5f);
+            screenshot("respins_board_by_the_strip_" + key + "_" + shape + ".png");
+            const Ref<SceneObject> panel = find("Feature Board/Stage/Panel");
+            ASSERT_TRUE(panel);
+            const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(strip->sliderParent->find("Rim"));
+            const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+            const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
+            ASSERT_TRUE(rim && reels && title);
+            List<Bounds> tags;
+            for (const std::string tag : {"Sides/Tag0", "Sides/Tag2"}) {
+                const Ref<SceneObject> shown = SpinPanel::instance()->sceneObject()->find(tag);
+                if (shown && shown->isActive() && shown->transform()->localScale().x > 0)
+                    tags.push_back(*ThemedSidebarFit::screenRectOf(shown));
+            }
+            Ref<SceneObject> face;
+            for (const Ref<SceneObject>& each : panel->find("Faces")->children()) {
+                if (each->isActive())
+                    face = each;
+            }
+            ASSERT_TRUE(face) << "the major's face shows";
+            for (const Ref<SceneObject>& part :
+                {panel->find("Heading"), face, panel->find("Counter"), panel->find("Amount")}) {
+                SCOPED_TRACE(part->path());
+                const std::optional<Bounds> shown = wordsOnScreen(part);
+                ASSERT_TRUE(shown);
+                EXPECT_GE(shown->min().x, 0.0f);
+                EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "inside the window";
+                EXPECT_TRUE(areApart(*shown, *rim)) << "clear of the strip";
+                EXPECT_TRUE(areApart(*shown, *reels)) << "clear of the reels";
+                EXPECT_TRUE(areApart(*shown, *title)) << "clear of the title";
+                for (const Bounds& tag : tags)
+                    EXPECT_TRUE(areApart(*shown, tag)) << "clear of the tags of lines";
+                EXPECT_GE(shown->size.y, 16.0f) << "it reads";
+            }
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        Screen::setSize(Screen::defaultSize);
+        frames(3);
+        returnToLobby();
+    }
 }
 
 /// A machine and the animator state of its respins banner.

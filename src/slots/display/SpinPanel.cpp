@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace casino {
 
@@ -490,17 +491,51 @@ std::optional<Bounds> SpinPanel::sideInfoArea(bool isRight) const
 std::optional<Bounds> SpinPanel::leftBand() const
 {
     const std::optional<Bounds>& cover = leftSideInfoCover;
-    const std::optional<Bounds> band = cover ? ThemedSidebarFit::bandLeftOfTheTitle(BAND_GAP_PIXELS) : std::nullopt;
+    std::optional<Bounds> band = cover ? ThemedSidebarFit::bandLeftOfTheTitle(BAND_GAP_PIXELS) : std::nullopt;
     if (!band)
         return std::nullopt;
-    // The cover may reach up into the band at its near end.
-    if (cover->max().y <= band->min().y || cover->min().y >= band->max().y || cover->max().x <= band->min().x)
-        return band;
-    const float left = cover->max().x + BAND_GAP_PIXELS;
-    if (left >= band->max().x)
-        return std::nullopt;
-    return Bounds::between({left, band->min().y, 0}, band->max());
+    // The cover may reach up into the band at its near end, and a machine may show a piece of its own there: the tags
+    // take what is left, on the wider side of each.
+    for (const std::optional<Bounds>& taken : {cover, leftBandPiece}) {
+        if (!taken || taken->max().y <= band->min().y || taken->min().y >= band->max().y
+            || taken->max().x <= band->min().x || taken->min().x >= band->max().x)
+            continue;
+        const float before = taken->min().x - BAND_GAP_PIXELS - band->min().x;
+        const float after = band->max().x - (taken->max().x + BAND_GAP_PIXELS);
+        if (std::max(before, after) <= 0)
+            return std::nullopt;
+        band = before > after ? Bounds::between(band->min(), {taken->min().x - BAND_GAP_PIXELS, band->max().y, 0})
+                              : Bounds::between({taken->max().x + BAND_GAP_PIXELS, band->min().y, 0}, band->max());
+    }
+    return band;
 }
+
+namespace {
+
+/// A box that is measured only when first asked for, and then kept; none is an answer that is kept too.
+class MeasuredOnce {
+public:
+    explicit MeasuredOnce(std::function<std::optional<Bounds>()> measure)
+        : measure(std::move(measure))
+    {
+    }
+
+    const std::optional<Bounds>& get()
+    {
+        if (!isMeasured) {
+            box = measure();
+            isMeasured = true;
+        }
+        return box;
+    }
+
+private:
+    std::function<std::optional<Bounds>()> measure;
+    std::optional<Bounds> box;
+    bool isMeasured = false;
+};
+
+} // namespace
 
 void SpinPanel::keepSideInfoClear()
 {
@@ -509,16 +544,14 @@ void SpinPanel::keepSideInfoClear()
     // Where the cover at the left leaves no room beside the reels, as the opened tournament strip does on a 4:3
     // screen, the tags there may stand in the band above the reels left of the title: two rows side by side, the
     // upper one first. It is measured only when a tag needs it, once.
-    std::optional<std::optional<Bounds>> band;
+    MeasuredOnce band([this] { return leftBand(); });
     const auto bandFor = [&](bool isUpper) -> std::optional<Bounds> {
-        if (!band)
-            band = leftBand();
-        if (!*band || !hasDualSideInfo)
-            return *band;
-        const Bounds whole = **band;
-        const float middle = whole.center.x;
-        return isUpper ? Bounds::between(whole.min(), {middle - BAND_GAP_PIXELS / 2, whole.max().y, 0})
-                       : Bounds::between({middle + BAND_GAP_PIXELS / 2, whole.min().y, 0}, whole.max());
+        const std::optional<Bounds>& whole = band.get();
+        if (!whole || !hasDualSideInfo)
+            return whole;
+        const float middle = whole->center.x;
+        return isUpper ? Bounds::between(whole->min(), {middle - BAND_GAP_PIXELS / 2, whole->max().y, 0})
+                       : Bounds::between({middle + BAND_GAP_PIXELS / 2, whole->min().y, 0}, whole->max());
     };
     const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, bool isUpper, SideInfoDodge& right,
                               const Ref<SceneObject>& rightTag) {

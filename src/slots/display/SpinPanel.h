@@ -110,6 +110,12 @@ public:
     /// them. It keeps them clear of one such piece: the last call holds. The tags at the left then follow them, so
     /// that each row still stands level.
     void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
+    /// The strip at the screen's left edge that the tags there keep clear of, as last given; none when there is none.
+    const std::optional<Bounds>& leftSideInfoCoverOnScreen() const { return leftSideInfoCover; }
+    /// Keeps the tags at the left, when they stand in the band above the reels, clear of a piece that a machine shows
+    /// in that band, such as the compact board of its respins; none once it is gone. It holds one such piece at a
+    /// time and takes effect when the tags are next placed.
+    void keepLeftBandClearOf(const std::optional<Bounds>& piece) { leftBandPiece = piece; }
     Routine fadeOut(float fadeDur);
 
     void restoreAlpha() { spinPanelAlphaRestoreData.restore(sceneObject()); }
@@ -195,7 +201,7 @@ private:
     /// Where the tags of one side may stand: beside the reels, between the spin panel and the top bar.
     std::optional<Bounds> sideInfoArea(bool isRight) const;
     /// Where the tags at the left may stand when the cover leaves them no room beside the reels: the band above the
-    /// reels left of the title, past the cover.
+    /// reels left of the title, past the cover, on the wider side of what a machine shows there.
     std::optional<Bounds> leftBand() const;
 
     Ref<Transform> backgroundWingsWidth;
@@ -230,6 +236,7 @@ private:
     SideInfoDodge upperRightSideInfoDodge{SideInfoDodge::Way::Up};
     std::optional<Bounds> leftSideInfoCover;
     std::optional<Bounds> rightSideInfoCover;
+    std::optional<Bounds> leftBandPiece;
 
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;

@@ -25,9 +25,39 @@ void NarrowScreenForm::onCreate()
 void NarrowScreenForm::apply(float progress)
 {
     // The goal ratio and anything wider show the authored form; only a screen short of it is narrow.
-    narrow = progress < 1;
+    narrowScreen = progress < 1;
+    takeForm(narrowScreen || held);
+}
+
+void NarrowScreenForm::holdNarrow(bool isHeld)
+{
+    if (held == isHeld)
+        return;
+    held = isHeld;
+    takeForm(narrowScreen || held);
+}
+
+void NarrowScreenForm::putInPlace()
+{
     transform()->setLocalPosition(narrow ? Vec3{narrowPosition.x, narrowPosition.y, widePosition.z} : widePosition);
     transform()->setLocalScale(narrow ? wideScale * narrowScale : wideScale);
+}
+
+void NarrowScreenForm::whileWide(const std::function<void()>& measure)
+{
+    const Vec3 position = transform()->localPosition();
+    const Vec3 scale = transform()->localScale();
+    transform()->setLocalPosition(widePosition);
+    transform()->setLocalScale(wideScale);
+    measure();
+    transform()->setLocalPosition(position);
+    transform()->setLocalScale(scale);
+}
+
+void NarrowScreenForm::takeForm(bool isNarrow)
+{
+    narrow = isNarrow;
+    putInPlace();
     for (const Ref<SceneObject>& part : shownWhenNarrow) {
         if (part)
             part->setActive(narrow);

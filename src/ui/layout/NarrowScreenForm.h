@@ -3,6 +3,8 @@
 #include "platform/base/List.h"
 #include "ui/layout/AspectRatioAdapter.h"
 
+#include <functional>
+
 namespace casino {
 
 /// Gives its object a second form on a screen narrower than the goal ratio: another place and size, and other parts
@@ -21,15 +23,29 @@ public:
     List<Ref<SceneObject>> hiddenWhenNarrow;
 
     bool isNarrow() const { return narrow; }
+    /// Whether the screen's shape alone asks for the narrow form.
+    bool isNarrowScreen() const { return narrowScreen; }
+
+    /// Keeps the narrow form on any screen while held, as while something else stands where the wide form would show.
+    void holdNarrow(bool isHeld);
+    /// Puts the object back in the place and size of the form that shows, after someone moved it.
+    void putInPlace();
+    /// Runs `measure` with the object in the place and size of its wide form, whichever form shows, then puts it back.
+    /// Only the object moves: what shows stays, so nothing is drawn halfway.
+    void whileWide(const std::function<void()>& measure);
 
 protected:
     void onCreate() override;
     void apply(float progress) override;
 
 private:
+    void takeForm(bool isNarrow);
+
     Vec3 widePosition;
     Vec3 wideScale = Vec3::one();
     bool narrow = false;
+    bool narrowScreen = false;
+    bool held = false;
 };
 
 } // namespace casino
