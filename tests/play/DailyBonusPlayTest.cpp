@@ -3,12 +3,18 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
+#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/GameExperience.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButton.h"
 #include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Screen.h"
 #include "server/ServerAction.h"
 #include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenRows.h"
 
 namespace casino {
 
@@ -105,6 +111,44 @@ TEST_F(DailyBonusPlayTest, TheGuideLeadsANewPlayerToTheBonusWhichPaysOnlyOnce)
     waitUntilPaid();
     EXPECT_FALSE(isShown("Daily Bonus/Guide"));
     EXPECT_TRUE(canTap(find("Bar/Inbox")));
+}
+
+// The guide's words stand where they hide none of the machines' PLAY buttons, on either shape of screen: a player who
+// would rather play first still sees where to tap.
+TEST_F(DailyBonusPlayTest, TheGuidesWordsLeaveThePlayButtonsInSight)
+{
+    startToLobby();
+    GameExperience::totalSpinCount = 1;
+    waitFor("the guide", [] { return isShown("Daily Bonus/Guide"); });
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(shape);
+        Screen::setSize(size);
+        seconds(1);
+        screenshot("daily_bonus_guide_" + shape + ".png");
+        const std::optional<Bounds> words = screenAreaOf(find("Daily Bonus/Guide/Plate"));
+        ASSERT_TRUE(words);
+        Ref<LobbyOptionButton> nearest;
+        int seen = 0;
+        for (const Ref<LobbyOptionButton>& tile :
+            MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
+            for (const char* part : {"Body/Base", "Body/Lock/Plate", "Body/Notice/Plate"}) {
+                const Ref<SceneObject> button = tile->sceneObject()->find(part);
+                const std::optional<Bounds> area = button && button->isActive() ? screenAreaOf(button) : std::nullopt;
+                if (!area || area->max().x <= 0 || area->min().x >= static_cast<float>(size.width))
+                    continue;
+                SCOPED_TRACE(tile->sceneObject()->name() + "/" + part);
+                ++seen;
+                EXPECT_TRUE(areApart(*area, *words)) << "the guide's words hide the button";
+                if (std::string(part) == "Body/Base" && tile->option && tile->option->game
+                    && tile->option->game->isUnlocked && std::abs(area->center.x - words->center.x) < words->size.x / 2)
+                    nearest = tile;
+            }
+        }
+        EXPECT_GE(seen, 3) << "the machines' buttons were looked at";
+        EXPECT_TRUE(nearest) << "a PLAY button stands below the words";
+    }
+    Screen::setSize(Screen::defaultSize);
 }
 
 TEST_F(DailyBonusPlayTest, TheGuideGivesWayToADialogThatOpensOverIt)
