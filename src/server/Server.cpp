@@ -14,6 +14,7 @@
 #include "sdk/services/ServiceSession.h"
 #include "server/DataVersions.h"
 #include "server/ServerAction.h"
+#include "server/UncollectedPrizes.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
@@ -134,21 +135,23 @@ void Server::adjustKnownCredits(int64_t amount)
         creditsGrantedInFlight += amount;
 }
 
-void Server::expectUncollectedCredits(int64_t amount)
+void Server::expectUncollectedCredits(int64_t amount, const std::string& source, const std::string& title)
 {
     if (amount <= 0)
         return;
     uncollectedCredits += amount;
+    UncollectedPrizes::expect(source, title, amount);
     if (shouldHaveCredits != -1)
         shouldHaveCredits -= amount;
 }
 
-void Server::collectBookedCredits(int64_t amount)
+void Server::collectBookedCredits(int64_t amount, const std::string& source)
 {
     const int64_t booked = std::min(amount, uncollectedCredits);
     if (booked <= 0)
         return;
     uncollectedCredits -= booked;
+    UncollectedPrizes::collect(source, booked);
     adjustKnownCredits(booked);
 }
 

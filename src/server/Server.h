@@ -54,11 +54,12 @@ public:
     static void adjustKnownCredits(int64_t amount);
     /// A prize that the server books as it is won but that the client pays only once the player collects it: until
     /// then the balance the client expects leaves it out, so that a wager in between finds the two balances agreeing
-    /// and the collect does not pay it twice.
-    static void expectUncollectedCredits(int64_t amount);
+    /// and the collect does not pay it twice. The source and title name it on the next start if the game is closed
+    /// before it is collected (UncollectedPrizes).
+    static void expectUncollectedCredits(int64_t amount, const std::string& source, const std::string& title);
     /// The player has collected such a prize: the balance the client expects takes it in again. A prize that was
     /// never announced is already in the server's balance, and changes nothing here.
-    static void collectBookedCredits(int64_t amount);
+    static void collectBookedCredits(int64_t amount, const std::string& source);
 
     // Requests.
 

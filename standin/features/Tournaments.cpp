@@ -120,7 +120,20 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
         return;
     const std::string event = "tournament-" + game + "-" + std::to_string(round);
     player.state(feature)["pending"][event] = award;
+    player.state(feature)["winners"][event] = winners;
     player.raise("race_tournament_won", DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}}));
+}
+
+/// An award that a closed game never claimed is announced again with the next session, until it is.
+void announceUnclaimed(Player& player, DataNode&)
+{
+    DataNode& state = player.state(feature);
+    for (const auto& [event, award] : state["pending"].members()) {
+        const DataNode& winners = state.get("winners").get(event);
+        player.raise("race_tournament_won",
+            DataNode::object(
+                {{"event", event}, {"credits", award}, {"winners", winners.isArray() ? winners : DataNode::array()}}));
+    }
 }
 
 /// The machine's entry in the round now running, once a round that has ended is paid.
@@ -178,6 +191,7 @@ void claimAward(Player& player, const DataNode& action)
         return;
     player.addCredits(pending.get(event).asLong());
     pending.remove(event);
+    player.state(feature)["winners"].remove(event);
 }
 
 } // namespace
@@ -186,6 +200,7 @@ STANDIN_FEATURE(Tournaments)
 {
     registry.afterBatch.push_back(afterBatch);
     registry.afterSpin.push_back(countSpin);
+    registry.loginData.push_back(announceUnclaimed);
     registry.action("get_race_tournament_update", getUpdate);
     registry.action("claim_race_tournament_award", claimAward);
     registry.action("get_race_tournament_shout", [](Player&, const DataNode&) {});

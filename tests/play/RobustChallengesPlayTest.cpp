@@ -100,6 +100,29 @@ public:
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// Plays the campaign's first mission to its end, and leaves its dialog open.
+    void meetTheFirstMission()
+    {
+        serveCampaign(campaignJson());
+        startToLobby();
+        closeDialogs();
+        openMachine("orchard01");
+        spinALoss("orchard01");
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        waitForDialog("robust_challenges_complete");
+    }
+
+    void expectNoNotice()
+    {
+        for (int i = 0; i < 3; ++i) {
+            closeDialogs();
+            EXPECT_FALSE(showsText("WELCOME BACK!")) << "A prize is named once, and only one left uncollected.";
+            seconds(1);
+        }
+    }
 };
 
 TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPaysWhatTheServerBooks)
@@ -208,6 +231,35 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceAtItsCollectAndNo
     EXPECT_EQ(credits(), server.credits());
     for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
+}
+
+// The server pays a mission as it is met; a game closed on the mission's dialog comes back with the prize in its
+// balance, so the next start names it, once, and one that was collected names nothing.
+TEST_F(RobustChallengesPlayTest, AMissionsPrizeLeftOnItsDialogWhenTheGameClosesIsNamedOnceOnTheNextStart)
+{
+    meetTheFirstMission();
+    const int64_t paid = server.credits();
+    restart();
+    EXPECT_EQ(credits(), paid) << "The balance holds the prize from the start, and only once.";
+    waitForDialog("generic");
+    EXPECT_TRUE(showsText("WELCOME BACK!"));
+    EXPECT_TRUE(showsText("Mission complete: 25,000")) << textOf("Dialog");
+    screenshot("campaigns/uncollected_prize_named.png");
+    closeDialogs();
+    restart();
+    expectNoNotice();
+    EXPECT_EQ(credits(), paid);
+}
+
+TEST_F(RobustChallengesPlayTest, AMissionsPrizeCollectedBeforeTheGameClosesIsNotNamedAgain)
+{
+    meetTheFirstMission();
+    seconds(7);
+    tap("Sizer/Collect");
+    const int64_t paid = server.credits();
+    restart();
+    expectNoNotice();
+    EXPECT_EQ(credits(), paid);
 }
 
 TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBehindIt)

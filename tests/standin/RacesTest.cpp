@@ -114,8 +114,20 @@ TEST_F(RacesTest, AMachinesTournamentRanksTheWinsAndPaysEachPlaceItsShareOnce)
     EXPECT_EQ(won["winners"][place]["player_id"].asString(), client.qid);
     EXPECT_EQ(won["winners"][0]["credits_won"].asLong(), pool * 50 / 100);
 
+    // A game closed on the award's dialog has claimed nothing: the next session is told of it again, once.
+    client.logIn();
+    const DataNode again = eventOf(client.act("get_race_tournament_shout"), "race_tournament_won");
+    ASSERT_FALSE(again.isNull()) << "An award left unclaimed is announced with the next session.";
+    EXPECT_EQ(again["event"].asString(), won["event"].asString());
+    EXPECT_EQ(again["credits"].asLong(), won["credits"].asLong());
+    EXPECT_EQ(again["winners"], won["winners"]);
+    EXPECT_EQ(server.credits(), before) << "Announcing pays nothing.";
+
     client.act("claim_race_tournament_award", DataNode::object({{"event", won["event"]}}));
     EXPECT_EQ(server.credits(), before + won["credits"].asLong());
+    client.logIn();
+    EXPECT_TRUE(eventOf(client.act("get_race_tournament_shout"), "race_tournament_won").isNull())
+        << "A claimed award is not announced again.";
     client.act("claim_race_tournament_award", DataNode::object({{"event", won["event"]}}));
     EXPECT_EQ(server.credits(), before + won["credits"].asLong()) << "A second claim pays nothing.";
 }

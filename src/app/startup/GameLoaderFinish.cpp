@@ -28,19 +28,24 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopMVL.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/UncollectedPrizes.h"
 #include "server/actions/NetworkAction.h"
 #include "server/actions/PlayerAction.h"
 #include "services/AppsManager.h"
 #include "services/GameCenterManager.h"
+#include "services/identity/PlayerIdentity.h"
+#include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/display/ProgressiveJackpot.h"
+#include "store/CreditsEconomy.h"
 #include "store/NewEconomyManager.h"
 #include "store/buffs/Buff.h"
 #include "store/buffs/BuffDef.h"
@@ -173,6 +178,23 @@ void checkEnvironment()
         Dict::create(D::TITLE, "Environment Changing", D::MESSAGE, message, D::CALLBACK, onAnswer), true);
 }
 
+/// A prize that the server paid while its dialog stood open, in a game closed before it was collected, is in the
+/// balance already: the player is told what it was and where it came from.
+void nameUncollectedPrizes()
+{
+    UncollectedPrizes::loadFor(PlayerIdentity::instance()->socialMember->qId);
+    const List<UncollectedPrizes::Prize>& prizes = UncollectedPrizes::leftOver();
+    if (prizes.empty())
+        return;
+    std::string message = Localize::text("uncollected_prizes_message");
+    for (const UncollectedPrizes::Prize& prize : prizes)
+        message += "\n"
+            + Localize::text("uncollected_prize_{0}_{1}", prize.title, CreditsEconomy::convertCredits(prize.credits));
+    const Delegate<void(Shared<Dict>)> onAnswer = [](Shared<Dict>) { UncollectedPrizes::forgetLeftOver(); };
+    GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("uncollected_prizes_title"), D::MESSAGE, message,
+        D::OPTION1, Localize::text("ok"), D::CALLBACK, onAnswer));
+}
+
 } // namespace
 
 Routine GameLoader::finishLoadingOrFail()
@@ -219,6 +241,7 @@ Routine GameLoader::finishLoading()
         ModifyXpMultiplierBuff::xpMultiplierOnEvent(multiplier);
 
     Glb::loadLobby();
+    nameUncollectedPrizes();
     AppsManager::logAppsInstalled();
     checkEnvironment();
 }

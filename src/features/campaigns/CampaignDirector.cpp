@@ -1,12 +1,14 @@
 #include "features/campaigns/CampaignDirector.h"
 
 #include "core/json/JSON.h"
+#include "dialogs/DialogData.h"
 #include "features/campaigns/ChallengeCampaign.h"
 #include "features/campaigns/Mission.h"
 #include "features/campaigns/MissionReward.h"
 #include "features/campaigns/RobustCampaign.h"
 #include "features/campaigns/RobustChallengesAction.h"
 #include "features/campaigns/VOZCampaign.h"
+#include "media/text/Localize.h"
 #include "server/Server.h"
 
 #include <algorithm>
@@ -27,6 +29,16 @@ Shared<ChallengeCampaign> createCampaign(const std::string& className)
     return nullptr;
 }
 
+/// What the player is told paid a mission's prizes: its own completion title, or else its campaign's.
+std::string missionTitle(const ChallengeCampaign& campaign, const Mission& mission)
+{
+    const Shared<DialogData> texts = mission.dialogStateData.valueOr(ChallengeCampaign::COMPLETE);
+    if (texts && !texts->titleText.empty())
+        return texts->titleText;
+    return Localize::text(campaign.campaignID == CampaignDirector::VOZ_CHALLENGES ? "voz_lobby_title"
+                                                                                  : "robust_challenges_complete_title");
+}
+
 /// The server books a finished mission's prizes as it announces it, while the player collects them later, after spins
 /// that may come between.
 void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& completion)
@@ -36,8 +48,10 @@ void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& complet
     if ((type != ChallengeCampaign::MISSION_COMPLETE && type != ChallengeCampaign::CAMPAIGN_COMPLETE)
         || !campaign.missions.hasIndex(index))
         return;
-    for (const Shared<MissionReward>& reward : campaign.missions[index]->rewards)
-        Server::expectUncollectedCredits(reward->credits());
+    const Shared<Mission>& mission = campaign.missions[index];
+    const std::string title = missionTitle(campaign, *mission);
+    for (const Shared<MissionReward>& reward : mission->rewards)
+        Server::expectUncollectedCredits(reward->credits(), "mission", title);
 }
 
 } // namespace

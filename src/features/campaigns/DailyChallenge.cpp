@@ -10,6 +10,7 @@
 #include "features/campaigns/DailyChallengeCreditGrant.h"
 #include "features/quests/QuestAction.h"
 #include "lobby/data/LobbyGame.h"
+#include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "server/Server.h"
@@ -139,7 +140,8 @@ void DailyChallenge::processWinData(Shared<JSON> award)
     // The server has booked the award's credits already; the player collects them when its dialog closes.
     if (const std::string type = award->getString("reward_type");
         type == "credits" || type == "big_win" || type == "coin_reward")
-        Server::expectUncollectedCredits(award->getLong("credits"));
+        Server::expectUncollectedCredits(
+            award->getLong("credits"), "daily_challenge", Localize::text("daily_challenge_motd_title"));
     DailyChallengeCreditGrant::showDialog(award);
     CustomPlayerData::setValue(DID_WIN_KEY, true);
 }

@@ -151,7 +151,7 @@ void DailyChallengeCreditGrant::credit()
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (winCredits != 0) {
         player->credits->add(winCredits, CREDIT_REASON, true, false);
-        Server::collectBookedCredits(winCredits);
+        Server::collectBookedCredits(winCredits, "daily_challenge");
     }
     if (xpPoints != 0)
         player->xp->add(xpPoints, CREDIT_REASON, true, false);

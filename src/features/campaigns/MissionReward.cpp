@@ -22,7 +22,7 @@ void MissionReward::collect(const std::string& campaignReason) const
     const std::string reason = campaignReason + type;
     if (type == "credits") {
         player->credits->add(credits(), reason);
-        Server::collectBookedCredits(credits());
+        Server::collectBookedCredits(credits(), "mission");
     } else if (type == "xp")
         player->xp->add(tryParseLong(value).value_or(0), reason);
     else if (type == "vip_point")

@@ -96,7 +96,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     if (!LinkedVipProgram::isEligible() || !LinkedVipProgram::isConnected)
         player->addVIPPoints(awarded.vipPoints);
     player->credits->add(awarded.credits, "level up", false);
-    Server::collectBookedCredits(awarded.credits);
+    Server::collectBookedCredits(awarded.credits, "level_up");
 
     if (const Held<Overlay> overlay = Overlay::instance()) {
         overlay->top->xpUI->updateXP();
@@ -179,7 +179,8 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const int fromLevel = std::max(bookedLevel, player->socialMember ? player->socialMember->experienceLevel : 0);
     if (fromLevel > 0 && eventNewLevel > fromLevel) {
-        Server::expectUncollectedCredits(getLevelUpBonuses(fromLevel, eventNewLevel).credits);
+        Server::expectUncollectedCredits(
+            getLevelUpBonuses(fromLevel, eventNewLevel).credits, "level_up", Localize::text("level_up"));
         bookedLevel = eventNewLevel;
     }
 }

@@ -314,7 +314,7 @@ void PTRChallengeProgressDialog::payAward(const Shared<PTRNodeInfo>& node)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (node->awardType == "credits") {
         player->credits->add(node->awardValue, "path-to-riches credits win", true, false);
-        Server::collectBookedCredits(node->awardValue);
+        Server::collectBookedCredits(node->awardValue, "path_to_riches");
     } else if (node->awardType == "xp") {
         player->xp->add(node->awardValue, "path-to-riches xp win", true, false);
     } else if (node->awardType == "vip") {

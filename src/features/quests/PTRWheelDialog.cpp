@@ -373,7 +373,7 @@ void PTRWheelDialog::close()
         if (SlotsPlayer::isFacebookUser())
             FacebookFeed::postPTRWin();
         SlotsPlayer::instance()->credits->add(grandTotal, "PTR Final Wheel Reward", true, true);
-        Server::collectBookedCredits(grandTotal);
+        Server::collectBookedCredits(grandTotal, "path_to_riches");
     }
 
     const Held<PTRGameBoardDialog> board = PTRGameBoardDialog::instance();

@@ -34,6 +34,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "ui/UIMeterWidget.h"
 
+#include "media/text/Localize.h"
 #include <algorithm>
 
 namespace casino {
@@ -227,7 +228,7 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
     currentQuestProgressAmount = node->challengeAmount;
     // The server has booked the node's credits already; the player collects them when the dialog closes.
     if (node->awardType == "credits")
-        Server::expectUncollectedCredits(node->awardValue);
+        Server::expectUncollectedCredits(node->awardValue, "path_to_riches", Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 
@@ -251,7 +252,8 @@ void PathToRiches::holdMilestoneAhead(const Shared<JSON>& event)
     }
     milestonesAhead.push_back(event);
     if (nodeInfos[index]->awardType == "credits")
-        Server::expectUncollectedCredits(nodeInfos[index]->awardValue);
+        Server::expectUncollectedCredits(
+            nodeInfos[index]->awardValue, "path_to_riches", Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 }
@@ -409,7 +411,8 @@ void PathToRiches::handleWheelSpinEvent(Shared<JSON> data)
             data->toString()));
     // The server has booked the wheel's prize as it spun it; the player collects it when the wheel closes.
     if (multiplier > 0 && _totalBets > 0)
-        Server::expectUncollectedCredits(_totalBets * multiplier);
+        Server::expectUncollectedCredits(
+            _totalBets * multiplier, "path_to_riches", Localize::text("ptr_final_wheel_title"));
     PTRWheelDialog::setSpinInfo(multiplier, _totalBets);
 }
 

@@ -1,0 +1,126 @@
+#include "server/UncollectedPrizes.h"
+
+#include "platform/base/DataNode.h"
+#include "platform/base/Fault.h"
+#include "platform/base/Reset.h"
+#include "platform/storage/Settings.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_RESET(UncollectedPrizes);
+
+namespace {
+
+constexpr const char* keyPrefix = "UncollectedPrizes.";
+
+DataNode toNode(const List<UncollectedPrizes::Prize>& prizes)
+{
+    DataNode node = DataNode::array();
+    for (const UncollectedPrizes::Prize& prize : prizes) {
+        node.push(DataNode::object({{"source", DataNode(prize.source)}, {"title", DataNode(prize.title)},
+            {"credits", DataNode(prize.credits)}}));
+    }
+    return node;
+}
+
+List<UncollectedPrizes::Prize> fromText(const std::string& text)
+{
+    List<UncollectedPrizes::Prize> prizes;
+    if (text.empty())
+        return prizes;
+    try {
+        const DataNode kept = DataNode::parse(text);
+        for (const DataNode& item : kept.items()) {
+            if (item["credits"].asLong() > 0)
+                prizes.push_back({item["source"].asString(), item["title"].asString(), item["credits"].asLong()});
+        }
+    } catch (const Fault& fault) {
+        // A file spoilt outside the game costs only the notice.
+        logWarning(std::string("The uncollected prizes kept on the device cannot be read: ") + fault.what());
+    }
+    return prizes;
+}
+
+} // namespace
+
+void UncollectedPrizes::expect(const std::string& source, const std::string& title, int64_t credits)
+{
+    if (credits <= 0)
+        return;
+    const auto same = std::ranges::find_if(
+        pending, [&](const Prize& prize) { return prize.source == source && prize.title == title; });
+    if (same != pending.end())
+        same->credits += credits;
+    else
+        pending.push_back({source, title, credits});
+    save();
+}
+
+void UncollectedPrizes::collect(const std::string& source, int64_t credits)
+{
+    if (credits <= 0 || pending.empty())
+        return;
+    // The prizes of the source first, then any: the sum of them is what the server link holds back, whoever takes it.
+    for (const bool isOwnSource : {true, false}) {
+        for (int i = 0; i < pending.count() && credits > 0;) {
+            Prize& prize = pending[i];
+            if (isOwnSource && prize.source != source) {
+                ++i;
+                continue;
+            }
+            const int64_t taken = std::min(credits, prize.credits);
+            prize.credits -= taken;
+            credits -= taken;
+            if (prize.credits == 0)
+                pending.removeAt(i);
+            else
+                ++i;
+        }
+    }
+    save();
+}
+
+const List<UncollectedPrizes::Prize>& UncollectedPrizes::leftOver()
+{
+    return left;
+}
+
+void UncollectedPrizes::forgetLeftOver()
+{
+    left.clear();
+    save();
+}
+
+void UncollectedPrizes::loadFor(const std::string& id)
+{
+    playerId = id;
+    left = playerId.empty() ? List<Prize>() : fromText(Settings::getString(keyPrefix + playerId));
+    save();
+}
+
+void UncollectedPrizes::save()
+{
+    if (playerId.empty())
+        return;
+    List<Prize> kept = left;
+    for (const Prize& prize : pending)
+        kept.push_back(prize);
+    if (kept.empty())
+        Settings::remove(keyPrefix + playerId);
+    else
+        Settings::setString(keyPrefix + playerId, toNode(kept).toText());
+    // A game killed in the frame that booked a prize must still find it on the next start.
+    Settings::save();
+}
+
+void UncollectedPrizes::resetStaticClassData()
+{
+    // What was waiting is on the device; the next login reads it back as left over.
+    playerId.clear();
+    pending.clear();
+    left.clear();
+}
+
+} // namespace casino

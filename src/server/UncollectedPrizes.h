@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+#include <string>
+
+namespace casino {
+
+/// The prizes that the server has paid and that the player is still to collect in a dialog, kept on the device too.
+///
+/// A game closed with such a dialog open comes back with the prize in its balance and nothing left to show it, so the
+/// next start names what was left there. Each prize is kept under its source ("mission", "level_up" ...), which its
+/// dialog names again when it collects; amounts of one source add up.
+class UncollectedPrizes {
+public:
+    struct Prize {
+        std::string source;
+        /// What the player is told paid it: the dialog's own title.
+        std::string title;
+        int64_t credits = 0;
+
+        bool operator==(const Prize&) const = default;
+    };
+
+    static void expect(const std::string& source, const std::string& title, int64_t credits);
+    /// Takes the credits off the prizes of that source, oldest first, and then off any other.
+    static void collect(const std::string& source, int64_t credits);
+
+    /// The prizes that this player left uncollected before the game last started, loaded at login. They stay kept
+    /// until forgetLeftOver(), so that a game closed again before they are named names them the next time.
+    static const List<Prize>& leftOver();
+    static void forgetLeftOver();
+    /// Reads what the device keeps for the player who has just logged in.
+    static void loadFor(const std::string& playerId);
+
+    /// This session's prizes not yet collected, oldest first.
+    static const List<Prize>& waiting() { return pending; }
+
+    static void resetStaticClassData();
+
+private:
+    static void save();
+
+    static inline std::string playerId;
+    static inline List<Prize> pending;
+    static inline List<Prize> left;
+};
+
+} // namespace casino
