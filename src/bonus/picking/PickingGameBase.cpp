@@ -23,6 +23,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/buttons/ClickMessage.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
@@ -98,7 +99,9 @@ void PickingGameBase::describe(Description<PickingGameBase>& type)
         .field("bonusSparkleTrail", &PickingGameBase::bonusSparkleTrail)
         .field("bonusSparkleExplosion", &PickingGameBase::bonusSparkleExplosion)
         .field("jackpotWinEffects", &PickingGameBase::jackpotWinEffects)
-        .field("SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME", &PickingGameBase::SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME);
+        .field("SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME", &PickingGameBase::SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME)
+        .field("busyAlpha", &PickingGameBase::busyAlpha)
+        .field("refusedAnimName", &PickingGameBase::refusedAnimName);
 }
 
 void PickingGameBase::continueToNextStage(bool keepShowingCurrentStage)
@@ -116,8 +119,43 @@ void PickingGameBase::switchToStage(int changeStageTo, bool keepShowingCurrentSt
 
 void PickingGameBase::pickemButtonPressed(Ref<SceneObject> buttonObj)
 {
-    if (inputEnabled && isButtonAvailableToSelect(buttonObj))
+    if (!isButtonAvailableToSelect(buttonObj))
+        return;
+    if (inputEnabled) {
         StartCoroutine(pickemButtonPressedCoroutine(buttonObj));
+        return;
+    }
+    // The tap is not kept: the button shrugs it off, so that the player sees it was felt and is to wait.
+    const int index = getButtonIndex(buttonObj);
+    const Ref<Animator> animator = index >= 0 ? getAnimatorUsingIndexAndRound(index) : nullptr;
+    if (animator && !hasGameEnded && !refusedAnimName.empty())
+        animator->play(refusedAnimName);
+}
+
+void PickingGameBase::showWhetherTapsAreTaken()
+{
+    const bool isBusy = _didInit && !inputEnabled && !hasGameEnded;
+    const List<Ref<SceneObject>>* waiting =
+        pickmeButtonList.hasIndex(currentStage) ? &pickmeButtonList[currentStage] : nullptr;
+    if (isBusy && waiting) {
+        for (const Ref<SceneObject>& button : *waiting) {
+            const bool isFaded =
+                std::ranges::any_of(busyFades, [&](const BusyFade& fade) { return fade.button == button; });
+            // A button that has a fade of its own keeps it untouched.
+            if (!isFaded && button && !button->component<Panel>())
+                busyFades.push_back({button, button->addComponent<Panel>()});
+        }
+    }
+    for (int i = 0; i < busyFades.count();) {
+        const BusyFade& fade = busyFades[i];
+        if (!fade.button || !fade.panel) {
+            busyFades.removeAt(i);
+            continue;
+        }
+        const bool isWaiting = waiting && waiting->contains(fade.button);
+        fade.panel->setAlpha(isBusy && isWaiting ? busyAlpha : 1);
+        ++i;
+    }
 }
 
 bool PickingGameBase::isButtonAvailableToSelect(const Ref<SceneObject>& button)
@@ -269,6 +307,7 @@ void PickingGameBase::update()
 {
     if (inputEnabled && _didInit && pickMeController)
         pickMeController->update();
+    showWhetherTapsAreTaken();
     ChallengeGame::update();
 }
 

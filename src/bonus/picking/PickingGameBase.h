@@ -13,6 +13,7 @@
 namespace platform {
 class Animator;
 class Label;
+class Panel;
 } // namespace platform
 
 namespace casino {
@@ -138,6 +139,10 @@ public:
     int currentStage = 0;
     bool inputEnabled = true;
     bool hasGameEnded = false;
+    /// How far the buttons still to pick fade while the board takes no tap.
+    float busyAlpha = 0.5f;
+    /// The state a button plays when it is tapped while the board takes no tap.
+    std::string refusedAnimName = "refused";
 
 protected:
     void update() override;
@@ -174,6 +179,15 @@ private:
     const PickGameButtonDataList& tableOf(int round) const;
     void resetLabels();
     void makeClickable(const Ref<SceneObject>& button);
+    /// A tap made during a reveal is not taken, so the buttons still to pick fade until the board takes one again.
+    void showWhetherTapsAreTaken();
+
+    struct BusyFade {
+        Ref<SceneObject> button;
+        Ref<Panel> panel;
+    };
+    /// The fades added to buttons, each on the button's own object.
+    List<BusyFade> busyFades;
 };
 
 } // namespace casino

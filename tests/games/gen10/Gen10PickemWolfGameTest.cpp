@@ -3,9 +3,11 @@
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/Panel.h"
 #include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
@@ -63,6 +65,38 @@ TEST_F(Gen10PickemWolfGameTest, TheNthLanternIsPaidNTimesAndOnlyTheFifteenthHowl
     EXPECT_EQ(voices[2], 1);
     // 1 + 2 + ... + 14 times ten, and the dark lantern's three unmultiplied.
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(10 * 105 + 3));
+}
+
+// A lantern tapped while another is being revealed is not picked, as before, but the board shows that it is busy: the
+// lanterns still to pick fade and the tapped one shrugs, until the board takes a tap again.
+TEST_F(Gen10PickemWolfGameTest, ATapDuringARevealIsRefusedInSightAndTheBoardFadesUntilItTakesOne)
+{
+    deal(R"("c", "c", "BAD")");
+    seconds(6);
+    const auto fadeOf = [&](int index) {
+        const Ref<Panel> panel = lantern(index)->component<Panel>();
+        return panel ? panel->alpha() : 1.0f;
+    };
+    waitFor("a lantern to pick", [&] { return game->inputEnabled; }, 30);
+    EXPECT_EQ(fadeOf(1), 1) << "A board that takes taps is at full strength.";
+    tap(lantern(0));
+    frames(2);
+    ASSERT_FALSE(game->inputEnabled) << "The reveal is playing.";
+    EXPECT_EQ(fadeOf(1), game->busyAlpha);
+    EXPECT_EQ(fadeOf(0), 1) << "The picked lantern shows its reveal in full.";
+    screenshot("picks/busy_board.png");
+
+    tap(lantern(1));
+    frames(1);
+    EXPECT_TRUE(game->isButtonAvailableToSelect(1)) << "The tap is not taken.";
+    EXPECT_TRUE(game->getAnimatorUsingIndexAndRound(1)->isInState("refused"));
+
+    waitFor("the board to take a tap", [&] { return game->inputEnabled; }, 30);
+    frames(1);
+    EXPECT_EQ(fadeOf(1), 1);
+    tap(lantern(1));
+    frames(1);
+    EXPECT_FALSE(game->isButtonAvailableToSelect(1)) << "Once the reveal is over the same tap is a pick.";
 }
 
 } // namespace
