@@ -243,7 +243,7 @@ TEST_F(RobustChallengesPlayTest, AMissionsPrizeLeftOnItsDialogWhenTheGameClosesI
     EXPECT_EQ(credits(), paid) << "The balance holds the prize from the start, and only once.";
     waitForDialog("generic");
     EXPECT_TRUE(showsText("WELCOME BACK!"));
-    EXPECT_TRUE(showsText("Mission complete: 25,000")) << textOf("Dialog");
+    EXPECT_TRUE(showsText("Mission complete – 25,000")) << textOf("Dialog");
     screenshot("campaigns/uncollected_prize_named.png");
     closeDialogs();
     restart();
