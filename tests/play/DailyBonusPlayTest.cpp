@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
@@ -148,6 +149,17 @@ TEST_F(DailyBonusPlayTest, TheGuidesWordsLeaveThePlayButtonsInSight)
         EXPECT_GE(seen, 3) << "the machines' buttons were looked at";
         EXPECT_TRUE(nearest) << "a PLAY button stands below the words";
     }
+    // A tap on one of them closes the guide and opens its machine, as on any day.
+    Ref<SceneObject> savanna;
+    for (const Ref<LobbyOptionButton>& tile :
+        MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
+        if (tile->option && tile->option->game && tile->option->game->keyName == "ani04")
+            savanna = tile->sceneObject()->find("Body/Base");
+    }
+    ASSERT_TRUE(savanna);
+    tapAt(screenPointOf(savanna));
+    waitFor("the machine", [] { return GameState::gameKey() == "ani04"; }, 30);
+    EXPECT_FALSE(isShown("Daily Bonus/Guide"));
     Screen::setSize(Screen::defaultSize);
 }
 
