@@ -6,8 +6,10 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/PageScroller.h"
+#include "dialogs/toasters/ToasterManager.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/promotions/carousel/LobbyCarousel.h"
+#include "features/quests/PathToRichesUI.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/MainLobbyJXT.h"
@@ -15,10 +17,12 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/data/Pinned.h"
+#include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonLockable.h"
 #include "lobby/options/LobbyOptionButtonMultiProgressiveJXT.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "lobby/overlay/OverlayTopJXT.h"
 #include "platform/base/Format.h"
 #include "platform/input/RawInput.h"
 #include "platform/render/Camera.h"
@@ -485,6 +489,50 @@ TEST_F(LobbyTest, TheLastRowScrollsWhollyAboveTheBottomBar)
         RawInput::injectScroll({0, 40});
         seconds(1);
     }
+}
+
+// A notice that slides in over the lobby, such as an activated charm's, hides none of the machines' PLAY buttons, none
+// of the top bar's buttons, the path's below it included, and neither of the carousel's arrows while it shows, on
+// either shape of screen.
+TEST_F(LobbyTest, ALobbyToastHidesNoButtonAPlayerNeeds)
+{
+    enterLobby();
+    // The path's button hangs below the top bar's right end once the player has reached it.
+    Overlay::instance()->topJXT->pathToRichesUI->sceneObject()->setActive(true);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(shape);
+        Screen::setSize(size);
+        ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "DOUBLE XP CHARM ACTIVATED!"));
+        waitFor("the toast", [] { return isShown("Generic Toaster"); }, 20);
+        seconds(1);
+        screenshot("lobby-toast_" + shape + ".png");
+        const std::optional<Bounds> toast = screenAreaOf(find("Generic Toaster/Panel"));
+        ASSERT_TRUE(toast);
+        List<Ref<SceneObject>> buttons;
+        for (const Ref<LobbyOptionButton>& tile :
+            MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
+            for (const char* part : {"Body/Base", "Body/Lock/Plate", "Body/Notice/Plate"})
+                buttons.push_back(tile->sceneObject()->find(part));
+        }
+        for (const Ref<ImageButton>& button :
+            Overlay::instance()->top->sceneObject()->componentsInChildren<ImageButton>())
+            buttons.push_back(button->sceneObject());
+        for (const char* arrow : {"Left", "Right"})
+            buttons.push_back(LobbyCarousel::instance()->sceneObject()->find(arrow));
+        int seen = 0;
+        for (const Ref<SceneObject>& button : buttons) {
+            const std::optional<Bounds> area = button && button->isActive() ? screenAreaOf(button) : std::nullopt;
+            if (!area || area->max().x <= 0 || area->min().x >= static_cast<float>(size.width))
+                continue;
+            ++seen;
+            EXPECT_TRUE(areApart(*area, *toast)) << button->path();
+        }
+        EXPECT_GE(seen, 6);
+        tap("Generic Toaster");
+        waitFor("the toast to go", [] { return !isShown("Generic Toaster"); });
+    }
+    Screen::setSize(Screen::defaultSize);
 }
 
 // The video offered beside the daily bonus stays inside the bottom bar, where it hides no machine and no other button.
