@@ -168,9 +168,14 @@ Routine Dialog::create(Shared<DialogType> type, Shared<Dict> args, DialogBase::A
 
     const Ref<SceneObject> object = instantiate(original);
     // A dialog of the machine's own, such as its bonus's summary, names its symbols by their emoji and shows the
-    // drawings that its reels show, as the machine's scenes do.
-    if (type->showsMachineWords() && GameState::game())
-        SymbolArt::showPicturesInTexts(object, SymbolArt::inlinePicturesOfMachine(GameState::gameKey()));
+    // drawings that its reels show, as the machine's scenes do. One that a machine's tile opens before the machine
+    // (the bet to enter with) is that machine's, named by its key.
+    if (type->showsMachineWords()) {
+        const std::string named = args ? args->valueOr(D::GAME_KEY).valueOr(std::string()) : std::string();
+        const std::string machine = !named.empty() ? named : GameState::game() ? GameState::gameKey() : std::string();
+        if (!machine.empty())
+            SymbolArt::showPicturesInTexts(object, SymbolArt::inlinePicturesOfMachine(machine));
+    }
     const Ref<DialogBase> dialog = object->component<DialogBase>();
     if (!dialog) {
         object->setActive(false);

@@ -9,11 +9,19 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonMysteryGift.h"
+#include "media/art/SymbolArt.h"
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Strings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/InlinePictures.h"
+#include "platform/text/RichText.h"
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanel.h"
 #include "store/mysterygift/MysteryGift.h"
@@ -87,6 +95,27 @@ TEST_F(MysteryGiftSelectBetTest, TheTileAsksForTheBetAndTheMachineStartsOnIt)
     EXPECT_TRUE(logo->material() && logo->material()->mainTexture()) << "The logo was not put in place.";
 
     takeBetAndPlay(*this, 2, giftMachine, 3000);
+}
+
+// The sweet beside the bets named the machine's cupcake by its emoji and showed the stock one, where the machine's
+// reels paint its own drawing of it.
+TEST_F(MysteryGiftSelectBetTest, TheSweetBesideTheBetsIsTheMachinesOwnDrawing)
+{
+    startUnlocked();
+    askForTheBet();
+    const Ref<SceneObject> candy = find("Sizer/Candy");
+    ASSERT_TRUE(candy);
+    const Ref<RichText> text = candy->component<RichText>();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(containsText(text->text(), "\U0001F9C1")) << text->text();
+    ASSERT_TRUE(text->inlinePictures()) << "The dialog shows the stock cupcake.";
+
+    const Shared<const DataNode> record = Resources::data(std::string("machines/") + giftMachine + "/machine");
+    const std::string cupcake = SymbolArt::textureOf(SymbolFrame::themed(record->get("theme"), giftMachine), "M3");
+    ASSERT_TRUE(containsText(cupcake, "art/gen08/symbols/cupcake")) << cupcake;
+    const Shared<Texture> picture = text->inlinePictures()->pictureOf("\U0001F9C1", 300);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->name.starts_with(cupcake)) << picture->name;
 }
 
 TEST_F(MysteryGiftSelectBetTest, ClosingOrTheBackKeyLaunchesNothing)
