@@ -15,6 +15,7 @@
 #include "ui/WidgetExt.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/AspectRatioAdapter.h"
+#include "ui/layout/NarrowScreenForm.h"
 #include "ui/layout/small/SmallDeviceAdapter.h"
 #include "ui/layout/small/SmallDeviceSceneObject.h"
 
@@ -63,6 +64,50 @@ TEST_F(AdapterTest, AspectSettingsAreMixedAfreshAfterAResize)
     frames();
     EXPECT_EQ(positionOf("Moved").x, 0);
     EXPECT_EQ(part<Stretch>("Stretched")->relativeSize.x, 1);
+}
+
+// A piece with a second form for narrow screens takes it whole, and only there, unless something holds it narrow on a
+// wide screen: the hold outlasts a resize, and letting go gives the wide form back. Its wide place can be measured
+// whichever form shows, and the form is put back afterwards.
+TEST_F(AdapterTest, ANarrowFormIsTakenWholeByShapeOrWhileHeld)
+{
+    Screen::setSize({1280, 720});
+    start(R"({"children": {
+        "Piece": {"position": [-6, 5, -1], "scale": [2, 2, 1], "components": {"NarrowScreenForm": {
+            "goalAspectRatio": 1.76, "narrowPosition": [2, 3], "narrowScale": 0.5,
+            "shownWhenNarrow": ["Row"], "hiddenWhenNarrow": ["Column"]}},
+            "children": {"Row": {"active": false}, "Column": {}}}}})");
+    const Ref<NarrowScreenForm> form = part<NarrowScreenForm>("Piece");
+    const Ref<Transform> piece = root->find("Piece")->transform();
+    const Ref<SceneObject> row = piece->find("Row")->sceneObject();
+    const Ref<SceneObject> column = piece->find("Column")->sceneObject();
+    const auto expectForm = [&](bool narrow) {
+        EXPECT_EQ(form->isNarrow(), narrow);
+        EXPECT_EQ(positionOf("Piece"), narrow ? Vec3(2, 3, -1) : Vec3(-6, 5, -1));
+        EXPECT_EQ(scaleOf("Piece"), narrow ? Vec3(1, 1, 0.5f) : Vec3(2, 2, 1));
+        EXPECT_EQ(row->isActiveSelf(), narrow);
+        EXPECT_EQ(column->isActiveSelf(), !narrow);
+    };
+    expectForm(false);
+    form->holdNarrow(true);
+    expectForm(true);
+    Vec3 wide;
+    form->whileWide([&] { wide = positionOf("Piece"); });
+    EXPECT_EQ(wide, Vec3(-6, 5, -1));
+    expectForm(true);
+
+    const auto resize = [&](PixelSize size) {
+        Screen::setSize(size);
+        form->setEnabled(true);
+        frames();
+    };
+    resize({1280, 800});
+    expectForm(true);
+    form->holdNarrow(false);
+    EXPECT_TRUE(form->isNarrowScreen()) << "the shape alone asks for it";
+    expectForm(true);
+    resize({1280, 720});
+    expectForm(false);
 }
 
 TEST_F(AdapterTest, LayoutHelpersFollowTheirSources)
