@@ -2,7 +2,10 @@
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
@@ -136,6 +139,36 @@ TEST_F(MachineLookTest, NoBonusIsTitledAsAnotherMachine)
         }
     }
     EXPECT_GT(titles, 20);
+}
+
+// The reels fill their frame: its cells are sized for the rows that the mode plays, so free spins on fewer rows than
+// the base game's (volcano01's three under six) stand as large as any machine of those rows rather than small in the
+// middle of a tall empty frame, and both modes' frames stand about one middle. Reels of several heights stand in the
+// frame of their tallest.
+TEST_F(MachineLookTest, EveryReelsFrameIsAsTallAsItsTallestReel)
+{
+    std::map<std::string, float> middleOfBase;
+    int frames = 0;
+    forEachMachineScene(
+        {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
+            const Ref<SceneObject> gaps = copy->find("Background/Gaps");
+            const Ref<SceneObject> rim = copy->find("Frame/Rim");
+            if (!gaps || !rim)
+                return;
+            float tallest = 0;
+            for (const Ref<SceneObject>& child : copy->find("Background")->children()) {
+                if (child->name().starts_with("Strip"))
+                    tallest = std::max(tallest, child->transform()->localScale().y);
+            }
+            // The gaps between the strips are 20 units taller than the reels, and a strip 10 taller than its reel.
+            EXPECT_NEAR(gaps->transform()->localScale().y - 20, tallest - 10, 0.5f) << key << "/" << part;
+            if (part == "base_game")
+                middleOfBase[key] = rim->transform()->localPosition().y;
+            else if (part == "free_spins" && middleOfBase.contains(key))
+                EXPECT_NEAR(rim->transform()->localPosition().y, middleOfBase[key], 0.5f) << key;
+            ++frames;
+        });
+    EXPECT_GT(frames, 300);
 }
 
 } // namespace

@@ -93,7 +93,9 @@ DataNode resourceMap()
 }
 
 /// The grid with the defaults filled in, `rows` as the height of the tallest reel and `heights` as each reel's. The
-/// free spins may have a grid of their own, whose reels are as many but maybe not as tall.
+/// free spins may have a grid of their own, whose reels are as many but maybe not as tall: the cabinet is then framed
+/// and its cells sized for their own rows, about the middle where the base game's reels stood, as a machine of those
+/// rows would be. Reels of several heights in one mode stand in the frame of the tallest.
 DataNode layersOf(const DataNode& layers, int rows);
 
 DataNode gridOf(const DataNode& record, const std::string& part = {})
@@ -116,9 +118,6 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
     DataNode heights = DataNode::array();
     for (int reel = 0; reel < reels; ++reel)
         heights.push(rowsOf.isArray() && reel < rowsOf.items().count() ? rowsOf[reel].asInt(rows) : rows);
-    // Both modes are framed alike, so that the reels keep their place when free spins begin.
-    if (!part.empty())
-        rows = std::max(rows, gridOf(record)["rows"].asInt(0));
     DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}, {"columns", reels},
         {"independent", std::as_const(grid)["independent"].asBool()}});
     // Where every cell spins alone, the cabinet lays one root for each, column by column from the top, a shorter
