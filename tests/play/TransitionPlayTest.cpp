@@ -13,6 +13,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/transitions/BonusGameSlideEntireGamesTransitionModule.h"
 #include "slots/modules/transitions/SpinPanelFreeSpinsSlideModule.h"
@@ -124,6 +125,49 @@ TEST_F(TransitionPlayTest, ThePicksSlideInFromTheRightAndTheFreeSpinsSnowFadesIn
     EXPECT_TRUE(wasHalfWay) << "a fade, not a cut";
     EXPECT_GT(drawnAlpha(snow), 0.5f) << "to its own alpha";
     EXPECT_GT(symbolAlpha(), 0.95f);
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+// The reels are never left bare on the way into free spins: the free spins' symbols start to fade in as the base
+// game's have faded out, so no frame between the two shows a row of empty cells for longer than a glance.
+TEST_F(TransitionPlayTest, TheReelsAreNeverLeftEmptyBetweenTheBaseGamesFadeAndTheFreeSpins)
+{
+    enter("aurora01");
+    // How much of a game's symbols shows: the most opaque of them, while its scene is drawn at all.
+    const auto symbolsShown = [](const Ref<ReelGame>& game) {
+        if (!game || !game->engine || !game->sceneObject()->isActive()
+            || game->sceneObject()->layer() == Layers::ID_HIDDEN)
+            return 0.0f;
+        float most = 0;
+        for (const auto& reel : game->engine->getAllSlotReels()) {
+            for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+                if (symbol->animator())
+                    most = std::max(most, drawnAlpha(symbol->animator()->sceneObject()));
+            }
+        }
+        return most;
+    };
+    const Ref<ReelGame> base = SlotBaseGame::instance();
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the fade", [&] { return symbolsShown(base) < 0.9f; }, 60);
+    int emptyFrames = 0;
+    int longestEmpty = 0;
+    int frame = 0;
+    for (; frame < 60 * 4; ++frame) {
+        const Ref<ReelGame> freeSpins = FreeSpinGame::instance();
+        const float shown = std::max(symbolsShown(base), symbolsShown(freeSpins));
+        emptyFrames = shown < 0.05f ? emptyFrames + 1 : 0;
+        longestEmpty = std::max(longestEmpty, emptyFrames);
+        if (freeSpins && symbolsShown(freeSpins) > 0.95f)
+            break;
+        if (emptyFrames == 6)
+            screenshot("aurora01_empty_reels.png");
+        frames(1);
+    }
+    EXPECT_LT(frame, 60 * 4) << "the free spins' symbols come in whole";
+    EXPECT_LE(longestEmpty, 3) << "frames of empty reels between the base game's symbols and the free spins'";
     waitUntilIdle();
     expectCreditsAgree();
 }
