@@ -234,6 +234,45 @@ TEST_F(PaytablesTest, AMachineThatShowsItsSymbolsPicturesKeepsItsSpecialsBurstAn
     }
 }
 
+// A special symbol's words stand inside its well with room to spare on every side, however long they run: Savanna
+// Splash's wild ran down onto the well's bottom edge, and it and Midnight Matinee's bonus out to its right one; the
+// text still shrinks no further than a size that reads.
+TEST_F(PaytablesTest, ALongDescriptionOfASpecialSymbolKeepsClearOfItsWellsEdges)
+{
+    constexpr float margin = 12;
+    startToLobby();
+    int checked = 0;
+    for (const char* machine : {"ani04", "osa02", "oz00", "duckdyn02"}) {
+        openMachine(machine);
+        PaytablesDialog::showDialog(true);
+        seconds(1);
+        screenshot(std::string("paytable_long_specials_") + machine + ".png");
+        for (int i = 0; i < 5; ++i) {
+            const Ref<SceneObject> special = find("PageSymbols/Special" + std::to_string(i));
+            if (!special || !special->isActive())
+                continue;
+            const Ref<RichText> text = special->find("Description")->component<RichText>();
+            const Vec3 well = special->find("Well")->transform()->localScale() / 2;
+            Bounds printed = text->bounds();
+            printed.center += text->transform()->localPosition();
+            const std::string which = std::string(machine) + " " + text->plainText();
+            EXPECT_LE(printed.max().y, well.y - margin) << which;
+            EXPECT_GE(printed.min().y, -well.y + margin) << which;
+            EXPECT_LE(printed.max().x, well.x - margin) << which;
+            EXPECT_GE(text->fontSize(), 20) << which;
+            // Nor do they run up into the title.
+            const Ref<RichText> title = special->find("Title")->component<RichText>();
+            Bounds heading = title->bounds();
+            heading.center += title->transform()->localPosition();
+            EXPECT_LE(printed.max().y, heading.min().y) << which;
+            ++checked;
+        }
+        closeDialogs();
+        returnToLobby();
+    }
+    EXPECT_GE(checked, 8);
+}
+
 // A symbol's picture fills its card as the picture of a machine of five reels does, however small the reels' cells: on
 // a machine of four games its picture counted the bare square that every symbol is made from, a unit wide, and showed
 // at the size of a cell of twenty reels in a row.
