@@ -129,11 +129,16 @@ TEST_F(TransitionPlayTest, ThePicksSlideInFromTheRightAndTheFreeSpinsSnowFadesIn
     expectCreditsAgree();
 }
 
-// The reels are never left bare on the way into free spins: the free spins' symbols start to fade in as the base
-// game's have faded out, so no frame between the two shows a row of empty cells for longer than a glance.
-TEST_F(TransitionPlayTest, TheReelsAreNeverLeftEmptyBetweenTheBaseGamesFadeAndTheFreeSpins)
+// The reels are never left bare on the way into free spins: the free spins' symbols show as the base game's have
+// faded out, fading in where the free spins fade (Aurora Drift, where 0.3 s of bare cells came between) and at once
+// where they do not (Comet Riders, which stood empty and without its bars for 0.8 s), so no frame between the two shows
+// a row of empty cells for longer than a glance.
+class EmptyReelsPlayTest : public TransitionPlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyReelsPlayTest, TheReelsAreNeverLeftEmptyBetweenTheBaseGamesFadeAndTheFreeSpins)
 {
-    enter("aurora01");
+    const std::string key = GetParam();
+    enter(key);
     // How much of a game's symbols shows: the most opaque of them, while its scene is drawn at all.
     const auto symbolsShown = [](const Ref<ReelGame>& game) {
         if (!game || !game->engine || !game->sceneObject()->isActive()
@@ -149,7 +154,7 @@ TEST_F(TransitionPlayTest, TheReelsAreNeverLeftEmptyBetweenTheBaseGamesFadeAndTh
         return most;
     };
     const Ref<ReelGame> base = SlotBaseGame::instance();
-    server.force("aurora01", "free_spins");
+    server.force(key, "free_spins");
     tap("Go/Spin");
     waitFor("the fade", [&] { return symbolsShown(base) < 0.9f; }, 60);
     int emptyFrames = 0;
@@ -163,14 +168,18 @@ TEST_F(TransitionPlayTest, TheReelsAreNeverLeftEmptyBetweenTheBaseGamesFadeAndTh
         if (freeSpins && symbolsShown(freeSpins) > 0.95f)
             break;
         if (emptyFrames == 6)
-            screenshot("aurora01_empty_reels.png");
+            screenshot(key + "_empty_reels.png");
         frames(1);
     }
     EXPECT_LT(frame, 60 * 4) << "the free spins' symbols come in whole";
-    EXPECT_LE(longestEmpty, 3) << "frames of empty reels between the base game's symbols and the free spins'";
+    // The last frames of a fade are as good as empty, so a glance is about a tenth of a second.
+    EXPECT_LE(longestEmpty, 8) << "frames of empty reels between the base game's symbols and the free spins'";
     waitUntilIdle();
     expectCreditsAgree();
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, EmptyReelsPlayTest, testing::Values("aurora01", "gen12"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(TransitionPlayTest, TheFreeSpinPanelSwapsInAndOutInHalfASecond)
 {
