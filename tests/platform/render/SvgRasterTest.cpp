@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -159,6 +163,41 @@ TEST(SvgRasterTest, ASizeNoLongerDrawnIsLetGoSoonWhileThePictureIsDrawnAtAnother
     for (int frame = 0; frame < 40; ++frame)
         paintAt(canvas, *square, 40);
     EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{42, 42}));
+}
+
+// A sprite that grows over a few frames, as the rays behind a feature's name do, is painted at each step of its size on
+// the way, and each step wants rows of a page of its own height. Those it has passed keep no more than the texels of
+// the size it has reached: a wild's rays grew to 512 pixels in a dozen frames and held 10 MiB of pages for half a
+// second, at the visit's peak. The size drawn stays, and so do sizes that two draws of one frame want.
+TEST(SvgRasterTest, ASpriteThatGrowsKeepsFewOfTheSizesItHasPassed)
+{
+    Canvas canvas(Screen::defaultSize);
+    const Shared<Texture> rays = Texture::fromBytes(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><rect width="512" height="512" fill="#f00"/></svg>)",
+        "art/rays.png");
+    int64_t largest = 0;
+    for (float side = 64; side < 512; side *= 1.09f) {
+        paintAt(canvas, *rays, side);
+        largest = std::max(largest, canvas.pageBytes());
+    }
+    paintAt(canvas, *rays, 512);
+    largest = std::max(largest, canvas.pageBytes());
+    EXPECT_EQ(canvas.rasterSize(*rays), (PixelSize{512, 512}));
+    // Each row of a page takes a memory page: 512 rows of the size reached, as many again of those it passed.
+    const int64_t row = sysconf(_SC_PAGESIZE);
+    EXPECT_LE(largest, 2 * 514 * row + 1024 * 1024) << "every size passed stayed, 9.1 MiB";
+    EXPECT_EQ(canvas.readPixels().at(300, 300), red);
+
+    // Two draws of one frame at two sizes keep both, however large.
+    canvas.beginFrame();
+    for (const float side : {300.0f, 512.0f}) {
+        canvas.setBrush({rays.get(), false, Blending::Alpha, {0, 0, 1280, 720}});
+        const auto corner = [&](float u, float v) { return CanvasVertex{20 + u * side, 20 + v * side, white, u, v}; };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    }
+    canvas.endFrame();
+    EXPECT_GE(canvas.pageBytes(), (514 + 300) * row) << "the smaller of the two sizes drawn was let go";
 }
 
 // A window keeps its canvas when it is resized, and the pictures from SVG are painted again at the size the new

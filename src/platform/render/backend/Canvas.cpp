@@ -25,6 +25,10 @@ constexpr long framesBeforeRelease = 1800;
 /// A picture from SVG kept at several sizes, as while a sprite of it grows or shrinks, keeps those that no draw has
 /// wanted for half a second no longer than that.
 constexpr long framesBeforeReleasingASize = 30;
+/// Nor more of them than the texels of the sizes that its last frame drew, or of a square of 256 pixels where those
+/// are fewer: a small sprite that pulses between a few sizes finds them painted, while one that grows keeps few of the
+/// sizes it has passed.
+constexpr int64_t leastTexelsOfSizesKept = 256 * 256;
 /// A third of a frame at 60 a second. What a cover such as a loading screen hides is mostly a scene being built, which
 /// stays hidden for many frames more: time enough to ready its pictures without holding up the frames that build it.
 constexpr double readyingSecondsPerFrame = 0.0055;
@@ -950,9 +954,10 @@ void Canvas::releaseIdleUploads()
         if (rasters.empty())
             continue;
         const long lastDrawn = std::ranges::max(rasters, {}, &Upload::lastFrame).lastFrame;
+        const long passedUntil = sizesPassedUntil(rasters, lastDrawn);
         std::erase_if(rasters, [&](Upload& upload) {
-            const bool isAnotherSize =
-                upload.lastFrame < lastDrawn && m_frame - upload.lastFrame > framesBeforeReleasingASize;
+            const bool isAnotherSize = upload.lastFrame < lastDrawn
+                && (m_frame - upload.lastFrame > framesBeforeReleasingASize || upload.lastFrame <= passedUntil);
             const bool isUnused = !upload.source || isIdle(upload.lastFrame) || isAnotherSize;
             if (isUnused)
                 letGo(upload);
@@ -969,6 +974,35 @@ void Canvas::releaseIdleUploads()
         else if (page.isOpen())
             shrinkPage(page);
     }
+}
+
+// A sprite that grows over a dozen frames, as the rays behind a feature's name do, is painted at each step of its size,
+// and each raster of 256 pixels and more takes rows of a page of its own height: the rays of a wild grown to 512 held
+// 10 MiB of pages for the half second that the sizes passed were kept.
+long Canvas::sizesPassedUntil(const std::vector<Upload>& rasters, long lastDrawn)
+{
+    if (rasters.size() < 2)
+        return 0;
+    const auto texels = [](const Upload& upload) { return int64_t{upload.raster.width} * upload.raster.height; };
+    int64_t drawn = 0;
+    std::vector<const Upload*> others;
+    for (const Upload& upload : rasters) {
+        if (upload.lastFrame == lastDrawn)
+            drawn += texels(upload);
+        else
+            others.push_back(&upload);
+    }
+    std::ranges::sort(others, std::greater{}, &Upload::lastFrame);
+    const int64_t room = std::max(drawn, leastTexelsOfSizesKept);
+    int64_t kept = 0;
+    for (size_t index = 0; index < others.size();) {
+        const long frame = others[index]->lastFrame;
+        for (; index < others.size() && others[index]->lastFrame == frame; ++index)
+            kept += texels(*others[index]);
+        if (kept > room)
+            return frame;
+    }
+    return 0;
 }
 
 // Pictures placed as they come land in rows that others of an earlier screen still cross, and a memory page's stretch

@@ -233,6 +233,10 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    /// Of the sizes of a picture from SVG that the last frame to draw it did not draw, those drawn most lately are kept
+    /// within the texels of the sizes it drew, or of a square of 256 pixels, a frame's sizes together. Gives the frame
+    /// at which the last of those that go were drawn, and those before it go too; 0 where every size fits.
+    static long sizesPassedUntil(const std::vector<Upload>& rasters, long lastDrawn);
     /// Whether this frame is the first of a new screen: a scene come in uncovered, or the first frame after a cover. A
     /// scene that changes beneath a cover leaves the cover's own pictures and texts to it until it goes.
     bool isNewScreen() const;
