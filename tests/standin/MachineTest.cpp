@@ -1455,7 +1455,7 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
                 {"BN1",
                     "Land one on each of reels 1, 3 and 5 to start Free Spins. In free spins, landing them again wins "
                     "3 more free spins."},
-                {"BN2", "Land one on each of reels 1, 3 and 5 to start Lantern Wheel."}}},
+                {"BN2", "Land one on each of reels 1, 3 and 5 to start Bazaar Lantern Wheel."}}},
         {"mtm01",
             {{"BN", ""}, {"BN1", "Land one on each of reels 1, 3 and 5 to start Free Spins."},
                 {"BN2", "Land one on each of reels 1, 3 and 5 to start Lost Luggage."}}},
