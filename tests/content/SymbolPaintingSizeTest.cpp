@@ -12,6 +12,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
+#include "slots/engine/expanding/ExpandingReelSymbol.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/ReelGame.h"
 #include "tests/content/MachineScenes.h"
@@ -115,6 +116,15 @@ TEST_F(SymbolPaintingSizeTest, NoMachineDrawsASymbolLargerThanItsPainting)
     forEachMachineScene(
         {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
             measure(copy, key + "/" + part, 1, largest);
+            // A major's overlay grows its picture to the block it covers only when the block lands.
+            for (const Ref<ExpandingReelSymbol>& overlay :
+                copy->componentsInChildren<ExpandingReelSymbol>(Include::Inactive)) {
+                overlay->init(); // the sizes that it knows, which a copy made inactive has not taken in
+                for (const ExpandingReelSymbolBase::SupportedSize& size : overlay->getSupportedSizeList()) {
+                    overlay->setSize(nullptr, size.cellsWide, size.cellsHigh); // its picture, whatever the reels' cells
+                    measure(overlay->sceneObject(), key + "/" + part + " " + size.sizeKey, 1, largest);
+                }
+            }
             for (const Ref<ReelGame>& game : copy->componentsInChildren<ReelGame>(Include::Inactive)) {
                 const Ref<Transform> reel =
                     game->reelRoots.empty() ? game->transform() : game->reelRoots[0]->transform();

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
@@ -87,6 +88,11 @@ TEST_F(MachinePlayTest, AMajorGrownOverWholeReelsShowsOnceOverThemInAFrameBuiltT
     EXPECT_NEAR(at.y, game->engine->getVisibleSymbolsAt(0)[1]->transform()->position().y, 0.01f);
     const Ref<Transform> picture = overlay->transform()->find("Art/Icon");
     EXPECT_FLOAT_EQ(picture->localScale().x, 250.0f * std::min(width, 3));
+    // It stands in the machine's own frame, as the majors do on their cells, grown with it.
+    const Ref<Transform> tile = overlay->transform()->find("Art/Tile");
+    ASSERT_TRUE(tile);
+    EXPECT_FLOAT_EQ(tile->localScale().x, 286.0f * std::min(width, 3));
+    EXPECT_TRUE(tile->component<Sprite>()->spriteName().starts_with("art/frames/hex"));
     screenshot("candy01_built_overlay.png");
     EXPECT_TRUE(isSeen(mutation->symbol));
     waitFor("the overlay to fade away", [&] { return !overlay->isEnabled(); });

@@ -232,18 +232,22 @@ bool hasSymbolOverlays(const DataNode& record)
 }
 
 /// A major's overlay that builds itself to every block of whole reels from the first that it can fill, its picture
-/// grown to the block's smaller side.
+/// and the machine's frame behind it grown to the block's smaller side.
 DataNode builtOverlayOf(const std::string& name, const DataNode& icon, int reels, int rows)
 {
     constexpr int PICTURE_IN_CELL = 250;
+    constexpr int TILE_IN_CELL = 286;
     DataNode sizes = DataNode::array();
     for (int width = 2; width <= reels; ++width) {
         const int picture = PICTURE_IN_CELL * std::min(width, rows);
+        const int tile = TILE_IN_CELL * std::min(width, rows);
         sizes.push(DataNode::object(
             {{"cellsWide", width}, {"cellsHigh", rows}, {"backgroundUV", DataNode::array({0, 0, 1, 1})},
                 {"scales",
                     DataNode::array({DataNode::object({{"transforms", DataNode::array({"Art/Icon"})},
-                        {"scale", DataNode::array({picture, picture, 1})}})})}}));
+                                         {"scale", DataNode::array({picture, picture, 1})}}),
+                        DataNode::object({{"transforms", DataNode::array({"Art/Tile"})},
+                            {"scale", DataNode::array({tile, tile, 1})}})})}}));
     }
     return DataNode::object({{"extends", "kit/slots/built_symbol_overlay"},
         {"with", DataNode::object({{"icon", icon}, {"major", name}, {"sizes", sizes}})}});

@@ -115,15 +115,14 @@ TEST_F(VIPRoomPlayTest, BackReturnsOnceEvenWhenPressedTwiceInAFrame)
     waitFor("the main lobby again", [] { return static_cast<bool>(MainLobby::instance()); });
 }
 
-/// The machines whose tiles in the main lobby a camera draws on the screen with neither their picture nor their name.
-List<std::string> blackTilesOfTheLobby()
+/// The machines whose tiles in a lobby's list a camera draws on the screen with neither their picture nor their name.
+List<std::string> blackTilesOf(const Ref<ListScroller>& list)
 {
     List<std::string> black;
-    const Held<MainLobbyJXT> lobby = MainLobby::jxt();
-    if (!lobby)
+    if (!list)
         return black;
     for (const Ref<LobbyOptionButtonActive>& tile :
-        lobby->scroller->sceneObject()->componentsInChildren<LobbyOptionButtonActive>()) {
+        list->sceneObject()->componentsInChildren<LobbyOptionButtonActive>()) {
         const Ref<Renderer> picture = tile->image ? tile->image->component<Renderer>() : nullptr;
         if (!picture || !picture->sceneObject()->isActive() || !tile->option)
             continue;
@@ -139,6 +138,30 @@ List<std::string> blackTilesOfTheLobby()
         }
     }
     return black;
+}
+
+List<std::string> blackTilesOfTheLobby()
+{
+    const Held<MainLobbyJXT> lobby = MainLobby::jxt();
+    return lobby ? blackTilesOf(lobby->scroller) : List<std::string>();
+}
+
+// Nor does anything cover the room as it comes in after the hall's move: its machines come with the bars, painted.
+TEST_F(VIPRoomPlayTest, TheWayIntoTheRoomShowsNoTileBlack)
+{
+    startToLobby();
+    closeDialogs();
+    tap("Bottom/Bar/VIP");
+    waitFor("the VIP room", [] { return static_cast<bool>(VIPLobby::instance()); });
+    const Held<VIPLobbyJXT> room = VIPLobby::instance().as<VIPLobbyJXT>();
+    ASSERT_TRUE(room);
+    bool sawTiles = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_EQ(blackTilesOf(room->scroller), List<std::string>()) << "frame " << frame << " of the room";
+        sawTiles = sawTiles || room->viewportCamera->isEnabled();
+        frames(1);
+    }
+    EXPECT_TRUE(sawTiles);
 }
 
 // Nothing covers the lobby on the way back from the room, so it shows only once the tiles in view have their posters.
