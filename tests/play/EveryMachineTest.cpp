@@ -394,8 +394,16 @@ TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
     List<int> sent;
     for (const DataNode& spin : actionsOfType("slots_spin15"))
         sent.push_back(spin["tier_id"].asInt());
-    for (const auto& [tier, name] : tieredRecipesOf(*Resources::data("machines/" + key + "/machine")))
+    const List<std::pair<int, std::string>> recipes = tieredRecipesOf(*Resources::data("machines/" + key + "/machine"));
+    for (const auto& [tier, name] : recipes)
         EXPECT_TRUE(sent.contains(tier)) << "No key of " << key << " forces the tier " << tier << " of " << name;
+    // The server forces every recipe of the tier that a key sends, so two recipes on one tier come together and
+    // neither can be played alone: the second one never gets a key of its own.
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        for (size_t j = i + 1; j < recipes.size(); ++j)
+            EXPECT_NE(recipes[i].first, recipes[j].first)
+                << recipes[i].second << " and " << recipes[j].second << " of " << key << " share a tier";
+    }
 }
 
 TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
