@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
                         "it shows and the reels spin again 3 times; each one of that symbol that lands sticks too."},
         FeatureListPage{"gen08",
             "When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "
-            "\U0001F36D that lands turns wild and sticks.\n\n\U0001F36B: When it fills its reels, they turn wild "
-            "with other cells.\n\nWhen \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and "
+            "\U0001F36D that lands turns wild and sticks.\n\nWhen \U0001F36B fills reels 1 and 5, 1 to 3 other cells "
+            "turn wild.\n\nWhen \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and "
             "the other reels spin again once."},
         FeatureListPage{"pb01",
             "Every spin shows a sign beside the reels: \u00d72, \u00d73, \u00d74 or \u00d710 multiplies every line "

@@ -29,10 +29,11 @@ public:
         , wild(machine.symbols.named(recipe["wild"].asString("WD")))
         , isFill(recipe["fill"].asBool())
         , mutationType(recipe["mutation"].asString("trigger_replace_multi"))
+        , reelCount(setup.mode->lineSet.shape.reelCount())
     {
         if (isFill)
             return;
-        for (const int reel : triggerReels(setup.mode->lineSet.shape.reelCount()))
+        for (const int reel : triggerReels(reelCount))
             setup.mode->stripPlan.scatter(trigger, reel, 1);
     }
 
@@ -97,16 +98,33 @@ public:
         spin.addMutation(std::move(mutation));
     }
 
+    /// A fill is told as its neighbours on the page are, naming the symbol and the reels that it fills.
+    std::string note() const override
+    {
+        if (!isFill)
+            return {};
+        return fillRole(symbolNamed(trigger));
+    }
+
     std::string symbolRole(const std::string& symbol) const override
     {
         if (symbol != trigger)
             return {};
-        return isFill ? "When it fills its reels, they turn wild with other cells."
-                      : "Turns wild where it lands, and turns other cells wild with it.";
+        return isFill ? fillRole("it") : "Turns wild where it lands, and turns other cells wild with it.";
     }
 
 private:
     bool isLinking() const { return mutationType == "linking_wilds"; }
+
+    /// "When it fills reels 1 and 5, 1 to 3 other cells turn wild.": the reels full of the trigger stay as they are.
+    std::string fillRole(const std::string& subject) const
+    {
+        const int fewest = std::max(1, recipe["fewest"].asInt(1));
+        const int most = std::max(fewest, recipe["most"].asInt(4));
+        const std::string count = fewest == most ? std::to_string(most) : formatText("{0} to {1}", fewest, most);
+        return "When " + subject + " fills " + reelsNamed(triggerReels(reelCount)) + ", " + count
+            + (most == 1 ? " other cell turns wild." : " other cells turn wild.");
+    }
 
     void link(Spin& spin, List<Cell> triggers) const
     {
@@ -165,6 +183,7 @@ private:
     const Symbol* wild;
     const bool isFill;
     const std::string mutationType;
+    const int reelCount;
 };
 
 } // namespace
