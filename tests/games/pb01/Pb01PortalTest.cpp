@@ -63,10 +63,13 @@ TEST_F(Pb01PortalTest, FreeSpinsOpenThePickedBookAndGreyTheOthersOnThePickingBon
     waitFor("the books", [] { return ChallengeGame::instance().as<Pb01Portal>() && isShown("Books/Book2"); }, 30);
     seconds(1);
     screenshot("pb01_portal.png");
-    // Three books of one picture would read as one choice offered three times.
+    // Three books of one cover would read as one choice offered three times. The cover is the book: a stock book's
+    // picture on it read as a book lying on a book.
     std::set<std::string> covers;
-    for (const char* book : {"Books/Book0/Cover/Icon", "Books/Book1/Cover/Icon", "Books/Book2/Cover/Icon"})
-        covers.insert(find(book)->component<Sprite>()->spriteName());
+    for (const std::string book : {"Books/Book0", "Books/Book1", "Books/Book2"}) {
+        covers.insert(find(book + "/Cover/Card")->component<Sprite>()->spriteName());
+        EXPECT_FALSE(find(book + "/Cover/Icon")) << book << " holds a picture on its cover";
+    }
     EXPECT_EQ(covers.size(), 3u) << "each book has a cover of its own";
     const std::string others = Audio::soundMap(Pb01Portal::PORTAL_BOOK_REVEAL_OTHERS_SOUND_KEY);
     Sounds::instance().clearPlayed();
