@@ -115,6 +115,8 @@ TEST_P(SummaryUnderAutospinsPlayTest, TheSummaryClosesItselfAndTheRunGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SummaryUnderAutospinsPlayTest, families, familyName);
+INSTANTIATE_TEST_SUITE_P(OwnFeatures, SummaryUnderAutospinsPlayTest,
+    testing::Values(Family{"candy_free_spins", "gen08", "gen08_free_spins"}), familyName);
 
 } // namespace
 
