@@ -1,0 +1,41 @@
+#include "bonus/picking/BoardWinCaption.h"
+
+#include "bonus/summary/BonusSummary.h"
+#include "media/text/Localize.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(BoardWinCaption, RuxoCoroutineBehaviour);
+
+void BoardWinCaption::describe(Description<BoardWinCaption>& type)
+{
+    type.field("plainKey", &BoardWinCaption::plainKey).field("multipliedKey", &BoardWinCaption::multipliedKey);
+}
+
+void BoardWinCaption::onCreate()
+{
+    label = component<RichText>();
+    show(BonusSummary::isUsingMultiplier());
+}
+
+void BoardWinCaption::update()
+{
+    show(BonusSummary::isUsingMultiplier());
+}
+
+void BoardWinCaption::show(bool isMultiplied)
+{
+    if (!label)
+        return;
+    // The caption's own text may be put on after this, as the object is made.
+    const std::string& key = isMultiplied ? multipliedKey : plainKey;
+    if (key != shownKey || label->text() != shownText) {
+        shownKey = key;
+        shownText = Localize::text(key);
+        label->setText(shownText);
+    }
+}
+
+} // namespace casino

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class RichText;
+} // namespace platform
+
+namespace casino {
+
+/// The caption over a pick board's running win. The board counts the win at the base bet and the summary multiplies
+/// it by the bet afterwards, calling the board's figure its base win: so does the caption then, where the plain caption
+/// would name as the bonus's win a figure that the player was never paid.
+class BoardWinCaption : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<BoardWinCaption>& type);
+
+    /// The key of the caption when the board's figure is what the player wins.
+    std::string plainKey;
+    /// The key of the caption when the summary multiplies the board's figure by the bet.
+    std::string multipliedKey;
+
+protected:
+    void onCreate() override;
+    /// A board that pays its picks at the bet takes the multiplier over as it starts, so the caption follows.
+    void update() override;
+
+private:
+    void show(bool isMultiplied);
+
+    Ref<RichText> label;
+    std::string shownKey;
+    std::string shownText;
+};
+
+} // namespace casino

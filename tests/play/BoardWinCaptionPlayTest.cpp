@@ -1,0 +1,84 @@
+#include "bonus/summary/BonusSummary.h"
+#include "dialogs/Dialog.h"
+#include "slots/display/SpinPanel.h"
+#include "tests/support/MachinePlayTest.h"
+
+namespace casino {
+
+namespace {
+
+struct BoardAtABet {
+    const char* machine;
+    const char* bonus;
+    int wager;
+    /// What the board's running win is called, and whether the summary then multiplies its figure by the bet.
+    const char* caption;
+    bool isMultiplied;
+};
+
+/// A pick board played to its end at a bet, and then its summary, read as a player reads them.
+class BoardWinCaptionPlayTest : public MachinePlayTest, public testing::WithParamInterface<BoardAtABet> {
+public:
+    std::string caption;
+    std::string boardWin;
+    std::string summaryBase;
+    std::string summaryTotal;
+
+protected:
+    static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
+    bool showsOwnBonus() override { return isSummary() || MachinePlayTest::showsOwnBonus(); }
+    void playOwnBonus() override
+    {
+        if (isSummary())
+            return readSummary();
+        frames(2);
+        caption = textOf("Screen/Win/Caption");
+        MachinePlayTest::playOwnBonus();
+        boardWin = textOf("Screen/Win/Amount");
+        waitFor("the summary", [] { return isSummary(); });
+        readSummary();
+    }
+
+    void readSummary()
+    {
+        waitFor("the collect", [] { return isShown("Sizer/Collect") && !Dialog::isAnimating(); });
+        summaryBase = isShown("Sizer/Base/Amount") ? textOf("Sizer/Base/Amount") : "";
+        summaryTotal = textOf("Sizer/Total/Amount");
+        tap("Sizer/Collect");
+        waitFor("the summary to close", [] { return !isSummary(); });
+    }
+};
+
+// The board counts its win at the base bet and the summary multiplies it by the bet: the board then calls its figure
+// the base win, as the summary does, where "BONUS WIN 19,280" stood over a bonus that paid 96,400. At the base bet the
+// board's figure is what the player wins, and it keeps "BONUS WIN".
+TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsCalledWhatTheSummaryCallsIt)
+{
+    const BoardAtABet& at = GetParam();
+    enter(at.machine);
+    waitUntilIdle();
+    SpinPanel::instance()->setWager(at.wager);
+    server.force(at.machine, at.bonus);
+    tap("Go/Spin");
+    waitUntilIdle();
+    ASSERT_FALSE(boardWin.empty()) << "The board was not played.";
+    EXPECT_EQ(caption, at.caption);
+    if (at.isMultiplied) {
+        EXPECT_EQ(summaryBase, boardWin) << "The summary's base win is the board's figure.";
+        EXPECT_NE(summaryTotal, boardWin);
+    } else {
+        EXPECT_EQ(summaryTotal, boardWin) << "The board's figure is the bonus's win.";
+    }
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardWinCaptionPlayTest,
+    testing::Values(BoardAtABet{"ani04", "ani04_challenge", 2, "BASE WIN", true},
+        BoardAtABet{"ani04", "ani04_challenge", 0, "BONUS WIN", false}),
+    [](const auto& info) {
+        return std::string(info.param.machine) + (info.param.wager > 0 ? "_at_a_raised_bet" : "_at_the_base_bet");
+    });
+
+} // namespace
+
+} // namespace casino
