@@ -12,6 +12,8 @@ namespace {
 
 constexpr float lowestPitch = 0.01f;
 constexpr float releaseSeconds = 0.2f;
+/// How far ahead the limiter sees a peak coming, and so how long it takes to turn the mix down for it.
+constexpr float lookAheadSeconds = 0.0015f;
 
 } // namespace
 
@@ -19,7 +21,11 @@ Mixer::Mixer(int outputRate)
     : rate(outputRate)
     // The gain comes back to within a hundredth of full over the release time.
     , release(1 - std::pow(0.01f, 1.0f / (releaseSeconds * static_cast<float>(outputRate))))
+    , lookAhead(std::clamp(
+          static_cast<int>(std::lround(lookAheadSeconds * static_cast<float>(outputRate))), 1, mostLookAhead))
+    , heldSum(lookAhead + 1)
 {
+    held.fill(1);
 }
 
 Mixer::Changes::Changes(Mixer& mixer)
@@ -146,16 +152,36 @@ void Mixer::mix(float* stereo, int frames)
         voice = {};
     }
 
-    // A peak limiter: the gain falls at once to what keeps the sum under the ceiling, and rises back slowly.
+    limitPeaks(stereo, frames);
+}
+
+void Mixer::limitPeaks(float* stereo, int frames)
+{
+    const auto needs = [stereo](int frame) {
+        const float peak = std::max(std::abs(stereo[2 * frame]), std::abs(stereo[2 * frame + 1]));
+        return peak > ceiling ? ceiling / peak : 1.0f;
+    };
+    // A peak limiter that looks ahead within the block. Each frame holds the least gain that the frames of the next
+    // few milliseconds need, coming back slowly once they need no less, and the gain heard is the average of what the
+    // frames of as long before held: it slopes down to a peak over that time and never passes what a frame needs, so a
+    // loud sum is turned down before it comes rather than cut flat at the ceiling sample after sample as it rises.
+    // A peak at the very start of a block, which the last block could not see, is turned down at once.
+    const int window = lookAhead + 1;
+    // Most blocks need nothing turned down, and then no frame has to look ahead.
+    bool isLoud = false;
+    for (int frame = 0; frame < frames && !isLoud; ++frame)
+        isLoud = needs(frame) < 1;
     for (int frame = 0; frame < frames; ++frame) {
-        float& left = stereo[2 * frame];
-        float& right = stereo[2 * frame + 1];
-        const float peak = std::max(std::abs(left), std::abs(right));
-        limit += (1 - limit) * release;
-        if (peak * limit > ceiling)
-            limit = ceiling / peak;
-        left *= limit;
-        right *= limit;
+        float least = 1;
+        for (int ahead = frame; isLoud && ahead <= std::min(frames - 1, frame + lookAhead); ++ahead)
+            least = std::min(least, needs(ahead));
+        limit = std::min(least, limit + (1 - limit) * release);
+        heldSum += limit - held[heldAt];
+        held[heldAt] = limit;
+        heldAt = (heldAt + 1) % window;
+        const float gain = std::min(static_cast<float>(heldSum / window), needs(frame));
+        stereo[2 * frame] *= gain;
+        stereo[2 * frame + 1] *= gain;
     }
 }
 

@@ -15,8 +15,9 @@ namespace platform {
 class Mixer {
 public:
     static constexpr int voices = 64;
-    /// The most that the mix reaches: louder sums are turned down, quickly, and come back up over a fifth of a second.
-    static constexpr float ceiling = 0.95f;
+    /// The most that the mix reaches, a decibel under full scale: louder sums are turned down as they come, over a
+    /// millisecond and a half, and come back up over a fifth of a second.
+    static constexpr float ceiling = 0.89f;
 
     struct Clip {
         const int16_t* samples = nullptr;
@@ -83,6 +84,7 @@ private:
     void set(Voice& voice, const Settings& settings) const;
     /// Adds the voice into the block; false once its clip has ended.
     static bool add(Voice& voice, float* stereo, int frames);
+    void limitPeaks(float* stereo, int frames);
 
     int rate;
     std::mutex lock;
@@ -91,8 +93,16 @@ private:
     /// They no longer hold a place in the table; where more end at once than these hold, the rest stop at once.
     std::array<Voice, 16> fading{};
     /// The limiter's present gain.
+    static constexpr int mostLookAhead = 511;
+    /// The limiter's least gain that the frames ahead need, as it stands now.
     float limit = 1;
     float release;
+    /// In frames.
+    int lookAhead;
+    /// What the last `lookAhead + 1` frames held, and their sum, whose average is the gain heard.
+    std::array<float, mostLookAhead + 1> held{};
+    int heldAt = 0;
+    double heldSum;
 };
 
 } // namespace platform

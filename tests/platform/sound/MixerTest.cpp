@@ -189,5 +189,54 @@ TEST(MixerTest, ASumPastFullScaleIsTurnedDownUnderTheCeilingAndComesBack)
     EXPECT_NEAR(mixed(mixer, 2000).back().left, 3000 / 32768.0f, 1e-5f);
 }
 
+// A sum that passes the ceiling is turned down as it comes, a decibel under full scale: its crests are never cut flat
+// at the ceiling sample after sample as they rise, which is heard as a click.
+TEST(MixerTest, ALoudSumIsTurnedDownAheadOfItsPeaksAndNeverHeldFlatAtTheCeiling)
+{
+    constexpr int outputRate = 48000;
+    const auto clipAt = [](const std::vector<int16_t>& samples) {
+        return Mixer::Clip{.samples = samples.data(), .length = samples.size(), .rate = outputRate};
+    };
+    EXPECT_LE(Mixer::ceiling, std::pow(10.0f, -1 / 20.0f));
+
+    // Two tones that together crest at 1.3 of full scale, from a little way into the block: the limiter sees no further
+    // than the block that it is given, so a peak in its first millisecond and a half is turned down at once.
+    std::vector<int16_t> tone(4800);
+    for (size_t i = 200; i < tone.size(); ++i) {
+        const double time = static_cast<double>(i - 200) / outputRate;
+        tone[i] = static_cast<int16_t>(30000 * std::sin(2 * std::numbers::pi * 440 * time));
+    }
+    Mixer chord(outputRate);
+    chord.change().start(1, clipAt(tone), 0, {});
+    chord.change().start(2, clipAt(tone), 0, {});
+    int run = 0;
+    int longest = 0;
+    float loudest = 0;
+    for (const Frame& frame : mixed(chord, 4000)) {
+        loudest = std::max(loudest, std::abs(frame.left));
+        run = std::abs(frame.left) >= Mixer::ceiling - 2e-6f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LE(loudest, Mixer::ceiling + 1e-6f);
+    EXPECT_GT(loudest, Mixer::ceiling - 0.01f);
+    EXPECT_LE(longest, 1) << "frames held at the ceiling in a row";
+
+    // A lone peak amid quiet sound: the gain slopes down to what it needs over the frames before it, not at it.
+    std::vector<int16_t> click(2000, 3000);
+    click[1000] = 30000;
+    Mixer mixer(outputRate);
+    mixer.change().start(1, clipAt(click), 0, {.gain = 2, .pan = -1});
+    const std::vector<Frame> frames = mixed(mixer, 1500);
+    const auto gainAt = [&](size_t frame) { return frames[frame].left / (2 * click[frame] / 32768.0f); };
+    EXPECT_NEAR(frames[1000].left, Mixer::ceiling, 1e-4f);
+    EXPECT_NEAR(gainAt(900), 1, 1e-4f);
+    const float needed = Mixer::ceiling / (2 * 30000 / 32768.0f);
+    float steepest = 0;
+    for (size_t frame = 901; frame <= 1000; ++frame)
+        steepest = std::max(steepest, gainAt(frame - 1) - gainAt(frame));
+    EXPECT_LT(gainAt(999), 1 - (1 - needed) / 2);
+    EXPECT_LT(steepest, (1 - needed) / 20) << "the gain fell at once";
+}
+
 } // namespace
 } // namespace platform
