@@ -79,5 +79,42 @@ TEST_F(PickBoardHintTest, AHintThatNamesThePicksOfABoardThatMayEndEarlySaysUpTo)
     EXPECT_GE(checked, 4);
 }
 
+// A board of several rounds counts down every round's picks at once, so a round's hint that names its own picks reads
+// against the counter beside it: "Dig 4 dunes" over "PICKS LEFT 7", the oasis's 3 still to come.
+TEST_F(PickBoardHintTest, ARoundsHintNamesNoCountOfPicksThatTheCounterOfEveryRoundContradicts)
+{
+    const std::map<std::string, std::string> texts = allTexts();
+    int checked = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        std::function<void(const DataNode&)> eachBonus = [&](const DataNode& bonuses) {
+            for (const DataNode& bonus : bonuses.items()) {
+                eachBonus(bonus["bonuses"]);
+                const List<DataNode> rounds = bonus["rounds"].items();
+                if (bonus["type"].asString() != "pick_rounds" || rounds.count() < 2)
+                    continue;
+                int left = 0;
+                for (const DataNode& round : rounds)
+                    left += round["picks"].asInt();
+                for (const DataNode& round : rounds) {
+                    const int picks = round["picks"].asInt();
+                    if (picks > 0 && round.has("hint")) {
+                        ++checked;
+                        const std::string hintKey = round["hint"].asString();
+                        const std::string& hint = texts.count(hintKey) ? texts.at(hintKey) : hintKey;
+                        const std::regex namesPicks("(^|[^0-9])" + std::to_string(picks) + " [a-z]");
+                        EXPECT_TRUE(picks == left || !std::regex_search(hint, namesPicks))
+                            << key << "'s " << hintKey << " names " << picks << " picks where the counter shows "
+                            << left << ": \"" << hint << "\"";
+                    }
+                    left -= picks;
+                }
+            }
+        };
+        eachBonus((*record)["bonuses"]);
+    }
+    EXPECT_GE(checked, 4);
+}
+
 } // namespace
 } // namespace casino
