@@ -221,38 +221,38 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
         if (!character.glyph->isVisible())
             continue;
         const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
-        if (addPicture(pictures, *character.glyph, pen))
+        // An emoji, or the picture drawn in its place, keeps its own colours unless the symbols are tinted like
+        // the letters.
+        const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
+        const std::optional<Color> own = keepsColors ? Color::white() : character.style.color;
+        const auto paint = [&](WidgetGeometry& into, const CachedGlyph& raster, FieldLook look) {
+            if (own)
+                addBands(into, raster, pen, {{0, own->withAlpha(alpha())}}, look);
+            else
+                addBands(into, raster, pen, stops, look);
+        };
+        if (const CachedGlyph picture = pictureFor(*character.glyph); picture.texture) {
+            paint(pictures, picture, {});
             continue;
-        // Letters come from their fields, drawn at whatever size the label has; emoji keep their own colours.
+        }
+        // Letters come from their fields, drawn at whatever size the label has; emoji from the glyph cache.
         const bool isField = !character.glyph->hasOwnColors;
         const FieldLook look = isField ? FieldGlyphs::look() : FieldLook{};
         const CachedGlyph raster = isField ? FieldGlyphs::around(FieldGlyphs::find(*character.glyph), *character.glyph,
                                                  FieldGlyphs::reachOf(look, m_sizer.pixelSize(1)))
                                            : GlyphCache::find(*character.glyph, m_sizer.pixelSize(1));
-        if (!raster.texture)
-            continue;
-
-        const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
-        const std::optional<Color> own = keepsColors ? Color::white() : character.style.color;
-        if (own)
-            addBands(geometry, raster, pen, {{0, own->withAlpha(alpha())}}, look);
-        else
-            addBands(geometry, raster, pen, stops, look);
+        if (raster.texture)
+            paint(geometry, raster, look);
     }
 }
 
-// A picture stands where a rich text puts it, in the emoji's own colours.
-bool Label::addPicture(WidgetGeometry& geometry, const Glyph& glyph, Vec2 pen)
+// A picture stands where a rich text puts it, over the whole of its texture.
+CachedGlyph Label::pictureFor(const Glyph& glyph)
 {
     if (!m_inlinePictures || !glyph.hasOwnColors)
-        return false;
+        return {};
     const Rect area = m_inlinePictures->areaOn(glyph);
-    const Shared<Texture> picture = m_inlinePictures->pictureOf(glyph.text, m_sizer.pixelSize(1) * area.width);
-    if (!picture)
-        return false;
-    const Rect placed{pen.x + area.x, pen.y + area.y, area.width, area.height};
-    geometry.addQuad(WidgetGeometry::rectangle(placed, {0, 0, 1, 1}, Color::white().withAlpha(alpha())), picture);
-    return true;
+    return {m_inlinePictures->pictureOf(glyph.text, m_sizer.pixelSize(1) * area.width), {0, 0, 1, 1}, area};
 }
 
 void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color)

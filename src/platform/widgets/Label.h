@@ -6,6 +6,7 @@
 
 namespace platform {
 
+struct CachedGlyph;
 class Font;
 class InlinePictures;
 struct Glyph;
@@ -79,8 +80,8 @@ protected:
 
     /// Appends the text alone, and to `pictures` the pictures drawn in place of its emoji.
     void print(WidgetGeometry& geometry, WidgetGeometry& pictures);
-    /// Appends the picture drawn for an emoji, if it has one, with the glyph's pen there.
-    bool addPicture(WidgetGeometry& geometry, const Glyph& glyph, Vec2 pen);
+    /// The picture drawn in place of an emoji, placed from the glyph's pen; none for a glyph without one.
+    CachedGlyph pictureFor(const Glyph& glyph);
     /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
     void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
 

@@ -243,6 +243,27 @@ TEST_F(TextTest, EmojiKeepTheirColoursAndOutlinesSurroundLetters)
     EXPECT_NEAR(countOnScreen(isWhite), letters, letters / 20);
 }
 
+// Under a colored symbol style an emoji takes the letters' colour, and so does the picture drawn in its place.
+TEST_F(TextTest, AColoredSymbolStyleTintsEmojiAndTheirPicturesLikeLetters)
+{
+    const auto isBlue = [](Pixel pixel) { return pixel.b > 180 && pixel.r < 90 && pixel.g < 90; };
+    for (const char* style : {"Uncolored", "Colored"}) {
+        SCOPED_TRACE(style);
+        const bool tinted = std::string_view(style) == "Colored";
+        const Ref<Label> emoji =
+            label(std::string(R"("text": "🍒", "color": "#0000ff", "symbolStyle": ")") + style + '"');
+        EXPECT_EQ(countOnScreen(isRed) > 100, !tinted);
+
+        const auto pictures = makeShared<GreenCherry>();
+        pictures->picture = Texture::fromImage(Image(4, 4, Pixel{255, 255, 255, 255}));
+        emoji->setInlinePictures(pictures);
+        EXPECT_EQ(countOnScreen(isWhite) > 100, !tinted);
+        const Image screen = Screen::capture();
+        EXPECT_EQ(std::ranges::count_if(screen.pixels(), isBlue) > 100, tinted);
+        destroyNow(emoji->sceneObject());
+    }
+}
+
 // Letters lie on pages of one channel, whose picture is made only to be uploaded and let go after; emoji keep their
 // colours on pages of their own.
 TEST_F(TextTest, LettersLieOnPagesOfOneChannelAndEmojiOnPagesOfTheirOwn)
