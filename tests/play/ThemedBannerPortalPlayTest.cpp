@@ -225,10 +225,11 @@ TEST_P(ThemedBannerPicturePlayTest, AClickMeBannerWhosePictureIsADrawnSymbolShow
     const std::string wanted = machine.picture;
     for (int root = 0; root < 3; ++root) {
         const Ref<SceneObject> banner = bannerOn(root, true);
+        ASSERT_TRUE(banner) << root;
         // A banner that reveals itself keeps its picture on its cover.
-        const Ref<SceneObject> icon = !banner ? nullptr
-            : banner->find("Icon")            ? banner->find("Icon")
-                                              : banner->find("Cover/Icon");
+        Ref<SceneObject> icon = banner->find("Icon");
+        if (!icon)
+            icon = banner->find("Cover/Icon");
         ASSERT_TRUE(icon) << root;
         const std::string picture = icon->component<Sprite>()->spriteName();
         if (wanted.starts_with("art/"))
