@@ -371,6 +371,31 @@ std::optional<Bounds> wordsOnScreen(const Ref<SceneObject>& object)
     return Bounds{line->center, {words.x, words.y, 0}};
 }
 
+/// Expects each of the respins' PAYS board's words, and the major's face that shows, whole inside the window, clear of
+/// each of `others` and at least `least` pixels high.
+void expectPaysBoardWhole(
+    const Ref<SceneObject>& panel, const List<std::pair<std::string, Bounds>>& others, float least)
+{
+    List<Ref<SceneObject>> parts{panel->find("Heading"), panel->find("Counter"), panel->find("Amount")};
+    for (const Ref<SceneObject>& face : panel->find("Faces")->children()) {
+        if (face->isActive())
+            parts.push_back(face);
+    }
+    EXPECT_EQ(parts.count(), 4) << "the major's face shows";
+    for (const Ref<SceneObject>& part : parts) {
+        SCOPED_TRACE(part->path());
+        const std::optional<Bounds> shown = wordsOnScreen(part);
+        ASSERT_TRUE(shown);
+        EXPECT_GE(shown->min().x, 0.0f);
+        EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "inside the window";
+        EXPECT_GE(shown->min().y, 0.0f);
+        EXPECT_LE(shown->max().y, static_cast<float>(Screen::height()));
+        for (const auto& [what, other] : others)
+            EXPECT_TRUE(GameTest::areApart(*shown, other)) << "clear of " << what;
+        EXPECT_GE(shown->size.y, least) << "it reads";
+    }
+}
+
 // The board of what the major pays stands left of the reels on a wide screen. A 4:3 screen leaves no room there, and
 // the tournament's tab stands at that side: the board takes a compact row in the band above the reels, where each of
 // its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads. A
@@ -395,25 +420,7 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             ASSERT_TRUE(reels && title);
-            Ref<SceneObject> face;
-            for (const Ref<SceneObject>& each : panel->find("Faces")->children()) {
-                if (each->isActive())
-                    face = each;
-            }
-            ASSERT_TRUE(face) << "the major's face shows";
-            for (const Ref<SceneObject>& part :
-                {panel->find("Heading"), face, panel->find("Counter"), panel->find("Amount")}) {
-                SCOPED_TRACE(part->path());
-                const std::optional<Bounds> shown = wordsOnScreen(part);
-                ASSERT_TRUE(shown);
-                EXPECT_GE(shown->min().x, 0.0f);
-                EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "inside the window";
-                EXPECT_GE(shown->min().y, 0.0f);
-                EXPECT_LE(shown->max().y, static_cast<float>(Screen::height()));
-                EXPECT_TRUE(areApart(*shown, *reels)) << "clear of the reels";
-                EXPECT_TRUE(areApart(*shown, *title)) << "clear of the title";
-                EXPECT_GE(shown->size.y, 18.0f) << "it reads";
-            }
+            expectPaysBoardWhole(panel, {{"the reels", *reels}, {"the title", *title}}, 18);
         };
         expectWhole("aligned_paytable");
         // The count and its win as the last respin leaves them, the widest figures the board shows.
@@ -481,32 +488,14 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsClearOfTheOpenedTournamentStrip
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             ASSERT_TRUE(rim && reels && title);
-            List<Bounds> tags;
+            List<std::pair<std::string, Bounds>> others{
+                {"the strip", *rim}, {"the reels", *reels}, {"the title", *title}};
             for (const std::string tag : {"Sides/Tag0", "Sides/Tag2"}) {
                 const Ref<SceneObject> shown = SpinPanel::instance()->sceneObject()->find(tag);
                 if (shown && shown->isActive() && shown->transform()->localScale().x > 0)
-                    tags.push_back(*ThemedSidebarFit::screenRectOf(shown));
+                    others.push_back({"the tag of lines " + tag, *ThemedSidebarFit::screenRectOf(shown)});
             }
-            Ref<SceneObject> face;
-            for (const Ref<SceneObject>& each : panel->find("Faces")->children()) {
-                if (each->isActive())
-                    face = each;
-            }
-            ASSERT_TRUE(face) << "the major's face shows";
-            for (const Ref<SceneObject>& part :
-                {panel->find("Heading"), face, panel->find("Counter"), panel->find("Amount")}) {
-                SCOPED_TRACE(part->path());
-                const std::optional<Bounds> shown = wordsOnScreen(part);
-                ASSERT_TRUE(shown);
-                EXPECT_GE(shown->min().x, 0.0f);
-                EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "inside the window";
-                EXPECT_TRUE(areApart(*shown, *rim)) << "clear of the strip";
-                EXPECT_TRUE(areApart(*shown, *reels)) << "clear of the reels";
-                EXPECT_TRUE(areApart(*shown, *title)) << "clear of the title";
-                for (const Bounds& tag : tags)
-                    EXPECT_TRUE(areApart(*shown, tag)) << "clear of the tags of lines";
-                EXPECT_GE(shown->size.y, 16.0f) << "it reads";
-            }
+            expectPaysBoardWhole(panel, others, 16);
             waitUntilIdle();
             expectCreditsAgree();
         }
