@@ -101,8 +101,9 @@ public:
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 
-    /// Plays the campaign's first mission to its end, and leaves its dialog open.
-    void meetTheFirstMission()
+    /// Opens the campaign's machine, meets the first mission's first goal with a loss and starts the spin that meets
+    /// the mission.
+    void spinToTheFirstMission()
     {
         serveCampaign(campaignJson());
         startToLobby();
@@ -112,6 +113,12 @@ public:
         waitFor("the machine", isMachineIdle);
         server.force("orchard01", "loss");
         tap("Go/Spin");
+    }
+
+    /// Plays the campaign's first mission to its end, and leaves its dialog open.
+    void meetTheFirstMission()
+    {
+        spinToTheFirstMission();
         waitForDialog("robust_challenges_complete");
     }
 
@@ -196,14 +203,7 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
 // until the collect the balance that the client expects of the server leaves the booked prize out.
 TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceAtItsCollectAndNoSpinGoesBeforeIt)
 {
-    serveCampaign(campaignJson());
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    spinALoss("orchard01");
-    waitFor("the machine", isMachineIdle);
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    spinToTheFirstMission();
     waitFor("the reels to stop", [] { return SlotBaseGame::instance()->engine->isStopped(); });
     waitFor("the mission's dialog or the spin's end", [] { return Dialog::isShowing() || isMachineIdle(); });
     EXPECT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete");
