@@ -18,11 +18,7 @@ namespace {
 /// The form that places the object: its own, or else the nearest one above it.
 Ref<NarrowScreenForm> formPlacing(const Ref<SceneObject>& object)
 {
-    for (Ref<Transform> level = object ? object->transform() : nullptr; level; level = level->parent()) {
-        if (const Ref<NarrowScreenForm> form = level->sceneObject()->component<NarrowScreenForm>())
-            return form;
-    }
-    return nullptr;
+    return object ? object->componentInParents<NarrowScreenForm>() : nullptr;
 }
 
 bool overlapAcross(const Bounds& a, const Bounds& b)
