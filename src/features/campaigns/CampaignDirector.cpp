@@ -10,6 +10,7 @@
 #include "features/campaigns/VOZCampaign.h"
 #include "media/text/Localize.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& complet
     const Shared<Mission>& mission = campaign.missions[index];
     const std::string title = missionTitle(campaign, *mission);
     for (const Shared<MissionReward>& reward : mission->rewards)
-        Server::expectUncollectedCredits(reward->credits(), "mission", title);
+        Server::expectUncollectedCredits(reward->credits(), UncollectedPrizes::MISSION, title);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/CreditsEconomy.h"
 
@@ -140,8 +141,8 @@ void DailyChallenge::processWinData(Shared<JSON> award)
     // The server has booked the award's credits already; the player collects them when its dialog closes.
     if (const std::string type = award->getString("reward_type");
         type == "credits" || type == "big_win" || type == "coin_reward")
-        Server::expectUncollectedCredits(
-            award->getLong("credits"), "daily_challenge", Localize::text("daily_challenge_motd_title"));
+        Server::expectUncollectedCredits(award->getLong("credits"), UncollectedPrizes::DAILY_CHALLENGE,
+            Localize::text("daily_challenge_motd_title"));
     DailyChallengeCreditGrant::showDialog(award);
     CustomPlayerData::setValue(DID_WIN_KEY, true);
 }

@@ -17,6 +17,7 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -151,7 +152,7 @@ void DailyChallengeCreditGrant::credit()
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (winCredits != 0) {
         player->credits->add(winCredits, CREDIT_REASON, true, false);
-        Server::collectBookedCredits(winCredits, "daily_challenge");
+        Server::collectBookedCredits(winCredits, UncollectedPrizes::DAILY_CHALLENGE);
     }
     if (xpPoints != 0)
         player->xp->add(xpPoints, CREDIT_REASON, true, false);

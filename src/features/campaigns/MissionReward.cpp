@@ -5,6 +5,7 @@
 #include "core/json/JSON.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 
 namespace casino {
 
@@ -22,7 +23,7 @@ void MissionReward::collect(const std::string& campaignReason) const
     const std::string reason = campaignReason + type;
     if (type == "credits") {
         player->credits->add(credits(), reason);
-        Server::collectBookedCredits(credits(), "mission");
+        Server::collectBookedCredits(credits(), UncollectedPrizes::MISSION);
     } else if (type == "xp")
         player->xp->add(tryParseLong(value).value_or(0), reason);
     else if (type == "vip_point")

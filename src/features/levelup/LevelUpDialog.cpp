@@ -25,6 +25,7 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "store/CreditsEconomy.h"
@@ -96,7 +97,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     if (!LinkedVipProgram::isEligible() || !LinkedVipProgram::isConnected)
         player->addVIPPoints(awarded.vipPoints);
     player->credits->add(awarded.credits, "level up", false);
-    Server::collectBookedCredits(awarded.credits, "level_up");
+    Server::collectBookedCredits(awarded.credits, UncollectedPrizes::LEVEL_UP);
 
     if (const Held<Overlay> overlay = Overlay::instance()) {
         overlay->top->xpUI->updateXP();
@@ -179,8 +180,8 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const int fromLevel = std::max(bookedLevel, player->socialMember ? player->socialMember->experienceLevel : 0);
     if (fromLevel > 0 && eventNewLevel > fromLevel) {
-        Server::expectUncollectedCredits(
-            getLevelUpBonuses(fromLevel, eventNewLevel).credits, "level_up", Localize::text("level_up"));
+        Server::expectUncollectedCredits(getLevelUpBonuses(fromLevel, eventNewLevel).credits,
+            UncollectedPrizes::LEVEL_UP, Localize::text("level_up"));
         bookedLevel = eventNewLevel;
     }
 }

@@ -30,6 +30,7 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "slots/data/SlotResourceMap.h"
 #include "ui/UIMeterWidget.h"
 
@@ -314,7 +315,7 @@ void PTRChallengeProgressDialog::payAward(const Shared<PTRNodeInfo>& node)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (node->awardType == "credits") {
         player->credits->add(node->awardValue, "path-to-riches credits win", true, false);
-        Server::collectBookedCredits(node->awardValue, "path_to_riches");
+        Server::collectBookedCredits(node->awardValue, UncollectedPrizes::PATH_TO_RICHES);
     } else if (node->awardType == "xp") {
         player->xp->add(node->awardValue, "path-to-riches xp win", true, false);
     } else if (node->awardType == "vip") {

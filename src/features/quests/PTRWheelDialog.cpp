@@ -29,6 +29,7 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
@@ -373,7 +374,7 @@ void PTRWheelDialog::close()
         if (SlotsPlayer::isFacebookUser())
             FacebookFeed::postPTRWin();
         SlotsPlayer::instance()->credits->add(grandTotal, "PTR Final Wheel Reward", true, true);
-        Server::collectBookedCredits(grandTotal, "path_to_riches");
+        Server::collectBookedCredits(grandTotal, UncollectedPrizes::PATH_TO_RICHES);
     }
 
     const Held<PTRGameBoardDialog> board = PTRGameBoardDialog::instance();

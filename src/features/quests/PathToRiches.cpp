@@ -23,6 +23,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/OrderedMap.h"
@@ -30,11 +31,11 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
 #include "ui/UIMeterWidget.h"
 
-#include "media/text/Localize.h"
 #include <algorithm>
 
 namespace casino {
@@ -228,7 +229,8 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
     currentQuestProgressAmount = node->challengeAmount;
     // The server has booked the node's credits already; the player collects them when the dialog closes.
     if (node->awardType == "credits")
-        Server::expectUncollectedCredits(node->awardValue, "path_to_riches", Localize::text("ptr_board_title"));
+        Server::expectUncollectedCredits(
+            node->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 
@@ -253,7 +255,7 @@ void PathToRiches::holdMilestoneAhead(const Shared<JSON>& event)
     milestonesAhead.push_back(event);
     if (nodeInfos[index]->awardType == "credits")
         Server::expectUncollectedCredits(
-            nodeInfos[index]->awardValue, "path_to_riches", Localize::text("ptr_board_title"));
+            nodeInfos[index]->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 }
@@ -412,7 +414,7 @@ void PathToRiches::handleWheelSpinEvent(Shared<JSON> data)
     // The server has booked the wheel's prize as it spun it; the player collects it when the wheel closes.
     if (multiplier > 0 && _totalBets > 0)
         Server::expectUncollectedCredits(
-            _totalBets * multiplier, "path_to_riches", Localize::text("ptr_final_wheel_title"));
+            _totalBets * multiplier, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_final_wheel_title"));
     PTRWheelDialog::setSpinInfo(multiplier, _totalBets);
 }
 
