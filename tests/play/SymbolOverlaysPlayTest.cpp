@@ -40,6 +40,11 @@ TEST_F(MachinePlayTest, AMajorThatFillsWholeReelsShowsOnceLargeOverThemAndFadesA
     EXPECT_TRUE(picture->isActive());
     const List<Ref<Widget>> parts = picture->componentsInChildren<Widget>();
     ASSERT_FALSE(parts.empty());
+    // It stands in the machine's own frame, as the majors do on their cells, rather than on a square.
+    const Ref<SceneObject> frame = picture->find("Art/Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->component<Sprite>()->spriteName().starts_with("art/frames/scallop"));
+    EXPECT_FALSE(picture->find("Art/Block"));
     // The fades reach the widgets that the kit draws the picture with.
     RoutineRunner::instance()->StartCoroutine(overlay->doShow());
     frames(1);
