@@ -510,11 +510,8 @@ TEST_F(LobbyTest, ALobbyToastHidesNoButtonAPlayerNeeds)
         const std::optional<Bounds> toast = screenAreaOf(find("Generic Toaster/Panel"));
         ASSERT_TRUE(toast);
         List<Ref<SceneObject>> buttons;
-        for (const Ref<LobbyOptionButton>& tile :
-            MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
-            for (const char* part : {"Body/Base", "Body/Lock/Plate", "Body/Notice/Plate"})
-                buttons.push_back(tile->sceneObject()->find(part));
-        }
+        for (const ShownPlayButton& play : shownPlayButtons())
+            buttons.push_back(play.button);
         for (const Ref<ImageButton>& button :
             Overlay::instance()->top->sceneObject()->componentsInChildren<ImageButton>())
             buttons.push_back(button->sceneObject());

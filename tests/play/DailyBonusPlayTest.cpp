@@ -4,7 +4,6 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
-#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
@@ -129,32 +128,25 @@ TEST_F(DailyBonusPlayTest, TheGuidesWordsLeaveThePlayButtonsInSight)
         screenshot("daily_bonus_guide_" + shape + ".png");
         const std::optional<Bounds> words = screenAreaOf(find("Daily Bonus/Guide/Plate"));
         ASSERT_TRUE(words);
-        Ref<LobbyOptionButton> nearest;
         int seen = 0;
-        for (const Ref<LobbyOptionButton>& tile :
-            MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
-            for (const char* part : {"Body/Base", "Body/Lock/Plate", "Body/Notice/Plate"}) {
-                const Ref<SceneObject> button = tile->sceneObject()->find(part);
-                const std::optional<Bounds> area = button && button->isActive() ? screenAreaOf(button) : std::nullopt;
-                if (!area || area->max().x <= 0 || area->min().x >= static_cast<float>(size.width))
-                    continue;
-                SCOPED_TRACE(tile->sceneObject()->name() + "/" + part);
-                ++seen;
-                EXPECT_TRUE(areApart(*area, *words)) << "the guide's words hide the button";
-                if (std::string(part) == "Body/Base" && tile->option && tile->option->game
-                    && tile->option->game->isUnlocked && std::abs(area->center.x - words->center.x) < words->size.x / 2)
-                    nearest = tile;
-            }
+        bool isOneBelow = false;
+        for (const ShownPlayButton& play : shownPlayButtons()) {
+            SCOPED_TRACE(play.button->path());
+            ++seen;
+            EXPECT_TRUE(areApart(play.area, *words)) << "the guide's words hide the button";
+            const Shared<LobbyOption>& option = play.tile->option;
+            isOneBelow |= play.button->name() == "Base" && option && option->game && option->game->isUnlocked
+                && std::abs(play.area.center.x - words->center.x) < words->size.x / 2;
         }
         EXPECT_GE(seen, 3) << "the machines' buttons were looked at";
-        EXPECT_TRUE(nearest) << "a PLAY button stands below the words";
+        EXPECT_TRUE(isOneBelow) << "a PLAY button stands below the words";
     }
     // A tap on one of them closes the guide and opens its machine, as on any day.
     Ref<SceneObject> savanna;
-    for (const Ref<LobbyOptionButton>& tile :
-        MainLobby::jxt()->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
-        if (tile->option && tile->option->game && tile->option->game->keyName == "ani04")
-            savanna = tile->sceneObject()->find("Body/Base");
+    for (const ShownPlayButton& play : shownPlayButtons()) {
+        const Shared<LobbyOption>& option = play.tile->option;
+        if (play.button->name() == "Base" && option && option->game && option->game->keyName == "ani04")
+            savanna = play.button;
     }
     ASSERT_TRUE(savanna);
     tapAt(screenPointOf(savanna));

@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "tests/support/DialogPlayers.h"
+#include "tests/support/ScreenRows.h"
 
 #include "app/GameState.h"
 #include "app/Glb.h"
@@ -11,7 +12,9 @@
 #include "bonus/portals/PortalScript.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/options/LobbyOptionButton.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -306,6 +309,23 @@ void GameTest::waitFor(const std::string& what, const Delegate<bool()>& conditio
 {
     if (!runUntil(condition, timeLimit))
         throw Fault(formatText("Waited in vain for {0}, in the scene {1}", what, Scenes::currentName()));
+}
+
+List<GameTest::ShownPlayButton> GameTest::shownPlayButtons()
+{
+    List<ShownPlayButton> shown;
+    const Held<MainLobby> lobby = MainLobby::jxt();
+    if (!lobby)
+        return shown;
+    for (const Ref<LobbyOptionButton>& tile : lobby->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
+        for (const char* part : {"Body/Base", "Body/Lock/Plate", "Body/Notice/Plate"}) {
+            const Ref<SceneObject> button = tile->sceneObject()->find(part);
+            const std::optional<Bounds> area = button && button->isActive() ? screenAreaOf(button) : std::nullopt;
+            if (area && area->max().x > 0 && area->min().x < static_cast<float>(Screen::width()))
+                shown.push_back({tile, button, *area});
+        }
+    }
+    return shown;
 }
 
 Vec3 GameTest::drawnAt(const Ref<SceneObject>& object)

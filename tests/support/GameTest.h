@@ -7,6 +7,8 @@
 
 namespace casino {
 
+class LobbyOptionButton;
+
 /// The whole game, from its first scene on, played against the stand-in `server` over HTTP.
 ///
 /// Nothing runs until launch() or startToLobby(), so a test can first change the server's tables or the device.
@@ -67,6 +69,15 @@ public:
     {
         return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
     }
+    /// A lobby tile's button that opens its machine, where it shows within the window.
+    struct ShownPlayButton {
+        Ref<LobbyOptionButton> tile;
+        /// The tile's PLAY, or the plate of a locked tile or of one with a notice, which stand in its place.
+        Ref<SceneObject> button;
+        Bounds area;
+    };
+    /// Those of the lobby's tiles that show, at least in part, within the window.
+    static List<ShownPlayButton> shownPlayButtons();
     using SessionTest::tap;
     /// Waits until the object can be tapped, and taps it.
     void tap(const std::string& path);
