@@ -171,8 +171,9 @@ Routine Dialog::create(Shared<DialogType> type, Shared<Dict> args, DialogBase::A
     // drawings that its reels show, as the machine's scenes do. One that a machine's tile opens before the machine
     // (the bet to enter with) is that machine's, named by its key.
     if (type->showsMachineWords()) {
-        const std::string named = args ? args->valueOr(D::GAME_KEY).valueOr(std::string()) : std::string();
-        const std::string machine = !named.empty() ? named : GameState::game() ? GameState::gameKey() : std::string();
+        std::string machine = args ? args->valueOr(D::GAME_KEY).valueOr(std::string()) : std::string();
+        if (machine.empty() && GameState::game())
+            machine = GameState::gameKey();
         if (!machine.empty())
             SymbolArt::showPicturesInTexts(object, SymbolArt::inlinePicturesOfMachine(machine));
     }
