@@ -71,13 +71,21 @@ public:
         return nullptr;
     }
 
-    /// The picture that the reveal banner on the root shows, whether as it is or, where it is one of the machine's
-    /// symbols, as the reels paint it ("symbols/<look>/🎡").
+    /// The picture that the reveal banner on the root shows, named by its emoji: whether it shows it as it is, as the
+    /// reels paint it ("symbols/<look>/🎡") or, where it is one of the machine's symbols, as the machine draws it.
     static std::string revealOn(int root)
     {
         const Ref<SceneObject> banner = revealBannerOn(root);
         const std::string sprite = banner ? banner->find("Icon")->component<Sprite>()->spriteName() : std::string();
-        return sprite.substr(sprite.rfind('/') + 1);
+        const std::string shown = sprite.substr(sprite.rfind('/') + 1);
+        const Shared<const DataNode> record = Resources::data(RECORD);
+        const DataNode& theme = (*record)["theme"];
+        for (const auto& [code, drawing] : theme["symbol_drawings"].members()) {
+            const std::string drawn = drawing.asString();
+            if (!shown.empty() && drawn.substr(drawn.rfind('/') + 1) == shown)
+                return theme["symbols"][code].asString();
+        }
+        return shown;
     }
 
     static std::string textOver(int root)
