@@ -92,12 +92,13 @@ private:
     /// Voices that the game has ended, falling to silence over one block rather than stopping dead, which clicks.
     /// They no longer hold a place in the table; where more end at once than these hold, the rest stop at once.
     std::array<Voice, 16> fading{};
-    /// The limiter's present gain.
+    /// The longest look-ahead that `held` has room for, in frames: some 10 ms at 48,000 frames a second.
     static constexpr int mostLookAhead = 511;
     /// The limiter's least gain that the frames ahead need, as it stands now.
     float limit = 1;
+    /// The share of the way back to full gain that the limit comes at each frame.
     float release;
-    /// In frames.
+    /// How far ahead the limiter looks, in frames.
     int lookAhead;
     /// What the last `lookAhead + 1` frames held, and their sum, whose average is the gain heard.
     std::array<float, mostLookAhead + 1> held{};
