@@ -4,6 +4,7 @@
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/BigWinEffect.h"
@@ -102,6 +103,18 @@ TEST_F(MachinePlayTest, FrostHidesTheWinnersReelByReelAndTheRestBounceDown)
     expectCreditsAgree();
 }
 
+/// Every shown badge of the phantom's doubled cells below `object`.
+void addShownBadges(const Ref<SceneObject>& object, List<Ref<SceneObject>>& badges)
+{
+    if (!object->isActive())
+        return;
+    if (object->name().starts_with("Badge"))
+        badges.push_back(object);
+    for (const Ref<SceneObject>& child : object->children())
+        addShownBadges(child, badges);
+}
+
+// A doubled cell's badge stands in its upper corner, clear of the WILD that a wild's picture carries along its foot.
 TEST_F(MachinePlayTest, ThePhantomMarksTheCellsThatDoubleTheCascadesWinsWhileTheGloveShows)
 {
     enter("com06");
@@ -116,12 +129,20 @@ TEST_F(MachinePlayTest, ThePhantomMarksTheCellsThatDoubleTheCascadesWinsWhileThe
         waitFor(
             "the end of the free spins",
             [&] {
+                const Held<FreeSpinGame> game = FreeSpinGame::instance();
                 if (!hasSeenBadge && isShown("Badge")) {
                     hasSeenBadge = true;
+                    List<Ref<SceneObject>> badges;
+                    for (const Ref<SceneObject>& root : Scenes::roots())
+                        addShownBadges(root, badges);
                     seconds(0.6);
                     screenshot("tumble_badges.png");
+                    EXPECT_FALSE(badges.empty());
+                    for (const Ref<SceneObject>& badge : badges) {
+                        EXPECT_GT(badge->transform()->position().y, badge->transform()->parent()->position().y)
+                            << "the badge stands over the top half of its cell";
+                    }
                 }
-                const Held<FreeSpinGame> game = FreeSpinGame::instance();
                 return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
             },
             400);
