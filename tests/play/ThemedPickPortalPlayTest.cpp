@@ -96,6 +96,26 @@ TEST_F(ThemedPickPortalPlayTest, ThePhoneBoothsLandAndHumLeftThenRightBeforeTheP
     finish();
 }
 
+TEST_F(ThemedPickPortalPlayTest, TheBoothOfCoinsNamesTheWheelItLeadsToForItHasNoAmountToWrite)
+{
+    enterPortal("billted01", "billted01_pickem");
+    seconds(3.5);
+    tap("Buttons/Button1");
+    const auto coins = [] {
+        for (int i = 0; i < 3; ++i) {
+            const Ref<SceneObject> face = find("Buttons/Button" + std::to_string(i) + "/Faces/Credits");
+            if (face && face->isActive())
+                return i;
+        }
+        return -1;
+    };
+    waitFor("the booth of coins", [&] { return coins() >= 0; }, 10);
+    const std::string button = "Buttons/Button" + std::to_string(coins());
+    EXPECT_EQ(textOf(button + "/Faces/Credits/Caption"), "Pocketful of Coins");
+    EXPECT_EQ(amountOn(coins()), "");
+    finish();
+}
+
 TEST_F(ThemedPickPortalPlayTest, TheKnifeHitsThePickedTargetBeforeItShowsTheRealCreditPrize)
 {
     enterPortal("com06", "com06_credit_bonus");
