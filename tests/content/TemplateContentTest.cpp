@@ -1,5 +1,6 @@
 #include "core/scene/Layers.h"
 #include "media/art/SymbolFrame.h"
+#include "platform/animation/Animated.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Material.h"
@@ -116,6 +117,39 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
             }
         });
     EXPECT_GT(emitters, 100);
+}
+
+// A clip's scale multiplies what the object already has, so a pop written as a label's or picture's size in units (30,
+// 80, 64 of a label 64 units tall) blows it up to cover the whole screen. A zoom of a few times is a zoom; tens of
+// times on an object already tens of units big is a size mistaken for a factor.
+TEST_F(TemplateContentTest, NoClipGrowsASizedObjectByItsSizeAgain)
+{
+    int tracks = 0;
+    forEachMachineScene(
+        {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
+            for (const Ref<Animated>& animated : copy->componentsInChildren<Animated>(Include::Inactive)) {
+                for (const Shared<const AnimationClip>& clip : animated->clips.all()) {
+                    for (const Track& track : clip->tracks) {
+                        if (track.channel != Channel::ScaleX && track.channel != Channel::ScaleY)
+                            continue;
+                        const Ref<SceneObject> target =
+                            track.path.empty() ? animated->sceneObject() : animated->sceneObject()->find(track.path);
+                        if (!target)
+                            continue;
+                        const Vec3 rest = target->transform()->localScale();
+                        const float size = std::abs(track.channel == Channel::ScaleX ? rest.x : rest.y);
+                        float factor = 0;
+                        for (const Keyframe& frame : track.keys)
+                            factor = std::max(factor, std::abs(frame.value));
+                        EXPECT_FALSE(size >= 10 && factor >= 10)
+                            << key << "/" << part << ": " << target->path() << " of " << size << " units grown "
+                            << factor << " times in \"" << clip->name << "\"";
+                        ++tracks;
+                    }
+                }
+            }
+        });
+    EXPECT_GT(tracks, 1000);
 }
 
 // A machine paints its reel symbols once, and everything that shows one of them away from the reels (a wild banner,
