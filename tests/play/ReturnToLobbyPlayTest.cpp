@@ -9,11 +9,13 @@
 #include "media/audio/AudioInfo.h"
 #include "platform/base/DataNode.h"
 #include "platform/engine/Time.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "services/RateMe.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
@@ -141,6 +143,32 @@ TEST_F(ReturnToLobbyPlayTest, HomeTappedUnderAutospinsEndsTheRunAtOnceAndLeavesO
     reachLobby();
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// The back key does nothing while a big win is shown, and the player stays in the machine. The rating prompt that a
+// guest gets after it is closed by one press, again in the machine; only the next press leaves for the lobby.
+TEST_F(ReturnToLobbyPlayTest, TheBackKeyWaitsOutABigWinClosesTheRatingPromptAndOnlyThenLeaves)
+{
+    startToLobby();
+    // The live data asks a rating of players from level 10 on only.
+    RateMe::MIN_PROMPT_LEVEL = 1;
+    openMachine("orchard01");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    server.force("orchard01", "big_win");
+    tap("Go/Spin");
+    waitFor("the big win", [&] { return static_cast<bool>(game->bigWinSceneObject); }, 60);
+    pressKey(KeyCode::Escape);
+    waitFor("the rating prompt", [] { return Dialog::currentTypeKey() == "rate_me" && !Dialog::isAnimating(); }, 60);
+    ASSERT_TRUE(game) << "the back key left the machine under its big win";
+    pressKey(KeyCode::Escape);
+    waitFor("the prompt to close", [] { return !Dialog::isShowing(); });
+    seconds(2);
+    EXPECT_TRUE(game) << "the press that closed the prompt left the machine too";
+    EXPECT_FALSE(GameState::isMainLobby());
+    pressKey(KeyCode::Escape);
+    waitFor("the lobby", [] { return GameState::isMainLobby(); }, 120);
+    reachLobby();
 }
 
 } // namespace
