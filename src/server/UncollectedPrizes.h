@@ -9,8 +9,8 @@ namespace casino {
 /// The prizes that the server has paid and that the player is still to collect in a dialog, kept on the device too.
 ///
 /// A game closed with such a dialog open comes back with the prize in its balance and nothing left to show it, so the
-/// next start names what was left there. Each prize is kept under its source, which its
-/// dialog names again when it collects; amounts of one source add up.
+/// next start names what was left there. Each prize is kept under its source, which its dialog names again when it
+/// collects; amounts of one source add up.
 class UncollectedPrizes {
 public:
     /// The sources that prizes are kept under on the device; a dialog collects under the one its prize was expected
