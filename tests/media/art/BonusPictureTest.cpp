@@ -41,12 +41,12 @@ float shownShareOf(const Image& page, const std::string& texture, float x, float
 }
 
 // A bonus's page draws the machine's symbols as its reels do: Polar Nights' free spins show its own caribou and
-// walrus beside the stock ski of its bonus symbol, which it draws no picture of.
+// walrus beside its bonus symbol, as its painting where the machine draws one and as the stock emoji where it does not.
 TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
 {
     const DataNode theme = SymbolFrame::themed(Resources::data("machines/polar01/machine")->get("theme"), "polar01");
     ASSERT_FALSE(theme["symbol_drawings"]["M2"].asString().empty());
-    ASSERT_TRUE(theme["symbol_drawings"]["BN"].asString().empty());
+    const bool isBonusDrawn = !theme["symbol_drawings"]["BN"].asString().empty();
     const Shared<Texture> page = Texture::tryFind("Games/any/polar01/Images/polar01_free_spins_paytable");
     ASSERT_TRUE(page);
     const Image& picture = page->image();
@@ -57,7 +57,7 @@ TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
         bool isDrawn;
     };
     for (const Place& place : {Place{"M2", 0.17f, 0.64f, 0.21f, true}, Place{"M3", 0.83f, 0.64f, 0.21f, true},
-             Place{"BN", 0.5f, 0.46f, 0.36f, false}}) {
+             Place{"BN", 0.5f, 0.46f, 0.36f, isBonusDrawn}}) {
         const std::string emoji = theme["symbols"][place.symbol].asString();
         const float emojiShown = shownShareOf(picture, emoji, place.x, place.y, place.side);
         if (!place.isDrawn) {
