@@ -1,5 +1,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "platform/animation/Animator.h"
@@ -7,10 +8,15 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/ReelGame.h"
+#include "tests/support/ColourAdded.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <map>
+#include <set>
 
 namespace casino {
 namespace {
@@ -92,6 +98,81 @@ TEST_F(ModularBoardPlayTest, TheCairnMatchesItsGemsClimbsItsLadderAndPaysWhatThe
 TEST_F(ModularBoardPlayTest, TheKilnsGlazesMultiplyTheCoinsAfterThemAsTheServerPricesThem)
 {
     playBoard("kiln01", "kiln01_challenge");
+}
+
+// The scree's two kinds of gem turn up as two pictures, so that the player sees which three of a kind are near: a
+// ruby on its match face, a jade on its special face. Each board deals 4 of each among 12 for 6 picks, and boards are
+// played until both kinds have turned up.
+TEST_F(ModularBoardPlayTest, TheScreesRubiesAndJadesTurnUpAsTwoGems)
+{
+    enter("cairn01");
+    std::map<std::string, std::set<std::string>> facesOf;
+    for (int climb = 0; climb < 4 && facesOf.size() < 2; ++climb) {
+        server.force("cairn01", "cairn01_challenge");
+        tap("Go/Spin");
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)
+            && board()->roundIndex == 0) {
+            const Ref<ModularPickingGameVariant> round = board();
+            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                if (item->isRevealed)
+                    continue;
+                const std::string group = round->getCurrentPickOutcome()->groupId();
+                tap(item->sceneObject());
+                seconds(1.5);
+                if (group == "RUBY" || group == "JADE") {
+                    for (const Ref<SceneObject>& face : pickFacesShown(item->sceneObject())) {
+                        if (face->name() != "Tag")
+                            facesOf[group].insert(face->name());
+                    }
+                }
+                break;
+            }
+        }
+        finishBoard("cairn01_gems");
+    }
+    ASSERT_EQ(facesOf.size(), 2u) << "both kinds of gem turned up";
+    EXPECT_EQ(facesOf["RUBY"], std::set<std::string>{"Match"});
+    EXPECT_EQ(facesOf["JADE"], std::set<std::string>{"Special"});
+    const auto iconOf = [](const std::string& face) {
+        return Resources::data("machines/cairn01/machine")->get("bonuses")[0]["rounds"][0][face].asString();
+    };
+    EXPECT_NE(iconOf("match"), iconOf("special"));
+}
+
+// A glaze of the kiln holds a multiplier and no coins: once the board is over, no glaze, picked or left, shows an
+// amount (it showed "0" under its face).
+TEST_F(ModularBoardPlayTest, AKilnsGlazeShowsNoAmountOfCoins)
+{
+    enter("kiln01");
+    server.force("kiln01", "kiln01_challenge");
+    tap("Go/Spin");
+    waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+    Ref<ModularPickingGameVariant> round;
+    while (runUntil([] { return static_cast<bool>(board()); }, 10)) {
+        round = board();
+        for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+            if (!item->isRevealed) {
+                tap(item->sceneObject());
+                break;
+            }
+        }
+        seconds(2);
+    }
+    ASSERT_TRUE(round);
+    seconds(3);
+    int glazes = 0;
+    for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+        bool isGlaze = false;
+        for (const Ref<SceneObject>& face : pickFacesShown(item->sceneObject()))
+            isGlaze = isGlaze || face->name().starts_with("Multiplier");
+        if (!isGlaze)
+            continue;
+        ++glazes;
+        EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive()) << item->sceneObject()->path();
+    }
+    EXPECT_EQ(glazes, 3) << "two glazes of 2X and one of 3X";
+    finishBoard("kiln01_glazes");
 }
 
 TEST_F(ModularBoardPlayTest, TheGeodesCrystalsGrowTheJackpotThatItsHeartPays)

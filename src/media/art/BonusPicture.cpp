@@ -11,6 +11,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Atlas.h"
 
 #include <cctype>
 
@@ -31,52 +32,65 @@ bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std
         && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
-const DataNode* recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name);
+/// A bonus's recipe, and the picture of the wheel's slice that leads to it, if one does: a stall that a wheel's
+/// creature opens holds that creature.
+struct Found {
+    const DataNode* recipe = nullptr;
+    std::string icon;
+};
+
+Found recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name);
 
 /// The recipe of the bonus of that name, at any depth: a wheel's slices, of one round or of each, and free spins may
 /// lead to bonuses of their own, which the server names after the bonus that they lie in.
-const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
+Found bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
 {
     for (const DataNode& recipe : bonuses.items()) {
-        if (const DataNode* found = recipeNamed(recipe, owner, name))
+        if (Found found = recipeNamed(recipe, owner, name); found.recipe)
             return found;
     }
-    return nullptr;
+    return {};
 }
 
 /// The recipe itself, or one that it leads to, however deep: a wheel's slice may lead to a board whose group leads on.
-const DataNode* recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name)
+Found recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name)
 {
     const std::string own = recipe["name"].asString(owner + "_" + recipe["type"].asString());
     if (own == name || isScatterPickOf(recipe, owner, name))
-        return &recipe;
-    if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
+        return {&recipe, {}};
+    if (Found inner = bonusNamed(recipe["bonuses"], own, name); inner.recipe)
         return inner;
     // A wheel's slice, a pick'em's group, or a feature such as a collection, may lead to one bonus of its own; a
     // lead by name is a bonus that is found where it is made.
-    const auto within = [&](const DataNode& led) { return led.isObject() ? recipeNamed(led, own, name) : nullptr; };
+    const auto within = [&](const DataNode& led) { return led.isObject() ? recipeNamed(led, own, name) : Found{}; };
+    const auto sliceLeadingTo = [&](const DataNode& slice) {
+        Found found = within(slice["bonus"]);
+        if (found.recipe == &slice["bonus"])
+            found.icon = slice["icon"].asString();
+        return found;
+    };
     for (const DataNode& slice : recipe["slices"].items()) {
-        if (const DataNode* found = within(slice["bonus"]))
+        if (Found found = sliceLeadingTo(slice); found.recipe)
             return found;
     }
     for (const DataNode& round : recipe["rounds"].items()) {
         for (const DataNode& slice : round.items()) {
-            if (const DataNode* found = within(slice["bonus"]))
+            if (Found found = sliceLeadingTo(slice); found.recipe)
                 return found;
         }
     }
     for (const DataNode& group : recipe["groups"].items()) {
-        if (const DataNode* found = within(group["leads_to"]))
+        if (Found found = within(group["leads_to"]); found.recipe)
             return found;
     }
     return within(recipe["bonus"]);
 }
 
 /// A feature may hold bonuses of its own, such as those that a multi-game's layers win.
-const DataNode* recipeOf(const DataNode& record, const std::string& key, const std::string& name)
+Found recipeOf(const DataNode& record, const std::string& key, const std::string& name)
 {
-    const DataNode* found = bonusNamed(record["bonuses"], key, name);
-    return found ? found : bonusNamed(record["features"], key, name);
+    const Found found = bonusNamed(record["bonuses"], key, name);
+    return found.recipe ? found : bonusNamed(record["features"], key, name);
 }
 
 class BonusPainter {
@@ -87,17 +101,21 @@ public:
     {
     }
 
-    Image paint(const DataNode& recipe)
+    Image paint(const Found& found)
     {
+        const DataNode& recipe = *found.recipe;
         // A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls,
         // bells): its page shows what the player meets.
         const std::string type = recipe["played_as"].asString(recipe["type"].asString());
         // A mega wheel is picked for before its one spin, but what the page shows of it is its wheel.
         if (type == "wheel" || type == "mega_wheel")
             paintWheel(recipe);
-        else if (type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick")
-            paintBoard();
-        else if (type == "credits")
+        else if (type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick") {
+            // A board of rounds shows its first round's.
+            const DataNode& first = recipe["rounds"][0];
+            paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
+                recipe["cover"].asString(first["cover"].asString()));
+        } else if (type == "credits")
             paintPrize();
         else if (type == "scatter")
             paintScatterPick(recipe);
@@ -130,12 +148,14 @@ private:
     }
 
     /// The middle and the side are in fractions of the picture.
-    void put(const std::string& texture, float x, float y, float side)
+    bool put(const std::string& texture, float x, float y, float side)
     {
         const int pixels = roundToInt(side * SIZE.width);
-        if (const Shared<Texture> picture = Texture::tryFind(texture))
+        const Shared<Texture> picture = Texture::tryFind(texture);
+        if (picture)
             canvas.draw(picture->image().resized({pixels, pixels}), roundToInt(x * SIZE.width) - pixels / 2,
                 roundToInt(y * SIZE.height) - pixels / 2);
+        return picture != nullptr;
     }
 
     void paintWheel(const DataNode& recipe)
@@ -167,7 +187,26 @@ private:
         putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", "🎁", 0.5f, 0.46f, 0.36f);
     }
 
-    void paintBoard()
+    /// A picture that the record names, by its sprite's name or as a texture: the emoji of one of the machine's drawn
+    /// symbols shows as the reels paint that symbol, and any other emoji or drawing as it is.
+    bool putPicture(const std::string& picture, float x, float y, float side)
+    {
+        if (picture.empty())
+            return false;
+        const std::string image = Atlas::imageNamed(picture).image;
+        for (const auto& [name, emoji] : theme["symbols"].members()) {
+            if (emoji.asString() == image && !theme["symbol_drawings"][name].asString().empty()) {
+                putSymbol(name, image.c_str(), x, y, side);
+                return true;
+            }
+        }
+        return put(image, x, y, side);
+    }
+
+    /// The board shows one pick turned up among the hidden ones: what the pick holds where its recipe names it (or the
+    /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
+    /// covers where the recipe names them, and a question mark otherwise.
+    void paintBoard(const std::string& found, const std::string& covers)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
         const std::string shown = SymbolFrame::textureOf(theme, true);
@@ -177,9 +216,9 @@ private:
                 const float y = 0.32f + row * 0.38f;
                 const bool isShown = row == 1 && column == 1;
                 put(isShown ? shown : hidden, x, y, 0.3f);
-                if (isShown)
+                if (isShown && !putPicture(found, x, y, 0.2f))
                     putSymbol("M1", "👑", x, y, 0.2f);
-                else
+                else if (!isShown && !putPicture(covers, x, y, 0.2f))
                     put("❓", x, y, 0.15f);
             }
         }
@@ -223,10 +262,10 @@ Shared<Texture> bonusPicture(const std::string& name)
     const std::string key = steps[2];
     const std::string bonus = steps[4].substr(0, steps[4].size() - SUFFIX.size());
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    if (!record || !recipeOf(*record, key, bonus))
+    if (!record || !recipeOf(*record, key, bonus).recipe)
         return nullptr;
     return Texture::painted(SIZE,
-        [record, key, bonus] { return BonusPainter(record->get("theme"), key).paint(*recipeOf(*record, key, bonus)); });
+        [record, key, bonus] { return BonusPainter(record->get("theme"), key).paint(recipeOf(*record, key, bonus)); });
 }
 
 } // namespace

@@ -99,6 +99,41 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
     }
 }
 
+// A pick's page turns up what that pick holds among the covers its player picks: each of Firework Bazaar's stalls
+// shows the creature of the wheel's slice that opens it among the bazaar's paper lanterns, Knockwood Hall's cellar
+// shoot a shell among its oil bubbles, and the getaway drum's pools the character that the slice's sprite names, not
+// the machine's top symbol.
+TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
+{
+    const DataNode bazaar = SymbolFrame::themed(Resources::data("machines/gen21/machine")->get("theme"), "gen21");
+    const std::string lantern = SymbolArt::textureOf(bazaar, "M2");
+    struct Page {
+        const char* name;
+        std::string found;
+        std::string cover;
+    };
+    for (const Page& page : {Page{"gen21/Images/gen21_common_pickem_4", SymbolArt::textureOf(bazaar, "M1"), lantern},
+             Page{"gen21/Images/gen21_common_pickem_3", "art/gen21/bonus/lion_dance", lantern},
+             Page{"gen21/Images/gen21_common_pickem_5", "art/gen21/bonus/moon_rabbit", lantern},
+             Page{"bev01/Images/bev01_challenge", "art/bev01/bonus/hall_shell", "art/bev01/bonus/oil_bubble"},
+             Page{"t201/Images/t201_pickem_1", "🤠", ""}}) {
+        const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
+        ASSERT_TRUE(picture) << page.name;
+        // A symbol's painting is drawn a quarter wider, for its rim.
+        const auto side = [&](const std::string& texture) {
+            return texture.starts_with("symbols/") ? 0.2f * SymbolArt::MARGIN : 0.2f;
+        };
+        EXPECT_GT(shownShareOf(picture->image(), page.found, 0.5f, 0.7f, side(page.found)), 0.8f) << page.name;
+        const float questionShown = shownShareOf(picture->image(), "❓", 0.18f, 0.32f, 0.15f);
+        if (page.cover.empty()) {
+            EXPECT_GT(questionShown, 0.9f) << page.name;
+            continue;
+        }
+        EXPECT_GT(shownShareOf(picture->image(), page.cover, 0.18f, 0.32f, side(page.cover)), 0.8f) << page.name;
+        EXPECT_LT(questionShown, 0.5f) << page.name;
+    }
+}
+
 // Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, not the
 // bonus symbol among the majors that free spins show.
 TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
