@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/RichText.h"
 #include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
 
@@ -151,12 +152,15 @@ TEST_F(MachineLookTest, EveryReelsFrameIsAsTallAsItsTallestReel)
     int frames = 0;
     forEachMachineScene(
         {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
-            const Ref<SceneObject> gaps = copy->find("Background/Gaps");
+            // A machine that hides its frame for a while has the frame hold the reels' backing.
+            const Ref<SceneObject> backing =
+                copy->find("Background/Gaps") ? copy->find("Background") : copy->find("Frame/Backing");
+            const Ref<SceneObject> gaps = backing ? backing->find("Gaps") : nullptr;
             const Ref<SceneObject> rim = copy->find("Frame/Rim");
             if (!gaps || !rim)
                 return;
             float tallest = 0;
-            for (const Ref<SceneObject>& child : copy->find("Background")->children()) {
+            for (const Ref<SceneObject>& child : backing->children()) {
                 if (child->name().starts_with("Strip"))
                     tallest = std::max(tallest, child->transform()->localScale().y);
             }
@@ -169,6 +173,23 @@ TEST_F(MachineLookTest, EveryReelsFrameIsAsTallAsItsTallestReel)
             ++frames;
         });
     EXPECT_GT(frames, 300);
+}
+
+// A machine's title stands on one line above its reels, however long: a title that wrapped laid its second line over
+// the frame, behind whatever a bonus stands there (Dynamite Duck Gulch's detonator board).
+TEST_F(MachineLookTest, EveryMachinesTitleStandsOnOneLine)
+{
+    int titles = 0;
+    forEachMachineScene(
+        {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
+            const Ref<SceneObject> title = copy->find("Frame/Title");
+            const Ref<RichText> text = title ? title->component<RichText>() : nullptr;
+            if (!text || text->text().empty())
+                return;
+            EXPECT_EQ(text->lineCount(), 1) << key << "/" << part << ": " << text->text();
+            ++titles;
+        });
+    EXPECT_GT(titles, 300);
 }
 
 } // namespace

@@ -265,6 +265,32 @@ TEST_F(TransitionPlayTest, FreeSpinsOnTheBaseGamesOwnReelsEndWithThePanelsSwappi
     expectCreditsAgree();
 }
 
+// Barnstorm Bombers' plane flies into free spins over its skies alone: the reels' backing goes with the reels and the
+// frame, where it stood as a row of empty white reels until the free spins came, and comes back with them after.
+TEST_F(TransitionPlayTest, TheBombersFlyoverHidesTheReelsBackingWithTheReelsAndTheFrame)
+{
+    enter("farrowyn01");
+    const Ref<SceneObject> base = SlotBaseGame::instance()->sceneObject();
+    const Ref<SceneObject> frame = base->find("Frame");
+    List<Ref<SceneObject>> backing{base->findDescendant("Gaps")};
+    for (int reel = 0; reel < 5; ++reel)
+        backing.push_back(base->findDescendant("Strip" + std::to_string(reel)));
+    const auto backingShown = [&] {
+        return std::ranges::count_if(backing, [](const Ref<SceneObject>& part) { return part && part->isActive(); });
+    };
+    ASSERT_EQ(backingShown(), 6);
+    server.force("farrowyn01", "farrowyn01_freespin");
+    tap("Go/Spin");
+    waitFor("the flyover", [&] { return !frame->isActive(); }, 60);
+    EXPECT_EQ(backingShown(), 0);
+    screenshot("farrowyn01_flyover.png");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 60);
+    waitUntilIdle();
+    EXPECT_TRUE(frame->isActive());
+    EXPECT_EQ(backingShown(), 6);
+    expectCreditsAgree();
+}
+
 TEST_F(TransitionPlayTest, TheGondolaBellSettlesWhenTheFrontReelsHaveSlid)
 {
     enter("gravenna02");
