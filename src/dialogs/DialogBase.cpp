@@ -17,7 +17,7 @@
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "sdk/analytics/StatsManager.h"
-#include "slots/games/SlotBaseGame.h"
+#include "slots/games/AutospinIdle.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
 
@@ -148,13 +148,7 @@ bool DialogBase::shouldAutoClose() const
 {
     if (didCancelAutoClose || Dialog::isAnimating() || Dialog::current() != this)
         return false;
-
-    const Held<SlotBaseGame> game = SlotBaseGame::instance();
-    if (!game || !game->hasAutoSpinsRemaining())
-        return false;
-
-    const float limit = Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS;
-    return limit > 0 && Time::realTime() - idleTime >= limit;
+    return AutospinIdle::hasPassedSince(idleTime);
 }
 
 Shared<Texture> DialogBase::getDownloadedTexture(int index) const

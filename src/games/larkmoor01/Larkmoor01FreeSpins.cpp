@@ -1,7 +1,6 @@
 #include "games/larkmoor01/Larkmoor01FreeSpins.h"
 
 #include "bonus/BonusSpinPanel.h"
-#include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -84,8 +83,9 @@ Routine Larkmoor01FreeSpins::startPickem()
         pickGuitarBanner->sceneObject()->setActive(true);
     co_yield RuxoWaitForSeconds(GUITAR_INTRO_ANIM_WAIT);
 
-    for (const Ref<SceneObject>& pick : pickemObjects)
-        CommonSceneObject::setObjectCollidersEnabled(pick, true);
+    // A tap during the intro has already picked.
+    if (!hasPicked)
+        offerPicks();
     shouldAnimate = true;
 }
 

@@ -100,6 +100,7 @@ Routine PickMajorFreeSpins::enableInputWithDelay(float delay)
 {
     co_yield RuxoWaitForSeconds(delay);
     inputEnabled = true;
+    pickIdle.restart();
 }
 
 void PickMajorFreeSpins::randomizeStageTypeList()
@@ -204,10 +205,14 @@ void PickMajorFreeSpins::update()
 {
     if (!didInit)
         return;
-    if (!inPickMeStage)
+    if (!inPickMeStage) {
         FreeSpinGame::update();
-    else if (inputEnabled)
+    } else if (inputEnabled) {
         pickMeController->update();
+        // The pick only shows the major that the server chose, so under autospins one is made for the player.
+        if (const Ref<SceneObject> button = pickIdle.hasPassed() ? randomRemainingButton() : nullptr)
+            knockerClicked(button);
+    }
 }
 
 Routine PickMajorFreeSpins::pickMeCallback()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/waits/CoroutineRepeater.h"
+#include "slots/games/AutospinIdle.h"
 #include "slots/games/FreeSpinGame.h"
 #include "ui/touch/SkippableWait.h"
 
@@ -99,6 +100,8 @@ protected:
     List<Stage1Type> randomizedStageTypeList;
     std::optional<CoroutineRepeater> pickMeController;
     Shared<SkippableWait> revealWait;
+    /// From the moment the pick takes taps.
+    AutospinIdle pickIdle;
 };
 
 } // namespace casino

@@ -5,6 +5,7 @@
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "platform/engine/Random.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -82,7 +83,7 @@ Routine SpinPickFreeSpins::startPickem()
         co_yield StartCoroutine(revealWait->wait(TIME_MOVE_IN_PICKEM_OBJECTS));
     }
 
-    setPicksEnabled(true);
+    offerPicks();
     for (const Ref<Label>& label : revealTexts)
         label->sceneObject()->setActive(false);
 }
@@ -91,6 +92,28 @@ void SpinPickFreeSpins::flyIn(const Ref<SceneObject>& pickObject) const
 {
     FreeSpinCountPick::flyIn(pickObject, TIME_MOVE_IN_PICKEM_OBJECTS);
     CommonSceneObject::setObjectCollidersEnabled(pickObject, false);
+}
+
+void SpinPickFreeSpins::offerPicks()
+{
+    setPicksEnabled(true);
+    isPickOffered = true;
+    pickIdle.restart();
+}
+
+void SpinPickFreeSpins::update()
+{
+    FreeSpinGame::update();
+    // The pick only shows the count that the server chose, so under autospins one is made for the player.
+    if (!isPickOffered || !pickIdle.hasPassed())
+        return;
+    List<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& pickObject : pickemObjects) {
+        if (pickObject && pickObject->isActive())
+            shown.push_back(pickObject);
+    }
+    if (!shown.empty())
+        pickemClicked(shown[Random::range(0, shown.count())]);
 }
 
 void SpinPickFreeSpins::setPicksEnabled(bool isEnabled) const
@@ -108,6 +131,7 @@ void SpinPickFreeSpins::pickemClicked(Ref<SceneObject> clicked)
         return;
     }
     setPicksEnabled(false);
+    isPickOffered = false;
     StartCoroutine(revealPickem(index));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/games/AutospinIdle.h"
 #include "slots/games/FreeSpinGame.h"
 #include "ui/touch/SkippableWait.h"
 
@@ -49,6 +50,8 @@ public:
     Ref<SceneObject> revealTrail;
     Ref<SceneObject> shroud;
     float TIME_MOVE_IN_PICKEM_OBJECTS = 1;
+    /// From the moment the pick takes taps until one is made.
+    bool isPickOffered = false;
 
     // These are not mapped.
     std::string REVEAL_TRAVEL_SOUND;
@@ -57,6 +60,10 @@ public:
     std::string REVEAL_OTHER_SOUND;
 
 protected:
+    void update() override;
+    /// Lets the pick objects take taps.
+    void offerPicks();
+
     /// The first mutation of the spin that has just stopped, if it has any.
     Shared<StandardMutation> firstMutation() const;
 
@@ -64,6 +71,7 @@ protected:
     Shared<StandardMutation> mutations;
     Shared<StandardMutation> stickyMutation;
     Shared<SkippableWait> revealWait = makeShared<SkippableWait>();
+    AutospinIdle pickIdle;
 
 private:
     enum class Cells { Changed, All };

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace casino {
+
+/// How long what waits for a tap stands while a run of autospins goes on, before it goes on by itself: a dialog
+/// closes as its close would, a bonus's choice is made as a tap would make it. A player who left the run to itself
+/// is not there to tap.
+class AutospinIdle {
+public:
+    /// Whether the base game still has autospins to run and the idle time has passed since `since`, a time of
+    /// `Time::realTime()`. Never with the idle time set to nothing.
+    static bool hasPassedSince(float since);
+
+    /// Starts the wait now.
+    void restart();
+    bool hasPassed() const { return hasPassedSince(since); }
+
+private:
+    float since = 0;
+};
+
+} // namespace casino
