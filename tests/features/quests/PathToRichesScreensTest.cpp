@@ -386,7 +386,7 @@ TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsN
     const Ref<PTRChallengeProgressDialog> progress = meetOneSpinNode(*this, 4, "xp", 700);
     pressOk();
     EXPECT_EQ(countText(progress), "3/10");
-    EXPECT_EQ(dialogText(progress, "Sizer/Collected/Text"), "You won 700 XP!");
+    EXPECT_EQ(dialogText(progress, "Sizer/Collected/Text"), "You won: 700 XP!");
     seconds(1.1);
     EXPECT_EQ(countText(progress), "4/10");
     seconds(1.5);

@@ -33,8 +33,9 @@ TEST_F(PathToRichesTextsTest, EveryNodeOfTheLivePathReadsItsFiguresGrouped)
     }
 }
 
-// The challenge's own dialog says what was won; YOU WON!, which follows it for every award but coins, names the prize
-// under its title. Only the reduced timer has a long text of its own, and an award of no known kind is an error.
+// The challenge's own dialog says what was won, the prize after a colon, since every prize's words begin with a
+// capital ("You won: A Reduced Daily Bonus Timer!"); YOU WON!, which follows it for every award but coins, names the
+// prize under its title. Only the reduced timer has a long text of its own, and an award of no known kind is an error.
 TEST_F(PathToRichesTextsTest, EachAwardIsDescribedShortAndLong)
 {
     CreditsEconomy::setMultiplier(1);
@@ -48,15 +49,15 @@ TEST_F(PathToRichesTextsTest, EachAwardIsDescribedShortAndLong)
         const char* longText;
     };
     const Case cases[] = {
-        {"credits", 25000, "You won " + CreditsEconomy::convertCredits(25000) + " Coins!",
+        {"credits", 25000, "You won: " + CreditsEconomy::convertCredits(25000) + " Coins!",
             "No long description for Unsupported Prize Type: credits"},
-        {"xp", 700, "You won 700 XP!", "700 XP!"},
-        {"vip", 20, "You won 20 VIP Points!", "20 VIP Points!"},
-        {"cooldown_timer", 1, "You won A Reduced Daily Bonus Timer!",
+        {"xp", 700, "You won: 700 XP!", "700 XP!"},
+        {"vip", 20, "You won: 20 VIP Points!", "20 VIP Points!"},
+        {"cooldown_timer", 1, "You won: A Reduced Daily Bonus Timer!",
             "Bonus Streak starts now and ends when event is over."},
-        {"bonus_game", 1, "You won One Bonus Game!", "One Bonus Game!"},
-        {"bonus_game", 3, "You won 3 Bonus Games!", "3 Bonus Games!"},
-        {nullptr, 0, "You won Nothing!", "Nothing!"},
+        {"bonus_game", 1, "You won: One Bonus Game!", "One Bonus Game!"},
+        {"bonus_game", 3, "You won: 3 Bonus Games!", "3 Bonus Games!"},
+        {nullptr, 0, "You won: Nothing!", "Nothing!"},
         {"jackpot", 1, "Unsupported Prize Type: jackpot", "No long description for Unsupported Prize Type: jackpot"},
     };
     expectError("getNodeRewardDescription long description Unsupported award type credits");
