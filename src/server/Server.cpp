@@ -74,7 +74,7 @@ void handleReply(const Shared<JSON>& reply)
         // The server's balance holds the prizes it has booked, and the client's holds them once they are collected.
         // A grant made while this batch was on its way is claimed by the next one, so this balance is without it.
         if (const int64_t stated = reply->getLong("ending_credits", -1); stated != -1)
-            Server::shouldHaveCredits = stated - Server::uncollectedCredits + Server::creditsGrantedInFlight;
+            Server::shouldHaveCredits = stated - UncollectedPrizes::waitingCredits() + Server::creditsGrantedInFlight;
         PlayerResource::logServerCredits(Server::shouldHaveCredits);
     }
     Server::dispatchEvents(reply->getJsonArray("events"));
@@ -139,7 +139,6 @@ void Server::expectUncollectedCredits(int64_t amount, const std::string& source,
 {
     if (amount <= 0)
         return;
-    uncollectedCredits += amount;
     UncollectedPrizes::expect(source, title, amount);
     if (shouldHaveCredits != -1)
         shouldHaveCredits -= amount;
@@ -147,10 +146,9 @@ void Server::expectUncollectedCredits(int64_t amount, const std::string& source,
 
 void Server::collectBookedCredits(int64_t amount, const std::string& source)
 {
-    const int64_t booked = std::min(amount, uncollectedCredits);
+    const int64_t booked = std::min(amount, UncollectedPrizes::waitingCredits());
     if (booked <= 0)
         return;
-    uncollectedCredits -= booked;
     UncollectedPrizes::collect(source, booked);
     adjustKnownCredits(booked);
 }
@@ -161,7 +159,6 @@ void Server::resetStaticClassData()
     actionEvents.clear();
     accessKey.clear();
     shouldHaveCredits = -1;
-    uncollectedCredits = 0;
     creditsGrantedInFlight = 0;
     recentServerErrorMessage.clear();
     recentHttpErrorMessage.clear();

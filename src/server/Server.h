@@ -115,8 +115,6 @@ public:
     static inline bool waitingForActionsResponse = false;
     /// The balance as the server last stated it, or -1 while unknown.
     static inline int64_t shouldHaveCredits = -1;
-    /// What the server has booked and the player has not collected yet, which shouldHaveCredits leaves out.
-    static inline int64_t uncollectedCredits = 0;
     /// Credits granted outside a reply while a batch was on its way, which that batch's reply does not count yet.
     static inline int64_t creditsGrantedInFlight = 0;
     static inline std::string accessKey;

@@ -82,6 +82,14 @@ void UncollectedPrizes::collect(const std::string& source, int64_t credits)
     save();
 }
 
+int64_t UncollectedPrizes::waitingCredits()
+{
+    int64_t credits = 0;
+    for (const Prize& prize : pending)
+        credits += prize.credits;
+    return credits;
+}
+
 const List<UncollectedPrizes::Prize>& UncollectedPrizes::leftOver()
 {
     return left;

@@ -42,6 +42,9 @@ public:
 
     /// This session's prizes not yet collected, oldest first.
     static const List<Prize>& waiting() { return pending; }
+    /// Their credits together: what the server has booked and the player has not collected yet, which the balance
+    /// that the client expects leaves out.
+    static int64_t waitingCredits();
 
     static void resetStaticClassData();
 

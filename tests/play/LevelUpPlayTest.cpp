@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
+#include "server/UncollectedPrizes.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -116,7 +117,7 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
         beforeCollect + LevelUpDialog::getLevelUpBonuses(levelBefore, levelAfter).credits)
         << "The collect pays the levels, once.";
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits);
-    EXPECT_EQ(Server::uncollectedCredits, 0);
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     waitFor("the machine", isMachineIdle);
     server.force("orchard01", "loss");
     spin();

@@ -34,7 +34,7 @@ TEST_F(UncollectedPrizesTest, ACollectTakesItsOwnSourceFirstAndWhatIsLeftComesBa
     EXPECT_TRUE(UncollectedPrizes::leftOver().empty()) << "Another player on the device is told nothing.";
     startAgainAs("p1");
     EXPECT_EQ(UncollectedPrizes::leftOver(), (List<Prize>{{"level_up", "Level up!", 5000}}));
-    EXPECT_EQ(Server::uncollectedCredits, 0) << "The server's balance holds it now.";
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0) << "The server's balance holds it now.";
     Server::collectBookedCredits(5000, "level_up");
     EXPECT_EQ(UncollectedPrizes::leftOver().count(), 1) << "A collect in this session pays only what it expected.";
 
@@ -48,10 +48,16 @@ TEST_F(UncollectedPrizesTest, ACollectTakesItsOwnSourceFirstAndWhatIsLeftComesBa
 TEST_F(UncollectedPrizesTest, ACollectOfAnotherSourceTakesTheOldestAndASpoiltRecordCostsOnlyTheNotice)
 {
     UncollectedPrizes::loadFor("p1");
+    Server::shouldHaveCredits = 10000;
     Server::expectUncollectedCredits(3000, "path_to_riches", "Path to riches");
     Server::expectUncollectedCredits(2000, "daily_challenge", "Daily Challenge");
+    EXPECT_EQ(Server::shouldHaveCredits, 5000)
+        << "The balance expected leaves the prizes out until they are collected.";
     Server::collectBookedCredits(4000, "mission");
     EXPECT_EQ(UncollectedPrizes::waiting(), (List<Prize>{{"daily_challenge", "Daily Challenge", 1000}}));
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 1000);
+    Server::collectBookedCredits(5000, "daily_challenge");
+    EXPECT_EQ(Server::shouldHaveCredits, 10000) << "A collect takes in no more than was held back.";
 
     Settings::setString("UncollectedPrizes.p1", "[{\"credits\": ");
     startAgainAs("p1");
