@@ -5,7 +5,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
 
@@ -190,6 +192,38 @@ TEST_F(MachineLookTest, EveryMachinesTitleStandsOnOneLine)
             ++titles;
         });
     EXPECT_GT(titles, 300);
+}
+
+// A symbol over a block of cells stands on the machine's own frame, as each cell's symbol does, drawn to the block's
+// shape with the frame's corners kept: Knockwood Hall's door of three reels and four rows on its scallops, Spice
+// Bazaar's majors grown over whole reels on its arches, where both stood on a plain square panel.
+TEST_F(MachineLookTest, ABlockOfCellsStandsOnTheMachinesOwnFrame)
+{
+    struct Block {
+        const char* key;
+        const char* piece;
+        const char* path;
+        int wide, high;
+    };
+    for (const Block& block : {Block{"bev01", "kit/slots/symbol", "Art/Block", 3, 4},
+             Block{"bazaar01", "kit/slots/expanded_symbol", "ScalePivot/Art/Block", 1, 3},
+             Block{"bazaar01", "kit/slots/expanded_symbol", "ScalePivot/Art/Block", 3, 3}}) {
+        const DataNode theme = SymbolFrame::themed(
+            Resources::data(std::string("machines/") + block.key + "/machine")->get("theme"), block.key);
+        const DataNode look = DataNode::object(
+            {{"theme", theme}, {"wide", block.wide}, {"high", block.high}, {"icon", theme["symbols"]["M1"]}});
+        const Ref<SceneObject> symbol = Templates::build(std::string("block of ") + block.key,
+            DataNode::object({{"children",
+                DataNode::object({{"Symbol", DataNode::object({{"extends", block.piece}, {"with", look}})}})}}));
+        ASSERT_TRUE(symbol) << block.key;
+        const Ref<SceneObject> tile = symbol->find(std::string("Symbol/") + block.path);
+        ASSERT_TRUE(tile) << block.key;
+        const Ref<Sprite> sprite = tile->component<Sprite>();
+        ASSERT_TRUE(sprite) << block.key;
+        EXPECT_TRUE(sprite->spriteName().starts_with("art/frames/" + theme["symbol_frame"].asString()))
+            << block.key << ": " << sprite->spriteName();
+        EXPECT_EQ(sprite->type(), Sprite::Type::Sliced) << block.key << " keeps the frame's corners";
+    }
 }
 
 } // namespace
