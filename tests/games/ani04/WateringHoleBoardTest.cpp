@@ -1,3 +1,4 @@
+#include "games/ani04/ani04ElephantPickemGame.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/MachineChallengeTest.h"
@@ -28,6 +29,45 @@ TEST_F(WateringHoleBoardTest, TheCoveredItemsDoNotShowTheElephantThatRaisesTheMu
         ASSERT_TRUE(pick) << index;
         const std::string cover = unsized(pick->find("Cover")->component<Sprite>()->spriteName());
         EXPECT_FALSE(cover == elephant || cover == "🐘") << index << " " << cover;
+    }
+}
+
+/// The board dealt by the test: `picks` are the tiles tapped in turn, `reveals` what the others hold.
+class WateringHolePlayTest : public WateringHoleBoardTest {
+public:
+    void deal(const std::string& picks, const std::string& reveals)
+    {
+        useTables({R"({"key_name": "pickem", "pay_tables": [{"key_name": "wh",
+                "cards": [{"id": "c550", "credits": 550}, {"id": "c830", "credits": 830},
+                    {"id": "lion", "group_code": "BAD", "credits": 2200, "game_over": true}],
+                "groups": [{"group_code": "BAD"}]}]})"});
+        dealInto<ani04ElephantPickemGame>(challengeScene(), "wh", picks, reveals);
+        game = screen->componentInChildren<ani04ElephantPickemGame>();
+    }
+    Ref<SceneObject> tile(int index) const { return screen->find("Screen/Board/Picks/Pick" + std::to_string(index)); }
+
+    Ref<ani04ElephantPickemGame> game;
+};
+
+/// A player taps the tiles left while the board turns them over at its end: each still turns to its grey face,
+/// with no cover left over it.
+TEST_F(WateringHolePlayTest, TapsDuringTheEndRevealLeaveNoTileHalfTurned)
+{
+    deal(R"("c550", "lion")", R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830",
+        "c550", "c830", "c550")");
+    tap(tile(0));
+    waitFor("the first pick", [&] { return game->inputEnabled; }, 20);
+    tap(tile(1));
+    waitFor("the end reveal", [&] { return tile(2)->find("Amount")->isActiveSelf(); }, 20);
+    // Tapping each tile still covered, one after another, as the reveal reaches them.
+    for (int index = 3; index < 15; ++index) {
+        tap(tile(index));
+        frames(3);
+    }
+    seconds(2);
+    for (int index = 2; index < 15; ++index) {
+        EXPECT_FLOAT_EQ(tile(index)->find("Cover")->transform()->localScale().x, 0) << index;
+        EXPECT_TRUE(tile(index)->find("Amount")->isActiveSelf()) << index;
     }
 }
 
