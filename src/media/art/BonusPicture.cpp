@@ -120,7 +120,7 @@ public:
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
-            paintSpins(recipe["symbol"].asString("BN"));
+            paintSpins(recipe["symbol"].asString("BN"), recipe["strips"]["stacks"]);
         return canvas;
     }
 
@@ -175,14 +175,22 @@ private:
             canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
     }
 
-    /// The symbol that wins the spins stands in the middle.
-    void paintSpins(const std::string& trigger)
+    /// The symbol that wins the spins stands in the middle, between two majors: those that the spins' reels stack,
+    /// where they stack some, so that each of a machine's free spins of stacked reels shows its own.
+    void paintSpins(const std::string& trigger, const DataNode& stacks)
     {
+        List<std::string> beside;
+        for (const auto& [name, height] : stacks.members()) {
+            if (theme["symbols"].has(name))
+                beside.push_back(name);
+        }
+        const std::string left = beside.empty() ? "M2" : beside[0];
+        const std::string right = beside.empty() ? "M3" : beside[beside.count() > 1 ? 1 : 0];
         const std::string frame = SymbolFrame::textureOf(theme, true);
         put(frame, 0.17f, 0.64f, 0.32f);
-        putSymbol("M2", "🔔", 0.17f, 0.64f, 0.21f);
+        putSymbol(left, "🔔", 0.17f, 0.64f, 0.21f);
         put(frame, 0.83f, 0.64f, 0.32f);
-        putSymbol("M3", "🍀", 0.83f, 0.64f, 0.21f);
+        putSymbol(right, "🍀", 0.83f, 0.64f, 0.21f);
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
         putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", "🎁", 0.5f, 0.46f, 0.36f);
     }

@@ -134,6 +134,21 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
     }
 }
 
+// Each of a machine's free spins that stacks its reels with one major shows that major beside the bonus symbol, so the
+// Lion, Bull, Eagle and Wolf Free Spins' pages no longer show one picture four times.
+TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
+{
+    const DataNode theme = SymbolFrame::themed(Resources::data("machines/gen06/machine")->get("theme"), "gen06");
+    for (const auto& [bonus, major] : {std::pair{"gen06_gifting_M1", "M1"}, std::pair{"gen06_gifting_M2", "M2"},
+             std::pair{"gen06_gifting_M3", "M3"}, std::pair{"gen06_gifting_M4", "M4"}}) {
+        const Shared<Texture> page = Texture::tryFind(std::string("Games/any/gen06/Images/") + bonus + "_paytable");
+        ASSERT_TRUE(page) << bonus;
+        const std::string painting = SymbolArt::textureOf(theme, major);
+        for (const float x : {0.17f, 0.83f})
+            EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << bonus;
+    }
+}
+
 // Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, not the
 // bonus symbol among the majors that free spins show.
 TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
