@@ -1,4 +1,6 @@
 #include "app/Glb.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/portals/PickPortalBase.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
 #include "platform/base/Format.h"
@@ -21,13 +23,12 @@ void PrintTo(const Choice& choice, std::ostream* out)
     *out << choice.bonus;
 }
 
-/// Free spins that open with a pick, or whose count a pick sets, won in a run of autospins and left to themselves:
-/// nothing is tapped.
+/// A portal's pick, free spins that open with a pick or whose count a pick sets, won in a run of autospins and left to
+/// themselves: nothing is tapped but the boards of the bonuses that a portal leads to, and every summary closes itself.
 class ChoiceUnderAutospinsPlayTest : public MachinePlayTest, public testing::WithParamInterface<Choice> {
 public:
     /// How long each pick took taps before it was made.
     List<double> picksStood;
-    int summariesClosedByThemselves = 0;
     /// What the spin panel's autospin indicator showed as each summary went, and what it should have.
     List<std::string> countsShown;
     List<std::string> countsLeft;
@@ -35,19 +36,21 @@ public:
 protected:
     static Held<PickMajorFreeSpins> openingPick() { return FreeSpinGame::instance().as<PickMajorFreeSpins>(); }
     static Held<SpinPickFreeSpins> spinPick() { return FreeSpinGame::instance().as<SpinPickFreeSpins>(); }
+    static Held<PickPortalBase> portal() { return ChallengeGame::instance().as<PickPortalBase>(); }
+    static bool isPortalUnpicked() { return portal() && portal()->isBeforeItsPick(); }
     /// From the pick's showing, which may be before it takes taps, to the spins.
     static bool isPickStage()
     {
         const auto opening = openingPick();
         const auto spinning = spinPick();
         return (opening && opening->didInit && opening->inPickMeStage)
-            || (spinning && spinning->shroud && spinning->shroud->isActive()) || isPickOffered();
+            || (spinning && spinning->shroud && spinning->shroud->isActive()) || isPortalUnpicked() || isPickOffered();
     }
     static bool isPickOffered()
     {
         const auto opening = openingPick();
         return (opening && opening->didInit && opening->inPickMeStage && opening->inputEnabled)
-            || (spinPick() && spinPick()->isPickOffered);
+            || (spinPick() && spinPick()->isPickOffered) || (portal() && portal()->isTakingPicks());
     }
     static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
 
@@ -66,7 +69,6 @@ protected:
             const Ref<DialogBase> summary = Dialog::current();
             if (!runUntil([&] { return !summary; }, 30))
                 throw Fault("The summary waits for a tap");
-            ++summariesClosedByThemselves;
             frames(2);
             countsShown.push_back(isShown("Bar/Auto/Running") ? textOf("Bar/Auto/Running/Count") : "");
             countsLeft.push_back(formatText("{0} AUTO", SlotBaseGame::instance()->autoSpins()));
@@ -90,7 +92,6 @@ TEST_P(ChoiceUnderAutospinsPlayTest, ThePickIsMadeAfterTheIdleTimeAndTheRunGoesO
         EXPECT_GE(stood, Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS - 0.1) << "It picked before a player could.";
         EXPECT_LT(stood, Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS + 1);
     }
-    EXPECT_EQ(summariesClosedByThemselves, picksStood.count());
     EXPECT_EQ(countsShown, countsLeft) << "The panel does not show what is left of the run.";
     EXPECT_EQ(actionsOfType("slots_spin15").count(), 10) << "The run stopped at its bonus.";
     expectCreditsAgree();
@@ -99,7 +100,8 @@ TEST_P(ChoiceUnderAutospinsPlayTest, ThePickIsMadeAfterTheIdleTimeAndTheRunGoesO
 INSTANTIATE_TEST_SUITE_P(Machines, ChoiceUnderAutospinsPlayTest,
     testing::Values(Choice{"forest01", "forest01_free_spins_M2"}, Choice{"gen22", "gen22_free_spin_m3"},
         Choice{"qorvex02", "qorvex02_free_spin_m3"}, Choice{"shark01", "shark01_freespin"},
-        Choice{"larkmoor01", "larkmoor01_freespin"}),
+        Choice{"larkmoor01", "larkmoor01_freespin"}, Choice{"dravik01", "dravik01_portal"},
+        Choice{"gen11", "gen11_portal"}, Choice{"gen18", "gen18_portal"}),
     [](const auto& info) { return std::string(info.param.machine); });
 
 // Out of a run the pick is the player's: it waits, and no spin starts, however long they take.

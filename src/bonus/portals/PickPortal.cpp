@@ -273,6 +273,11 @@ Routine PickPortal::waitThenSetDidInit()
     isInputEnabled = true;
 }
 
+List<Ref<SceneObject>> PickPortal::offeredChoices() const
+{
+    return shownObjectsOf(pickButtons);
+}
+
 Routine PickPortal::pickMeAnimCallback()
 {
     if (pickButtons.empty())

@@ -28,6 +28,7 @@ public:
 protected:
     Shared<SlotOutcome> getFreeSpinOutcome() override;
     Routine pickMeAnimCallback() override;
+    List<Ref<SceneObject>> offeredChoices() const override;
 
     Routine waitThenSetDidInit();
     Routine playFadeAnimations(Ref<SceneObject> obj);

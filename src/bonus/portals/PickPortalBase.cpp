@@ -168,6 +168,19 @@ void PickPortalBase::update()
     ChallengeGame::update();
     if (isInputEnabled && _didInit && pickMeController)
         pickMeController->update();
+    pickForAnIdleRun();
+}
+
+void PickPortalBase::pickForAnIdleRun()
+{
+    const bool isOffered = isTakingPicks();
+    if (isOffered && !wasTakingPicks)
+        choiceIdle.restart();
+    wasTakingPicks = isOffered;
+    if (!isOffered || !choiceIdle.hasPassed())
+        return;
+    if (const List<Ref<SceneObject>> offered = offeredChoices(); !offered.empty())
+        choiceSelected(offered[Random::range(0, offered.count())]);
 }
 
 void PickPortalBase::startPickMe()

@@ -3,6 +3,7 @@
 #include "bonus/ChallengeGame.h"
 #include "core/waits/CoroutineRepeater.h"
 #include "platform/base/EnumNames.h"
+#include "slots/games/AutospinIdle.h"
 
 #include <optional>
 
@@ -77,6 +78,10 @@ public:
 
     /// The pick buttons' click: the first pick is taken, and plays out in choiceSelectedCoroutine.
     void choiceSelected(Ref<SceneObject> obj);
+    /// From the end of the portal's intro until its one pick.
+    bool isTakingPicks() const { return isInputEnabled && _didInit; }
+    /// Until its one pick, its intro included.
+    bool isBeforeItsPick() const { return !_didInit || isInputEnabled; }
     virtual Routine choiceSelectedCoroutine(Ref<SceneObject> obj) = 0;
 
 protected:
@@ -91,6 +96,21 @@ protected:
     virtual Shared<SlotOutcome> getFreeSpinOutcome() = 0;
     /// One nudge of a random button, while the player has not picked.
     virtual Routine pickMeAnimCallback() = 0;
+    /// What a pick may take now, each as a tap hands it to choiceSelected(). Under autospins one of them is picked for
+    /// the player once the portal has taken picks for an autospin's idle time, since the pick only shows the bonus
+    /// that the spin has won; a portal that offers none leaves its pick to the player.
+    virtual List<Ref<SceneObject>> offeredChoices() const { return {}; }
+    /// The shown objects of the buttons, in their order.
+    template <class Button>
+    static List<Ref<SceneObject>> shownObjectsOf(const List<Ref<Button>>& buttons)
+    {
+        List<Ref<SceneObject>> shown;
+        for (const Ref<Button>& button : buttons) {
+            if (button && button->sceneObject()->isActive())
+                shown.push_back(button->sceneObject());
+        }
+        return shown;
+    }
 
     Shared<BaseBonusGameOutcome> createChallengeBonusData(const Shared<SlotOutcome>& outcome);
     /// Starts the nudges, which run once the portal has set `_didInit` and takes picks.
@@ -151,6 +171,13 @@ protected:
     /// The kinds still to show on buttons that were not picked; the last is shown first.
     List<PortalTypeEnum> randomPortalTypeList;
     std::optional<CoroutineRepeater> pickMeController;
+
+private:
+    void pickForAnIdleRun();
+
+    /// From the moment the portal takes picks.
+    AutospinIdle choiceIdle;
+    bool wasTakingPicks = false;
 };
 
 ENUM_NAMES(PickPortalBase::PortalTypeEnum, NONE, PICKING, FREESPINS, CREDITS);

@@ -105,6 +105,11 @@ Routine Gen18Portal::pickMeAnimCallback()
     co_yield RuxoWaitForSeconds(PICK_ME_TIME);
 }
 
+List<Ref<SceneObject>> Gen18Portal::offeredChoices() const
+{
+    return shownObjectsOf(pickButtons);
+}
+
 Routine Gen18Portal::choiceSelectedCoroutine(Ref<SceneObject> obj)
 {
     const Ref<Gen18PickGameButton> button = obj ? obj->component<Gen18PickGameButton>() : nullptr;
