@@ -3,6 +3,7 @@
 #include "bonus/portals/PickPortalBase.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
+#include "games/pb01/Pb01Portal.h"
 #include "platform/base/Format.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -37,7 +38,11 @@ protected:
     static Held<PickMajorFreeSpins> openingPick() { return FreeSpinGame::instance().as<PickMajorFreeSpins>(); }
     static Held<SpinPickFreeSpins> spinPick() { return FreeSpinGame::instance().as<SpinPickFreeSpins>(); }
     static Held<PickPortalBase> portal() { return ChallengeGame::instance().as<PickPortalBase>(); }
-    static bool isPortalUnpicked() { return portal() && portal()->isBeforeItsPick(); }
+    static Held<Pb01Portal> books() { return ChallengeGame::instance().as<Pb01Portal>(); }
+    static bool isPortalUnpicked()
+    {
+        return (portal() && portal()->isBeforeItsPick()) || (books() && books()->isBeforeItsPick());
+    }
     /// From the pick's showing, which may be before it takes taps, to the spins.
     static bool isPickStage()
     {
@@ -50,7 +55,8 @@ protected:
     {
         const auto opening = openingPick();
         return (opening && opening->didInit && opening->inPickMeStage && opening->inputEnabled)
-            || (spinPick() && spinPick()->isPickOffered) || (portal() && portal()->isTakingPicks());
+            || (spinPick() && spinPick()->isPickOffered) || (portal() && portal()->isTakingPicks())
+            || (books() && books()->isTakingPicks());
     }
     static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
 
@@ -101,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, ChoiceUnderAutospinsPlayTest,
     testing::Values(Choice{"forest01", "forest01_free_spins_M2"}, Choice{"gen22", "gen22_free_spin_m3"},
         Choice{"qorvex02", "qorvex02_free_spin_m3"}, Choice{"shark01", "shark01_freespin"},
         Choice{"larkmoor01", "larkmoor01_freespin"}, Choice{"dravik01", "dravik01_portal"},
-        Choice{"gen11", "gen11_portal"}, Choice{"gen18", "gen18_portal"}),
+        Choice{"gen11", "gen11_portal"}, Choice{"gen18", "gen18_portal"}, Choice{"pb01", "last_reel_effect_portal"}),
     [](const auto& info) { return std::string(info.param.machine); });
 
 // Out of a run the pick is the player's: it waits, and no spin starts, however long they take.

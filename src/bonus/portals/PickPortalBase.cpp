@@ -173,11 +173,7 @@ void PickPortalBase::update()
 
 void PickPortalBase::pickForAnIdleRun()
 {
-    const bool isOffered = isTakingPicks();
-    if (isOffered && !wasTakingPicks)
-        choiceIdle.restart();
-    wasTakingPicks = isOffered;
-    if (!isOffered || !choiceIdle.hasPassed())
+    if (!choiceIdle.hasPassedWhile(isTakingPicks()))
         return;
     if (const List<Ref<SceneObject>> offered = offeredChoices(); !offered.empty())
         choiceSelected(offered[Random::range(0, offered.count())]);

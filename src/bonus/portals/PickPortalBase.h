@@ -177,7 +177,6 @@ private:
 
     /// From the moment the portal takes picks.
     AutospinIdle choiceIdle;
-    bool wasTakingPicks = false;
 };
 
 ENUM_NAMES(PickPortalBase::PortalTypeEnum, NONE, PICKING, FREESPINS, CREDITS);

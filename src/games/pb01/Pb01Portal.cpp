@@ -8,6 +8,8 @@
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
@@ -65,6 +67,20 @@ void Pb01Portal::init()
         return;
     }
     _didInit = true;
+}
+
+void Pb01Portal::update()
+{
+    ChallengeGame::update();
+    if (!pickIdle.hasPassedWhile(isTakingPicks()))
+        return;
+    List<Ref<SceneObject>> books;
+    for (const Ref<Animator>& book : bookAnimators) {
+        if (book && book->sceneObject()->isActive())
+            books.push_back(book->sceneObject());
+    }
+    if (!books.empty())
+        bookSelected(books[Random::range(0, books.count())]);
 }
 
 void Pb01Portal::bookSelected(Ref<SceneObject> obj)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/ChallengeGame.h"
+#include "slots/games/AutospinIdle.h"
 
 namespace platform {
 class Animator;
@@ -35,7 +36,15 @@ public:
     /// The books' click.
     void bookSelected(Ref<SceneObject> obj);
 
+    /// From the end of its set-up until its one pick.
+    bool isTakingPicks() const { return isInputEnabled && _didInit; }
+    /// Until its one pick, its set-up included.
+    bool isBeforeItsPick() const { return isInputEnabled; }
+
 protected:
+    /// Under autospins a book is picked for the player once the portal has taken picks for an autospin's idle time:
+    /// the pick only shows the bonus that the spin has won.
+    void update() override;
     Routine bookSelectedCoroutine(Ref<SceneObject> obj);
     void beginBonus();
 
@@ -43,6 +52,7 @@ protected:
     List<Ref<Animator>> textAnimators;
     bool isInputEnabled = true;
     Shared<SlotOutcome> bonusOutcome;
+    AutospinIdle pickIdle;
 };
 
 } // namespace casino

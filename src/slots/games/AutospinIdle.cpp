@@ -20,4 +20,12 @@ void AutospinIdle::restart()
     since = Time::realTime();
 }
 
+bool AutospinIdle::hasPassedWhile(bool isWaiting)
+{
+    if (isWaiting && !wasWaiting)
+        restart();
+    wasWaiting = isWaiting;
+    return isWaiting && hasPassed();
+}
+
 } // namespace casino

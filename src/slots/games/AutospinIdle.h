@@ -14,9 +14,13 @@ public:
     /// Starts the wait now.
     void restart();
     bool hasPassed() const { return hasPassedSince(since); }
+    /// For a wait asked every frame: it starts afresh each time `isWaiting` turns true, and has passed only while it
+    /// holds.
+    bool hasPassedWhile(bool isWaiting);
 
 private:
     float since = 0;
+    bool wasWaiting = false;
 };
 
 } // namespace casino
