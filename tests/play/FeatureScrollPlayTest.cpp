@@ -253,5 +253,26 @@ TEST_F(FeatureScrollPlayTest, TheBackdropsFadeEndsAtExactlyNothing)
     game()->setPortalBackgroundObjectsVisible(false);
 }
 
+// The machine is hidden while a bonus plays, which sets its scroll back to rolled up; back from the bonus, the spin's
+// wins are shown with the scroll rolled down on its feature, as they were before, so that the frame a four-symbol
+// line draws round the feature does not stand round the bare word FEATURE.
+TEST_F(FeatureScrollPlayTest, BackFromABonusTheScrollStillShowsTheSpinsFeature)
+{
+    enter("pb01");
+    Data::debugMode = true;
+    pressKey(KeyCode::C);
+    waitFor("the backdrop", [] { return game()->isPortalBackgroundVisible(); });
+    ASSERT_TRUE(scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME));
+    const List<int> feature = shownFeatures();
+    waitUntilIdle();
+    EXPECT_TRUE(scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME)) << "until the next spin rolls it up";
+    EXPECT_FALSE(titleShown());
+    EXPECT_EQ(shownFeatures(), feature);
+    screenshot("pb01_scroll_after_bonus.png");
+    tap("Go/Spin");
+    waitFor("the scroll rolled up", [] { return titleShown(); });
+    waitUntilIdle();
+}
+
 } // namespace
 } // namespace casino

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
@@ -135,6 +136,27 @@ TEST_F(MultiplierPayBoxPlayTest, ASpinWithoutAFeatureSymbolForgetsTheLastOneSoIt
     game->showFeatureSymbol();
     EXPECT_EQ(game->featureName, "");
     EXPECT_EQ(game->currentFeature, MultiplierPayBoxDisplayModule::Feature::None);
+}
+
+// The machine is hidden while its bonus plays, which sets the feature beside the reels back to its first state; back
+// from the bonus, the spin's feature stands there again until the next spin fades it.
+TEST_F(MultiplierPayBoxPlayTest, BackFromABonusTheSpinsFeatureStillShows)
+{
+    startToLobby();
+    openMachine("morwissa01");
+    waitUntilIdle();
+    server.force("morwissa01", "morwissa01_challenge");
+    tap("Go/Spin");
+    const auto module = SlotBaseGame::instance()->sceneObject()->component<MultiplierPayBoxDisplayModule>();
+    waitFor("the spin's feature", [&] { return !module->singleSymbolAnimator->isInState("hidden"); }, 300);
+    const std::string shown = module->singleSymbolAnimator->currentState().name();
+    waitFor("the bonus", [] { return !SlotBaseGame::instance()->sceneObject()->isActive(); }, 300);
+    waitUntilIdle();
+    EXPECT_EQ(module->singleSymbolAnimator->currentState().name(), shown);
+    EXPECT_FLOAT_EQ(
+        module->singleSymbolAnimator->sceneObject()->find(module->getFeatureEnumName())->transform()->localScale().x,
+        1);
+    screenshot("morwissa01_feature_after_bonus.png");
 }
 
 } // namespace

@@ -64,6 +64,7 @@ Routine Pb01::prespin()
     if (const Ref<Animator> animator = featureAnimator(currentFeature))
         animator->play(FEATURE_SYMBOL_IDLE_ANIM_NAME);
     Audio::play(SCROLL_ROLLUP_SOUND, 1, 0, SCROLL_ROLLUP_SOUND_DELAY);
+    isScrollDown = false;
     if (scrollAnimator)
         scrollAnimator->play(SCROLL_RETRACT_ANIM_NAME);
 }
@@ -80,8 +81,16 @@ Routine Pb01::handleSpecificReelStop(Shared<SlotReel> stoppedReel)
         co_return;
     showFeatureSymbol();
     Audio::play(SCROLL_ROLLDOWN_SOUND, 1, 0, SCROLL_ROLLDOWN_SOUND_DELAY);
+    isScrollDown = true;
     if (scrollAnimator)
         scrollAnimator->play(SCROLL_EXTEND_ANIM_NAME);
+}
+
+void Pb01::onEnable()
+{
+    SlotBaseGame::onEnable();
+    if (isScrollDown && scrollAnimator && !scrollAnimator->isInState(SCROLL_EXTEND_ANIM_NAME))
+        scrollAnimator->play(SCROLL_FULLY_EXTENDED_ANIM_NAME);
 }
 
 void Pb01::showRandomFeatureSymbol()

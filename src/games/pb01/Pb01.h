@@ -61,11 +61,17 @@ public:
 
 protected:
     void onCreate() override;
+    /// The machine is hidden while a bonus plays, which rolls its scroll up; it comes back rolled down on the spin's
+    /// feature, as the player left it, until the next spin rolls it up.
+    void onEnable() override;
     Routine reelsStoppedCoroutine();
 
 private:
     /// The animator of a feature, if the template gives one.
     Ref<Animator> featureAnimator(Feature feature) const;
+
+    /// The scroll has been rolled down for this spin and not yet up for the next.
+    bool isScrollDown = false;
 };
 
 } // namespace casino

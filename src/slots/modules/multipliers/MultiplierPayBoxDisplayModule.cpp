@@ -122,6 +122,7 @@ void MultiplierPayBoxDisplayModule::logNotConfigured() const
 
 void MultiplierPayBoxDisplayModule::showFeature(Feature feature, std::optional<float> normalizedTime)
 {
+    isFeatureShown = true;
     if (!featureSymbolAnimators.empty()) {
         if (const Ref<Animator>* animator = entryAt(featureSymbolAnimators, feature); animator && *animator)
             (*animator)->play(FEATURE_SYMBOL_OUTCOME_ANIM_NAME, Animator::anyLayer, normalizedTime);
@@ -133,8 +134,17 @@ void MultiplierPayBoxDisplayModule::showFeature(Feature feature, std::optional<f
     }
 }
 
+void MultiplierPayBoxDisplayModule::onEnable()
+{
+    SlotModule::onEnable();
+    // Separate animators per feature hold nothing to lose: only the single animator's state is set back.
+    if (isFeatureShown && featureSymbolAnimators.empty() && singleSymbolAnimator)
+        resetBoxDisplayAnimationToEnd();
+}
+
 Routine MultiplierPayBoxDisplayModule::executeOnPreSpin()
 {
+    isFeatureShown = false;
     if (featureSymbolPayBox && featureSymbolPayBox->isShowing)
         StartCoroutine(featureSymbolPayBox->hide());
 

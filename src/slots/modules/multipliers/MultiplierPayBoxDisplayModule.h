@@ -78,6 +78,10 @@ public:
     bool shouldPlaySymbolPaylineVOs = false;
 
 protected:
+    /// The machine is hidden while a bonus plays, which sets the feature's animator back to its first state: the
+    /// feature that the spin showed stands again, at the end of its animation, until the next spin.
+    void onEnable() override;
+
     static const OrderedMap<std::string, Feature>& featureNameDict();
 
     /// The reel game's feature symbols, in the order the server sent them.
@@ -89,6 +93,8 @@ protected:
 
     PayTable::LineWin storedLineWin;
     bool wasDisplayingCustomPaybox = false;
+    /// The spin's feature has been shown and not yet faded by the next spin.
+    bool isFeatureShown = false;
 };
 
 ENUM_NAMES(MultiplierPayBoxDisplayModule::MultiplierPayBoxFeatureEnum, None, W2, W3, W4, W10, BN, TR);
