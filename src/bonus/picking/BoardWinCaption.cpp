@@ -17,12 +17,23 @@ void BoardWinCaption::describe(Description<BoardWinCaption>& type)
 void BoardWinCaption::onCreate()
 {
     label = component<RichText>();
-    show(BonusSummary::isUsingMultiplier());
+    show(BonusSummary::isUsingMultiplier() && !isFigureMultiplied);
 }
 
 void BoardWinCaption::update()
 {
-    show(BonusSummary::isUsingMultiplier());
+    show(BonusSummary::isUsingMultiplier() && !isFigureMultiplied);
+}
+
+void BoardWinCaption::figureIsMultiplied(const SceneObject& amount)
+{
+    const Ref<SceneObject> meter = amount.parent();
+    if (!meter)
+        return;
+    for (const Ref<BoardWinCaption>& caption : meter->componentsInChildren<BoardWinCaption>(Include::Inactive)) {
+        caption->isFigureMultiplied = true;
+        caption->show(false);
+    }
 }
 
 void BoardWinCaption::show(bool isMultiplied)

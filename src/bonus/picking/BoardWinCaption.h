@@ -20,6 +20,10 @@ public:
     /// The key of the caption when the summary multiplies the board's figure by the bet.
     std::string multipliedKey;
 
+    /// A board that multiplies its own figure by the bet once it has counted it shows the bonus's win from then on:
+    /// the caption of the meter that holds `amount` goes back to the plain one.
+    static void figureIsMultiplied(const SceneObject& amount);
+
 protected:
     void onCreate() override;
     /// A board that pays its picks at the bet takes the multiplier over as it starts, so the caption follows.
@@ -29,6 +33,7 @@ private:
     void show(bool isMultiplied);
 
     Ref<RichText> label;
+    bool isFigureMultiplied = false;
     std::string shownKey;
     std::string shownText;
 };

@@ -4,6 +4,7 @@
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "bonus/modular/modules/wheel/WonSlice.h"
+#include "bonus/picking/BoardWinCaption.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "platform/templates/Description.h"
@@ -54,6 +55,8 @@ Routine WheelGameRollupThenMultiplyModule::playMultiplyOnDelay(float delay)
     if (roundVariantParent->winLabel) {
         roundVariantParent->winLabel->setText(
             CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout + extra, true));
+        // The figure is now the bonus's win at the bet, no longer the base win that the summary multiplies.
+        BoardWinCaption::figureIsMultiplied(*roundVariantParent->winLabel->sceneObject());
     }
 }
 
