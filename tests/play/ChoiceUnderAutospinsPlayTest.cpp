@@ -1,6 +1,7 @@
 #include "app/Glb.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/portals/PickPortalBase.h"
+#include "bonus/portals/PortalScript.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
 #include "games/pb01/Pb01Portal.h"
@@ -39,6 +40,11 @@ protected:
     static Held<SpinPickFreeSpins> spinPick() { return FreeSpinGame::instance().as<SpinPickFreeSpins>(); }
     static Held<PickPortalBase> portal() { return ChallengeGame::instance().as<PickPortalBase>(); }
     static Held<Pb01Portal> books() { return ChallengeGame::instance().as<Pb01Portal>(); }
+    static bool areBannersOffered()
+    {
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        return game && game->portal && !game->portal->offeredBanners().empty();
+    }
     static bool isPortalUnpicked()
     {
         return (portal() && portal()->isBeforeItsPick()) || (books() && books()->isBeforeItsPick());
@@ -56,7 +62,7 @@ protected:
         const auto opening = openingPick();
         return (opening && opening->didInit && opening->inPickMeStage && opening->inputEnabled)
             || (spinPick() && spinPick()->isPickOffered) || (portal() && portal()->isTakingPicks())
-            || (books() && books()->isTakingPicks());
+            || (books() && books()->isTakingPicks()) || areBannersOffered();
     }
     static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
 
@@ -107,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Machines, ChoiceUnderAutospinsPlayTest,
     testing::Values(Choice{"forest01", "forest01_free_spins_M2"}, Choice{"gen22", "gen22_free_spin_m3"},
         Choice{"qorvex02", "qorvex02_free_spin_m3"}, Choice{"shark01", "shark01_freespin"},
         Choice{"larkmoor01", "larkmoor01_freespin"}, Choice{"dravik01", "dravik01_portal"},
-        Choice{"gen11", "gen11_portal"}, Choice{"gen18", "gen18_portal"}, Choice{"pb01", "last_reel_effect_portal"}),
+        Choice{"gen11", "gen11_portal"}, Choice{"gen18", "gen18_portal"}, Choice{"pb01", "last_reel_effect_portal"},
+        Choice{"lighthouse01", "wheel"}, Choice{"clockwork01", "clockwork01_challenge"},
+        Choice{"ferry01", "free_spins"}),
     [](const auto& info) { return std::string(info.param.machine); });
 
 // Out of a run the pick is the player's: it waits, and no spin starts, however long they take.

@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
+#include "platform/input/TouchArea.h"
 #include "platform/math/Color.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -141,6 +142,30 @@ void PortalScript::beginPortalReveals(Ref<SceneObject> objClicked)
     PortalSounds::playPick(_outcome->isChallenge);
     disableAllBannerClicks();
     StartCoroutine(doBeginPortalReveals(objClicked, {this, &PortalScript::doAnimateBannerAndFlyout}));
+}
+
+void PortalScript::update()
+{
+    const List<Ref<BannerScript>> offered = offeredBanners();
+    if (!pickIdle.hasPassedWhile(!offered.empty()))
+        return;
+    const Ref<BannerScript> banner = offered[Random::range(0, offered.count())];
+    banner->beginPortalReveals(banner->sceneObject());
+}
+
+List<Ref<BannerScript>> PortalScript::offeredBanners() const
+{
+    List<Ref<BannerScript>> offered;
+    for (const Ref<SceneObject>& banner : bannerObjects) {
+        if (!banner || !banner->isActive())
+            continue;
+        for (const Ref<BannerScript>& area : banner->componentsInChildren<BannerScript>()) {
+            const Ref<TouchArea> touch = area->sceneObject()->component<TouchArea>();
+            if (touch && touch->isEnabled())
+                offered.push_back(area);
+        }
+    }
+    return offered;
 }
 
 void PortalScript::setupClickMeBanners()

@@ -4,6 +4,7 @@
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Color.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
+#include "slots/games/AutospinIdle.h"
 #include "slots/games/BannerInfo.h"
 
 #include <array>
@@ -15,6 +16,7 @@ class Camera;
 
 namespace casino {
 
+class BannerScript;
 class BannerTextInfo;
 class LabelWrapper;
 class SlotOutcome;
@@ -47,8 +49,14 @@ public:
     virtual void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
         const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier);
     virtual void beginPortalReveals(Ref<SceneObject> objClicked);
+    /// The banners' click areas that a tap may take now; none once one is picked.
+    List<Ref<BannerScript>> offeredBanners() const;
 
 protected:
+    /// Under autospins a banner is picked for the player once the banners have taken picks for an autospin's idle
+    /// time, as a tap picks it: the pick only shows the bonus that the spin has won.
+    void update() override;
+
     /// Takes what the portal shows and lays a click-me banner on each root, raised by the symbol spacing of the reel.
     void layOutBanners(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
         const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier, int spacingReel);
@@ -173,6 +181,7 @@ private:
 
     float portalVOSoundDelay = 0.6f;
     bool fadeBannersBeforeDestroy = false;
+    AutospinIdle pickIdle;
 };
 
 } // namespace casino
