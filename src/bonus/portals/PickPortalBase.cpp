@@ -175,8 +175,8 @@ void PickPortalBase::pickForAnIdleRun()
 {
     if (!choiceIdle.hasPassedWhile(isTakingPicks()))
         return;
-    if (const List<Ref<SceneObject>> offered = offeredChoices(); !offered.empty())
-        choiceSelected(offered[Random::range(0, offered.count())]);
+    if (const Ref<SceneObject> choice = AutospinIdle::pickAmong(offeredChoices()))
+        choiceSelected(choice);
 }
 
 void PickPortalBase::startPickMe()

@@ -8,7 +8,6 @@
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
@@ -76,11 +75,11 @@ void Pb01Portal::update()
         return;
     List<Ref<SceneObject>> books;
     for (const Ref<Animator>& book : bookAnimators) {
-        if (book && book->sceneObject()->isActive())
+        if (book)
             books.push_back(book->sceneObject());
     }
-    if (!books.empty())
-        bookSelected(books[Random::range(0, books.count())]);
+    if (const Ref<SceneObject> book = AutospinIdle::pickAmong(books))
+        bookSelected(book);
 }
 
 void Pb01Portal::bookSelected(Ref<SceneObject> obj)

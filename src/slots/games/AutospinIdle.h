@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Prelude.h"
+
 namespace casino {
 
 /// How long what waits for a tap stands while a run of autospins goes on, before it goes on by itself: a dialog
@@ -10,6 +12,9 @@ public:
     /// Whether the base game still has autospins to run and the idle time has passed since `since`, a time of
     /// `Time::realTime()`. Never with the idle time set to nothing.
     static bool hasPassedSince(float since);
+    /// The pick made for the player once the wait has passed: one of the objects still shown, at random, or none if
+    /// none is.
+    static Ref<SceneObject> pickAmong(const List<Ref<SceneObject>>& objects);
 
     /// Starts the wait now.
     void restart();

@@ -5,7 +5,6 @@
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
-#include "platform/engine/Random.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -107,13 +106,8 @@ void SpinPickFreeSpins::update()
     // The pick only shows the count that the server chose, so under autospins one is made for the player.
     if (!isPickOffered || !pickIdle.hasPassed())
         return;
-    List<Ref<SceneObject>> shown;
-    for (const Ref<SceneObject>& pickObject : pickemObjects) {
-        if (pickObject && pickObject->isActive())
-            shown.push_back(pickObject);
-    }
-    if (!shown.empty())
-        pickemClicked(shown[Random::range(0, shown.count())]);
+    if (const Ref<SceneObject> pick = AutospinIdle::pickAmong(pickemObjects))
+        pickemClicked(pick);
 }
 
 void SpinPickFreeSpins::setPicksEnabled(bool isEnabled) const
