@@ -297,9 +297,11 @@ Routine PickingGameBase::finishRevealingPicks(float dur)
                 animator->play(grayoutAnimName);
         }
     }
-    while (const Shared<PickGameButtonData> pick = removeNextPickGameButton()) {
+    // Each waits its turn among the buttons still to be picked, so that it stays dimmed with them until it turns.
+    while (anyButtonsAvailableToSelect()) {
         co_yield StartCoroutine(revealWait->wait(dur));
-        finishRevealingPick(pick);
+        if (const Shared<PickGameButtonData> pick = removeNextPickGameButton())
+            finishRevealingPick(pick);
     }
 }
 

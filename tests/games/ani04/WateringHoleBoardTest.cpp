@@ -1,5 +1,6 @@
 #include "games/ani04/ani04ElephantPickemGame.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/MachineChallengeTest.h"
 #include "tests/support/SymbolPainting.h"
@@ -69,6 +70,30 @@ TEST_F(WateringHolePlayTest, TapsDuringTheEndRevealLeaveNoTileHalfTurned)
         EXPECT_FLOAT_EQ(tile(index)->find("Cover")->transform()->localScale().x, 0) << index;
         EXPECT_TRUE(tile(index)->find("Amount")->isActiveSelf()) << index;
     }
+}
+
+/// The tiles left are dimmed while the board turns them over at its end, and each stays dimmed until its own turn:
+/// one lit up while still covered reads as a tile that the board forgot.
+TEST_F(WateringHolePlayTest, EachTileLeftStaysDimmedUntilItsTurnAtTheEnd)
+{
+    deal(R"("c550", "lion")", R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830",
+        "c550", "c830", "c550")");
+    tap(tile(0));
+    waitFor("the first pick", [&] { return game->inputEnabled; }, 20);
+    tap(tile(1));
+    frames(2);
+    List<int> litWhileCovered;
+    for (int frame = 0; frame < 60 * 8 && !tile(14)->find("Amount")->isActiveSelf(); ++frame) {
+        for (int index = 2; index < 15; ++index) {
+            const Ref<Panel> fade = tile(index)->component<Panel>();
+            if (fade && fade->alpha() == 1 && !tile(index)->find("Amount")->isActiveSelf()
+                && !litWhileCovered.contains(index))
+                litWhileCovered.push_back(index);
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(tile(14)->find("Amount")->isActiveSelf()) << "the last tile turns";
+    EXPECT_EQ(litWhileCovered, List<int>{});
 }
 
 } // namespace

@@ -680,10 +680,12 @@ Routine GenericPickemGameCore::revealRemainingPicks()
     const bool shouldEnd = hasGameEnded || !hasMorePicksThisGame();
     revealWait->reset();
     const RevealDelaysDefintion* delays = roundEntry(revealDelaysByRound);
-    while (const Shared<PickGameButtonData> pick = removeNextPickGameButton()) {
+    // Each waits its turn among the picks still to be made, so that it stays dimmed with them until it turns.
+    while (anyButtonsAvailableToSelect()) {
         co_yield StartCoroutine(
             revealWait->wait(delays ? delays->WAIT_TO_REVEAL_DUR : RevealDelaysDefintion{}.WAIT_TO_REVEAL_DUR));
-        revealRemainingPick(pick);
+        if (const Shared<PickGameButtonData> pick = removeNextPickGameButton())
+            revealRemainingPick(pick);
     }
 
     if (stageType() == PickemStageType::MultiplierAdvanceOrIncreaseWithCreditsOnEnd) {
