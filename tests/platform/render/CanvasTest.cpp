@@ -484,8 +484,48 @@ TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
     EXPECT_EQ(at(5, 5), green);
 }
 
+// A loading screen over a lobby scrolled through a few rows painted its backdrop beside every tile still kept: both
+// scenes' art stood on the pages together for the frames before the next scene came in.
+TEST_F(CanvasTest, ACoverThatComesOverTheGameIsPaintedInTheRoomOfWhatItHides)
+{
+    const Shared<Texture> tile = Texture::fromImage(Image(600, 600, green));
+    const Shared<Texture> scrolledPast = Texture::fromImage(Image(600, 600, green));
+    const Shared<Texture> backdrop = Texture::fromImage(Image(600, 600, red));
+    const auto frame = [&](bool isCovered, std::initializer_list<const Texture*> pictures) {
+        Screen::setCovered(isCovered);
+        canvas.enterScene("lobby");
+        canvas.beginFrame();
+        for (const Texture* picture : pictures) {
+            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
+            const auto corner = [](float u, float v) {
+                return CanvasVertex{u * 30, v * 30, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        }
+        canvas.endFrame();
+    };
+    frame(false, {scrolledPast.get()});
+    frame(false, {tile.get()});
+    const int64_t lobbyBytes = canvas.pageBytes();
+    for (int each = 0; each < 2; ++each) {
+        frame(true, {backdrop.get()});
+        EXPECT_LE(canvas.pageBytes(), lobbyBytes / 2 + lobbyBytes / 8) << "covered frame " << each;
+        EXPECT_TRUE(canvas.hasUploaded(*backdrop));
+        EXPECT_FALSE(canvas.hasUploaded(*scrolledPast));
+        EXPECT_EQ(at(5, 5), red);
+    }
+    // What the cover hides and is still drawn beneath it is readied there again.
+    frame(true, {tile.get(), backdrop.get()});
+    EXPECT_TRUE(canvas.hasUploaded(*tile));
+    frame(false, {tile.get()});
+    EXPECT_EQ(at(5, 5), green);
+    EXPECT_FALSE(canvas.hasUploaded(*backdrop));
+    Screen::setCovered(false);
+}
+
 // A loading screen's art goes in the first frame after it has covered the game, and the art of the scene that it
-// covered, readied beneath it, stays; what was there before the cover and did not show under it is no part of it.
+// covered, readied beneath it, stays; what was there before the cover and did not show under it went as it came.
 TEST_F(CanvasTest, WhatOnlyACoverDrewIsLetGoInTheFirstFrameAfterIt)
 {
     const Shared<Texture> cover = Texture::fromImage(Image(600, 600, red));
@@ -515,9 +555,9 @@ TEST_F(CanvasTest, WhatOnlyACoverDrewIsLetGoInTheFirstFrameAfterIt)
         frame(true, {cover.get(), light.get(), topBar.get(), machineArt.get()});
     EXPECT_TRUE(canvas.hasUploaded(*cover));
     frame(false, {topBar.get(), machineArt.get()});
-    for (const Texture* gone : {cover.get(), light.get()})
+    for (const Texture* gone : {cover.get(), light.get(), earlier.get()})
         EXPECT_FALSE(canvas.hasUploaded(*gone));
-    for (const Texture* kept : {machineArt.get(), topBar.get(), earlier.get()})
+    for (const Texture* kept : {machineArt.get(), topBar.get()})
         EXPECT_TRUE(canvas.hasUploaded(*kept));
     EXPECT_EQ(at(45, 5), green);
     // Only the first frame after a cover lets go: a picture that later frames leave alone is kept as before.

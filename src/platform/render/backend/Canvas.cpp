@@ -362,6 +362,8 @@ void Canvas::beginFrame()
     if (const bool isCovered = Screen::isCovered(); isCovered != m_isCovered) {
         m_isCovered = isCovered;
         (isCovered ? m_coverStart : m_coverEnd) = m_frame;
+        if (isCovered)
+            letGoOfEverything();
     }
     m_batches = 0;
     m_batch.clear();
@@ -1107,6 +1109,24 @@ void Canvas::letGo(Upload& upload)
     else if (upload.placed.handle)
         SDL_DestroyTexture(upload.placed.handle);
     upload = {};
+}
+
+// A loading screen comes over a scene that is about to go, and its backdrop and light would otherwise be painted
+// beside all that scene's art: over a lobby scrolled through a few rows of tiles, 6 MiB more of pages for the two or
+// three frames before the next scene lets the lobby's go. What the cover hides is readied again beneath it, within
+// the time that readying has in a frame, and the cover's own pictures take the rows that are given back.
+void Canvas::letGoOfEverything()
+{
+    for (auto& [key, rasters] : m_uploads) {
+        for (Upload& upload : rasters)
+            letGo(upload);
+    }
+    m_uploads.clear();
+    m_bakedFields.clear();
+    for (Page& page : m_pages) {
+        if (page.isOpen())
+            closePage(page);
+    }
 }
 
 void Canvas::closePage(Page& page)

@@ -247,6 +247,8 @@ private:
     /// Whether pictures cover each memory page of a page that the canvas keeps itself, up to the foot of its rows.
     static std::vector<bool> coveredMemoryPages(const Page& page);
     void letGo(Upload& upload);
+    /// As a cover comes over the game: every upload goes, and so do the pages, before the cover's art is painted.
+    void letGoOfEverything();
     void closePage(Page& page);
 
     Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
