@@ -121,17 +121,19 @@ TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
     EXPECT_FALSE(Dialog::isShowing());
 }
 
-// Where the machine has no program that opens a browser, the forum, terms and privacy buttons would do nothing: the
-// settings leave them out, and the support inbox stands alone in the middle of their row.
+// Where the machine has no program that opens a browser, the forum, terms and privacy buttons would do nothing, and so
+// would the support desk's FAQ and messages, whose screens are its web pages: the settings leave them all out, and
+// the buttons left in the last row close up around the middle.
 TEST_F(PromptsTest, TheSettingsOfferOnlyTheWebLinksThatTheMachineCanOpen)
 {
     const SearchPath path;
     const auto xOf = [](const char* button) { return find(button)->transform()->localPosition().x; };
     HelpDialog::showDialog();
-    waitFor("the settings", [] { return isShown("Help/Inbox") && !Dialog::isAnimating(); });
-    for (const char* link : {"Help/Forum", "Help/Terms", "Help/Privacy"})
+    waitFor("the settings", [] { return isShown("Help/Ok") && !Dialog::isAnimating(); });
+    for (const char* link : {"Help/Forum", "Help/Inbox", "Help/Terms", "Help/Privacy", "Help/Support"})
         EXPECT_FALSE(isShown(link)) << link;
-    EXPECT_FLOAT_EQ(xOf("Help/Inbox"), 0);
+    const auto placeOf = [](const char* button) { return find(button)->transform()->position().x; };
+    EXPECT_NEAR(placeOf("Help/Rate") + placeOf("Help/Ok"), 2 * placeOf("Help"), 0.01f) << "the row is centred";
     screenshot("settings_without_links.png");
     tap("Help/Ok");
     seconds(1);

@@ -29,7 +29,12 @@ void HelpDialogJXT::init()
 void HelpDialogJXT::repositionButtons()
 {
     const bool showsMoreGames = qadeMoreGamesButton && qadeMoreGamesButton->isActiveSelf();
-    const int extraButtons = (showsMoreGames ? 1 : 0) + (GameState::game() ? 1 : 0);
+    int extraButtons = (showsMoreGames ? 1 : 0) + (GameState::game() ? 1 : 0);
+    // A web link of the row that the machine cannot open is left out, which makes the row one shorter.
+    for (const Ref<SceneObject>& link : webLinks) {
+        if (link && !link->isActiveSelf() && link->transform()->parent() == buttonGrid->transform())
+            --extraButtons;
+    }
     CommonTransform::setX(buttonGrid->transform(), extraButtons * BOTTOM_BUTTON_WIDTH);
     buttonGrid->reposition();
 }
