@@ -64,7 +64,7 @@ public:
 
 TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShowsTheBonusThenFreeSpinsAndCreditsDimmed)
 {
-    const std::string freeSpinsIcon = "⛲";
+    const std::string freeSpinsIcon = "art/qorvex01/bonus/stone_well";
     server.force("qorvex01", "qorvex01_animal_pickem_7");
     tap("Go/Spin");
     waitFor("the board to empty", [] { return SlotBaseGame::instance()->portal && shownSymbols() < 15; });
