@@ -25,6 +25,7 @@
 #include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
+#include "ui/layout/NarrowScreenForm.h"
 
 #include <gtest/gtest.h>
 
@@ -319,9 +320,23 @@ TEST_F(LobbyShapesTest, EveryButtonOfTheLobbyAndTheVipRoomShowsInsideTheWindowAn
         frames(5);
         wells[size.width] = Overlay::instance()->top->sceneObject()->find("Credits/Well")->transform()->localScale().x;
         const Ref<SceneObject> bar = lobby->sceneObject()->find("Foot/Bottom/Bar");
+        // The path-to-riches button shows, as it does for a player on the path, and takes the form of this shape.
+        const Ref<SceneObject> riches = Overlay::instance()->top->sceneObject()->find("Right/PathToRiches");
+        if (const Ref<NarrowScreenForm> form = riches ? riches->component<NarrowScreenForm>() : nullptr) {
+            riches->setActive(true);
+            form->setEnabled(true);
+            frames(1);
+        }
         expectABarLaidOut(bar);
         expectABarLaidOut(Overlay::instance()->top->sceneObject());
         expectAListLaidOut(lobby->scroller, bar, "main_" + nameOf(size));
+        // Below the top bar the path-to-riches button stands beside the machines' columns; where they fill the
+        // window's width, as at 4:3, it stands in the bar instead of on the last column's posters.
+        if (const std::optional<Bounds> area = riches ? screenAreaOf(riches) : std::nullopt) {
+            expectInsideTheWindow(riches->path(), *area);
+            if (size.width == SQUARE.width)
+                EXPECT_GE(area->min().y, barsOf(bar).topFoot - 1) << "The path-to-riches button lies on the posters";
+        }
         // The carousel and what else of the hall shows at the list's start stand between the bars.
         const Bars bars = barsOf(bar);
         for (const Ref<ClickMessage>& button :
