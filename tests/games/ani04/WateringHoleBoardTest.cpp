@@ -47,6 +47,17 @@ public:
     }
     Ref<SceneObject> tile(int index) const { return screen->find("Screen/Board/Picks/Pick" + std::to_string(index)); }
 
+    /// Deals a board whose second pick is the lion that ends it, and makes both picks: the board then turns the
+    /// tiles left, 2 to 14.
+    void pickTheLionSecond()
+    {
+        deal(R"("c550", "lion")", R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830",
+            "c550", "c830", "c550")");
+        tap(tile(0));
+        waitFor("the first pick", [&] { return game->inputEnabled; }, 20);
+        tap(tile(1));
+    }
+
     Ref<ani04ElephantPickemGame> game;
 };
 
@@ -54,11 +65,7 @@ public:
 /// with no cover left over it.
 TEST_F(WateringHolePlayTest, TapsDuringTheEndRevealLeaveNoTileHalfTurned)
 {
-    deal(R"("c550", "lion")", R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830",
-        "c550", "c830", "c550")");
-    tap(tile(0));
-    waitFor("the first pick", [&] { return game->inputEnabled; }, 20);
-    tap(tile(1));
+    pickTheLionSecond();
     waitFor("the end reveal", [&] { return tile(2)->find("Amount")->isActiveSelf(); }, 20);
     // Tapping each tile still covered, one after another, as the reveal reaches them.
     for (int index = 3; index < 15; ++index) {
@@ -76,11 +83,7 @@ TEST_F(WateringHolePlayTest, TapsDuringTheEndRevealLeaveNoTileHalfTurned)
 /// one lit up while still covered reads as a tile that the board forgot.
 TEST_F(WateringHolePlayTest, EachTileLeftStaysDimmedUntilItsTurnAtTheEnd)
 {
-    deal(R"("c550", "lion")", R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830",
-        "c550", "c830", "c550")");
-    tap(tile(0));
-    waitFor("the first pick", [&] { return game->inputEnabled; }, 20);
-    tap(tile(1));
+    pickTheLionSecond();
     frames(2);
     List<int> litWhileCovered;
     for (int frame = 0; frame < 60 * 8 && !tile(14)->find("Amount")->isActiveSelf(); ++frame) {
