@@ -87,6 +87,27 @@ public:
         canvas.endFrame();
     }
 
+    /// One frame of `scene`, with a loading screen over the game or not, in which each picture is drawn whole in a
+    /// square of 30 pixels, 40 pixels apart from the left.
+    void paintSceneFrame(
+        const std::string& scene, std::initializer_list<const Texture*> pictures, bool isCovered = false)
+    {
+        Screen::setCovered(isCovered);
+        canvas.enterScene(scene);
+        canvas.beginFrame();
+        float left = 0;
+        for (const Texture* picture : pictures) {
+            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 30, v * 30, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+            left += 40;
+        }
+        canvas.endFrame();
+    }
+
     Canvas canvas{PixelSize{200, 100}};
     Shared<Texture> white = Texture::fromImage(Image(4, 4, {255, 255, 255, 255}));
 };
@@ -449,38 +470,23 @@ TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
     const Shared<Texture> lobbyArt = Texture::fromImage(Image(600, 600, red));
     const Shared<Texture> shared = Texture::fromImage(Image(40, 40, green));
     const Shared<Texture> machineArt = Texture::fromImage(Image(600, 600, green));
-    const auto frame = [&](const std::string& scene, std::initializer_list<const Texture*> pictures) {
-        canvas.enterScene(scene);
-        canvas.beginFrame();
-        float left = 0;
-        for (const Texture* picture : pictures) {
-            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 30, v * 30, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-            left += 40;
-        }
-        canvas.endFrame();
-    };
-    frame("lobby", {lobbyArt.get(), shared.get()});
+    paintSceneFrame("lobby", {lobbyArt.get(), shared.get()});
     const int64_t lobbyBytes = canvas.pageBytes();
     // Not drawn for a frame within its scene, a picture is kept.
-    frame("lobby", {shared.get()});
+    paintSceneFrame("lobby", {shared.get()});
     EXPECT_TRUE(canvas.hasUploaded(*lobbyArt));
-    frame("lobby", {lobbyArt.get(), shared.get()});
+    paintSceneFrame("lobby", {lobbyArt.get(), shared.get()});
 
     // Between scenes, only what covers the screen is drawn.
-    frame("loading", {shared.get()});
+    paintSceneFrame("loading", {shared.get()});
     EXPECT_FALSE(canvas.hasUploaded(*lobbyArt));
     EXPECT_TRUE(canvas.hasUploaded(*shared));
-    frame("machine", {shared.get(), machineArt.get()});
-    frame("machine", {shared.get()});
+    paintSceneFrame("machine", {shared.get(), machineArt.get()});
+    paintSceneFrame("machine", {shared.get()});
     EXPECT_TRUE(canvas.hasUploaded(*machineArt));
     // The machine's art took the rows that the lobby's left; no page grew for it.
     EXPECT_EQ(canvas.pageBytes(), lobbyBytes);
-    frame("machine", {machineArt.get()});
+    paintSceneFrame("machine", {machineArt.get()});
     EXPECT_EQ(at(5, 5), green);
 }
 
@@ -491,34 +497,20 @@ TEST_F(CanvasTest, ACoverThatComesOverTheGameIsPaintedInTheRoomOfWhatItHides)
     const Shared<Texture> tile = Texture::fromImage(Image(600, 600, green));
     const Shared<Texture> scrolledPast = Texture::fromImage(Image(600, 600, green));
     const Shared<Texture> backdrop = Texture::fromImage(Image(600, 600, red));
-    const auto frame = [&](bool isCovered, std::initializer_list<const Texture*> pictures) {
-        Screen::setCovered(isCovered);
-        canvas.enterScene("lobby");
-        canvas.beginFrame();
-        for (const Texture* picture : pictures) {
-            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
-            const auto corner = [](float u, float v) {
-                return CanvasVertex{u * 30, v * 30, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-        }
-        canvas.endFrame();
-    };
-    frame(false, {scrolledPast.get()});
-    frame(false, {tile.get()});
+    paintSceneFrame("lobby", {scrolledPast.get()});
+    paintSceneFrame("lobby", {tile.get()});
     const int64_t lobbyBytes = canvas.pageBytes();
     for (int each = 0; each < 2; ++each) {
-        frame(true, {backdrop.get()});
+        paintSceneFrame("lobby", {backdrop.get()}, true);
         EXPECT_LE(canvas.pageBytes(), lobbyBytes / 2 + lobbyBytes / 8) << "covered frame " << each;
         EXPECT_TRUE(canvas.hasUploaded(*backdrop));
         EXPECT_FALSE(canvas.hasUploaded(*scrolledPast));
         EXPECT_EQ(at(5, 5), red);
     }
     // What the cover hides and is still drawn beneath it is readied there again.
-    frame(true, {tile.get(), backdrop.get()});
+    paintSceneFrame("lobby", {tile.get(), backdrop.get()}, true);
     EXPECT_TRUE(canvas.hasUploaded(*tile));
-    frame(false, {tile.get()});
+    paintSceneFrame("lobby", {tile.get()});
     EXPECT_EQ(at(5, 5), green);
     EXPECT_FALSE(canvas.hasUploaded(*backdrop));
     Screen::setCovered(false);
@@ -533,35 +525,19 @@ TEST_F(CanvasTest, WhatOnlyACoverDrewIsLetGoInTheFirstFrameAfterIt)
     const Shared<Texture> machineArt = Texture::fromImage(Image(600, 600, green));
     const Shared<Texture> topBar = Texture::fromImage(Image(40, 40, green));
     const Shared<Texture> earlier = Texture::fromImage(Image(40, 40, green));
-    const auto frame = [&](bool isCovered, std::initializer_list<const Texture*> pictures) {
-        Screen::setCovered(isCovered);
-        canvas.enterScene("machine");
-        canvas.beginFrame();
-        float left = 0;
-        for (const Texture* picture : pictures) {
-            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 30, v * 30, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-            left += 40;
-        }
-        canvas.endFrame();
-    };
-    frame(false, {earlier.get(), topBar.get()});
-    frame(false, {topBar.get(), cover.get()});
+    paintSceneFrame("machine", {earlier.get(), topBar.get()});
+    paintSceneFrame("machine", {topBar.get(), cover.get()});
     for (int each = 0; each < 3; ++each)
-        frame(true, {cover.get(), light.get(), topBar.get(), machineArt.get()});
+        paintSceneFrame("machine", {cover.get(), light.get(), topBar.get(), machineArt.get()}, true);
     EXPECT_TRUE(canvas.hasUploaded(*cover));
-    frame(false, {topBar.get(), machineArt.get()});
+    paintSceneFrame("machine", {topBar.get(), machineArt.get()});
     for (const Texture* gone : {cover.get(), light.get(), earlier.get()})
         EXPECT_FALSE(canvas.hasUploaded(*gone));
     for (const Texture* kept : {machineArt.get(), topBar.get()})
         EXPECT_TRUE(canvas.hasUploaded(*kept));
     EXPECT_EQ(at(45, 5), green);
     // Only the first frame after a cover lets go: a picture that later frames leave alone is kept as before.
-    frame(false, {topBar.get()});
+    paintSceneFrame("machine", {topBar.get()});
     EXPECT_TRUE(canvas.hasUploaded(*machineArt));
     Screen::setCovered(false);
 }
