@@ -120,16 +120,24 @@ void GameState::pop()
     logInfo("popped gameStack");
 }
 
-namespace {
+bool PlayingState::isInGame()
+{
+    return GameState::game() != nullptr;
+}
 
-[[maybe_unused]] const bool answersPlayingState = [] {
-    PlayingState::isInGameOf = [] { return GameState::game() != nullptr; };
-    PlayingState::gameKeyOf = &GameState::gameKey;
-    PlayingState::stateNameOf = &GameState::currentStateName;
-    PlayingState::leaveGameOf = &GameState::pop;
-    return true;
-}();
+std::string PlayingState::gameKey()
+{
+    return GameState::gameKey();
+}
 
-} // namespace
+std::string PlayingState::stateName()
+{
+    return GameState::currentStateName();
+}
+
+void PlayingState::leaveGame()
+{
+    GameState::pop();
+}
 
 } // namespace casino

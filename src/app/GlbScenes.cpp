@@ -80,12 +80,6 @@ std::string applyGameData(const std::string& gameKey, const Shared<JSON>& data, 
     return isRegistered ? "" : "Slot game data is broken for: " + url;
 }
 
-[[maybe_unused]] const bool answersGameFlow = [] {
-    GameFlow::resetGameOf = &Glb::resetGame;
-    GameFlow::loadLobbyOf = &Glb::loadLobby;
-    return true;
-}();
-
 } // namespace
 
 void Glb::loadLobby()
@@ -179,6 +173,16 @@ void Glb::reinitializeGame()
     }
     letGoOfDestroyedStaticTargets();
     memoryCleanup();
+}
+
+void GameFlow::resetGame(const std::string& reason)
+{
+    Glb::resetGame(reason);
+}
+
+void GameFlow::loadLobby()
+{
+    Glb::loadLobby();
 }
 
 } // namespace casino

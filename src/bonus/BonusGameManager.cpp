@@ -389,18 +389,12 @@ void BonusGameManager::challengeProgressEventCallback(Shared<JSON> data)
     challengeProgressEventId = data->getString("event");
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersScreenShown = [] {
-    ScreenShown::bonusGameOf = []() -> std::optional<std::string> {
-        const Held<BonusGameManager> bonus = BonusGameManager::instance();
-        if (!BonusGameManager::isBonusGameActive() || !bonus)
-            return std::nullopt;
-        return bonus->currentGameKey + "-" + bonus->currentGameType;
-    };
-    return true;
-}();
-
-} // namespace
+std::optional<std::string> ScreenShown::bonusGame()
+{
+    const Held<BonusGameManager> bonus = BonusGameManager::instance();
+    if (!BonusGameManager::isBonusGameActive() || !bonus)
+        return std::nullopt;
+    return bonus->currentGameKey + "-" + bonus->currentGameType;
+}
 
 } // namespace casino

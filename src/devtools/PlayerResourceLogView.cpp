@@ -82,7 +82,9 @@ void drawEntry(const PlayerResource::PlayerResourceLog& entry, const Widths& wid
     Gui::label(entry.reason, {.width = widths.reason});
 }
 
-void displayLog(bool isHiRes)
+} // namespace
+
+void PlayerCounters::displayLog(bool isHiRes)
 {
     const List<PlayerResource::PlayerResourceLog>& changeLog = PlayerResource::changeLog;
     if (changeLog.empty())
@@ -98,9 +100,5 @@ void displayLog(bool isHiRes)
             drawEntry(changeLog[i], widths);
     }
 }
-
-[[maybe_unused]] const bool drawsPlayerResourceLog = (PlayerCounters::displayLogOf = &displayLog, true);
-
-} // namespace
 
 } // namespace casino

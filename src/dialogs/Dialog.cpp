@@ -39,12 +39,6 @@ void forgetDialogStack()
     theStack = nullptr;
 }
 
-[[maybe_unused]] const bool answersDialogRequests = [] {
-    DialogRequests::isShowingOf = &Dialog::isShowing;
-    DialogRequests::currentTypeKeyOf = &Dialog::currentTypeKey;
-    return true;
-}();
-
 } // namespace
 
 REGISTER_COMPONENT(Dialog, RuxoCoroutineBehaviour);
@@ -476,5 +470,15 @@ namespace {
 }();
 
 } // namespace
+
+bool DialogRequests::isShowing()
+{
+    return Dialog::isShowing();
+}
+
+std::string DialogRequests::currentTypeKey()
+{
+    return Dialog::currentTypeKey();
+}
 
 } // namespace casino

@@ -24,13 +24,6 @@ namespace {
 
 Shared<ToDoList> theQueue;
 
-[[maybe_unused]] const bool answersDialogRequests = [] {
-    DialogRequests::addDialogOf = [](const std::string& typeKey, Shared<Dict> args, bool showImmediately) {
-        ToDoList::addDialog(typeKey, std::move(args), showImmediately);
-    };
-    return true;
-}();
-
 /// A value of another kind counts as absent.
 template <typename T>
 T argumentOr(const Shared<Dict>& args, D key, T fallback)
@@ -356,6 +349,11 @@ std::string ToDoList::printQueue()
             dump += formatText(" -- msh: {0}", argumentOr<std::string>(entry->args, D::MESSAGE, "N/A"));
     }
     return dump;
+}
+
+void DialogRequests::show(const std::string& typeKey, Shared<Dict> args, bool showImmediately)
+{
+    ToDoList::addDialog(typeKey, std::move(args), showImmediately);
 }
 
 } // namespace casino

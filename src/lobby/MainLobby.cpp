@@ -296,16 +296,10 @@ void MainLobby::showEntryPrompt()
         IntroDialog::onFirstStarted();
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersScreenShown = [] {
-    ScreenShown::lobbyScrollOf = []() -> std::optional<int> {
-        const Held<MainLobby> lobby = MainLobby::instance();
-        return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
-    };
-    return true;
-}();
-
-} // namespace
+std::optional<int> ScreenShown::lobbyScroll()
+{
+    const Held<MainLobby> lobby = MainLobby::instance();
+    return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
+}
 
 } // namespace casino

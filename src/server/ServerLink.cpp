@@ -7,19 +7,29 @@
 
 namespace casino {
 
-namespace {
+int64_t ServerLink::credits()
+{
+    return Server::shouldHaveCredits;
+}
 
-[[maybe_unused]] const bool answersServerLink = [] {
-    ServerLink::creditsOf = [] { return Server::shouldHaveCredits; };
-    ServerLink::logInfoOf = [](const std::string& name, const std::string& message, const std::string& reason) {
-        Server::sendLogInfo(name, message, {{"reason", reason}});
-    };
-    ServerLink::storeCustomFieldOf = &CustomPlayerDataAction::setCustomPlayerField;
-    ServerLink::refreshFieldsOf = &PlayerAction::refreshData;
-    ServerLink::refreshArrivedOf = [] { Server::unregisterEventDelegate("refresh_data", false); };
-    return true;
-}();
+void ServerLink::logInfo(const std::string& name, const std::string& message, const std::string& reason)
+{
+    Server::sendLogInfo(name, message, {{"reason", reason}});
+}
 
-} // namespace
+void ServerLink::storeCustomField(const std::string& name, const Value& value)
+{
+    CustomPlayerDataAction::setCustomPlayerField(name, value);
+}
+
+void ServerLink::refreshFields(const List<std::string>& fields)
+{
+    PlayerAction::refreshData(fields);
+}
+
+void ServerLink::refreshArrived()
+{
+    Server::unregisterEventDelegate("refresh_data", false);
+}
 
 } // namespace casino

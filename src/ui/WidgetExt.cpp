@@ -193,14 +193,14 @@ Bounds WidgetExt::getObjectBounds(const Ref<SceneObject>& root)
     return bounds;
 }
 
-namespace {
+float UiScreen::pixelFactor()
+{
+    return WidgetExt::pixelFactor();
+}
 
-[[maybe_unused]] const bool answersUiScreen = [] {
-    UiScreen::pixelFactorOf = &WidgetExt::pixelFactor;
-    UiScreen::eventCameraOf = &WidgetExt::getEventCamera;
-    return true;
-}();
-
-} // namespace
+Ref<Camera> UiScreen::eventCamera(const Ref<SceneObject>& object)
+{
+    return WidgetExt::getEventCamera(object);
+}
 
 } // namespace casino

@@ -1,9 +1,4 @@
-#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
-#include "core/game/DialogRequests.h"
-#include "core/game/GameFlow.h"
-#include "core/game/LoadingScreen.h"
-#include "core/game/ScreenShown.h"
 #include "devtools/DevGUIMenuTools.h"
 #include "dialogs/prompts/EnablePNPromptDialog.h"
 #include "sdk/logging/CustomLog.h"
@@ -30,24 +25,7 @@ namespace {
 // A pointer left unset makes its call do nothing, quietly: a reset that never comes, a dialog that never shows.
 TEST(GameAnswersTest, TheGameAnswersEveryCallThatTheFloorsBelowItMake)
 {
-    EXPECT_EQ(GameFlow::resetGameOf, &Glb::resetGame);
-    EXPECT_EQ(GameFlow::loadLobbyOf, &Glb::loadLobby);
     const std::pair<std::string, bool> answers[] = {
-        ANSWERED(LoadingScreen::isLoadingOf),
-        ANSWERED(LoadingScreen::showOf),
-        ANSWERED(LoadingScreen::hideOf),
-        ANSWERED(LoadingScreen::addDownloadOf),
-        ANSWERED(LoadingScreen::isDownloadingOf),
-        ANSWERED(LoadingScreen::setLoggingInOf),
-        ANSWERED(LoadingScreen::setStageLabelOf),
-        ANSWERED(DialogRequests::addDialogOf),
-        ANSWERED(DialogRequests::isShowingOf),
-        ANSWERED(DialogRequests::currentTypeKeyOf),
-        ANSWERED(GameFlow::failLoadingOf),
-        ANSWERED(ScreenShown::isBaseGameOf),
-        ANSWERED(ScreenShown::bonusGameOf),
-        ANSWERED(ScreenShown::lobbyScrollOf),
-        ANSWERED(ScreenShown::vipLobbyScrollOf),
         ANSWERED(PlayerIdentity::instanceOf),
         ANSWERED(PlayerIdentity::facebookLoginOf),
         ANSWERED(LoginScreen::showOf),

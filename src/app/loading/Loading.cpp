@@ -73,26 +73,6 @@ void returnGiftToInbox(const Shared<InboxItem>& gift)
     Overlay::instance()->top->updateInboxCount();
 }
 
-[[maybe_unused]] const bool answersLoadingScreen = [] {
-    LoadingScreen::isLoadingOf = &Loading::isLoading;
-    LoadingScreen::showOf = &Loading::show;
-    LoadingScreen::hideOf = [](Result result) { Loading::hide(result); };
-    LoadingScreen::addDownloadOf = &Loading::addDownload;
-    LoadingScreen::isDownloadingOf = [] {
-        const Held<Loading> loading = Loading::instance();
-        return loading && loading->isDownloading;
-    };
-    LoadingScreen::setLoggingInOf = [](bool isLoggingIn) {
-        if (const Held<Loading> loading = Loading::instance())
-            loading->isLoggingIn = isLoggingIn;
-    };
-    LoadingScreen::setStageLabelOf = [](const std::string& labelText) {
-        if (const Held<Loading> loading = Loading::instance())
-            loading->setStageLabel(labelText);
-    };
-    return true;
-}();
-
 } // namespace
 
 REGISTER_COMPONENT(Loading, RuxoCoroutineBehaviour);
@@ -395,6 +375,44 @@ void Loading::endTransaction(bool succeeded)
     isTransactionActive = false;
     loadingTransactionResult = Result::NONE;
     transactionName.clear();
+}
+
+bool LoadingScreen::isLoading()
+{
+    return Loading::isLoading();
+}
+
+void LoadingScreen::show(LoadingTransactionTarget target)
+{
+    Loading::show(target);
+}
+
+void LoadingScreen::hide(LoadingTransactionResult result)
+{
+    Loading::hide(result);
+}
+
+void LoadingScreen::addDownload(const std::string& bundleName)
+{
+    Loading::addDownload(bundleName);
+}
+
+bool LoadingScreen::isDownloading()
+{
+    const Held<Loading> loading = Loading::instance();
+    return loading && loading->isDownloading;
+}
+
+void LoadingScreen::setLoggingIn(bool isLoggingIn)
+{
+    if (const Held<Loading> loading = Loading::instance())
+        loading->isLoggingIn = isLoggingIn;
+}
+
+void LoadingScreen::setStageLabel(const std::string& labelText)
+{
+    if (const Held<Loading> loading = Loading::instance())
+        loading->setStageLabel(labelText);
 }
 
 } // namespace casino

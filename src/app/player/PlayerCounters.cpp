@@ -13,15 +13,13 @@
 
 namespace casino {
 
-namespace {
-
-bool isAtMaxLevel()
+bool PlayerCounters::isAtMaxLevel()
 {
     const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember;
     return member && member->experienceLevel == ExperienceLevelData::maxLevel;
 }
 
-void record(const std::string& keyName, int64_t amount)
+void PlayerCounters::record(const std::string& keyName, int64_t amount)
 {
     const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember;
     if (!member)
@@ -32,7 +30,7 @@ void record(const std::string& keyName, int64_t amount)
         member->xp = amount;
 }
 
-void show(const std::string& keyName, bool playCreditsRollupSound)
+void PlayerCounters::show(const std::string& keyName, bool playCreditsRollupSound)
 {
     if (!Overlay::instance())
         return;
@@ -42,21 +40,15 @@ void show(const std::string& keyName, bool playCreditsRollupSound)
         Overlay::instance()->top->xpUI->updateXP();
 }
 
-void invalidateProgress()
+void PlayerCounters::reportWinnings(int64_t winnings)
+{
+    GameCenterManager::reportPlayerWinnings(winnings);
+}
+
+void PlayerCounters::invalidateProgress()
 {
     Quest::invalidateCachedProgress();
     CampaignDirector::invalidateCachedProgress();
 }
-
-[[maybe_unused]] const bool answersPlayerCounters = [] {
-    PlayerCounters::isAtMaxLevelOf = &isAtMaxLevel;
-    PlayerCounters::recordOf = &record;
-    PlayerCounters::showOf = &show;
-    PlayerCounters::reportWinningsOf = &GameCenterManager::reportPlayerWinnings;
-    PlayerCounters::invalidateProgressOf = &invalidateProgress;
-    return true;
-}();
-
-} // namespace
 
 } // namespace casino

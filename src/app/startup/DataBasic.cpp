@@ -174,8 +174,10 @@ void cacheCommonBundles()
         AssetBundleManager::cache(bundle, false);
 }
 
+} // namespace
+
 /// Hands the basic data's sections to the game's features; the session's clock has started from it.
-void readBasicData(const Shared<JSON>& data)
+void DataReaders::basicDataRead(const Shared<JSON>& data)
 {
     readEndpoints(*data);
     LoadGlobalData::setGlobalDataURL(data);
@@ -192,9 +194,5 @@ void readBasicData(const Shared<JSON>& data)
     Data::isBasicDataSet = true;
     cacheCommonBundles();
 }
-
-[[maybe_unused]] const bool readsBasicData = (DataReaders::basicDataRead = &readBasicData, true);
-
-} // namespace
 
 } // namespace casino

@@ -7,15 +7,13 @@
 
 namespace casino {
 
-namespace {
-
-void openConfiguration()
+void DataReaders::configurationOpening()
 {
     sdk::QorvexConstants::GameSkuVersion = Glb::clientVersion();
 }
 
 /// The services' settings from the configuration, and whether the on-screen log records.
-void readConfiguration(const Shared<JSON>& config)
+void DataReaders::configurationRead(const Shared<JSON>& config)
 {
     sdk::QorvexConstants::TruvoIOSClientId = config->getInt("TRUVO_IOS");
     sdk::QorvexConstants::TruvoAndroidClientId = config->getInt("TRUVO_ANDROID");
@@ -26,13 +24,5 @@ void readConfiguration(const Shared<JSON>& config)
     if (const auto log = CustomLog::Log::instance())
         log->setEnabled(Data::debugMode || CustomLog::Log::FORCE_LOG);
 }
-
-[[maybe_unused]] const bool readsConfiguration = [] {
-    DataReaders::configurationOpening = &openConfiguration;
-    DataReaders::configurationRead = &readConfiguration;
-    return true;
-}();
-
-} // namespace
 
 } // namespace casino

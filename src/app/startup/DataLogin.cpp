@@ -128,8 +128,10 @@ void startActiveQuest()
     }
 }
 
+} // namespace
+
 /// Takes the session's access key from each login, and hands the first login's sections to the game's features.
-void readLoginData(const Shared<JSON>& data)
+void DataReaders::loginDataRead(const Shared<JSON>& data)
 {
     Server::accessKey = data->getString("session.access_key");
     if (Data::isPlayerDataSet)
@@ -162,9 +164,5 @@ void readLoginData(const Shared<JSON>& data)
     HelpShift::login();
     SubscriptionManager::setSubscriptionState(data->getJSON("subscriptions"));
 }
-
-[[maybe_unused]] const bool readsLoginData = (DataReaders::loginDataRead = &readLoginData, true);
-
-} // namespace
 
 } // namespace casino

@@ -22,13 +22,9 @@ void StartupPrompts::failLoading(const std::string& error, const std::string& re
     showAndReset(Localize::text("error"), Localize::text("actions_error_message"), resetReason);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersFailedLoading = [] {
-    GameFlow::failLoadingOf = &StartupPrompts::failLoading;
-    return true;
-}();
-
-} // namespace
+void GameFlow::failLoading(const std::string& error, const std::string& resetReason)
+{
+    StartupPrompts::failLoading(error, resetReason);
+}
 
 } // namespace casino

@@ -5,16 +5,10 @@
 namespace casino {
 
 /// The trail of steps that a crash report carries, for core's own steps. The crash reporter's Crittercism keeps it and
-/// answers this as the program starts; unanswered, a step is dropped.
+/// defines this (sdk/analytics/Crittercism.cpp), so a program without it does not link.
 struct Breadcrumbs {
-    static inline void (*leaveOf)(const std::string& breadcrumb) = nullptr;
-
     /// Crittercism::LeaveBreadcrumb(breadcrumb).
-    static void leave(const std::string& breadcrumb)
-    {
-        if (leaveOf)
-            leaveOf(breadcrumb);
-    }
+    static void leave(const std::string& breadcrumb);
 };
 
 } // namespace casino

@@ -86,8 +86,7 @@ Shared<JSON> Data::configJSON()
     const std::string path = getConfigFilePath();
     Breadcrumbs::leave(formatText("Loading configuration from '{0}'", path));
     const std::string text = Resources::read(path).value_or("");
-    if (DataReaders::configurationOpening)
-        DataReaders::configurationOpening();
+    DataReaders::configurationOpening();
     if (text.empty())
         logError("config file failed to read: " + path);
     else
@@ -103,8 +102,7 @@ std::string Data::getConfigFilePath()
 
 void Data::loadConfig()
 {
-    if (DataReaders::configurationOpening)
-        DataReaders::configurationOpening();
+    DataReaders::configurationOpening();
     const Shared<JSON> config = configJSON();
     if (!config) {
         logError("Can't find config.txt file!");
@@ -123,8 +121,7 @@ void Data::loadConfig()
 
     if (debugMode)
         LoadingScreen::setStageLabel(serverUrl);
-    if (DataReaders::configurationRead)
-        DataReaders::configurationRead(config);
+    DataReaders::configurationRead(config);
 }
 
 void Data::setQRuntime(Shared<JSON> data)
@@ -140,8 +137,7 @@ void Data::setLiveData(Shared<JSON> data)
 void Data::setBasicData(Shared<JSON> data)
 {
     GameTimer::startSession(data->getInt("current_time"));
-    if (DataReaders::basicDataRead)
-        DataReaders::basicDataRead(data);
+    DataReaders::basicDataRead(data);
 }
 
 void Data::setLoginData(Shared<JSON> data)
@@ -150,8 +146,7 @@ void Data::setLoginData(Shared<JSON> data)
         logError("Somehow got to setLoginData with it being null.");
         return;
     }
-    if (DataReaders::loginDataRead)
-        DataReaders::loginDataRead(data);
+    DataReaders::loginDataRead(data);
 }
 
 bool Data::getSampling(const std::string& description, int level)

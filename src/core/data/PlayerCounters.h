@@ -6,19 +6,19 @@ namespace casino {
 
 /// What a change to the player's credits or experience moves in the game above core: the player's own record, the
 /// meters that show it, the lifetime winnings that the game centre keeps and the progress that quests and campaigns
-/// cache. The player's code answers these as the program starts (app/player/PlayerCounters.cpp); unanswered, a
-/// resource only counts.
+/// cache. The player's code defines these (app/player/PlayerCounters.cpp, and the developer panel's log view the last),
+/// so a program without them does not link.
 struct PlayerCounters {
     /// Experience stops at the top level.
-    static inline bool (*isAtMaxLevelOf)() = nullptr;
+    static bool isAtMaxLevel();
     /// Copies a resource's new amount into the player's record.
-    static inline void (*recordOf)(const std::string& keyName, int64_t amount) = nullptr;
+    static void record(const std::string& keyName, int64_t amount);
     /// Shows a resource's new amount on the meters.
-    static inline void (*showOf)(const std::string& keyName, bool playCreditsRollupSound) = nullptr;
-    static inline void (*reportWinningsOf)(int64_t winnings) = nullptr;
-    static inline void (*invalidateProgressOf)() = nullptr;
+    static void show(const std::string& keyName, bool playCreditsRollupSound);
+    static void reportWinnings(int64_t winnings);
+    static void invalidateProgress();
     /// Draws the change log in the developer panel.
-    static inline void (*displayLogOf)(bool isHiRes) = nullptr;
+    static void displayLog(bool isHiRes);
 };
 
 } // namespace casino

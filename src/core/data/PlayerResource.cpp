@@ -37,20 +37,9 @@ void reportDesync(int64_t amount, int64_t serverAmount)
     record(PlayerResource::CREDITS, amount, serverAmount - amount, "desync fix", Color::red());
 }
 
-bool isAtMaxLevel()
-{
-    return PlayerCounters::isAtMaxLevelOf && PlayerCounters::isAtMaxLevelOf();
-}
-
 bool isRemoteLoggingOn()
 {
     return Data::liveData && Data::liveData->getBool("PLAYER_RESOURCE_LOGGING", false);
-}
-
-void invalidateProgress()
-{
-    if (PlayerCounters::invalidateProgressOf)
-        PlayerCounters::invalidateProgressOf();
 }
 
 } // namespace
@@ -80,7 +69,7 @@ Shared<PlayerResource> PlayerResource::createResource(const std::string& keyName
 int64_t PlayerResource::add(
     int64_t value, const std::string& reason, bool playCreditsRollupSound, bool reportToGameCenterManager)
 {
-    if (keyName == XP && isAtMaxLevel())
+    if (keyName == XP && PlayerCounters::isAtMaxLevel())
         return amount;
 
     const bool isWin = keyName == CREDITS && value > 0;
@@ -90,9 +79,9 @@ int64_t PlayerResource::add(
     amount = checkResourceChange(keyName, amount, value, reason);
     syncSocialMember();
     updateUI(playCreditsRollupSound);
-    if (isWin && reportToGameCenterManager && PlayerCounters::reportWinningsOf)
-        PlayerCounters::reportWinningsOf(value);
-    invalidateProgress();
+    if (isWin && reportToGameCenterManager)
+        PlayerCounters::reportWinnings(value);
+    PlayerCounters::invalidateProgress();
     return amount;
 }
 
@@ -103,20 +92,18 @@ int64_t PlayerResource::subtract(int64_t value, const std::string& reason)
     if (amount < 0)
         logWarning(formatText("resource:{0} has value less than zero:{1}", keyName, amount));
     updateUI(false);
-    invalidateProgress();
+    PlayerCounters::invalidateProgress();
     return amount;
 }
 
 void PlayerResource::syncSocialMember() const
 {
-    if (PlayerCounters::recordOf)
-        PlayerCounters::recordOf(keyName, amount);
+    PlayerCounters::record(keyName, amount);
 }
 
 void PlayerResource::updateUI(bool playCreditsRollupSound) const
 {
-    if (PlayerCounters::showOf)
-        PlayerCounters::showOf(keyName, playCreditsRollupSound);
+    PlayerCounters::show(keyName, playCreditsRollupSound);
 }
 
 int64_t PlayerResource::checkResourceChange(
@@ -144,8 +131,7 @@ void PlayerResource::logServerCredits(int64_t serverAmount)
 
 void PlayerResource::displayLog(bool isHiRes)
 {
-    if (PlayerCounters::displayLogOf)
-        PlayerCounters::displayLogOf(isHiRes);
+    PlayerCounters::displayLog(isHiRes);
 }
 
 void PlayerResource::resetStaticClassData()

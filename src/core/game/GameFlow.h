@@ -5,31 +5,16 @@
 namespace casino {
 
 /// What the floors below the game ask of its course: starting again from the beginning, or going back to the lobby. The
-/// game's Glb answers through these pointers, which it sets as the program starts.
+/// game defines the first three (app/GlbScenes.cpp and app/startup/StartupPrompts.cpp), so a program without them does
+/// not link.
 struct GameFlow {
-    static inline void (*resetGameOf)(const std::string& reason) = nullptr;
-    static inline void (*loadLobbyOf)() = nullptr;
-    static inline void (*failLoadingOf)(const std::string& error, const std::string& resetReason) = nullptr;
-
     /// Glb::resetGame(): leaves everything and starts the app again from the beginning.
-    static void resetGame(const std::string& reason)
-    {
-        if (resetGameOf)
-            resetGameOf(reason);
-    }
+    static void resetGame(const std::string& reason);
     /// Glb::loadLobby(): leaves the scene for the lobby.
-    static void loadLobby()
-    {
-        if (loadLobbyOf)
-            loadLobbyOf();
-    }
+    static void loadLobby();
     /// StartupPrompts::failLoading(): logs the error, ends the loading as failed and tells the player, whose answer
     /// resets the game.
-    static void failLoading(const std::string& error, const std::string& resetReason)
-    {
-        if (failLoadingOf)
-            failLoadingOf(error, resetReason);
-    }
+    static void failLoading(const std::string& error, const std::string& resetReason);
     /// Lets go of the textures that nothing draws and of the memory that the device keeps spare.
     static void memoryCleanup();
     /// The same once this frame's destruction is over: for a caller whose objects are only destroyed then, so that

@@ -11,12 +11,12 @@ namespace casino {
 class Dict;
 
 /// Loads a picture out of the game's bundles for core's material helpers. The bundles are the media's, whose
-/// DisplayAsset answers this as the program starts; unanswered, nothing is loaded and the callback is not called.
+/// DisplayAsset defines this (media/assets/DisplayAsset.cpp), so a program without it does not link.
 struct BundleTextures {
     using Callback = Delegate<void(Shared<Texture>, Shared<Dict>)>;
 
     /// DisplayAsset::loadTextureFromBundle(path, callback, data).
-    static inline Routine (*loadOf)(std::string path, Callback callback, Shared<Dict> data) = nullptr;
+    static Routine load(std::string path, Callback callback, Shared<Dict> data);
 };
 
 } // namespace casino

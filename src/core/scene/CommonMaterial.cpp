@@ -105,9 +105,8 @@ void CommonMaterial::loadTextureToRendererMaterial(
         return;
     material->setColor(Color::black());
     const Shared<Dict> texData = Dict::create(D::OPTION, material, D::IMAGE_TRANSFORM, renderer->transform());
-    if (BundleTextures::loadOf)
-        RoutineRunner::instance()->StartCoroutine(
-            BundleTextures::loadOf(url, loadTextureToRendererMaterialCallback, texData));
+    RoutineRunner::instance()->StartCoroutine(
+        BundleTextures::load(url, loadTextureToRendererMaterialCallback, texData));
 }
 
 void CommonMaterial::loadTextureToRendererMaterialCallback(Shared<Texture> tex, Shared<Dict> texData)

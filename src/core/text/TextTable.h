@@ -6,16 +6,12 @@
 namespace casino {
 
 /// The localised texts and the player's language, for core's own texts. The table itself comes with the global data
-/// and is Localize's, which answers these as the program starts; unanswered, a key shows no text and the language is
-/// English.
+/// and is Localize's, which defines these (media/text/Localize.cpp), so a program without it does not link.
 struct TextTable {
-    static inline std::string (*textOf)(std::string_view key) = nullptr;
-    static inline std::string (*languageOf)() = nullptr;
-
     /// Localize::text(key).
-    static std::string text(std::string_view key) { return textOf ? textOf(key) : std::string(); }
+    static std::string text(std::string_view key);
     /// Localize::language(), such as "english".
-    static std::string language() { return languageOf ? languageOf() : "english"; }
+    static std::string language();
 };
 
 } // namespace casino

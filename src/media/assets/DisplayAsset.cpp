@@ -314,15 +314,9 @@ void DisplayAsset::loadTextureToRendererCallback(Shared<Texture> tex, Shared<Dic
     renderer->sceneObject()->setActive(true);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersBundleTextures = [] {
-    BundleTextures::loadOf = [](std::string path, BundleTextures::Callback callback, Shared<Dict> data) {
-        return DisplayAsset::loadTextureFromBundle(std::move(path), std::move(callback), std::move(data), "", false);
-    };
-    return true;
-}();
-
-} // namespace
+Routine BundleTextures::load(std::string path, Callback callback, Shared<Dict> data)
+{
+    return DisplayAsset::loadTextureFromBundle(std::move(path), std::move(callback), std::move(data), "", false);
+}
 
 } // namespace casino

@@ -209,14 +209,18 @@ void readMessages(const Shared<JSON>& data)
     Localize::populateAll(data->getJsonArray("messages"));
 }
 
-[[maybe_unused]] const bool answersTextTable = [] {
-    TextTable::textOf = [](std::string_view key) { return Localize::text(key); };
-    TextTable::languageOf = [] { return Localize::language(); };
-    return true;
-}();
-
 } // namespace
 
 REGISTER_GLOBAL_DATA_READER("Localize", readMessages);
+
+std::string TextTable::text(std::string_view key)
+{
+    return Localize::text(key);
+}
+
+std::string TextTable::language()
+{
+    return Localize::language();
+}
 
 } // namespace casino

@@ -73,10 +73,9 @@ void Crittercism::SetTransactionValue(const std::string& name, int i)
     CrashReports::current().setTransactionValue(name, i);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersBreadcrumbs = (Breadcrumbs::leaveOf = &Crittercism::LeaveBreadcrumb, true);
-
-} // namespace
+void Breadcrumbs::leave(const std::string& breadcrumb)
+{
+    Crittercism::LeaveBreadcrumb(breadcrumb);
+}
 
 } // namespace casino

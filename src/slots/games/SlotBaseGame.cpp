@@ -289,13 +289,9 @@ Ref<SceneObject> SlotBaseGame::get3dSymbolInstanceForPaytableAtLevel(
     return cached;
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersScreenShown = [] {
-    ScreenShown::isBaseGameOf = [] { return static_cast<bool>(SlotBaseGame::instance()); };
-    return true;
-}();
-
-} // namespace
+bool ScreenShown::isBaseGame()
+{
+    return static_cast<bool>(SlotBaseGame::instance());
+}
 
 } // namespace casino

@@ -222,16 +222,10 @@ Routine VIPLobby::transitionToMainLobby()
     WidgetExt::disableAllMouseInput();
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersScreenShown = [] {
-    ScreenShown::vipLobbyScrollOf = []() -> std::optional<int> {
-        const Held<VIPLobby> lobby = VIPLobby::instance();
-        return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
-    };
-    return true;
-}();
-
-} // namespace
+std::optional<int> ScreenShown::vipLobbyScroll()
+{
+    const Held<VIPLobby> lobby = VIPLobby::instance();
+    return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
+}
 
 } // namespace casino
