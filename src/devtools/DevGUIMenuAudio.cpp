@@ -43,17 +43,6 @@ bool isTracked(const Ref<PlayingAudio>& audio)
     return DevGUIMenuAudio::trackedAudioInfo && audio && audio->audioInfo() == DevGUIMenuAudio::trackedAudioInfo;
 }
 
-[[maybe_unused]] const bool hearsTheSounds = [] {
-    AudioTracking::isTrackingOf = [] { return DevGUIMenuAudio::trackAudio; };
-    AudioTracking::logAudioNotFound = &DevGUIMenuAudio::logAudioNotFound;
-    AudioTracking::logAudioPlay = &DevGUIMenuAudio::logAudioPlay;
-    AudioTracking::logAudioError = &DevGUIMenuAudio::logAudioError;
-    AudioTracking::trackAudioCheck = &DevGUIMenuAudio::trackAudioCheck;
-    AudioTracking::trackAbort = &DevGUIMenuAudio::trackAbort;
-    AudioTracking::trackStop = &DevGUIMenuAudio::trackStop;
-    return true;
-}();
-
 } // namespace
 
 REGISTER_DEVGUI_MENU(DevGUIMenuAudio);
@@ -245,6 +234,42 @@ void DevGUIMenuAudio::drawGuts()
     }
     drawEmailButtonGuts("Email audio log", [] { sendDebugEmail("Audio Log for", audioTrackingLog); });
     drawLog(audioTrackingLog, audioTrackingDisplayLog, logBufferSize);
+}
+
+bool AudioTracking::isTracking()
+{
+    return DevGUIMenuAudio::trackAudio;
+}
+
+void AudioTracking::logAudioNotFound(const std::string& key)
+{
+    DevGUIMenuAudio::logAudioNotFound(key);
+}
+
+void AudioTracking::logAudioPlay(const Shared<AudioInfo>& audioInfo, Vec3 position, float relativeVolume,
+    float relativePitch, float relativeDelay, float loops)
+{
+    DevGUIMenuAudio::logAudioPlay(audioInfo, position, relativeVolume, relativePitch, relativeDelay, loops);
+}
+
+void AudioTracking::logAudioError(const Shared<AudioInfo>& audioInfo, const std::string& error)
+{
+    DevGUIMenuAudio::logAudioError(audioInfo, error);
+}
+
+void AudioTracking::trackAudioCheck(const Ref<PlayingAudio>& playingAudio)
+{
+    DevGUIMenuAudio::trackAudioCheck(playingAudio);
+}
+
+void AudioTracking::trackAbort(const Ref<PlayingAudio>& playingAudio, const Ref<PlayingAudio>& abortedAudio)
+{
+    DevGUIMenuAudio::trackAbort(playingAudio, abortedAudio);
+}
+
+void AudioTracking::trackStop(const Ref<PlayingAudio>& playingAudio)
+{
+    DevGUIMenuAudio::trackStop(playingAudio);
 }
 
 } // namespace casino

@@ -460,17 +460,6 @@ void Dialog::logCrittercismFailure(const std::string& message, const Shared<Dial
     Crittercism::FailTransaction(dialogTransactionName(type));
 }
 
-namespace {
-
-[[maybe_unused]] const bool anchorsTheDialogs = [] {
-    WidgetExt::dialogAnchorOf = []() -> Ref<SceneObject> {
-        return Dialog::instance() ? Dialog::instance()->sceneObject() : nullptr;
-    };
-    return true;
-}();
-
-} // namespace
-
 bool DialogRequests::isShowing()
 {
     return Dialog::isShowing();
@@ -479,6 +468,11 @@ bool DialogRequests::isShowing()
 std::string DialogRequests::currentTypeKey()
 {
     return Dialog::currentTypeKey();
+}
+
+Ref<SceneObject> WidgetExt::dialogAnchor()
+{
+    return Dialog::instance() ? Dialog::instance()->sceneObject() : nullptr;
 }
 
 } // namespace casino

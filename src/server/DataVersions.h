@@ -5,15 +5,13 @@
 namespace casino {
 
 /// The versions of the data that the game plays from, which the server's requests and error logs name. The game reads
-/// them from the basic data, above this floor, and hands in where to find them as the program starts.
+/// them from the basic data, above this floor, and defines these (slots/data/SlotGameData.cpp and
+/// app/startup/LoadGlobalData.cpp), so a program without them does not link.
 struct DataVersions {
     /// SlotGameData::dataVersion, sent with every request as "data_version".
-    static inline std::string (*gameDataOf)() = nullptr;
+    static std::string gameData();
     /// LoadGlobalData::getGlobalDataVersion(), named in the error logs.
-    static inline std::string (*globalDataOf)() = nullptr;
-
-    static std::string gameData() { return gameDataOf ? gameDataOf() : "0"; }
-    static std::string globalData() { return globalDataOf ? globalDataOf() : ""; }
+    static std::string globalData();
 };
 
 } // namespace casino

@@ -7,17 +7,7 @@
 namespace casino {
 
 // The server's own handlers of the events that it hands to the game's dialogs and features, which it reaches through
-// the targets that the game hands in.
-
-namespace {
-
-void handTo(ServerEventTargets::Target target, const Shared<JSON>& data)
-{
-    if (target)
-        target(data);
-}
-
-} // namespace
+// the targets that the game defines.
 
 void Server::registerEventDelegates()
 {
@@ -26,11 +16,10 @@ void Server::registerEventDelegates()
     registerEventDelegate("collect_bonus", &collectDailyBonus, true);
     registerEventDelegate("pending_bonus_summary_id", &storePendingBonusSummaryID, true);
     registerEventDelegate(
-        "show_missed_bonus_summary",
-        [](Shared<JSON> data) { handTo(ServerEventTargets::showMissedBonusSummary, data); }, true);
+        "show_missed_bonus_summary", [](Shared<JSON> data) { ServerEventTargets::showMissedBonusSummary(data); }, true);
     registerEventDelegate(
         "show_missed_purchase_multiplier_summary",
-        [](Shared<JSON> data) { handTo(ServerEventTargets::showMissedPurchaseMultiplier, data); }, true);
+        [](Shared<JSON> data) { ServerEventTargets::showMissedPurchaseMultiplier(data); }, true);
 }
 
 void Server::gameResetEvent(Shared<JSON>)
@@ -41,22 +30,21 @@ void Server::gameResetEvent(Shared<JSON>)
 void Server::processTimerOutcome(Shared<JSON> data)
 {
     if (data->getInt("payout_id", -1) != -1 && data->hasKey("outcomes"))
-        handTo(ServerEventTargets::showSuperStreakBonus, data);
+        ServerEventTargets::showSuperStreakBonus(data);
 }
 
 void Server::collectDailyBonus(Shared<JSON> data)
 {
     if (data->getBool("is_auto_collect"))
-        handTo(ServerEventTargets::processAutoclaimOutcome, data);
-    else if (ServerEventTargets::isCollectBonusShown && ServerEventTargets::isCollectBonusShown())
-        handTo(ServerEventTargets::showCollectBonus, data);
+        ServerEventTargets::processAutoclaimOutcome(data);
+    else if (ServerEventTargets::isCollectBonusShown())
+        ServerEventTargets::showCollectBonus(data);
 }
 
 void Server::storePendingBonusSummaryID(Shared<JSON> data)
 {
     const std::string identifier = data->getString("event");
-    if (ServerEventTargets::addBonusEventIdentifier)
-        ServerEventTargets::addBonusEventIdentifier(identifier, data->getInt("game"));
+    ServerEventTargets::addBonusEventIdentifier(identifier, data->getInt("game"));
     Crittercism::LeaveBreadcrumb("Storing pending bonus summary ID: " + identifier);
 }
 

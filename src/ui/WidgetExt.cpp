@@ -30,7 +30,7 @@ Ref<SceneObject> findAnchor(WidgetExt::SceneAnchor anchor)
     case WidgetExt::SceneAnchor::OVERLAY_CENTER:
         return Scenes::find(overlayCenterAnchorPath);
     case WidgetExt::SceneAnchor::DIALOG:
-        return WidgetExt::dialogAnchorOf ? WidgetExt::dialogAnchorOf() : nullptr;
+        return WidgetExt::dialogAnchor();
     default:
         return nullptr;
     }
@@ -38,8 +38,7 @@ Ref<SceneObject> findAnchor(WidgetExt::SceneAnchor anchor)
 
 void switchInput(bool on)
 {
-    if (WidgetExt::switchBackKey)
-        WidgetExt::switchBackKey(on);
+    WidgetExt::switchBackKey(on);
     for (const Ref<UiCamera>& camera : UiCamera::all())
         camera->useMouse = camera->useTouch = on;
 }

@@ -96,12 +96,13 @@ public:
     /// Set by WidgetLoader, and kept through a game reset.
     static inline StaticHeld<UiRoot> uiRoot;
 
-    // Handed in as the program starts by the game, which lives above this floor.
+    // Defined by the game, which lives above this floor, so a program without it does not link.
 
     /// The object of the dialog manager (Dialog::instance), which is the DIALOG anchor; none while there is none.
-    static inline Ref<SceneObject> (*dialogAnchorOf)() = nullptr;
-    /// Switches the back key with the UI's input (AndroidUtil::isBackEnabled).
-    static inline void (*switchBackKey)(bool on) = nullptr;
+    /// dialogs/Dialog.cpp defines it.
+    static Ref<SceneObject> dialogAnchor();
+    /// Switches the back key with the UI's input (AndroidUtil::isBackEnabled). app/native/AndroidUtil.cpp defines it.
+    static void switchBackKey(bool on);
 };
 
 ENUM_NAMES(WidgetExt::SceneAnchor, NONE, CENTER, OVERLAY_CENTER, DIALOG);

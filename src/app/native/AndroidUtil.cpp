@@ -37,11 +37,6 @@ bool isBackPressed()
     return !dialogs || !(dialogs->isOpening || dialogs->isClosing);
 }
 
-[[maybe_unused]] const bool followsTheInputSwitch = [] {
-    WidgetExt::switchBackKey = [](bool on) { AndroidUtil::isBackEnabled = on; };
-    return true;
-}();
-
 } // namespace
 
 REGISTER_SHUTDOWN(restoreBackButton);
@@ -87,6 +82,11 @@ void AndroidUtil::quitDialogCallback(Shared<Dict> args)
     NotificationManager::Instance()->pauseHandler(true);
     HelpShift::onApplicationQuit();
     Engine::current().requestQuit();
+}
+
+void WidgetExt::switchBackKey(bool on)
+{
+    AndroidUtil::isBackEnabled = on;
 }
 
 } // namespace casino

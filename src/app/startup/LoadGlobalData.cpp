@@ -58,13 +58,9 @@ Routine LoadGlobalData::getGlobalData()
     stats->LogLoadTimeEnd("BIL_GlobalDataSet");
 }
 
-namespace {
-
-[[maybe_unused]] const bool namesTheGlobalData = [] {
-    DataVersions::globalDataOf = &LoadGlobalData::getGlobalDataVersion;
-    return true;
-}();
-
-} // namespace
+std::string DataVersions::globalData()
+{
+    return LoadGlobalData::getGlobalDataVersion();
+}
 
 } // namespace casino

@@ -14,24 +14,6 @@ namespace casino {
 
 REGISTER_COMPONENT(PreMainScript, RuxoCoroutineBehaviour);
 
-namespace {
-
-// The game drives touch input, and tells it of the dialog in front and what the developer's gestures switch.
-[[maybe_unused]] const bool answersTouchLinks = [] {
-    TouchLinks::openDialogOf = []() -> Ref<SceneObject> {
-        const Ref<DialogBase> dialog = Dialog::current();
-        return dialog ? dialog->sceneObject() : nullptr;
-    };
-    TouchLinks::togglePanelOf = [] { DevGUI::setIsActive(!DevGUI::isActive()); };
-    TouchLinks::toggleMachineTestPanelOf = [] {
-        if (SlotBaseGame::instance())
-            SlotBaseGame::instance()->testGUI = !SlotBaseGame::instance()->testGUI;
-    };
-    return true;
-}();
-
-} // namespace
-
 void PreMainScript::onCreate()
 {
     TouchInput::init();
@@ -42,6 +24,25 @@ void PreMainScript::update()
     ServerAction::processPendingActions(false);
     TouchInput::update();
     Server::handlePendingSplunkEvents(false);
+}
+
+// The game drives touch input, and tells it of the dialog in front and what the developer's gestures switch.
+
+Ref<SceneObject> TouchLinks::openDialog()
+{
+    const Ref<DialogBase> dialog = Dialog::current();
+    return dialog ? dialog->sceneObject() : nullptr;
+}
+
+void TouchLinks::togglePanel()
+{
+    DevGUI::setIsActive(!DevGUI::isActive());
+}
+
+void TouchLinks::toggleMachineTestPanel()
+{
+    if (SlotBaseGame::instance())
+        SlotBaseGame::instance()->testGUI = !SlotBaseGame::instance()->testGUI;
 }
 
 } // namespace casino

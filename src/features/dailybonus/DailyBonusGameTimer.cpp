@@ -3,7 +3,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
 #include "features/dailybonus/DailyBonusButton.h"
-#include "server/actions/CreditAction.h"
 
 namespace casino {
 
@@ -66,14 +65,5 @@ void DailyBonusGameTimer::setDay(int day)
     nextProgressionTimer = makeShared<GameTimer>(longerThanAnySession);
     resetProgressionTimer = makeShared<GameTimer>(longerThanAnySession);
 }
-
-namespace {
-
-[[maybe_unused]] const bool waitsForClaims = [] {
-    CreditAction::markTimerActionCalled = &DailyBonusGameTimer::markTimerActionCalled;
-    return true;
-}();
-
-} // namespace
 
 } // namespace casino

@@ -110,13 +110,9 @@ void DoSomething::onDeactivateCarouselSlide(const CarouselData& slide)
         action->onDeactivateCarouselSlide(slide.actionParameter);
 }
 
-namespace {
-
-[[maybe_unused]] const bool runsTappedLinks = [] {
-    SdfTextHyperLinker::runAction = [](const std::string& action) { DoSomething::now(action); };
-    return true;
-}();
-
-} // namespace
+void SdfTextHyperLinker::runAction(const std::string& action)
+{
+    DoSomething::now(action);
+}
 
 } // namespace casino

@@ -59,14 +59,10 @@ const Shader* LobbyOptionButtonActive::optionShader()
     return shader;
 }
 
-namespace {
-
-[[maybe_unused]] const bool handsInTheOptionShader = [] {
-    DisplayAsset::optionShaderOf = &LobbyOptionButtonActive::optionShader;
-    return true;
-}();
-
-} // namespace
+const Shader* DisplayAsset::optionShader()
+{
+    return LobbyOptionButtonActive::optionShader();
+}
 
 void LobbyOptionButtonActive::setup(Shared<LobbyOption> newOption, int newPage, float width, float height)
 {

@@ -212,7 +212,7 @@ Shared<Material> DisplayAsset::getNewRendererMaterial(const Ref<Renderer>& image
         return nullptr;
     const Shared<Material> existing = imageRenderer->sharedMaterial();
     if (!existing)
-        return makeShared<Material>(optionShaderOf ? optionShaderOf() : nullptr);
+        return makeShared<Material>(optionShader());
     CustomLog::Log::log("using existing material: " + existing->name);
     return existing->copy();
 }

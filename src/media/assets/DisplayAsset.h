@@ -57,9 +57,9 @@ public:
     /// In debug mode, reports a downloaded picture that is larger than it should be, on the screen or as a file.
     static void ridiculousTextureCheck(const Texture& tex, const std::string& url, int64_t byteCount);
 
-    /// The shader of a renderer that had no material: the lobby option shader (LobbyOptionButtonActive::optionShader),
-    /// which the lobby hands in as the program starts.
-    static inline const Shader* (*optionShaderOf)() = nullptr;
+    /// The shader of a renderer that had no material: the lobby option shader (LobbyOptionButtonActive::optionShader).
+    /// The lobby defines this (lobby/options/LobbyOptionButtonActive.cpp), so a program without it does not link.
+    static const Shader* optionShader();
 
 private:
     static void finishAndCallback(const Shared<Texture>& tex, const Shared<Dict>& data, ImageIndicator& indicator,

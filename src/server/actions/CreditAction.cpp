@@ -1,6 +1,7 @@
 #include "server/actions/CreditAction.h"
 
 #include "server/ActionPriority.h"
+#include "server/ServerEventTargets.h"
 
 namespace casino {
 
@@ -57,8 +58,7 @@ void CreditAction::claimTimerCredits(int payoutNumber, const std::string& bonusS
     action->isAutoCollect = autoCollect;
     if (payoutNumber != NO_PAYOUT_NUMBER)
         action->payoutNumber = payoutNumber;
-    if (markTimerActionCalled)
-        markTimerActionCalled();
+    ServerEventTargets::markTimerActionCalled();
     processPendingActions(true);
 }
 

@@ -23,11 +23,6 @@ public:
     static void claimInviteIncentive(const std::string& eventId);
     static void setTimerClaimDay(int day);
 
-    /// Tells the daily bonus's timer that a claim is on its way, so that it waits for the time that the reply brings:
-    /// DailyBonusGameTimer::markTimerActionCalled, which lives above this floor and hands itself in as the program
-    /// starts.
-    static inline void (*markTimerActionCalled)() = nullptr;
-
 private:
     void appendSpecificJSON(std::string& builder) const override;
 

@@ -210,21 +210,19 @@ void readAudioDefaults(const Shared<JSON>& data)
     SlotGameData::populateDefaultSoundMap(data->getJSON("audio_defaults"));
 }
 
-[[maybe_unused]] const bool namesTheGameData = [] {
-    DataVersions::gameDataOf = [] { return SlotGameData::dataVersion; };
-    return true;
-}();
-
-[[maybe_unused]] const bool tellsTheSounds = [] {
-    GameSounds::soundMapOf = [](const std::string& gameKey) -> const OrderedMap<std::string, std::string>* {
-        const auto gameData = SlotGameData::find(gameKey);
-        return gameData ? &gameData->soundMap : nullptr;
-    };
-    return true;
-}();
-
 } // namespace
 
 REGISTER_GLOBAL_DATA_READER("SlotGameData", readAudioDefaults, "SlotSymbolData");
+
+const OrderedMap<std::string, std::string>* GameSounds::soundMap(const std::string& gameKey)
+{
+    const auto gameData = SlotGameData::find(gameKey);
+    return gameData ? &gameData->soundMap : nullptr;
+}
+
+std::string DataVersions::gameData()
+{
+    return SlotGameData::dataVersion;
+}
 
 } // namespace casino

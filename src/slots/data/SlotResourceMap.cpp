@@ -306,16 +306,14 @@ void readSlotResources(const Shared<JSON>& data)
     SlotResourceMap::populateAll();
 }
 
-[[maybe_unused]] const bool tellsTheSounds = [] {
-    GameSounds::gameKeyPathOf = [](const std::string& gameKey) {
-        const auto resources = SlotResourceMap::getData(gameKey);
-        return resources ? resources->gameKeyPath() : std::string();
-    };
-    return true;
-}();
-
 } // namespace
 
 REGISTER_GLOBAL_DATA_READER("SlotResourceMap", readSlotResources, "GlobalTimer");
+
+std::string GameSounds::gameKeyPath(const std::string& gameKey)
+{
+    const auto resources = SlotResourceMap::getData(gameKey);
+    return resources ? resources->gameKeyPath() : std::string();
+}
 
 } // namespace casino

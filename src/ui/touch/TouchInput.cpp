@@ -44,10 +44,10 @@ bool isPanelKeyPressed()
 
 void handleDebugGestures()
 {
-    if ((isDebugGestureStarting(3) || isPanelKeyPressed()) && TouchLinks::togglePanelOf)
-        TouchLinks::togglePanelOf();
-    if (isDebugGestureStarting(2) && areFingersInOppositeCorners() && TouchLinks::toggleMachineTestPanelOf)
-        TouchLinks::toggleMachineTestPanelOf();
+    if (isDebugGestureStarting(3) || isPanelKeyPressed())
+        TouchLinks::togglePanel();
+    if (isDebugGestureStarting(2) && areFingersInOppositeCorners())
+        TouchLinks::toggleMachineTestPanel();
 }
 
 Vector2int fingerPosition()
@@ -62,7 +62,7 @@ Ref<SwipeArea> swipeAreaAt(Vector2int point)
 {
     List<Ref<SwipeArea>> areas = Scenes::findComponents<SwipeArea>();
     std::ranges::reverse(areas);
-    if (const Ref<SceneObject> dialog = TouchLinks::openDialogOf ? TouchLinks::openDialogOf() : nullptr) {
+    if (const Ref<SceneObject> dialog = TouchLinks::openDialog()) {
         const List<Ref<SwipeArea>> own = dialog->componentsInChildren<SwipeArea>();
         areas.insert(areas.begin(), own.begin(), own.end());
     }

@@ -5,15 +5,15 @@
 namespace casino {
 
 /// What touch input needs of the game above the interface: the open dialog, whose swipe areas come before those behind
-/// it, and what the developer's gestures switch. The dialogs, the developer panel and the machines answer these as the
-/// program starts; unanswered, a gesture switches nothing and no dialog is open.
+/// it, and what the developer's gestures switch. The game's driver of touch input defines these
+/// (app/startup/PreMainScript.cpp), so a program without it does not link.
 struct TouchLinks {
     /// The root of the dialog in front, or empty.
-    static inline Ref<SceneObject> (*openDialogOf)() = nullptr;
+    static Ref<SceneObject> openDialog();
     /// Three fingers, or F12 on a desktop, in debug mode.
-    static inline void (*togglePanelOf)() = nullptr;
+    static void togglePanel();
     /// Two fingers in opposite corners, in debug mode.
-    static inline void (*toggleMachineTestPanelOf)() = nullptr;
+    static void toggleMachineTestPanel();
 };
 
 } // namespace casino

@@ -44,7 +44,7 @@ void SdfTextHyperLinker::update()
         return;
     if (linkHandler)
         linkHandler(linkActions[index]);
-    else if (runAction)
+    else
         runAction(linkActions[index]);
 }
 

@@ -22,8 +22,8 @@ public:
     Delegate<void(std::string)> linkHandler;
 
     /// Runs a tapped link's action otherwise: the live features' DoSomething::now, which lives above this floor and
-    /// hands itself in as the program starts.
-    static inline void (*runAction)(const std::string& action) = nullptr;
+    /// defines this (features/promotions/DoSomething.cpp), so a program without it does not link.
+    static void runAction(const std::string& action);
 
 protected:
     void onStart() override;
