@@ -68,11 +68,6 @@ void forgetTree()
     DevGUIMenu::stack.clear();
 }
 
-[[maybe_unused]] const bool sendsLogReports = [] {
-    CustomLog::Log::sendReportOf = &DevGUIMenu::sendDebugEmail;
-    return true;
-}();
-
 } // namespace
 
 REGISTER_RESOURCE_PROVIDER(gatherMenus);
@@ -294,3 +289,8 @@ void DevGUIMenu::resetStaticClassData()
 }
 
 } // namespace casino
+
+void CustomLog::Log::sendReport(const std::string& subject, const std::string& body)
+{
+    casino::DevGUIMenu::sendDebugEmail(subject, body);
+}

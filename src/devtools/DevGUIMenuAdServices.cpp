@@ -7,6 +7,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/storage/Settings.h"
 #include "services/ads/SupersonicAdManager.h"
+#include "services/ads/WatchToEarnLinks.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/rewards/WatchToEarn.h"
 
@@ -96,13 +97,9 @@ void DevGUIMenuAdServices::drawGuts()
     drawLog(w2eTrackingLog, w2eTrackingDisplayLog, logBufferSize);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersVideoLog = [] {
-    SupersonicAdManager::debugLogOf = &DevGUIMenuAdServices::w2eLog;
-    return true;
-}();
-
-} // namespace
+void WatchToEarnLinks::debugLog(const std::string& text)
+{
+    DevGUIMenuAdServices::w2eLog(text);
+}
 
 } // namespace casino

@@ -235,15 +235,19 @@ std::string NewEconomyManager::convertCredits(int64_t credit, bool shouldFormat)
     return shouldFormat ? CommonText::formatNumber(amount) : toText(amount);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersPayments = [] {
-    sdk::Packages::paymentsEnabledOf = &NewEconomyManager::PurchasesEnabled;
-    sdk::Packages::paymentsFirstLoadOf = &NewEconomyManager::FirstLoad;
-    sdk::Packages::purchaseInProgressOf = &NewEconomyManager::isPurchaseInProgress;
-    return true;
-}();
-
-} // namespace
-
 } // namespace casino
+
+bool sdk::Packages::PaymentsManagerEnabled()
+{
+    return casino::NewEconomyManager::PurchasesEnabled();
+}
+
+bool sdk::Packages::PaymentsFirstLoad()
+{
+    return casino::NewEconomyManager::FirstLoad();
+}
+
+bool sdk::Packages::PaymentsPurchaseInProgress()
+{
+    return casino::NewEconomyManager::isPurchaseInProgress();
+}

@@ -210,15 +210,19 @@ void Login::doLogoutQuit()
     Engine::current().requestQuit();
 }
 
-namespace {
+void LoginScreen::show()
+{
+    Login::instance()->show();
+}
 
-[[maybe_unused]] const bool answersLoginScreen = [] {
-    LoginScreen::showOf = [] { Login::instance()->show(); };
-    LoginScreen::loginFailedPromptRestartOf = &Login::loginFailedPromptRestart;
-    LoginScreen::logDeviceMappingOf = &Login::logDeviceMapping;
-    return true;
-}();
+void LoginScreen::loginFailedPromptRestart()
+{
+    Login::loginFailedPromptRestart();
+}
 
-} // namespace
+void LoginScreen::logDeviceMapping(std::optional<int64_t> networkId, std::optional<int64_t> userId)
+{
+    Login::logDeviceMapping(networkId, userId);
+}
 
 } // namespace casino

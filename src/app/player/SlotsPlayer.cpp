@@ -17,18 +17,6 @@ namespace casino {
 
 namespace {
 
-[[maybe_unused]] const bool answersPlayerIdentity = [] {
-    PlayerIdentity::instanceOf = [] { return Shared<PlayerIdentity>(SlotsPlayer::instance()); };
-    PlayerIdentity::facebookLoginOf = [](PlayerIdentity::AnswerDelegate originatorCallback) {
-        SlotsPlayer::facebookLogin(std::move(originatorCallback));
-    };
-    return true;
-}();
-
-} // namespace
-
-namespace {
-
 Shared<SlotsPlayer> profile;
 bool isBuildingProfile = false;
 
@@ -135,6 +123,16 @@ void SlotsPlayer::setVIPPoints(int amount)
     vipPoints = amount;
     if (GameState::isMainLobby() && VIPLobby::instance())
         VIPLobby::instance()->refreshUI();
+}
+
+Shared<PlayerIdentity> PlayerIdentity::instance()
+{
+    return Shared<PlayerIdentity>(SlotsPlayer::instance());
+}
+
+void PlayerIdentity::facebookLogin(AnswerDelegate originatorCallback)
+{
+    SlotsPlayer::facebookLogin(std::move(originatorCallback));
 }
 
 } // namespace casino

@@ -14,6 +14,7 @@
 #include "server/ServerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
+#include "services/notifications/NotificationLinks.h"
 #include "services/notifications/NotificationManager.h"
 #include "store/CreditsEconomy.h"
 
@@ -31,10 +32,6 @@ void forgetEligibility()
 }
 
 // Handed in as the program starts, so that the reward is named however the player came to register.
-[[maybe_unused]] const bool announcesIncentive = [] {
-    NotificationManager::announceIncentiveCredits = &EnablePNPromptDialog::announceIncentive;
-    return true;
-}();
 
 } // namespace
 
@@ -106,6 +103,11 @@ void EnablePNPromptDialog::onClickNo()
 void EnablePNPromptDialog::count(const std::string& family, const std::string& genus) const
 {
     countDialog("pn_incentivized_soft_prompt", "", CreditsEconomy::convertCredits(incentiveValue), family, genus);
+}
+
+void NotificationLinks::announceIncentiveCredits(int64_t amount)
+{
+    EnablePNPromptDialog::announceIncentive(amount);
 }
 
 } // namespace casino

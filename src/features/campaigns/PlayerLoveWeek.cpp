@@ -19,6 +19,7 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Screen.h"
 #include "server/Server.h"
+#include "services/experiments/ExperimentLinks.h"
 #include "services/experiments/ExperimentWrapper.h"
 
 #include <set>
@@ -227,13 +228,9 @@ void PlayerLoveWeek::forgetCooldown()
     checkDataTimer = nullptr;
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersLoveWeekLength = [] {
-    ExperimentWrapper::PlayerLoveWeek::eventLengthOf = &PlayerLoveWeek::eventLength;
-    return true;
-}();
-
-} // namespace
+int ExperimentLinks::loveWeekLength()
+{
+    return PlayerLoveWeek::eventLength();
+}
 
 } // namespace casino

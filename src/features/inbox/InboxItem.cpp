@@ -12,6 +12,7 @@
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
 #include "services/identity/SocialMember.h"
+#include "services/notifications/NotificationLinks.h"
 #include "services/notifications/NotificationManager.h"
 #include "store/charms/Charm.h"
 
@@ -181,13 +182,9 @@ void InboxItem::resetStaticClassData()
     all = {};
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersInboxCount = [] {
-    NotificationManager::inboxCountOf = [] { return InboxItem::all.count(); };
-    return true;
-}();
-
-} // namespace
+int NotificationLinks::inboxCount()
+{
+    return InboxItem::all.count();
+}
 
 } // namespace casino

@@ -19,9 +19,11 @@
 #include "platform/widgets/Label.h"
 #include "server/actions/AppAction.h"
 #include "services/AppsManager.h"
+#include "services/experiments/ExperimentLinks.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationInfo.h"
+#include "services/notifications/NotificationLinks.h"
 #include "slots/data/SlotLicense.h"
 #include "slots/data/SlotResourceData.h"
 #include "slots/data/SlotResourceMap.h"
@@ -308,19 +310,15 @@ void LobbyGame::markDoubleFreeSpins()
     isDoubleFreeSpins = true;
 }
 
-namespace {
+std::optional<std::string> NotificationLinks::gameName(const std::string& gameKey)
+{
+    const Shared<LobbyGame> game = LobbyGame::find(gameKey);
+    return game ? std::optional(game->name) : std::nullopt;
+}
 
-[[maybe_unused]] const bool answersGameNames = [] {
-    NotificationInfo::gameNameOf = [](const std::string& gameKey) -> std::optional<std::string> {
-        const Shared<LobbyGame> game = LobbyGame::find(gameKey);
-        return game ? std::optional(game->name) : std::nullopt;
-    };
-    ExperimentWrapper::LobbyGames::earlyAccessGameKeyOf = []() -> std::optional<std::string> {
-        return LobbyGame::vipEarlyAccessGame ? std::optional(LobbyGame::vipEarlyAccessGame->keyName) : std::nullopt;
-    };
-    return true;
-}();
-
-} // namespace
+std::optional<std::string> ExperimentLinks::earlyAccessGameKey()
+{
+    return LobbyGame::vipEarlyAccessGame ? std::optional(LobbyGame::vipEarlyAccessGame->keyName) : std::nullopt;
+}
 
 } // namespace casino

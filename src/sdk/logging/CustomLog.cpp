@@ -113,8 +113,7 @@ void Log::emailLog()
         if (passesFilter(line))
             body += line.text + "\n";
     }
-    if (Log::sendReportOf)
-        Log::sendReportOf("Debug Log", body);
+    Log::sendReport("Debug Log", body);
 }
 
 void Log::refreshTags()

@@ -43,9 +43,9 @@ public:
     static void setIsActive(bool active);
 
     static void emailLog();
-    /// Sends a report from the device with that subject and body; the developer panel hands this in as the program
-    /// starts.
-    static inline void (*sendReportOf)(const std::string& subject, const std::string& body) = nullptr;
+    /// Sends a report from the device with that subject and body. The developer panel defines this
+    /// (devtools/DevGUIMenu.cpp), so a program without it does not link.
+    static void sendReport(const std::string& subject, const std::string& body);
     static void refreshTags();
     void scrollToBottom();
 

@@ -234,19 +234,4 @@ std::shared_ptr<IClock> Packages::Clock()
     return parts->clock;
 }
 
-bool Packages::PaymentsManagerEnabled()
-{
-    return paymentsEnabledOf && paymentsEnabledOf();
-}
-
-bool Packages::PaymentsFirstLoad()
-{
-    return paymentsFirstLoadOf && paymentsFirstLoadOf();
-}
-
-bool Packages::PaymentsPurchaseInProgress()
-{
-    return purchaseInProgressOf && purchaseInProgressOf();
-}
-
 } // namespace sdk

@@ -62,14 +62,12 @@ public:
     static inline PackageSlot<remotelog::LogServicePackage> LogService;
     static inline PackageSlot<EnginePreferences> EnginePrefs;
 
+    /// The purchases' state as the game's economy knows it, NewEconomyManager::PurchasesEnabled(), FirstLoad() and
+    /// isPurchaseInProgress(). The economy defines these (store/NewEconomyManager.cpp), so a program without it does
+    /// not link.
     static bool PaymentsManagerEnabled();
     static bool PaymentsFirstLoad();
     static bool PaymentsPurchaseInProgress();
-    /// The purchases' state as the game's economy knows it, NewEconomyManager::PurchasesEnabled(), FirstLoad() and
-    /// isPurchaseInProgress(), which it hands in as the program starts.
-    static inline bool (*paymentsEnabledOf)() = nullptr;
-    static inline bool (*paymentsFirstLoadOf)() = nullptr;
-    static inline bool (*purchaseInProgressOf)() = nullptr;
 
 protected:
     void onCreate() override;

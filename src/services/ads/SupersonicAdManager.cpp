@@ -1,4 +1,5 @@
 #include "services/ads/SupersonicAdManager.h"
+#include "services/ads/WatchToEarnLinks.h"
 
 #include "core/data/Data.h"
 #include "media/audio/Audio.h"
@@ -26,26 +27,23 @@ void debugLog(const std::string& text)
     if (!Data::debugMode)
         return;
     logInfo(text);
-    if (SupersonicAdManager::debugLogOf)
-        SupersonicAdManager::debugLogOf(text);
+    WatchToEarnLinks::debugLog(text);
 }
 
 void sampledInfo(const std::string& name, const std::string& functionName, const std::string& title = {})
 {
-    if (SupersonicAdManager::shouldServerLogOf && SupersonicAdManager::shouldServerLogOf())
+    if (WatchToEarnLinks::shouldServerLog())
         Server::sendLogInfo(name, SupersonicAdManager::generateServerLog(functionName, title, ""));
 }
 
 void logStat(bool isFailure)
 {
-    if (SupersonicAdManager::logStatOf)
-        SupersonicAdManager::logStatOf(isFailure);
+    WatchToEarnLinks::logStat(isFailure);
 }
 
 void refreshCarousel()
 {
-    if (SupersonicAdManager::offersChangedOf)
-        SupersonicAdManager::offersChangedOf();
+    WatchToEarnLinks::offersChanged();
 }
 
 } // namespace
@@ -188,8 +186,7 @@ void SupersonicAdManager::RewardedVideoAvailabilityChange(bool doVideosExist)
 
 void SupersonicAdManager::RewardedVideoAdCredited()
 {
-    if (videoWatchedOf)
-        videoWatchedOf();
+    WatchToEarnLinks::videoWatched();
 }
 
 void SupersonicAdManager::RewardedVideoDidOpen()

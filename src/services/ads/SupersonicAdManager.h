@@ -36,20 +36,6 @@ public:
     static inline std::string SUPERSONIC_UNIQUE_ID = "notyet";
     static inline int viewLimit = -1;
 
-    // Watch to earn hears of the videos through these, which its classes hand in as the program starts.
-
-    /// WatchToEarn::logStat().
-    static inline void (*logStatOf)(bool isFailure) = nullptr;
-    /// WatchToEarn::markVideoWatched(): the player has watched a video to its end and earns its reward.
-    static inline void (*videoWatchedOf)() = nullptr;
-    /// WatchToEarn::shouldServerLog: whether the videos' events go to the server's log.
-    static inline bool (*shouldServerLogOf)() = nullptr;
-    /// LobbyCarousel::checkWatchToEarn(), while the lobby's carousel is up: its slide follows whether a video is on
-    /// offer.
-    static inline void (*offersChangedOf)() = nullptr;
-    /// DevGUIMenuAdServices::w2eLog(): the developer panel's log of the videos.
-    static inline void (*debugLogOf)(const std::string& text) = nullptr;
-
 private:
     static void enableListeners();
 

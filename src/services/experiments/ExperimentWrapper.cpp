@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
+#include "services/experiments/ExperimentLinks.h"
 #include "services/experiments/ExperimentManager.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
@@ -86,7 +87,7 @@ int64_t ExperimentWrapper::IncentivizedInviteLite::getIncentiveAmountForNextInst
 List<std::string> ExperimentWrapper::PlayerLoveWeek::eventImages()
 {
     List<std::string> images;
-    const int days = eventLengthOf ? eventLengthOf() : 0;
+    const int days = ExperimentLinks::loveWeekLength();
     for (int day = 0; day < days; ++day)
         images.push_back(lookup().text(formatText("day{0}_event_image", day)));
     return images;
@@ -119,7 +120,7 @@ bool ExperimentWrapper::StarterPackIrka::isInExperiment()
 
 Shared<PurchasablePackage> ExperimentWrapper::StarterPackIrka::creditPackage()
 {
-    return experimentData() && packageNamedOf ? packageNamedOf(creditPackageName()) : nullptr;
+    return experimentData() ? ExperimentLinks::packageNamed(creditPackageName()) : nullptr;
 }
 
 List<float> ExperimentWrapper::Tournaments::prizePlaceMultipliers()
@@ -145,7 +146,7 @@ bool ExperimentWrapper::WatchToEarn::isInExperiment()
 
 bool ExperimentWrapper::LobbyGames::isGameEarlyAccess(const std::string& gameKey)
 {
-    const std::optional<std::string> earlyAccessKey = earlyAccessGameKeyOf ? earlyAccessGameKeyOf() : std::nullopt;
+    const std::optional<std::string> earlyAccessKey = ExperimentLinks::earlyAccessGameKey();
     return earlyAccessKey == gameKey;
 }
 

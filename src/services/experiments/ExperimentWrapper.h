@@ -129,8 +129,6 @@ public:
 
         /// By day, from 0.
         static List<std::string> eventImages();
-        /// PlayerLoveWeek::eventLength(), the days of the event, which the campaign hands in as the program starts.
-        static inline int (*eventLengthOf)() = nullptr;
     };
 
     struct PopcornSaleExtraSurfacing : IrkaAccessor<"popcorn_sale_extra_surfacing"> {
@@ -200,8 +198,6 @@ public:
         static int featureCooldown() { return lookup().number("starter_pack_feature_cooldown"); }
         static std::string creditPackageName() { return lookup().text("coin_package"); }
         static Shared<PurchasablePackage> creditPackage();
-        /// PurchasablePackage::find(), which the packages hand in as the program starts.
-        static inline Shared<PurchasablePackage> (*packageNamedOf)(const std::string& keyName) = nullptr;
         static std::string artPackage() { return lookup().text("dialog_art_package"); }
     };
 
@@ -245,9 +241,6 @@ public:
         static int getGameVariant(const std::string& gameKey) { return 2; }
         static bool isGameHighLimit(const std::string& gameKey) { return false; }
         static bool isGameEarlyAccess(const std::string& gameKey);
-        /// The key of the game that VIP players may play early, LobbyGame::vipEarlyAccessGame, which the lobby's games
-        /// hand in as the program starts.
-        static inline std::optional<std::string> (*earlyAccessGameKeyOf)() = nullptr;
         static bool isGameEnabled(const std::string& gameKey) { return true; }
         static std::string getGameExperimentName(const std::string& gameKey);
     };

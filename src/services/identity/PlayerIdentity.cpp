@@ -17,11 +17,6 @@ bool isConnected(const Package& package)
 
 } // namespace
 
-Shared<PlayerIdentity> PlayerIdentity::instance()
-{
-    return instanceOf ? instanceOf() : nullptr;
-}
-
 bool PlayerIdentity::isFacebookUser()
 {
     return isConnected(sdk::Packages::UlvassoFacebook.get());
@@ -49,12 +44,6 @@ std::string PlayerIdentity::getPlayerName()
     const Shared<PlayerIdentity> player = instance();
     const Shared<SocialMember> member = player ? player->socialMember : nullptr;
     return member ? member->fullName() : "";
-}
-
-void PlayerIdentity::facebookLogin(AnswerDelegate originatorCallback)
-{
-    if (facebookLoginOf)
-        facebookLoginOf(std::move(originatorCallback));
 }
 
 } // namespace casino

@@ -16,9 +16,9 @@ class PlayerIdentity : public Counted {
 public:
     using AnswerDelegate = Delegate<void(Shared<Dict>)>;
 
-    /// SlotsPlayer::instance(), which the game hands in as the program starts. Never null once it has.
+    /// SlotsPlayer::instance(), which the game defines (app/player/SlotsPlayer.cpp), so a program without it does not
+    /// link.
     static Shared<PlayerIdentity> instance();
-    static inline Shared<PlayerIdentity> (*instanceOf)() = nullptr;
 
     static bool isFacebookUser();
     static bool isGoogleUser();
@@ -27,9 +27,9 @@ public:
     static std::string googleID();
     static std::string getPlayerName();
 
-    /// SlotsPlayer::facebookLogin(): switches the login to the social network, after any confirmation.
+    /// SlotsPlayer::facebookLogin(): switches the login to the social network, after any confirmation. The game defines
+    /// it beside instance().
     static void facebookLogin(AnswerDelegate originatorCallback = {});
-    static inline void (*facebookLoginOf)(AnswerDelegate originatorCallback) = nullptr;
 
     virtual bool isMaxLevel() const = 0;
     /// The day of the daily bonus's streak, from 1; 0 without a daily bonus.

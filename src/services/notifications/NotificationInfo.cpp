@@ -6,6 +6,7 @@
 #include "platform/storage/Settings.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
+#include "services/notifications/NotificationLinks.h"
 #include "services/notifications/NotificationManager.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ bool NotificationInfo::getNotificationMessage(const std::string& keyName, std::s
         return false;
     std::string text = Localize::text(keyName);
     if (containsText(text, "(last_slot)")) {
-        const std::optional<std::string> game =
-            gameNameOf ? gameNameOf(Settings::getString("lastSlotGame")) : std::nullopt;
+        const std::optional<std::string> game = NotificationLinks::gameName(Settings::getString("lastSlotGame"));
         if (!game)
             return false;
         text = replaceAll(text, "(last_slot)", *game);

@@ -29,9 +29,6 @@ public:
     static NotificationMessage getRandomMessage(const std::string& nType);
     static bool hasMessage(const std::string& key);
 
-    /// The name that the lobby shows for the machine with that key, or nothing when the lobby has no such machine; the
-    /// lobby's games hand this in as the program starts.
-    static inline std::optional<std::string> (*gameNameOf)(const std::string& gameKey) = nullptr;
     static void clearAllInfo() { _allNotifications.clear(); }
 
     std::string notifType;

@@ -24,6 +24,7 @@
 #include "services/StoredTime.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/QdkManager.h"
+#include "services/notifications/NotificationLinks.h"
 #include "services/notifications/QorvexLocalNotifications.h"
 #include "services/notifications/QorvexPushNotification.h"
 #include "services/startup/InitializationManager.h"
@@ -327,7 +328,7 @@ void NotificationManager::processUnpauseNotifications()
 
 void NotificationManager::setBadgeNumber()
 {
-    const int inboxCount = inboxCountOf ? inboxCountOf() : 0;
+    const int inboxCount = NotificationLinks::inboxCount();
     if (inboxCount > 0)
         return setAndroidBadgeCount(inboxCount);
     notifsAdded = BADGE_COUNT;

@@ -102,10 +102,6 @@ public:
     /// IS_ELIGIBLE; registering grants the reward.
     static inline bool IS_PN_INCENTIVE_ENABLED = false;
     static inline bool IS_PN_INCENTIVE_ELIGIBLE = false;
-    /// Tells the player what the reward paid as it lands; the prompt that offers it hands this in at start-up.
-    static inline void (*announceIncentiveCredits)(int64_t amount) = nullptr;
-    /// The number of the inbox's items, which the badge shows; the inbox hands it in as the program starts.
-    static inline int (*inboxCountOf)() = nullptr;
 
     bool isInitialized = false;
     List<NotificationItem> _allSetNotifications;

@@ -12,6 +12,7 @@
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
+#include "services/notifications/NotificationLinks.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/QorvexPushNotification.h"
 
@@ -164,8 +165,7 @@ void NotificationManager::grantIncentiveCoins()
         const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
         player->credits->add(amount, "Incentivized PN enable", true, true);
         // The registration answers after the prompt that named the reward has gone.
-        if (announceIncentiveCredits)
-            announceIncentiveCredits(amount);
+        NotificationLinks::announceIncentiveCredits(amount);
     }
     IS_PN_INCENTIVE_ELIGIBLE = false;
 }

@@ -270,8 +270,7 @@ void HelpShift::HelpShift_OnPushNotificationReceived(const Payload& payload)
     if (!rewardKey.empty()) {
         if (Data::debugMode)
             logInfo("PN> Push Notification validateReward with rewardkey " + rewardKey);
-        if (validateRewardOf)
-            validateRewardOf(rewardKey);
+        validateReward(rewardKey);
     }
 }
 

@@ -16,9 +16,9 @@ public:
 
     static Shared<HelpShift> Instance();
 
-    /// Asks the server to pay the reward that a support message carries the key of; the rewards hand this in as the
-    /// program starts, RewardAction::validateReward.
-    static inline void (*validateRewardOf)(const std::string& rewardKey) = nullptr;
+    /// Asks the server to pay the reward that a support message carries the key of, RewardAction::validateReward. The
+    /// rewards define this (store/rewards/RewardAction.cpp), so a program without them does not link.
+    static void validateReward(const std::string& rewardKey);
 
     List<std::string> GetDependencies() const override
     {

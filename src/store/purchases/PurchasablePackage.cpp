@@ -1,4 +1,5 @@
 #include "store/purchases/PurchasablePackage.h"
+#include "services/experiments/ExperimentLinks.h"
 #include "services/experiments/ExperimentWrapper.h"
 
 #include "app/Glb.h"
@@ -310,13 +311,9 @@ void PurchasablePackage::showPurchaseNotAllowedDialog()
     GenericDialog::showDialog(args, true);
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersPackageNames = [] {
-    ExperimentWrapper::StarterPackIrka::packageNamedOf = &PurchasablePackage::find;
-    return true;
-}();
-
-} // namespace
+Shared<PurchasablePackage> ExperimentLinks::packageNamed(const std::string& keyName)
+{
+    return PurchasablePackage::find(keyName);
+}
 
 } // namespace casino

@@ -85,13 +85,9 @@ void RewardAction::appendSpecificJSON(std::string& builder) const
         {{REWARD_TYPE, rewardType}, {ACCESS_KEY, accessKey}, {EVENT_ID, eventId}, {QADE_PAYLOAD, qadePayload}});
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersSupportRewards = [] {
-    HelpShift::validateRewardOf = &RewardAction::validateReward;
-    return true;
-}();
-
-} // namespace
+void HelpShift::validateReward(const std::string& rewardKey)
+{
+    RewardAction::validateReward(rewardKey);
+}
 
 } // namespace casino

@@ -20,6 +20,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
 #include "services/ads/SupersonicAdManager.h"
+#include "services/ads/WatchToEarnLinks.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/QdkManager.h"
 #include "store/CreditsEconomy.h"
@@ -187,15 +188,19 @@ void WatchToEarn::resetStaticClassData()
     ++waitNumber;
 }
 
-namespace {
+void WatchToEarnLinks::logStat(bool isFailure)
+{
+    WatchToEarn::logStat(isFailure);
+}
 
-[[maybe_unused]] const bool answersVideos = [] {
-    SupersonicAdManager::logStatOf = &WatchToEarn::logStat;
-    SupersonicAdManager::videoWatchedOf = &WatchToEarn::markVideoWatched;
-    SupersonicAdManager::shouldServerLogOf = [] { return WatchToEarn::shouldServerLog; };
-    return true;
-}();
+void WatchToEarnLinks::videoWatched()
+{
+    WatchToEarn::markVideoWatched();
+}
 
-} // namespace
+bool WatchToEarnLinks::shouldServerLog()
+{
+    return WatchToEarn::shouldServerLog;
+}
 
 } // namespace casino

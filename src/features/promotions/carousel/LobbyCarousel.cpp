@@ -10,6 +10,7 @@
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/ads/SupersonicAdManager.h"
+#include "services/ads/WatchToEarnLinks.h"
 #include "store/rewards/WatchToEarn.h"
 #include "ui/touch/SwipeArea.h"
 
@@ -199,16 +200,10 @@ void LobbyCarousel::resetStaticClassData()
     templateDictionary.clear();
 }
 
-namespace {
-
-[[maybe_unused]] const bool answersVideoOffers = [] {
-    SupersonicAdManager::offersChangedOf = [] {
-        if (LobbyCarousel::instance())
-            LobbyCarousel::checkWatchToEarn();
-    };
-    return true;
-}();
-
-} // namespace
+void WatchToEarnLinks::offersChanged()
+{
+    if (LobbyCarousel::instance())
+        LobbyCarousel::checkWatchToEarn();
+}
 
 } // namespace casino
