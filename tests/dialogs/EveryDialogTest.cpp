@@ -1,6 +1,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/races/Tournaments.h"
 #include "media/assets/DisplayAsset.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/UiRoot.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TournamentStrip.h"
 #include "ui/WidgetExt.h"
 
 #include <cctype>
@@ -224,6 +226,61 @@ void DialogWalk::openAndClose(const std::string& key, const std::string& screens
 
 INSTANTIATE_TEST_SUITE_P(
     Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
+
+/// Every dialog as it opens over a machine that shows its tournament strip, while the window changes from 16:9 to 4:3
+/// under it: once it has closed, what the strip shows stands clear of the reels, and so it does when the window turns
+/// back to 16:9.
+class EveryDialogOverTheStripTest : public DialogWalk, public testing::WithParamInterface<std::string> {
+public:
+    /// Its reels leave no room for the opened strip at 4:3.
+    static constexpr const char* machineUnder = "orchard01";
+
+    void expectTheStripClearOfTheReels(const std::string& when)
+    {
+        SCOPED_TRACE(GetParam() + " " + when);
+        seconds(2.5);
+        screenshot("layout/strip_under_" + GetParam() + "_" + when + ".png");
+        // A dialog that takes the player away from the machine leaves no strip to judge.
+        if (!SlotBaseGame::instance() || !tournamentStrip())
+            return;
+        const std::optional<Bounds> reels = reelWindowOnScreen();
+        ASSERT_TRUE(reels);
+        for (const auto& [part, rect] : tournamentStripOnScreen(tournamentStrip()))
+            EXPECT_TRUE(areApart(rect, *reels)) << part << " covers the reels";
+    }
+};
+
+TEST_P(EveryDialogOverTheStripTest, LeavesTheStripClearOfTheReelsAtEitherShape)
+{
+    const std::string key = GetParam();
+    constexpr PixelSize fourToThree{1024, 768};
+    constexpr PixelSize sixteenToNine{1280, 720};
+    server.overrideTables(DataNode::parse(tournamentTables()));
+    Screen::setSize(sixteenToNine);
+    startToLobby();
+    closeDialogs();
+    openMachine(machineUnder);
+    // As the lobby's launch of a machine does in the experiment.
+    Tournaments::getUpdatedInfo(machineUnder);
+    waitFor("the player's place", [] { return tournamentStrip() && tournamentStrip()->didFindUserMember; });
+    waitUntilIdle();
+
+    const Ref<DialogBase> dialog = open(key);
+    seconds(0.5);
+    Screen::setSize(fourToThree);
+    frames(2);
+    if (dialog)
+        Dialog::close(dialog);
+    waitFor("the dialog to close", [&] { return !dialog; });
+    closeDialogs();
+    expectTheStripClearOfTheReels("made_4_3");
+    Screen::setSize(sixteenToNine);
+    expectTheStripClearOfTheReels("made_16_9");
+    log.take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryDialogOverTheStripTest, testing::ValuesIn(sampleByType().keys()),
+    [](const auto& info) { return info.param; });
 
 /// A type that the back key leaves open as it opens, and why. One that opens on a game with no way out offers one at
 /// the game's end, where the back key must leave it: the walk plays it there (REGISTER_DIALOG_GAME), unless `endTest`

@@ -29,6 +29,7 @@
 #include "tests/support/BackdropCover.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/TournamentStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,24 +252,6 @@ TEST_P(EveryMachineTest, EachOfItsJackpotsIsAnnouncedByNameWithWhatTheServerPaid
         waitUntilIdle();
         expectCreditsAgree();
     }
-}
-
-/// The reel window on the screen: the rim around the reels, or where a machine draws none, the cells that show.
-std::optional<Bounds> reelWindowOnScreen()
-{
-    if (const std::optional<Bounds> rim = ThemedSidebarFit::reelsOnScreen())
-        return rim;
-    std::optional<Bounds> cells;
-    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols()) {
-        const std::optional<Bounds> cell =
-            symbol ? ThemedSidebarFit::screenRectOf(symbol->sceneObject()) : std::nullopt;
-        if (cell && cell->size.x > 0) {
-            if (!cells)
-                cells = cell;
-            cells->include(*cell);
-        }
-    }
-    return cells;
 }
 
 // On a window as tall as a phone's held upright, and on one far wider than 16:9, the whole reel window shows between

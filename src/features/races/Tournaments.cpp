@@ -90,10 +90,11 @@ void Tournaments::processTournamentWon(Shared<JSON> data)
     TournamentWonDialog::showDialog(data);
 }
 
-void Tournaments::addPlayersToList(const List<Shared<JSON>>& players, List<Shared<FacebookMember>>& list)
+void Tournaments::addPlayersToList(
+    const List<Shared<JSON>>& players, List<Shared<FacebookMember>>& list, FacebookMemberCache& cache)
 {
     for (const Shared<JSON>& element : players) {
-        list.push_back(cachedPlayers.getPlayer(element->getString("player_id"), element->getString("fb_id", "-1"),
+        list.push_back(cache.getPlayer(element->getString("player_id"), element->getString("fb_id", "-1"),
             element->getString("first_name"), element->getString("last_name"), element->getLong("credits")));
     }
 }

@@ -20,8 +20,10 @@ public:
     static void getUpdatedInfo(const std::string& gameKey);
     static void processTournamentInfo(Shared<JSON> data);
     static void processTournamentWon(Shared<JSON> data);
-    /// Appends one cached member for each player element, in the server's order.
-    static void addPlayersToList(const List<Shared<JSON>>& players, List<Shared<FacebookMember>>& list);
+    /// Appends one cached member for each player element, in the server's order. The members of a round that has
+    /// ended come from a cache of their own, so that its scores do not overwrite the running round's.
+    static void addPlayersToList(const List<Shared<JSON>>& players, List<Shared<FacebookMember>>& list,
+        FacebookMemberCache& cache = cachedPlayers);
     static bool hasInfo() { return !top3Players.empty(); }
     static void resetStaticClassData();
 

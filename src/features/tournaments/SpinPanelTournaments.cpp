@@ -119,21 +119,43 @@ void SpinPanelTournaments::initWithUserMember()
     if (floatingPlayer->rankSdfText)
         floatingPlayer->rankSdfText->setText("");
     // Where the screen leaves too little room beside the reels for the whole strip, as at 4:3, it first shows as its
-    // tab, so that it does not stand over the first reel; the player can still open it.
-    slidePanel(hasRoomBesideTheReels());
+    // tab, so that it does not stand over the first reel; the player can still open it. Where the room cannot be
+    // measured yet, the tab shows until it can.
+    followedRoom = roomBesideTheReels();
+    const bool hasRoom = followedRoom.value_or(false);
+    isClosedForRoom = !hasRoom;
+    slidePanel(hasRoom);
 }
 
-bool SpinPanelTournaments::hasRoomBesideTheReels() const
+std::optional<bool> SpinPanelTournaments::roomBesideTheReels() const
 {
     const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
     // The rim that frames the expanded view: its rows may not be laid out yet.
     const Ref<SceneObject> rim = sliderParent->find("Rim");
     const std::optional<Bounds> expanded = ThemedSidebarFit::screenRectOf(rim ? rim : sliderParent);
-    if (!reels || !expanded)
-        return true;
+    const float scale = transform()->localScale().x;
+    if (!reels || !expanded || reels->size.x <= 0 || scale <= 0)
+        return std::nullopt;
     // The strip opens from the screen's left edge. Only its width is asked: the first update can come before the
-    // strip's anchor has placed it.
-    return expanded->size.x <= reels->min().x;
+    // strip's anchor has placed it. The tab may be shown smaller than the strip opens.
+    return expanded->size.x * authoredScale.x / scale <= reels->min().x;
+}
+
+void SpinPanelTournaments::followTheRoomBesideTheReels()
+{
+    if (!didFindUserMember || isSliding)
+        return;
+    const std::optional<bool> room = roomBesideTheReels();
+    if (!room || room == followedRoom)
+        return;
+    followedRoom = room;
+    if (!*room && isExpanded) {
+        isClosedForRoom = true;
+        slidePanel(false);
+    } else if (*room && !isExpanded && isClosedForRoom) {
+        isClosedForRoom = false;
+        slidePanel(true);
+    }
 }
 
 int SpinPanelTournaments::getSpriteRank(const Shared<FacebookMember>& member, int rank)
@@ -231,6 +253,7 @@ void SpinPanelTournaments::refreshPrizes()
 
 void SpinPanelTournaments::update()
 {
+    followTheRoomBesideTheReels();
     fitTabBesideTheReels();
     keepSideInfoClear();
     if (!Tournaments::timer || !timerUIUpdateTimer->isExpired())
@@ -334,12 +357,14 @@ void SpinPanelTournaments::count(const std::string& kingdom) const
 void SpinPanelTournaments::collapseClicked()
 {
     count("expanded_view_open");
+    isClosedForRoom = false;
     slidePanel(false);
 }
 
 void SpinPanelTournaments::expandClicked()
 {
     count("expanded_view_close");
+    isClosedForRoom = false;
     slidePanel(true);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/math/Color.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
+#include <optional>
+
 namespace platform {
 class Grid;
 class ImageButton;
@@ -38,8 +40,9 @@ public:
 
     /// Binds the marker to the player's own member, once it is listed.
     void initWithUserMember();
-    /// Whether the expanded strip stands clear of the reels on this screen.
-    bool hasRoomBesideTheReels() const;
+    /// Whether the expanded strip stands clear of the reels on this screen; none while the reels or the strip cannot
+    /// be measured yet.
+    std::optional<bool> roomBesideTheReels() const;
     void refreshPlayers();
     void refreshPrizes();
     void slidePanel(bool toExpanded);
@@ -97,6 +100,9 @@ private:
     /// Where the room left of the reels is narrower than the tab and the marker, as at 4:3, the strip is made as much
     /// smaller as keeps them off the rim.
     void fitTabBesideTheReels();
+    /// Closes the strip where the screen turns too narrow for it beside the reels, as a window does when it is made
+    /// 4:3, and opens it again where the room comes back, unless the player has opened or closed it since.
+    void followTheRoomBesideTheReels();
     /// The spin panel's tags of lines or ways at the left make way for the strip and its marker.
     void keepSideInfoClear();
     Routine stopSliding(float delay);
@@ -105,6 +111,10 @@ private:
     void count(const std::string& kingdom) const;
 
     Vec3 authoredScale = Vec3::one();
+    /// The room beside the reels when the strip last followed it; none until it could be measured.
+    std::optional<bool> followedRoom;
+    /// The strip was closed for want of room, not by the player.
+    bool isClosedForRoom = false;
 };
 
 } // namespace casino

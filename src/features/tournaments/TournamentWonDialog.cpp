@@ -57,9 +57,12 @@ void TournamentWonDialog::init()
     eventId = data->getString("event");
     credits = data->getLong("credits");
 
+    // The winners' scores are those of the round that has ended: the strip goes on showing the new round's, which the
+    // same members would otherwise carry, beside the new round's places.
     List<Shared<FacebookMember>> winners;
+    FacebookMemberCache endedRound;
     const List<Shared<JSON>> elements = data->getJsonArray("winners");
-    Tournaments::addPlayersToList(elements, winners);
+    Tournaments::addPlayersToList(elements, winners, endedRound);
     for (int i = 0; i < friendInfos.count(); ++i) {
         if (i >= winners.count()) {
             friendInfos[i]->sceneObject()->setActive(false);
@@ -70,7 +73,7 @@ void TournamentWonDialog::init()
             friendInfos[i]->otherSdfText->setText(formatText(WIN_AMOUNT_FORMAT,
                 CreditsEconomy::convertCreditsAbbreviated(elements[i]->getLong("credits_won"), true, 2)));
         }
-        const bool isPlayer = winners[i] == Tournaments::cachedPlayers.userMember;
+        const bool isPlayer = winners[i] == endedRound.userMember;
         playerBackgrounds[i]->setActive(isPlayer);
         nonPlayerBackgrounds[i]->setActive(!isPlayer);
     }

@@ -30,26 +30,16 @@
 #include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PrintedOnScreen.h"
+#include "tests/support/TournamentStrip.h"
 #include "ui/UIMeterWidget.h"
 
 namespace casino {
 
 namespace {
-
-/// The experiment on, with the given share of the pool for each place; the stand-in's rounds of an hour, in which the
-/// rivals' scores climb to the given finals.
-std::string tournamentTables(bool isServed = true, const std::string& distribution = "50,30,20",
-    const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
-{
-    return R"({"login": {"irka": {"tournaments": {"enabled": "true", "winner_distribution": ")" + distribution
-        + R"("}}}, "settings": {"levels": {"max_level": 1}, "tournaments": {"enabled": )"
-        + (isServed ? "true" : "false") + R"(, "seconds": 3600, "prize_base": 500000, "prize_percent": 5,
-        "shares": [50, 30, 20], "rival_scores": [)"
-        + rivalScores + "]}}}";
-}
 
 class TournamentsTest : public GameTest {
 public:
@@ -92,7 +82,7 @@ public:
             + R"(, "players_near_rank": [)" + near + R"(], "leaders": [)" + leaders + "]}");
     }
 
-    static Ref<SpinPanelTournaments> strip() { return SpinPanel::jxt() ? SpinPanel::jxt()->tournaments : nullptr; }
+    static Ref<SpinPanelTournaments> strip() { return tournamentStrip(); }
 
     static float localY(const Ref<Transform>& transform) { return transform->localPosition().y; }
     static float markerY() { return localY(strip()->floatingPlayer->transform()); }
@@ -305,7 +295,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     openMachineInTheExperiment();
     const Ref<SpinPanelTournaments> panel = strip();
     frames(3);
-    EXPECT_FALSE(panel->hasRoomBesideTheReels());
+    EXPECT_EQ(panel->roomBesideTheReels(), false);
     const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
     const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
     ASSERT_TRUE(leftTag && rightTag);
@@ -813,6 +803,105 @@ TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheR
     seconds(2.2);
     expectTagBesideTheTab(lower, strip());
     expectTagBesideTheTab(upper, strip());
+}
+
+} // namespace casino
+
+namespace casino {
+
+namespace {
+
+/// The player's score in the machine's round now running, as the stand-in keeps it.
+int64_t serversScore(GameTest& game)
+{
+    int64_t score = 0;
+    game.server.withPlayer([&](standin::Player& player) {
+        score = player.state("tournaments")["machines"]["orchard01"]["score"].asLong();
+    });
+    return score;
+}
+
+/// Each shown row stands at its place with its own score, in the server's order, and the player's row shows the score
+/// that the server keeps, or, without one, asks for a spin.
+void expectTheRowsToShowTheServersWord(GameTest& game, const std::string& when)
+{
+    SCOPED_TRACE(when);
+    const int64_t own = serversScore(game);
+    int shown = 0;
+    for (const Ref<TournamentsPlayerPanel>& row : tournamentStrip()->playerPanels) {
+        if (!row->sceneObject()->isActiveSelf())
+            continue;
+        ++shown;
+        const Shared<SocialMember> member = row->friendInfo->member();
+        ASSERT_TRUE(member);
+        if (member->qId != SlotsPlayer::instance()->socialMember->qId)
+            continue;
+        const std::string score = row->friendInfo->creditsSdfText->text();
+        EXPECT_EQ(score, own > 0 ? CreditsEconomy::convertCreditsAbbreviated(own, true, 1) : "");
+        EXPECT_EQ(row->spinToRankLabel->isActiveSelf(), own == 0);
+        EXPECT_EQ(row->friendInfo->rankSdfText->text().empty(), own == 0);
+        if (own > 0)
+            EXPECT_EQ(row->friendInfo->rankSdfText->text(), "#" + std::to_string(Tournaments::playerRank));
+    }
+    EXPECT_GT(shown, 0);
+}
+
+} // namespace
+
+// The rows are the server's word: the round that follows one the player won, which ends during a run of autospins,
+// shows the player at the new round's place with the new round's score while the won dialog, which lists the last
+// round's winners and their scores, stands over it; and as the run goes on, the player's row follows each spin that
+// scored.
+TEST_F(TournamentsTest, TheRowsShowTheServersScoresAtItsPlacesAfterAWonRoundAndThroughAutospins)
+{
+    scoreInTheServedRound();
+    expectTheRowsToShowTheServersWord(*this, "after the winning spin");
+    startTenAutospins();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the run", [&] { return game->autoSpins() == 9; });
+    server.advanceClock(3600);
+    waitForDialog("tournament_won", 30);
+    seconds(2);
+    screenshot("tournaments/rows_under_the_won_dialog.png");
+    expectTheRowsToShowTheServersWord(*this, "under the won dialog");
+    tap("Sizer/Ok");
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+
+    waitFor("a spin of the new round to score", [&] { return serversScore(*this) > 0; }, 120);
+    const int left = game->autoSpins();
+    waitFor("the next spins", [&] { return game->autoSpins() <= left - 2 || !game->hasAutoSpinsRemaining(); }, 120);
+    screenshot("tournaments/rows_in_autospins.png");
+    EXPECT_FALSE(std::ranges::any_of(tournamentStrip()->playerPanels, [](const Ref<TournamentsPlayerPanel>& row) {
+        return row->spinToRankLabel->isActive();
+    })) << "A run that has scored still asks for a spin.";
+    waitUntilIdle();
+    settle();
+    seconds(2);
+    expectTheRowsToShowTheServersWord(*this, "after the run");
+}
+
+} // namespace casino
+
+namespace casino {
+
+// Opening and closing the strip change nothing that a spin shows, so they stay to hand while the reels spin.
+TEST_F(TournamentsTest, TheStripOpensAndClosesWhileTheReelsSpin)
+{
+    openMachineInTheExperiment();
+    placeThePlayerSecond();
+    seconds(1);
+    ASSERT_TRUE(strip()->isExpanded);
+    tap("Go/Spin");
+    frames(3);
+    ASSERT_FALSE(isMachineIdle());
+    tap("Expanded/Collapse");
+    EXPECT_FALSE(strip()->isExpanded) << "The collapse arrow works during a spin.";
+    seconds(0.6);
+    ASSERT_FALSE(isMachineIdle());
+    ASSERT_FALSE(strip()->isSliding);
+    tap("Collapsed/Expand");
+    EXPECT_TRUE(strip()->isExpanded) << "So does the expand arrow.";
+    waitUntilIdle();
 }
 
 } // namespace casino

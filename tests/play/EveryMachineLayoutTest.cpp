@@ -1,0 +1,73 @@
+#include "app/GameState.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/SpinPanelTournaments.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Resources.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TournamentStrip.h"
+
+namespace casino {
+
+namespace {
+
+/// Walks every machine as a player of the tournaments meets it, on a 4:3 window and on a 16:9 one and as the window
+/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels.
+class EveryMachineLayoutTest : public GameTest, public testing::WithParamInterface<std::string> {
+public:
+    void expectTheStripClearOfTheReels(const std::string& when)
+    {
+        SCOPED_TRACE(GetParam() + " " + when);
+        // A slide, and the marker's glide, come to rest.
+        seconds(2.5);
+        screenshot("layout/strip_" + GetParam() + "_" + when + ".png");
+        const Ref<SpinPanelTournaments> strip = tournamentStrip();
+        ASSERT_TRUE(strip && strip->sceneObject()->isActive()) << "The strip shows.";
+        const std::optional<Bounds> reels = reelWindowOnScreen();
+        ASSERT_TRUE(reels);
+        const List<std::pair<std::string, Bounds>> shown = tournamentStripOnScreen(strip);
+        EXPECT_FALSE(shown.empty());
+        for (const auto& [part, rect] : shown) {
+            EXPECT_TRUE(areApart(rect, *reels)) << part << " covers the reels: " << rect.min().x << ".." << rect.max().x
+                                                << " over the reels from " << reels->min().x;
+        }
+    }
+};
+
+constexpr PixelSize fourToThree{1024, 768};
+constexpr PixelSize sixteenToNine{1280, 720};
+
+TEST_P(EveryMachineLayoutTest, TheTournamentStripNeverStandsOverTheReels)
+{
+    const std::string key = GetParam();
+    server.overrideTables(DataNode::parse(tournamentTables()));
+    for (const PixelSize entered : {sixteenToNine, fourToThree}) {
+        const PixelSize other = entered.width == fourToThree.width ? sixteenToNine : fourToThree;
+        const std::string first = entered.width == fourToThree.width ? "4_3" : "16_9";
+        const std::string then = entered.width == fourToThree.width ? "16_9" : "4_3";
+        Screen::setSize(entered);
+        if (GameState::game())
+            returnToLobby();
+        else
+            startToLobby();
+        openMachine(key);
+        // As the lobby's launch of a machine does in the experiment.
+        Tournaments::getUpdatedInfo(key);
+        waitFor("the player's place", [] { return tournamentStrip() && tournamentStrip()->didFindUserMember; });
+        expectTheStripClearOfTheReels("entered_at_" + first);
+        Screen::setSize(other);
+        expectTheStripClearOfTheReels("entered_at_" + first + "_made_" + then);
+        Screen::setSize(entered);
+        expectTheStripClearOfTheReels("entered_at_" + first + "_made_" + first + "_again");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineLayoutTest,
+    testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
+    [](const auto& info) { return info.param; });
+
+} // namespace
+
+} // namespace casino
