@@ -12,6 +12,8 @@
 #include "platform/text/RichText.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
+#include "slots/display/SpinPanel.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/Layering.h"
 #include "tests/support/ScreenRows.h"
@@ -298,5 +300,63 @@ TEST_F(PaytablesTest, ASymbolsPictureFillsItsCardWhateverTheSizeOfTheReelsCells)
 }
 
 } // namespace
+
+} // namespace casino
+
+namespace casino {
+
+// The pays are those of the player's bet, as the server pays a line at it: at three times the smallest bet, three
+// flamingos of Savanna Splash pay 900 where their pay table says 300. A bet changed under the open dialog shows at
+// once, and the dialog says which bet it is.
+TEST_F(PaytablesTest, ThePaysAreThoseOfThePlayersBetAndFollowItsChanges)
+{
+    startToLobby();
+    openMachine("ani04");
+    waitUntilIdle();
+    const Shared<SlotGameData> data = SlotGameData::find("ani04");
+    ASSERT_TRUE(data);
+    const Shared<PayTable> table = PayTable::find(data->basePayTable);
+    ASSERT_TRUE(table);
+    std::map<int, int64_t> flamingos;
+    for (const PayTable::LineWin& win : table->lineWins.values()) {
+        if (win.symbol == "F5")
+            flamingos[win.symbolMatchCount] = win.credits;
+    }
+    ASSERT_EQ(flamingos[3], 300) << "The table's pay of three flamingos, for its smallest bet";
+    const auto shownFor = [&](int64_t times) {
+        std::string rows;
+        for (auto count = flamingos.rbegin(); count != flamingos.rend(); ++count)
+            rows += std::to_string(count->first) + "\n";
+        for (auto count = flamingos.rbegin(); count != flamingos.rend(); ++count)
+            rows += CreditsEconomy::convertCredits(count->second * times) + "\n";
+        return rows.substr(0, rows.size() - 1);
+    };
+    const auto showsFlamingos = [&](int64_t times) {
+        for (int i = 0; i < 12; ++i) {
+            const std::string glyph = "PageSymbols/Glyph" + std::to_string(i);
+            if (isShown(glyph) && textOf(glyph) == shownFor(times))
+                return true;
+        }
+        return false;
+    };
+
+    const int64_t smallest = SpinPanel::instance()->wagerList.front();
+    while (SpinPanel::betAmount() < 3 * smallest)
+        tap("Bet Up");
+    ASSERT_EQ(SpinPanel::betAmount(), 3 * smallest);
+    tap("Bar/Paytable");
+    seconds(1.5);
+    EXPECT_TRUE(showsFlamingos(3)) << shownFor(3);
+    EXPECT_TRUE(showsText("900"));
+    EXPECT_EQ(textOf("Paytables/Bet"), "Pays at your bet of " + CreditsEconomy::convertCredits(3 * smallest));
+    screenshot("paytable_at_the_bet.png");
+
+    SpinPanel::instance()->clickBetDown();
+    SpinPanel::instance()->clickBetDown();
+    frames(2);
+    ASSERT_EQ(SpinPanel::betAmount(), smallest);
+    EXPECT_TRUE(showsFlamingos(1)) << shownFor(1);
+    EXPECT_EQ(textOf("Paytables/Bet"), "Pays at your bet of " + CreditsEconomy::convertCredits(smallest));
+}
 
 } // namespace casino

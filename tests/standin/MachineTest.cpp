@@ -2555,3 +2555,54 @@ TEST_F(MachineTest, ARoundThatPlaysOutItsPicksDealsTheNumberItsRecordGives)
 }
 
 } // namespace standin
+
+namespace standin {
+
+// A line pays its pay table's credits times the bet's multiple of the machine's smallest bet, the rule by which the
+// client's pay table shows the pays at the player's bet: three flamingos of Savanna Splash, 300 in the table, pay 300
+// at the smallest bet of 1,000 and 900 at a bet of 3,000.
+TEST_F(MachineTest, ALineOfThreeFlamingosPaysThreeTimesItsTableAtThreeTimesTheSmallestBet)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/ani04_data.dat").json();
+    const Machine& machine = world.machine("ani04");
+    ASSERT_EQ(machine.baseWager(), 1000);
+    const auto entryOf = [&](const DataNode& outcome, const DataNode& win) -> const DataNode& {
+        const DataNode& payTable = itemWith(gameData["pay_tables"], "key_name", outcome["pay_table"]);
+        return itemWith(payTable["line_wins"], "id", win["win_id"]);
+    };
+    const auto winsThreeFlamingosAlone = [&](const DataNode& outcome) {
+        if (outcome["outcomes"].size() != 1 || outcome["outcomes"][0]["outcome_type"] != DataNode("line"))
+            return false;
+        const DataNode& entry = entryOf(outcome, outcome["outcomes"][0]);
+        return entry["symbol"] == DataNode("F5") && entry["symbol_match_count"].asInt() == 3
+            && outcome["outcomes"][0]["multiplier"].asLong() == 1;
+    };
+    // Stops at which the spin wins that line and nothing else.
+    List<int> stops;
+    Dice dice = Dice::seededBy("flamingos");
+    DataNode memory = DataNode::object({});
+    for (int attempt = 0; attempt < 20000 && stops.empty(); ++attempt) {
+        Round round{.dice = world.dice, .memory = memory};
+        for (const Strip& strip : machine.baseMode().reelSet.strips)
+            round.forcedStops.push_back(dice.below(strip.count()));
+        if (winsThreeFlamingosAlone(machine.play(round).toOutcome()))
+            stops = round.forcedStops;
+    }
+    ASSERT_FALSE(stops.empty()) << "No stops win three flamingos alone.";
+
+    for (const auto [bet, paid] : {std::pair<int64_t, int64_t>{1000, 300}, {3000, 900}}) {
+        SCOPED_TRACE(bet);
+        const int64_t before = server.credits();
+        const DataNode reply = client.act("slots_spin15",
+            DataNode::object({{"game", "ani04"}, {"flat_wager_amount", bet}, {"slot_stops", DataNode(stops)}}));
+        const DataNode outcome = eventOf(reply, "slots_outcome");
+        ASSERT_TRUE(winsThreeFlamingosAlone(outcome)) << outcome.toText();
+        EXPECT_EQ(entryOf(outcome, outcome["outcomes"][0])["credits"].asLong(), 300);
+        EXPECT_EQ(reply["ending_credits"].asLong(), before - bet + paid);
+        EXPECT_EQ(server.credits(), before - bet + paid);
+    }
+}
+
+} // namespace standin

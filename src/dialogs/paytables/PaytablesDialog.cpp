@@ -7,6 +7,7 @@
 #include "dialogs/ToDoList.h"
 #include "dialogs/paytables/PaytableBonusIndex.h"
 #include "dialogs/paytables/PaytableDialogIndex.h"
+#include "dialogs/paytables/PaytableGlyph.h"
 #include "dialogs/paytables/PaytableGlyphIndex.h"
 #include "dialogs/paytables/PaytablePaylinePanel.h"
 #include "dialogs/scrollers/PageScroller.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/Widgets.h"
 #include "sdk/analytics/StatsManager.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 #include "ui/layout/small/SmallDeviceSceneObject.h"
 
@@ -47,7 +49,8 @@ void PaytablesDialog::describe(Description<PaytablesDialog>& type)
 {
     type.method("closeClicked", &PaytablesDialog::closeClicked)
         .field("pageScroller", &PaytablesDialog::pageScroller)
-        .field("subheadLabel", &PaytablesDialog::subheadLabel);
+        .field("subheadLabel", &PaytablesDialog::subheadLabel)
+        .field("betLabel", &PaytablesDialog::betLabel);
 }
 
 Ref<PaytablesDialog> PaytablesDialog::instance()
@@ -85,8 +88,24 @@ void PaytablesDialog::closeClicked()
 
 void PaytablesDialog::update()
 {
+    showPaysAtTheBet();
     AndroidUtil::checkBackButton(GenericDelegate{this, &PaytablesDialog::closeClicked}, "dialog", "pay_table",
         StatsManager::getGameTheme(), StatsManager::getGameName(), "back_to_game", "back");
+}
+
+void PaytablesDialog::showPaysAtTheBet()
+{
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const int64_t bet = game ? game->betAmount() : 0;
+    if (bet == shownBet)
+        return;
+    shownBet = bet;
+    if (betLabel)
+        betLabel->setText(
+            bet > 0 ? Localize::text("paytable_pays_at_bet_{0}", CreditsEconomy::convertCredits(bet)) : "");
+    // Pooled pages on the shelf are filled again as they come back into view.
+    for (const Ref<PaytableGlyph>& glyph : sceneObject()->componentsInChildren<PaytableGlyph>())
+        glyph->showPaysAtTheBet();
 }
 
 void PaytablesDialog::loadIndex()

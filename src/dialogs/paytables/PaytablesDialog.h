@@ -46,10 +46,15 @@ private:
     void onCreatePanel(Ref<SceneObject> panel, int index);
     void onDestroyPanel(Ref<SceneObject> panel, int index);
     void onAfterScroll();
+    /// The pays follow the player's bet, which the developer's keys and a bonus's end can change under the dialog.
+    void showPaysAtTheBet();
     void onPaylineImageLoadedCallback(Shared<Texture> tex, Shared<Dict> texData);
     static void count(const std::string& genus);
 
     Ref<RichText> subheadLabel;
+    /// Tells which bet the pays are shown for, which is the player's; may be absent.
+    Ref<RichText> betLabel;
+    int64_t shownBet = -1;
     /// The machine's own drawings of the symbols that its pages' words name by their emoji.
     Shared<const InlinePictures> symbolPictures;
     bool isPoolingSymbolPages = false;
