@@ -2,6 +2,10 @@
 
 #include "lobby/options/LobbyOptionButtonActive.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
 
 class LobbyOption;
@@ -18,6 +22,8 @@ public:
     List<Ref<SceneObject>> premiumLocks;
     /// The tile's PLAY, which a machine that the player may not play yet does not show: its tap opens the lock.
     Ref<SceneObject> playPlate;
+    /// Names the VIP level that opens the machine, on the padlock's plate; may be absent.
+    Ref<RichText> vipLevelLabel;
 };
 
 } // namespace casino

@@ -15,8 +15,10 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "standin/core/Player.h"
+#include "store/vip/VIPLevel.h"
 #include "store/vip/VIPLobby.h"
 #include "store/vip/VIPLobbyJXT.h"
 #include "tests/support/GameTest.h"
@@ -230,6 +232,10 @@ TEST_F(VIPRoomPlayTest, TheEarlyAccessMachineStaysChainedUntilItIsOpenAndPlayed)
     EXPECT_EQ(tile->option->game->keyName, "orbit01");
     EXPECT_TRUE(isChained(tile));
     EXPECT_FALSE(tile->playPlate->isActiveSelf());
+    // The padlock's plate names the level that opens the machine, which a player below it has to reach.
+    ASSERT_TRUE(tile->option->game->vipLevel);
+    EXPECT_EQ(tile->option->game->vipLevel->name, "Emerald");
+    EXPECT_EQ(tile->vipLevelLabel->text(), "EMERALD VIP ONLY");
     screenshot("vip/room_premium_locked.png");
 
     // Open to a gold member, but never played.
