@@ -7,6 +7,7 @@
 #include "features/levelup/LevelUpDialog.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
+#include "server/Server.h"
 #include "server/actions/PlayerAction.h"
 #include "services/identity/SocialMember.h"
 #include "slots/data/SlotResourceMap.h"
@@ -57,6 +58,8 @@ void DevGUIMenuPlayer::drawGrants()
             if (const std::optional<int> amount = tryParseInt(addCredits)) {
                 PlayerAction::addCredits(*amount);
                 player->credits->add(*amount, reason, true, true);
+                if (*amount > 0)
+                    Server::adjustKnownCredits(*amount);
             } else {
                 logError("Non-numeric credits amount specified: " + addCredits);
             }

@@ -1,11 +1,11 @@
 #include "core/data/PlayerResource.h"
 
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerCounters.h"
 #include "devtools/DevGUI.h"
 #include "platform/base/Format.h"
 #include "platform/gui/Gui.h"
-#include "server/Server.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -37,7 +37,7 @@ void drawDesyncRow()
     constexpr const char* reason = "dev panel cause desync";
 
     const Gui::Row row;
-    Gui::label("Credits after outcome: " + CreditsEconomy::convertCredits(Server::shouldHaveCredits));
+    Gui::label("Credits after outcome: " + CreditsEconomy::convertCredits(CreditLedger::expected()));
     Gui::label("Cause Desync Next Spin: ");
     if (Gui::button("+100")) {
         SlotsPlayer::instance()->credits->add(step, reason);

@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/game/AppSettings.h"
@@ -14,12 +15,9 @@
 #include "sdk/services/ServiceSession.h"
 #include "server/DataVersions.h"
 #include "server/ServerAction.h"
-#include "server/UncollectedPrizes.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
-
-#include <algorithm>
 
 namespace casino {
 
@@ -71,12 +69,11 @@ void handleReply(const Shared<JSON>& reply)
             "PN> Server postActions responds: {0}\n{1}", maskSecrets(reply->ToString()), Server::getInfoString()));
     }
     if (reply->hasKey("ending_credits")) {
-        // The server's balance holds the prizes it has booked, and the client's holds them once they are collected.
-        // A grant made while this batch was on its way is claimed by the next one, so this balance is without it.
-        if (const int64_t stated = reply->getLong("ending_credits", -1); stated != -1)
-            Server::shouldHaveCredits = stated - UncollectedPrizes::waitingCredits() + Server::creditsGrantedInFlight;
+        Server::shouldHaveCredits = reply->getLong("ending_credits", -1);
         PlayerResource::logServerCredits(Server::shouldHaveCredits);
     }
+    // The balance stated holds what this batch carried; what was queued meanwhile goes with the next.
+    CreditLedger::batchAnswered();
     Server::dispatchEvents(reply->getJsonArray("events"));
 }
 
@@ -109,7 +106,6 @@ Routine Server::postActions(std::string json)
 {
     if (const std::optional<Fields> form = collectActionElements(json, true)) {
         waitingForActionsResponse = true;
-        creditsGrantedInFlight = 0;
         co_yield RoutineRunner::instance()->StartCoroutine(
             attemptRequest(AppSettings::actionUrl, form, "error_failed_to_send_actions", ACTION_RESPONSE_KEY));
         if (PlayerIdentity::isLoggedIn)
@@ -129,28 +125,7 @@ void Server::adjustKnownCredits(int64_t amount)
             + " credits. This should only be called with a positive value.");
         return;
     }
-    shouldHaveCredits += amount;
-    // A claim still waiting in the queue goes with the next batch, so the one on its way answers without it.
-    if (waitingForActionsResponse && ServerAction::pendingActionCount() > 0)
-        creditsGrantedInFlight += amount;
-}
-
-void Server::expectUncollectedCredits(int64_t amount, const std::string& source, const std::string& title)
-{
-    if (amount <= 0)
-        return;
-    UncollectedPrizes::expect(source, title, amount);
-    if (shouldHaveCredits != -1)
-        shouldHaveCredits -= amount;
-}
-
-void Server::collectBookedCredits(int64_t amount, const std::string& source)
-{
-    const int64_t booked = std::min(amount, UncollectedPrizes::waitingCredits());
-    if (booked <= 0)
-        return;
-    UncollectedPrizes::collect(source, booked);
-    adjustKnownCredits(booked);
+    CreditLedger::claim(amount, "granted outside a reply");
 }
 
 void Server::resetStaticClassData()
@@ -159,7 +134,6 @@ void Server::resetStaticClassData()
     actionEvents.clear();
     accessKey.clear();
     shouldHaveCredits = -1;
-    creditsGrantedInFlight = 0;
     recentServerErrorMessage.clear();
     recentHttpErrorMessage.clear();
     forgetResponses();

@@ -48,18 +48,10 @@ public:
     /// The form that carries a batch, or nothing while the session is not ready.
     static std::optional<Fields> collectActionElements(const std::string& json, bool allowConsole);
     static Routine postActions(std::string json);
-    /// Accounts for credits that the server grants outside a batch reply, once the action that claims them is queued:
-    /// while that claim waits behind a batch already on its way, the batch's reply states the balance from before them,
-    /// and they are kept over it.
+    /// Accounts for credits that the player is shown and that the server grants on a request outside a batch's
+    /// reply: call it once the action that claims them is queued, and the ledger keeps them until that action's reply
+    /// (CreditLedger::claim).
     static void adjustKnownCredits(int64_t amount);
-    /// A prize that the server books as it is won but that the client pays only once the player collects it: until
-    /// then the balance the client expects leaves it out, so that a wager in between finds the two balances agreeing
-    /// and the collect does not pay it twice. The source and title name it on the next start if the game is closed
-    /// before it is collected (UncollectedPrizes).
-    static void expectUncollectedCredits(int64_t amount, const std::string& source, const std::string& title);
-    /// The player has collected such a prize: the balance the client expects takes it in again. A prize that was
-    /// never announced is already in the server's balance, and changes nothing here.
-    static void collectBookedCredits(int64_t amount, const std::string& source);
 
     // Requests.
 
@@ -113,10 +105,9 @@ public:
 
     /// True from the start of a batch's exchange until its reply has been handled.
     static inline bool waitingForActionsResponse = false;
-    /// The balance as the server last stated it, or -1 while unknown.
+    /// The balance as the server last stated it, or -1 while unknown. The balance that the client expects follows
+    /// from it and the ledger (CreditLedger::expected).
     static inline int64_t shouldHaveCredits = -1;
-    /// Credits granted outside a reply while a batch was on its way, which that batch's reply does not count yet.
-    static inline int64_t creditsGrantedInFlight = 0;
     static inline std::string accessKey;
     /// The events of the reply that is being handled.
     static inline List<Shared<JSON>> actionEvents;

@@ -1,5 +1,6 @@
 #include "server/ServerAction.h"
 
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
@@ -70,6 +71,7 @@ void sendBatch()
     queue.lastBatchTime = queue.lastActionTime = Time::realTime();
     queue.batchPriority = ActionPriority::NONE;
     queue.pendingActions.clear();
+    CreditLedger::batchSent();
     RoutineRunner::instance()->StartCoroutine(Server::postActions(std::move(batch)));
 
     if (hasFastUpdateRunOut())
@@ -108,6 +110,7 @@ ServerAction::ServerAction(ActionPriority priority, std::string type)
 
     // Sort orders only grow, so appending keeps the queue sorted.
     queue.pendingActions.push_back(this);
+    CreditLedger::requestQueued();
     if (Data::debugMode)
         logQueue();
 }

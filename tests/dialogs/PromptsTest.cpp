@@ -1,5 +1,6 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -193,6 +194,9 @@ public:
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + 25000);
         waitFor("the toast", [] { return isShown("Generic Toaster"); });
         EXPECT_EQ(textOf("Generic Toaster"), "+25,000 coins for turning on notifications");
+        settle();
+        EXPECT_EQ(server.credits(), before + 25000) << "The server pays what the client shows.";
+        EXPECT_EQ(CreditLedger::expected(), server.credits());
     }
 
     int64_t before = 0;

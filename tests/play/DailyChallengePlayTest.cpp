@@ -2,6 +2,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -160,7 +161,7 @@ TEST_F(DailyChallengePlayTest, TheAwardBookedAtTheWinIsPaidOnceThoughASpinGoesBe
     pressKey(KeyCode::Escape);
     waitFor("the award to go", [] { return Dialog::currentTypeKey() != "daily_challenge_credit_grant"; });
     EXPECT_EQ(credits(), beforeCollect + 50000) << "Closing pays the award, once.";
-    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    EXPECT_EQ(credits(), CreditLedger::expected());
     closeDialogs();
     spinALoss("orchard01");
     settle();

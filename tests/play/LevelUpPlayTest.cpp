@@ -1,5 +1,7 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/levelup/ExperienceLevelData.h"
@@ -11,7 +13,6 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -104,7 +105,7 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
     waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
     const int64_t reward = server.credits() - SlotsPlayer::instance()->credits->amount;
     ASSERT_GT(reward, 0) << "The server pays the level with the spin.";
-    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, CreditLedger::expected());
 
     server.force("orchard01", "loss");
     ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
@@ -116,7 +117,7 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount,
         beforeCollect + LevelUpDialog::getLevelUpBonuses(levelBefore, levelAfter).credits)
         << "The collect pays the levels, once.";
-    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, CreditLedger::expected());
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     waitFor("the machine", isMachineIdle);
     server.force("orchard01", "loss");

@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
@@ -200,7 +201,7 @@ TEST_F(LiveEventsPlayTest, APathToRichesNodesCreditsBookedAtTheWinArePaidOnceTho
     Dialog::close();
     waitFor("the dialog to go", [] { return Dialog::currentTypeKey() != "ptr_challenge_progress"; });
     EXPECT_EQ(credits(), beforeCollect + 20000) << "Closing pays the node, once.";
-    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    EXPECT_EQ(credits(), CreditLedger::expected());
     closeDialogs();
     spinOnce();
     settle();

@@ -1,4 +1,5 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
@@ -191,7 +192,7 @@ TEST_F(RewardsPlayTest, AGrantShowsItsCreditsAndPaysEveryEntryOnceWhateverIsPres
     // A spin's debit may come at any frame, and checks the client's balance against the one the server last told.
     for (int frame = 0; frame < 600 && Dialog::currentTypeKey() == "generic_reward_grant"; ++frame) {
         frames(1);
-        ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+        ASSERT_EQ(credits(), CreditLedger::expected()) << "The balances part at frame " << frame;
     }
     waitFor("the grant to close", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
     settle();

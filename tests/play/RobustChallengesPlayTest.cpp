@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
@@ -214,14 +215,14 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceAtItsCollectAndNo
         frames(1);
         ASSERT_TRUE(SlotBaseGame::instance()->isGameBusy()) << "The spin waits for the mission's dialog, at " << frame;
         if (!Server::waitingForActionsResponse)
-            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+            ASSERT_EQ(credits(), CreditLedger::expected()) << "The balances part at frame " << frame;
     }
     const int64_t beforeCollect = credits();
     tap("Sizer/Collect");
     EXPECT_EQ(credits(), beforeCollect + 25000) << "Collecting pays the prize, once.";
     for (int frame = 0; frame < 120; ++frame) {
         frames(1);
-        ASSERT_EQ(credits(), Server::shouldHaveCredits)
+        ASSERT_EQ(credits(), CreditLedger::expected())
             << "The balances part at frame " << frame << " after the collect";
     }
     closeDialogs();

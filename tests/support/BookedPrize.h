@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "server/Server.h"
 #include "slots/engine/SlotEngine.h"
@@ -23,7 +24,7 @@ inline void wagerWhileABookedPrizeWaits(const std::function<void()>& nextFrame, 
         const bool areReelsStopped = SlotBaseGame::instance()->engine->isStopped();
         didReelsStart = didReelsStart || !areReelsStopped;
         if (didReelsStart && areReelsStopped && !Server::waitingForActionsResponse)
-            ASSERT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits)
+            ASSERT_EQ(SlotsPlayer::instance()->credits->amount, CreditLedger::expected())
                 << "The balances part at frame " << frame;
     }
     ASSERT_TRUE(didReelsStart);

@@ -1,5 +1,6 @@
 #include "core/data/PlayerResource.h"
 
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayerCounters.h"
@@ -110,7 +111,7 @@ int64_t PlayerResource::checkResourceChange(
     const std::string& resourceType, int64_t amount, int64_t transaction, const std::string& reason)
 {
     Color color = Color::black();
-    const int64_t serverAmount = ServerLink::credits();
+    const int64_t serverAmount = CreditLedger::expected();
     if (resourceType == CREDITS && transaction < 0 && serverAmount != unknownBalance) {
         if (amount == serverAmount)
             color = Color::green();
@@ -120,6 +121,8 @@ int64_t PlayerResource::checkResourceChange(
     }
 
     record(resourceType, amount, transaction, reason, color);
+    if (resourceType == CREDITS)
+        CreditLedger::show(transaction, reason);
     return amount + transaction;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
 #include "services/notifications/NotificationManager.h"
@@ -46,6 +47,8 @@ void EnablePNPromptDeepLinkedDialog::onEnableFromPrompt()
     IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
     const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
     SlotsPlayer::instance()->credits->add(amount, "Incentive PN Enable");
+    if (amount > 0)
+        Server::adjustKnownCredits(amount);
     EnablePNPromptDialog::announceIncentive(amount);
     EnablePNPromptDialog::IS_INCENTIVE_ENABLED = false;
 }

@@ -1,5 +1,7 @@
 #include "features/campaigns/CampaignDirector.h"
 
+#include "core/data/CreditLedger.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "dialogs/DialogData.h"
 #include "features/campaigns/ChallengeCampaign.h"
@@ -10,7 +12,6 @@
 #include "features/campaigns/VOZCampaign.h"
 #include "media/text/Localize.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 
 #include <algorithm>
 
@@ -51,8 +52,10 @@ void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& complet
         return;
     const Shared<Mission>& mission = campaign.missions[index];
     const std::string title = missionTitle(campaign, *mission);
+    const char* source =
+        dynamic_cast<const VOZCampaign*>(&campaign) ? UncollectedPrizes::OZ_MISSION : UncollectedPrizes::ROBUST_MISSION;
     for (const Shared<MissionReward>& reward : mission->rewards)
-        Server::expectUncollectedCredits(reward->credits(), UncollectedPrizes::MISSION, title);
+        CreditLedger::book(reward->credits(), source, title);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "features/campaigns/DailyChallengeCreditGrant.h"
@@ -14,7 +16,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/CreditsEconomy.h"
 
@@ -141,7 +142,7 @@ void DailyChallenge::processWinData(Shared<JSON> award)
     // The server has booked the award's credits already; the player collects them when its dialog closes.
     if (const std::string type = award->getString("reward_type");
         type == "credits" || type == "big_win" || type == "coin_reward")
-        Server::expectUncollectedCredits(award->getLong("credits"), UncollectedPrizes::DAILY_CHALLENGE,
+        CreditLedger::book(award->getLong("credits"), UncollectedPrizes::DAILY_CHALLENGE,
             Localize::text("daily_challenge_motd_title"));
     DailyChallengeCreditGrant::showDialog(award);
     CustomPlayerData::setValue(DID_WIN_KEY, true);

@@ -3,6 +3,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
@@ -17,7 +18,6 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -150,10 +150,8 @@ void DailyChallengeCreditGrant::credit()
         return;
     didCredit = true;
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (winCredits != 0) {
-        player->credits->add(winCredits, CREDIT_REASON, true, false);
-        Server::collectBookedCredits(winCredits, UncollectedPrizes::DAILY_CHALLENGE);
-    }
+    if (winCredits != 0)
+        player->credits->add(winCredits, UncollectedPrizes::DAILY_CHALLENGE, true, false);
     if (xpPoints != 0)
         player->xp->add(xpPoints, CREDIT_REASON, true, false);
     if (vipPoints != 0)

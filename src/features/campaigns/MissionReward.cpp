@@ -5,7 +5,6 @@
 #include "core/json/JSON.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 
 namespace casino {
 
@@ -21,10 +20,9 @@ void MissionReward::collect(const std::string& campaignReason) const
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const std::string reason = campaignReason + type;
-    if (type == "credits") {
+    if (type == "credits")
         player->credits->add(credits(), reason);
-        Server::collectBookedCredits(credits(), UncollectedPrizes::MISSION);
-    } else if (type == "xp")
+    else if (type == "xp")
         player->xp->add(tryParseLong(value).value_or(0), reason);
     else if (type == "vip_point")
         player->addVIPPoints(tryParseInt(value).value_or(0));

@@ -3,7 +3,9 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "devtools/DevGUI.h"
@@ -25,7 +27,6 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "store/CreditsEconomy.h"
@@ -96,8 +97,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     player->socialMember->experienceLevel = toLevel;
     if (!LinkedVipProgram::isEligible() || !LinkedVipProgram::isConnected)
         player->addVIPPoints(awarded.vipPoints);
-    player->credits->add(awarded.credits, "level up", false);
-    Server::collectBookedCredits(awarded.credits, UncollectedPrizes::LEVEL_UP);
+    player->credits->add(awarded.credits, UncollectedPrizes::LEVEL_UP, false);
 
     if (const Held<Overlay> overlay = Overlay::instance()) {
         overlay->top->xpUI->updateXP();
@@ -180,8 +180,8 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const int fromLevel = std::max(bookedLevel, player->socialMember ? player->socialMember->experienceLevel : 0);
     if (fromLevel > 0 && eventNewLevel > fromLevel) {
-        Server::expectUncollectedCredits(getLevelUpBonuses(fromLevel, eventNewLevel).credits,
-            UncollectedPrizes::LEVEL_UP, Localize::text("level_up"));
+        CreditLedger::book(getLevelUpBonuses(fromLevel, eventNewLevel).credits, UncollectedPrizes::LEVEL_UP,
+            Localize::text("level_up"));
         bookedLevel = eventNewLevel;
     }
 }

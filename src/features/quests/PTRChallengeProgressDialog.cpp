@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
@@ -30,7 +31,6 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "slots/data/SlotResourceMap.h"
 #include "ui/UIMeterWidget.h"
 
@@ -314,8 +314,7 @@ void PTRChallengeProgressDialog::payAward(const Shared<PTRNodeInfo>& node)
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (node->awardType == "credits") {
-        player->credits->add(node->awardValue, "path-to-riches credits win", true, false);
-        Server::collectBookedCredits(node->awardValue, UncollectedPrizes::PATH_TO_RICHES);
+        player->credits->add(node->awardValue, UncollectedPrizes::PATH_TO_RICHES, true, false);
     } else if (node->awardType == "xp") {
         player->xp->add(node->awardValue, "path-to-riches xp win", true, false);
     } else if (node->awardType == "vip") {

@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimerRange.h"
@@ -29,7 +30,6 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
@@ -373,8 +373,7 @@ void PTRWheelDialog::close()
     if (std::exchange(realAward, false)) {
         if (SlotsPlayer::isFacebookUser())
             FacebookFeed::postPTRWin();
-        SlotsPlayer::instance()->credits->add(grandTotal, "PTR Final Wheel Reward", true, true);
-        Server::collectBookedCredits(grandTotal, UncollectedPrizes::PATH_TO_RICHES);
+        SlotsPlayer::instance()->credits->add(grandTotal, UncollectedPrizes::PATH_TO_RICHES_WHEEL, true, true);
     }
 
     const Held<PTRGameBoardDialog> board = PTRGameBoardDialog::instance();

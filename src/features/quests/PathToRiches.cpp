@@ -1,9 +1,11 @@
 #include "features/quests/PathToRiches.h"
 
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/time/GameTimer.h"
@@ -31,7 +33,6 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "server/Server.h"
-#include "server/UncollectedPrizes.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
 #include "ui/UIMeterWidget.h"
@@ -229,8 +230,7 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
     currentQuestProgressAmount = node->challengeAmount;
     // The server has booked the node's credits already; the player collects them when the dialog closes.
     if (node->awardType == "credits")
-        Server::expectUncollectedCredits(
-            node->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
+        CreditLedger::book(node->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 
@@ -254,7 +254,7 @@ void PathToRiches::holdMilestoneAhead(const Shared<JSON>& event)
     }
     milestonesAhead.push_back(event);
     if (nodeInfos[index]->awardType == "credits")
-        Server::expectUncollectedCredits(
+        CreditLedger::book(
             nodeInfos[index]->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
@@ -413,8 +413,8 @@ void PathToRiches::handleWheelSpinEvent(Shared<JSON> data)
             data->toString()));
     // The server has booked the wheel's prize as it spun it; the player collects it when the wheel closes.
     if (multiplier > 0 && _totalBets > 0)
-        Server::expectUncollectedCredits(
-            _totalBets * multiplier, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_final_wheel_title"));
+        CreditLedger::book(
+            _totalBets * multiplier, UncollectedPrizes::PATH_TO_RICHES_WHEEL, Localize::text("ptr_final_wheel_title"));
     PTRWheelDialog::setSpinInfo(multiplier, _totalBets);
 }
 

@@ -164,6 +164,8 @@ void NotificationManager::grantIncentiveCoins()
     if (player && player->credits) {
         const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
         player->credits->add(amount, "Incentivized PN enable", true, true);
+        if (amount > 0)
+            Server::adjustKnownCredits(amount);
         // The registration answers after the prompt that named the reward has gone.
         NotificationLinks::announceIncentiveCredits(amount);
     }

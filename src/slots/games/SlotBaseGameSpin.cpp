@@ -4,6 +4,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -174,6 +175,8 @@ Routine SlotBaseGame::startSpinCoroutine(bool isFromSwipe, SlotReel::ESpinDirect
 
     SlotAction::spin(slotGameData->keyName, static_cast<int>(_multiplier), static_cast<int>(betAmount()), currentWager,
         SlotsPlayer::instance()->shouldAwardXPMultiplier, {this, &SlotBaseGame::slotOutcomeEventCallback});
+    // The wager left the balance at the tap, and the server takes it with this request.
+    CreditLedger::claim(-pendingWager, "spin wager");
     Crittercism::LeaveBreadcrumb("Start spin in base game was triggered");
 }
 

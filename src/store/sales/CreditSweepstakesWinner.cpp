@@ -11,6 +11,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "server/actions/PlayerAction.h"
 #include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
@@ -66,6 +67,8 @@ void CreditSweepstakesWinner::closeClicked()
         SlotsPlayer::instance()->credits->add(winAmount, "credit sweepstakes", true, true);
         StatsManager::Instance()->LogCount(TRACK_COUNTER, KINGDOM, "", "", "collect", "view");
         PlayerAction::collectCreditSweepstakes(version);
+        if (winAmount > 0)
+            Server::adjustKnownCredits(winAmount);
         // Collecting twice would add the win twice on this side.
         version = -1;
     }

@@ -15,6 +15,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "server/actions/NetworkAction.h"
 #include "store/CreditsEconomy.h"
 #include "store/vip/LinkedVipProgram.h"
@@ -77,6 +78,7 @@ void LinkedVIPCongrats::closeClicked()
     const std::string event = std::exchange(eventId, {});
     SlotsPlayer::instance()->credits->add(incentive, "Linked VIP Signup", true, true);
     NetworkAction::acceptIncentiveCredits(event);
+    Server::adjustKnownCredits(incentive);
 }
 
 void LinkedVIPCongrats::close()

@@ -16,6 +16,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "server/actions/VIPPhoneCollectAction.h"
 #include "store/CreditsEconomy.h"
 #include "store/vip/VIPPhoneCollectDialog.h"
@@ -82,8 +83,11 @@ Routine VIPPhoneCollectRewardDialog::coinEffect()
     }
     Dialog::close(this);
     SlotsPlayer::instance()->credits->add(rewardCoin, "VIP Phone Number Reward", true, true);
-    if (!eventID.empty())
+    if (!eventID.empty()) {
         VIPPhoneCollectAction::vipAcceptReward(eventID);
+        if (rewardCoin > 0)
+            Server::adjustKnownCredits(rewardCoin);
+    }
     StatsManager::Instance()->LogCount(
         TRACK_COUNTER, VIPPhoneCollectDialog::KINGDOM, "collect", "", "collect", "click", 1);
     StatsManager::Instance()->LogCount(

@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
@@ -610,7 +611,7 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelsPrizeIsPaidOnceThoughASpinGoesBefo
     tap("Sizer/Ok");
     waitFor("the wheel to close", [] { return !PTRWheelDialog::instance(); });
     EXPECT_EQ(credits(), beforeCollect + prize) << "Collecting pays the prize, once.";
-    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    EXPECT_EQ(credits(), CreditLedger::expected());
     closeDialogs();
     spinALoss("orchard01");
     expectCreditsAgree();

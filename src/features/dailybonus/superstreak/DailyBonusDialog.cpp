@@ -5,6 +5,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -38,7 +39,6 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
@@ -183,8 +183,8 @@ void DailyBonusDialog::payWithoutGame(const std::string& name)
 {
     logWarning("Unsupported daily bonus game type: " + name);
     const Shared<PlayerResource>& credits = SlotsPlayer::instance()->credits;
-    if (Server::shouldHaveCredits > credits->amount) {
-        credits->add(Server::shouldHaveCredits - credits->amount, "daily bonus", true, true);
+    if (const int64_t expected = CreditLedger::expected(); expected > credits->amount) {
+        credits->add(expected - credits->amount, "daily bonus", true, true);
         Audio::play("fastsparklyup1");
     }
     Dialog::close(this);

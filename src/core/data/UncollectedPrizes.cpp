@@ -1,4 +1,4 @@
-#include "server/UncollectedPrizes.h"
+#include "core/data/UncollectedPrizes.h"
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Fault.h"
@@ -58,28 +58,27 @@ void UncollectedPrizes::expect(const std::string& source, const std::string& tit
     save();
 }
 
-void UncollectedPrizes::collect(const std::string& source, int64_t credits)
+int64_t UncollectedPrizes::collect(const std::string& source, int64_t credits)
 {
-    if (credits <= 0 || pending.empty())
-        return;
-    // The prizes of the source first, then any: the sum of them is what the server link holds back, whoever takes it.
-    for (const bool isOwnSource : {true, false}) {
-        for (int i = 0; i < pending.count() && credits > 0;) {
-            Prize& prize = pending[i];
-            if (isOwnSource && prize.source != source) {
-                ++i;
-                continue;
-            }
-            const int64_t taken = std::min(credits, prize.credits);
-            prize.credits -= taken;
-            credits -= taken;
-            if (prize.credits == 0)
-                pending.removeAt(i);
-            else
-                ++i;
+    // Only the source's own prizes: another's stays to be collected, and named on the next start if it is not.
+    int64_t taken = 0;
+    for (int i = 0; i < pending.count() && taken < credits;) {
+        Prize& prize = pending[i];
+        if (prize.source != source) {
+            ++i;
+            continue;
         }
+        const int64_t part = std::min(credits - taken, prize.credits);
+        prize.credits -= part;
+        taken += part;
+        if (prize.credits == 0)
+            pending.removeAt(i);
+        else
+            ++i;
     }
-    save();
+    if (taken > 0)
+        save();
+    return taken;
 }
 
 int64_t UncollectedPrizes::waitingCredits()

@@ -1,0 +1,75 @@
+#include "core/data/CreditLedger.h"
+
+#include "core/data/ServerLink.h"
+#include "core/data/UncollectedPrizes.h"
+#include "platform/base/Reset.h"
+
+#include <utility>
+#include <vector>
+
+namespace casino {
+
+REGISTER_RESET(CreditLedger);
+
+void CreditLedger::show(int64_t credits, const std::string& source)
+{
+    if (credits > 0)
+        UncollectedPrizes::collect(source, credits);
+}
+
+void CreditLedger::book(int64_t credits, const std::string& source, const std::string& title)
+{
+    UncollectedPrizes::expect(source, title, credits);
+}
+
+void CreditLedger::claim(int64_t credits, const std::string& source)
+{
+    if (credits == 0)
+        return;
+    // A request queued since the last reply was read carries it; without one, the next batch does.
+    const bool isQueuedRequestOpen = lastQueued != 0 && (lastQueued == gathering || lastQueued == inFlight);
+    entries.push_back({credits, source, isQueuedRequestOpen ? lastQueued : gathering});
+}
+
+void CreditLedger::requestQueued()
+{
+    lastQueued = gathering;
+}
+
+void CreditLedger::batchSent()
+{
+    inFlight = gathering++;
+}
+
+void CreditLedger::batchAnswered()
+{
+    if (inFlight == 0)
+        return;
+    const int answered = std::exchange(inFlight, 0);
+    std::erase_if(entries, [&](const Entry& entry) { return entry.batch <= answered; });
+}
+
+int64_t CreditLedger::expectedOf(int64_t stated)
+{
+    if (stated == -1)
+        return -1;
+    int64_t expected = stated - UncollectedPrizes::waitingCredits();
+    for (const Entry& entry : entries)
+        expected += entry.credits;
+    return expected;
+}
+
+int64_t CreditLedger::expected()
+{
+    return expectedOf(ServerLink::credits());
+}
+
+void CreditLedger::resetStaticClassData()
+{
+    entries.clear();
+    gathering = 1;
+    inFlight = 0;
+    lastQueued = 0;
+}
+
+} // namespace casino

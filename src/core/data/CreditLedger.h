@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+#include <string>
+
+namespace casino {
+
+/// The client's one account of the credits that reach or leave the player while the client and the server do not
+/// both hold them yet, and the balance that the client expects of the server, which follows from it.
+///
+/// A credit is shown once the player's balance holds it, and counted once the server's stated balance does. The
+/// balance expected is the server's last stated balance, plus what is shown and not yet counted (a grant whose claim
+/// waits in the queue or is on its way), less what is counted and not yet shown (a prize that the server booked with a
+/// spin and the player collects later). What both hold is settled and leaves the ledger. Each entry is carried by one
+/// batch of requests, and the reply to that batch is what counts it, whatever else is on its way meanwhile; so a
+/// booked prize collected while a batch is in flight, or a claim that waits behind one, is counted once.
+///
+/// Every change of the player's credits passes `show`, from the player's resource. What the server pays with a reply
+/// before the player sees it is shown as it is presented, and leaves no entry; a booked prize enters at `book`, beside
+/// the server's word, and is kept with the prizes to collect (UncollectedPrizes); a claim enters at `claim`, beside
+/// the request that carries it.
+class CreditLedger {
+public:
+    /// Credits that the player is shown and the server has not counted yet.
+    struct Entry {
+        int64_t credits = 0;
+        std::string source;
+        /// The number of the batch that carries the entry to the server.
+        int batch = 0;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    /// The player's balance has moved under this source: a booked prize of the source is collected by it, and any
+    /// other change is one that the server has made already, or one that a claim accounts for.
+    static void show(int64_t credits, const std::string& source);
+    /// The server's reply has paid a prize that the player is to collect in a dialog, under the source that the
+    /// dialog's collect names. The title names it on the next start if the game is closed before that.
+    static void book(int64_t credits, const std::string& source, const std::string& title);
+    /// The player is shown credits that the request just queued claims, and the server pays once it reads it.
+    static void claim(int64_t credits, const std::string& source);
+
+    /// The queue's side: a request joins the batch being gathered, that batch goes out, its reply has been read.
+    static void requestQueued();
+    static void batchSent();
+    static void batchAnswered();
+
+    /// The balance that the client expects of the server, given the server's last stated one (-1 while unknown).
+    static int64_t expectedOf(int64_t stated);
+    /// The same, of the balance that the server link last heard.
+    static int64_t expected();
+    /// The claims not yet counted, oldest first.
+    static const List<Entry>& open() { return entries; }
+
+    static void resetStaticClassData();
+
+private:
+    static inline List<Entry> entries;
+    /// The batch that the queue is gathering, the one on its way (0 for none) and the one of the last request queued.
+    static inline int gathering = 1;
+    static inline int inFlight = 0;
+    static inline int lastQueued = 0;
+};
+
+} // namespace casino

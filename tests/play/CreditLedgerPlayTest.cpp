@@ -1,0 +1,74 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "platform/base/DataNode.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+/// Levels a thousand points of experience apart, so that the first spin reaches one.
+constexpr const char* quickLevels =
+    R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
+
+int64_t credits()
+{
+    return SlotsPlayer::instance()->credits->amount;
+}
+
+// The server pays a level's credits with the spin that reaches it, and the player takes them in at the dialog's
+// collect. A collect made while a batch is on its way, with another action queued behind it, is counted once: the
+// balance that the reply states holds the level from the spin on.
+class LevelCollectedInFlightTest : public GameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelCollectedInFlightTest, TheLevelsCreditsAreCountedOnceAndTheNextWagerFindsTheBalancesAgreeing)
+{
+    server.overrideTables(DataNode::parse(quickLevels));
+    startToLobby();
+    closeDialogs();
+    openMachine(GetParam());
+    waitFor("the machine", isMachineIdle);
+    server.force(GetParam(), "loss");
+    tap("Go/Spin");
+    waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
+    settle();
+    const int64_t reward = server.credits() - credits();
+    ASSERT_GT(reward, 0) << "The server pays the level with the spin.";
+
+    // A batch on its way, held by the server, and an unrelated action queued behind it.
+    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "tos_accepted", .seconds = 5});
+    waitsForNetwork = false;
+    makeShared<ServerAction>(ActionPriority::IMMEDIATE, "tos_accepted");
+    ServerAction::processPendingActions(true);
+    ASSERT_TRUE(Server::waitingForActionsResponse);
+    makeShared<ServerAction>(ActionPriority::LOW, "tos_accepted");
+    tap("Sizer/Collect");
+    waitFor("the dialog to close", [] { return Dialog::currentTypeKey() != "level_up"; });
+    ASSERT_TRUE(Server::waitingForActionsResponse) << "The collect came while the batch was on its way.";
+    waitsForNetwork = true;
+    waitFor("the batch's reply", [] { return !Server::waitingForActionsResponse; });
+    ASSERT_GT(ServerAction::pendingActionCount(), 0) << "The action queued behind it still waits.";
+    EXPECT_EQ(credits(), CreditLedger::expected()) << "The level is counted once.";
+
+    // The next wager checks the balances while that action still waits; the level it may reach is collected as the
+    // player would.
+    closeDialogs();
+    waitFor("the machine", isMachineIdle);
+    server.force(GetParam(), "loss");
+    spin();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
+}
+
+// Tycoon's Wheel is where a new player met it: the second level's 5,000.
+INSTANTIATE_TEST_SUITE_P(, LevelCollectedInFlightTest, ::testing::Values("orchard01", "million01"));
+
+} // namespace
+
+} // namespace casino

@@ -1,0 +1,44 @@
+#include "tests/standin/WireClient.h"
+
+namespace standin {
+namespace {
+
+using PushIncentiveServerTest = StandInTest;
+
+// The reward for turning on notifications is paid by the server as the client shows it: once, and only where the
+// experiment offers it.
+TEST_F(PushIncentiveServerTest, TheRewardIsPaidOnceAndOnlyWhereItIsOffered)
+{
+    struct Case {
+        const char* what;
+        const char* tables;
+        int64_t paid;
+    };
+    const Case cases[] = {
+        {"offered", R"({"login": {"irka": {"pn_incentive": {"enabled": "true", "pn_incentive_amount": "25000"}}},
+            "replies": {"pn_incentive_eligible": [{"type": "pn_incentive", "eligible": true}]}})",
+            25000},
+        {"in the experiment but not eligible", R"({"login": {"irka": {"pn_incentive": {"enabled": "true",
+            "pn_incentive_amount": "25000"}}}, "replies": {"pn_incentive_eligible": [{"type": "pn_incentive",
+            "eligible": false}]}})",
+            0},
+        {"outside the experiment", R"({"login": {"irka": {"pn_incentive": {"enabled": "false",
+            "pn_incentive_amount": "25000"}}}, "replies": {"pn_incentive_eligible": [{"type": "pn_incentive",
+            "eligible": true}]}})",
+            0},
+    };
+    for (const Case& c : cases) {
+        server.overrideTables(DataNode::parse(c.tables));
+        WireClient player{server.port()};
+        player.logIn();
+        const int64_t before = server.credits(player.qid);
+        const DataNode reply = player.act("pn_incentive_update_coin");
+        EXPECT_EQ(eventOf(reply, "on_incentive_grant")["credits"].asLong(), c.paid) << c.what;
+        EXPECT_EQ(reply["ending_credits"].asLong(), before + c.paid) << c.what;
+        player.act("pn_incentive_update_coin");
+        EXPECT_EQ(server.credits(player.qid), before + c.paid) << c.what << ": a second grant pays nothing";
+    }
+}
+
+} // namespace
+} // namespace standin
