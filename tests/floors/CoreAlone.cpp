@@ -11,7 +11,7 @@ int main()
     using namespace casino;
     const JSON json(R"({"credits": 1234567, "ttl": 30})");
     const GameTimer timer(static_cast<float>(json.getInt("ttl")));
-    // Unanswered, the seams give their neutral answers, such as English texts.
+    // The seams answer as the services would with their features off, such as with English texts.
     const bool isEnglish = CommonText::localizeNumber("1,234,567", true) == "1,234,567";
     return json.getLong("credits") == 1234567 && !timer.isExpired() && isEnglish ? 0 : 1;
 }

@@ -31,8 +31,6 @@ void forgetEligibility()
     EnablePNPromptDeepLinkedDialog::awaitingPNState = false;
 }
 
-// Handed in as the program starts, so that the reward is named however the player came to register.
-
 } // namespace
 
 REGISTER_SHUTDOWN(forgetEligibility);
@@ -105,6 +103,7 @@ void EnablePNPromptDialog::count(const std::string& family, const std::string& g
     countDialog("pn_incentivized_soft_prompt", "", CreditsEconomy::convertCredits(incentiveValue), family, genus);
 }
 
+// Defined with the prompt, so that the reward is named however the player came to register.
 void NotificationLinks::announceIncentiveCredits(int64_t amount)
 {
     EnablePNPromptDialog::announceIncentive(amount);
