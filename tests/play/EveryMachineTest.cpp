@@ -29,6 +29,7 @@
 #include "tests/support/BackdropCover.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/TournamentStrip.h"
 
 #include <algorithm>
@@ -152,6 +153,9 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
             names.push_back(recipe["name"].asString(recipe["type"].asString()));
         }
     }
+    // As each bonus plays, its figures are read as the player reads them.
+    SpinsLeftWatch spinsLeft;
+    afterEachFrame = [&] { spinsLeft.frame(); };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         server.force(key, name);
@@ -166,7 +170,9 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         showStep("back");
         stepPicture.clear();
         expectCreditsAgree();
+        EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
     }
+    afterEachFrame = {};
     spin();
 }
 

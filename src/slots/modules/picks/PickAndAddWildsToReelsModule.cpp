@@ -79,6 +79,7 @@ Routine PickAndAddWildsToReelsModule::executeOnPreSpin()
         pickGameShroud->setActive(true);
     if (const auto panel = SpinPanel::instance())
         panel->showSideInfo(false);
+    showWildsAdded(totalWildsAdded);
     resetSymbolDroppedOnReelFlags();
     reelGame->clearOutcome();
     pickStageOver = false;

@@ -109,6 +109,7 @@ Routine PickAndAddWildsToReelsNewModule::executeOnPreSpin()
     const auto panel = SpinPanel::instance();
     if (panel)
         panel->showSideInfo(false);
+    showWildsAdded(totalWildsAdded);
     resetSymbolDroppedOnReelFlags();
     reelGame->clearOutcome();
     pickStageOver = false;

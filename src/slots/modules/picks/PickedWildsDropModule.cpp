@@ -4,6 +4,7 @@
 #include "core/json/JSON.h"
 #include "core/scene/pools/ObjectPools.h"
 #include "core/text/CommonText.h"
+#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Random.h"
@@ -109,11 +110,20 @@ Routine PickedWildsDropModule::countWildsOntoReels(List<List<int>> wildPositions
 
         --wildsToAdd;
         showWildsToAdd();
-        ++totalWildsAdded;
-        if (const auto panel = BonusSpinPanel::instance(); panel && panel->spinCountLabel)
-            panel->spinCountLabel->setText(CommonText::formatNumber(totalWildsAdded));
+        showWildsAdded(++totalWildsAdded);
         co_yield RuxoWaitForSeconds(TIME_BETWEEN_WILD_COUNT_TICKS);
     }
+}
+
+void PickedWildsDropModule::showWildsAdded(int total)
+{
+    const auto panel = BonusSpinPanel::instance();
+    if (!panel)
+        return;
+    if (panel->spinsRemainingLabel)
+        panel->spinsRemainingLabel->setText(Localize::textUpper("wilds_added"));
+    if (panel->spinCountLabel)
+        panel->spinCountLabel->setText(CommonText::formatNumber(total));
 }
 
 Routine PickedWildsDropModule::playReelFlashAnimation(int reelIndex)

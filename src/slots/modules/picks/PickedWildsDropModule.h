@@ -28,6 +28,9 @@ public:
 
     bool needsToExecuteOnGameEnd() override { return true; }
     Routine executeOnGameEnd() override;
+    bool needsToExecuteOnSlotGameStartedNoCoroutine(const Shared<JSON>&) override { return true; }
+    /// The counter tells the wilds from the start, before the first pick has added any.
+    void executeOnSlotGameStartedNoCoroutine(const Shared<JSON>&) override { showWildsAdded(totalWildsAdded); }
 
     virtual Routine playReelFlashAnimation(int reelIndex);
     virtual Routine placeAndSlideSymbolOff(Vec3 effectLocalPos, int reelIndex);
@@ -70,6 +73,9 @@ protected:
     static Shared<JSON> firstMutationOf(const Shared<SlotOutcome>& outcome);
     /// Counts `wildsToAdd` down onto the reels of these strip positions, one list for each reel.
     Routine countWildsOntoReels(List<List<int>> wildPositions);
+    /// The free spins' counter holds the wilds added so far, never the spins left, which no pick tells before the
+    /// last: its caption says so, and a spin's start, which counts a spin off, does not leave a spin count there.
+    static void showWildsAdded(int total);
 
     int wildsToAdd = 0;
     /// Never reset: the spin counter of the free spins shows how many wilds there are in all.

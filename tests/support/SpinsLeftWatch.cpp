@@ -1,0 +1,100 @@
+#include "tests/support/SpinsLeftWatch.h"
+
+#include "bonus/BonusSpinPanel.h"
+#include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "media/text/Localize.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
+#include "slots/games/FreeSpinGame.h"
+
+#include <charconv>
+
+namespace casino {
+
+namespace {
+
+/// What the counter shows: a number that the player reads as spins left, nothing while it is out of sight, or no count
+/// of spins at all.
+struct Shown {
+    std::optional<int> spins;
+    bool isCountOfSpins = true;
+};
+
+Shown shownOnPanel()
+{
+    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+    if (!panel || !panel->spinCountLabel || !panel->spinsRemainingLabel
+        || !panel->spinCountLabel->sceneObject()->isActive())
+        return {};
+    if (panel->spinsRemainingLabel->text() != Localize::textUpper("spins_remaining"))
+        return {.isCountOfSpins = false};
+    const std::string& text = panel->spinCountLabel->text();
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size())
+        return {.isCountOfSpins = false};
+    return {.spins = count};
+}
+
+} // namespace
+
+void SpinsLeftWatch::frame()
+{
+    const Held<FreeSpinGame> game = FreeSpinGame::instance();
+    if (!game || !game->outcomes() || !game->hasFreespinGameStarted) {
+        if (isFollowing)
+            ended();
+        isIgnored = false;
+        return;
+    }
+    const Shown shown = shownOnPanel();
+    if (!shown.isCountOfSpins) {
+        // Endless spins, or a counter of something else: what it showed before was no count either.
+        isFollowing = false;
+        isIgnored = true;
+    } else if (shown.spins && !isIgnored) {
+        follow(*game, *shown.spins);
+    }
+}
+
+void SpinsLeftWatch::follow(FreeSpinGame& game, int shown)
+{
+    // The spin under way has left the server's list already, and may not have been counted off yet.
+    const int toPlay = game.outcomes()->entryCount() + 1;
+    if (!isFollowing) {
+        isFollowing = true;
+        isFaultNoted = false;
+        served = toPlay;
+        first = last = shown;
+        risen = 0;
+    }
+    if (shown > last)
+        risen += shown - last;
+    const auto fault = [this](const std::string& what) {
+        if (!std::exchange(isFaultNoted, true))
+            faults += what + "\n";
+    };
+    if (shown > toPlay) {
+        fault("shows " + std::to_string(shown) + " spins left where the server has " + std::to_string(toPlay)
+            + " still to play");
+    }
+    if (risen > std::max(served - first, 0)) {
+        fault("rose from " + std::to_string(last) + " to " + std::to_string(shown) + ", by more than the "
+            + std::to_string(std::max(served - first, 0)) + " spins that the server sent beyond the first count");
+    }
+    last = shown;
+}
+
+void SpinsLeftWatch::ended()
+{
+    isFollowing = false;
+    if (last != 0)
+        faults += "ended showing " + std::to_string(last) + " spins left\n";
+}
+
+std::string SpinsLeftWatch::take()
+{
+    return std::exchange(faults, {});
+}
+
+} // namespace casino
