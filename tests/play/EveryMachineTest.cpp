@@ -30,6 +30,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/SpinsLeftWatch.h"
+#include "tests/support/TextFitWatch.h"
 #include "tests/support/TournamentStrip.h"
 
 #include <algorithm>
@@ -154,8 +155,12 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         }
     }
     // As each bonus plays, its figures are read as the player reads them.
+    TextFitWatch texts;
     SpinsLeftWatch spinsLeft;
-    afterEachFrame = [&] { spinsLeft.frame(); };
+    afterEachFrame = [&] {
+        texts.frame();
+        spinsLeft.frame();
+    };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         server.force(key, name);
@@ -170,6 +175,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         showStep("back");
         stepPicture.clear();
         expectCreditsAgree();
+        EXPECT_EQ(texts.take(), "") << "A text of " << name << " wraps a figure or runs outside its box.";
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
     }
     afterEachFrame = {};

@@ -189,6 +189,11 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
     co_yield RuxoWaitForSeconds(PICK_ROLL_UP_WAIT);
     if (textClone) {
         textClone->transform()->setLocalScale(textCloneScale);
+        // The won amount is wider than the credits that the text was fitted to: it shrinks again to keep in its box.
+        if (const Ref<Label> label = textClone->component<Label>()) {
+            label->markChanged();
+            label->fit();
+        }
         textClone->setActive(true);
     }
     co_yield RuxoWaitForSeconds(PRE_TEXT_REVEAL_DESTROY);
