@@ -75,7 +75,8 @@ void BonusSummary::describe(Description<BonusSummary>& type)
         .field("collectButton", &BonusSummary::collectButton)
         .field("closeButton", &BonusSummary::closeButton)
         .field("bonusWinLabel", &BonusSummary::bonusWinLabel)
-        .field("summaryIcon", &BonusSummary::summaryIcon);
+        .field("summaryIcon", &BonusSummary::summaryIcon)
+        .field("titleLabel", &BonusSummary::titleLabel);
 }
 
 void BonusSummary::showDialog(const Shared<Dict>& args)
@@ -179,6 +180,9 @@ void BonusSummary::setAmounts()
     baseWinAmount->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout));
     multiplierAmount->setText(Localize::text("{0}X", CommonText::formatNumber(multiplier)));
     finalWinAmount->setText(CreditsEconomy::convertCredits(manager->finalPayout));
+    // A bonus that paid nothing is not congratulated on its win.
+    if (titleLabel && manager->finalPayout <= 0)
+        titleLabel->setText(Localize::textUpper("bonus_no_win"));
 }
 
 void BonusSummary::showButtons(bool isShown)

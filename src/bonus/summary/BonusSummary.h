@@ -36,6 +36,8 @@ public:
     Ref<SceneObject> closeButton;
     Ref<SceneObject> bonusWinLabel;
     Ref<TextureWidget> summaryIcon;
+    /// The dialog's title, which congratulates the player unless the bonus paid nothing.
+    Ref<RichText> titleLabel;
 
 protected:
     static bool hasGiftedVipMultiplier();

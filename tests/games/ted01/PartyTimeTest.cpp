@@ -2,8 +2,10 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/PickemOutcome.h"
+#include "bonus/summary/BonusSummary.h"
 #include "core/json/JSON.h"
 #include "games/ted01/PartyTimePickem.h"
+#include "media/text/Localize.h"
 #include "platform/input/TouchArea.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
@@ -70,6 +72,29 @@ TEST_F(PartyTimeTest, AKnifeAsTheSecondPickPaysTheFirstPicksCreditsAtTheBonusMul
     EXPECT_TRUE(presenter->useMultiplier) << "the presenter pays it at the bet";
     EXPECT_EQ(pickem->knivesPicked, 2) << "the knife picked and the one revealed";
     EXPECT_EQ(timesLogged("end game"), 1);
+}
+
+// The summary congratulates the player on a win, and on none when the knife came first and the party paid nothing.
+TEST_F(PartyTimeTest, TheSummaryCongratulatesOnAWinButNotOnNothing)
+{
+    deal(R"("250", "BAD")", R"("400", "ADVANCE", "250", "ADVANCE")");
+    BonusGameManager::instance()->currentMultiplier = 1;
+    pick(0);
+    pick(5);
+    waitForDialog(BonusSummary::DIALOG_TYPE);
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), Localize::textUpper("bonus_complete"));
+}
+
+TEST_F(PartyTimeTest, AKnifeAsTheFirstPickEndsOnASummaryThatCongratulatesOnNothing)
+{
+    deal(R"("BAD")", R"("400", "ADVANCE", "250", "ADVANCE")");
+    BonusGameManager::instance()->currentMultiplier = 1;
+    pick(0);
+    waitForDialog(BonusSummary::DIALOG_TYPE);
+    waitFor("the summary's amount", [] { return isShown("Sizer/Collect"); });
+    EXPECT_EQ(textOf("Sizer/Total/Amount"), "0");
+    screenshot("party_time_summary_over_nothing.png");
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), Localize::textUpper("bonus_no_win"));
 }
 
 // Picks that run out with neither the knife nor three microphones are paid what they collected.
