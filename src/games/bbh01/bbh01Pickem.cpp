@@ -234,7 +234,9 @@ Routine bbh01Pickem::jugPickemButtonPressedCoroutine(Ref<SceneObject> button)
         Audio::playWithDelay(JUG_PAPPY_FREAKIN_SOUND, JUG_SHATTER_TO_FREAKIN_DUR);
         co_yield RuxoWaitForSeconds(JUG_MULTIPLIER_TO_SPARKLE_TRAIL_DUR);
         co_yield StartCoroutine(flySparkleTrail(numberLabel, currentMultiplierLabel));
-        setRevealTexts(jug, creditsText(credits));
+        // A jug that only raises the multiplier keeps its raise in sight: "0" would lose what it revealed.
+        if (credits > 0)
+            setRevealTexts(jug, creditsText(credits));
         showSparkleExplosion(currentMultiplierLabel);
         currentMultiplier += multiplier;
         if (currentMultiplierLabel)

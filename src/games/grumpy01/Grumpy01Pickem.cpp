@@ -212,7 +212,9 @@ Routine Grumpy01Pickem::multiplierSequence(int arrayIndex, Shared<PickemPick> cu
     setToyLabels(arrayIndex, plusText(*currentPick));
     co_yield RuxoWaitForSeconds(POST_TOY_REVEAL_WAIT);
 
-    const std::string credits = CreditsEconomy::convertCredits(currentPick->credits);
+    // A multiplier toy without credits of its own keeps its step in sight: "0" would lose what it revealed.
+    const std::string credits =
+        currentPick->credits != 0 ? CreditsEconomy::convertCredits(currentPick->credits) : plusText(*currentPick);
     setToyLabels(arrayIndex, credits);
     Audio::play(MULTIPLIER_FLY);
     const Vec3 label = multiplierLabel ? multiplierLabel->transform()->position() : Vec3{};
@@ -247,7 +249,10 @@ Routine Grumpy01Pickem::startMultipliedCreditSequence(
     if (sparkleTrail)
         sparkleTrail->setActive(false);
     play(itemAnimators, arrayIndex, "update");
-    setToyLabels(arrayIndex, CreditsEconomy::convertCredits(multiplierAmount * currentPick->credits));
+    setToyLabels(arrayIndex,
+        currentPick->multiplier != 0 && currentPick->credits == 0
+            ? plusText(*currentPick)
+            : CreditsEconomy::convertCredits(multiplierAmount * currentPick->credits));
     co_yield RuxoWaitForSeconds(POP_WAIT);
     endGameCheck();
 }

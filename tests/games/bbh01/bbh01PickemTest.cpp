@@ -84,6 +84,7 @@ TEST_F(bbh01PickemTest, AMultiplierJugRaisesTheMultiplierByItsOwnValueAndPaysIts
     waitFor("the next shot", [&] { return game->inputEnabled; });
     EXPECT_EQ(game->currentMultiplier, 3) << "a jug of 2 raises 1 by 2, not by one";
     EXPECT_EQ(textOf(screen, "Screen/Stage/Jugs/Multiplier/Amount"), Localize::text("{0}X", 3));
+    EXPECT_EQ(textOf(jug(1), "Amount"), Localize::text("plus_{0}_X", 2)) << "a jug without credits keeps its raise";
     shoot(2);
     waitFor("the next shot", [&] { return game->inputEnabled; });
     EXPECT_EQ(presenter->currentPayout, scaled(100)) << "a shell pays nothing";
@@ -97,6 +98,7 @@ TEST_F(bbh01PickemTest, AMultiplierJugRaisesTheMultiplierByItsOwnValueAndPaysIts
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 160 + 200));
     EXPECT_EQ(textOf(jug(5), "Amount"), shown(100)) << "the unshot jugs show the reveals in button order";
     EXPECT_EQ(textOf(jug(6), "Amount"), Localize::text("plus_{0}_X", 2));
+    EXPECT_EQ(textOf(jug(1), "Amount"), Localize::text("plus_{0}_X", 2)) << "and keeps it after the later shots";
 }
 
 TEST_F(bbh01PickemTest, ACountThatIsNoneOfTheThreeOpensOnlyTheBoxesLeft)

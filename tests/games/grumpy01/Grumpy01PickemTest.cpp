@@ -63,6 +63,8 @@ TEST_F(Grumpy01PickemTest, AStepOfTwoFirstMakesALaterHundredShowAHundredThenThre
     pick(0);
     waitFor("the next pick", [&] { return game->pickMeAllowed; });
     EXPECT_EQ(presenter->currentPayout, 0) << "a multiplier pick without credits pays nothing";
+    seconds(1);
+    EXPECT_EQ(toyText(0), Localize::text("plus_{0}_X", 2)) << "a multiplier toy without credits keeps its step";
     EXPECT_EQ(
         screen->find("Screen/Stage/Feast/Multiplier/Amount")->component<Label>()->text(), Localize::text("X{0}", 3));
     pick(1);
