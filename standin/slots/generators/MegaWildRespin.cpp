@@ -86,11 +86,17 @@ public:
     std::string note() const override
     {
         const int respins = std::max(1, recipe["respins"].asInt(1));
-        const bool isBlockHeld = recipe["block_holds"].asBool(true);
-        return "When " + symbolNamed(symbol) + " fills " + reelsNamed(triggerReels(reelCount)) + ", "
-            + reelsNamed(recipeList("block", reelCount, {1, 2, 3})) + " turn into one giant wild and "
-            + (isBlockHeld ? "the other reels spin again" : "the reels spin again")
-            + (respins == 1 ? " once." : formatText(" {0} times.", respins));
+        const std::string times = respins == 1 ? " once." : formatText(" {0} times.", respins);
+        const std::string trigger = "When " + symbolNamed(symbol) + " fills " + reelsNamed(triggerReels(reelCount));
+        // A block that respins with the others is dealt no wild: the page promises none.
+        if (!recipe["block_holds"].asBool(true)) {
+            return trigger
+                + (recipe["hold"].items().empty() ? ", the reels spin again"
+                                                  : ", those reels hold while the others spin again")
+                + times;
+        }
+        return trigger + ", " + reelsNamed(recipeList("block", reelCount, {1, 2, 3}))
+            + " turn into one giant wild and the other reels spin again" + times;
     }
 
 private:
