@@ -90,6 +90,7 @@ public:
             const auto button = object->addComponent<PickGameButton>();
             button->animator = object->addComponent<Animator>();
             button->revealNumberLabel = SceneObject::create("Number", object->transform())->addComponent<Label>();
+            button->multiplierLabel = SceneObject::create("Text", object->transform())->addComponent<Label>();
             const Ref<SceneObject> last = SceneObject::create("Last", object->transform());
             last->setActive(false);
             button->extraLabel = SceneObject::create("Label", last->transform())->addComponent<Label>();
@@ -126,6 +127,11 @@ public:
         return pickObject->component<PickGameButton>()->revealNumberLabel->text();
     }
 
+    static std::string wordOn(const Ref<SceneObject>& pickObject)
+    {
+        return pickObject->component<PickGameButton>()->multiplierLabel->text();
+    }
+
     static bool showsLastSpin(const Ref<SceneObject>& pickObject) { return pickObject->find("Last")->isActiveSelf(); }
 
     void runToEnd(const Shared<RuxoCoroutine>& routine)
@@ -156,6 +162,8 @@ TEST_F(PickStageModulesTest, ThePickShowsItsWildsTheOthersFollowInOrderAndTheSta
              Case{"null", {"", "3", ""}},
          }) {
         SCOPED_TRACE(test.reveals);
+        Localize::populateAll({JSON::parse(R"({"key": "symbol_wild", "contents": "Wild"})"),
+            JSON::parse(R"({"key": "symbol_wilds", "contents": "Wilds"})")});
         const auto module = attach<PickAndAddWildsToReelsModule>();
         nextPick(std::string(R"({"pick": {"wilds": 3, "wild_positions": [[1], [2], [3]]}, "reveals": )") + test.reveals
             + "}");
@@ -173,6 +181,10 @@ TEST_F(PickStageModulesTest, ThePickShowsItsWildsTheOthersFollowInOrderAndTheSta
         for (int index = 0; index < 3; ++index)
             EXPECT_EQ(numberOn(module->pickingObjects[index]), test.shown[index]) << index;
         EXPECT_EQ(showsLastSpin(module->pickingObjects[2]), test.shown[2] == "4");
+        for (int index = 0; index < 3; ++index) {
+            if (!test.shown[index].empty())
+                EXPECT_EQ(wordOn(module->pickingObjects[index]), test.shown[index] == "1" ? "WILD" : "WILDS") << index;
+        }
         EXPECT_FALSE(module->pickGameShroud->isActiveSelf());
 
         module->pickButtonClicked(module->pickingObjects[0]);

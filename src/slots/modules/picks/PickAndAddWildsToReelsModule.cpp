@@ -3,6 +3,7 @@
 #include "bonus/picking/PickGameButton.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
+#include "media/text/Localize.h"
 #include "media/text/MultiLabel.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "media/text/styles/UILabelStyler.h"
@@ -121,6 +122,9 @@ void PickAndAddWildsToReelsModule::showNumber(
         return;
     button->revealNumberLabel->setText(CommonText::formatNumber(wilds));
     applyStyle(button->revealNumberLabel, numberStyle);
+    // The word beside the number agrees with it: "1 WILD", "3 WILDS".
+    if (button->multiplierLabel)
+        button->multiplierLabel->setText(Localize::textUpper(wilds == 1 ? "symbol_wild" : "symbol_wilds"));
 }
 
 void PickAndAddWildsToReelsModule::showLastSpin(
