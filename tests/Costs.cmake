@@ -11,6 +11,7 @@ set(casino_test_costs
     "^MachineTest\\.APlainMachineReturnsMostOfItsBetsOverAMillionSpins$" 19
     "LongMachinePlayTest\\." 18
     "^Whole/FaultInjectionTest\\." 17
+    "^MachinePaysTest\\.AWorldGoesWithoutWaitingForTheMachineBeingPriced$" 8
     "^(MachineTest|TemplateContentTest)\\." 5
     "(PlayTest|VisitTest)\\." 5
     "EveryMachineTest\\.(EachOfItsBonuses|EachOfItsForcedKeys|AVisitShows)" 4

@@ -90,18 +90,30 @@ TEST_F(MachinePaysTest, PricingStopsBetweenSpinsWhenAsked)
 }
 
 // A world that goes while its thread is pricing a machine by play, as the program does when the player quits in its
-// first seconds, waits for no more than a spin or two of it. Waiting out the machine took 0.4 s; the bound leaves room
-// for a busy machine and the sanitizers.
+// first seconds, waits for a spin or two of it, not for the rest of the machine. The thread is handed `gen07`, whose
+// sliding reels and climbing multiplier take longest to price, first, and the world goes a tenth of the way into it,
+// allowed a quarter of what pricing it whole took: waiting out the rest would take over three times that, however
+// quick the build or the machine.
 TEST_F(MachinePaysTest, AWorldGoesWithoutWaitingForTheMachineBeingPriced)
 {
+    using Clock = std::chrono::steady_clock;
+    const std::string slow = "gen07";
     std::optional<World> ahead;
     ahead.emplace(options().contentFolder, "", 1, options().clock);
+    DataNode overlay;
+    DataNode& record = overlay["machines"][slow] = world.content.machines()[slow];
+    record["lobby"]["unlock_level"] = 0;
+    ahead->overrideTables(overlay);
+    Clock::time_point start = Clock::now();
+    const Machine whole(slow, ahead->content);
+    const auto pricing = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+
     ahead->priceMachinesAhead();
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(pricing / 10);
+    start = Clock::now();
     ahead.reset();
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(waited, std::chrono::milliseconds(250));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    EXPECT_LT(waited, pricing / 4) << slow << " took " << pricing.count() << " ms to price whole";
 }
 
 } // namespace standin
