@@ -1,13 +1,17 @@
 #include "features/quests/RaceToRiches.h"
 
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "dialogs/DialogType.h"
 #include "features/promotions/carousel/CarouselData.h"
+#include "features/quests/QuestReward.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -91,6 +95,12 @@ void RaceToRiches::processQuestEvents(EventGroup data)
     milestone = data.valueOr(MILESTONE_EVENT);
     reward = data.valueOr(MILESTONE_REWARD_EVENT);
     rewardOutcome = data.valueOr(REWARD_OUTCOME_EVENT);
+    // A stop that pays on the map is paid with the spin that reached it, and the map's coins take it in later, after
+    // the autospins that may come between.
+    const Shared<QuestReward> stop = milestone ? QuestReward::find(milestone->getInt("inventory")) : nullptr;
+    if (stop && reward && (stop->type == "avg_wager_reward" || stop->type == "coin_reward"))
+        CreditLedger::book(
+            reward->getLong("credits"), UncollectedPrizes::RACE_TO_RICHES, Localize::text("race_to_riches"));
 }
 
 void RaceToRiches::processDailyBonusMultiplier(Shared<JSON> json)

@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/scene/CommonRenderer.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/quests/Quest.h"
@@ -161,7 +162,7 @@ void RaceToRichesMapDialog::payMilestoneCredits()
 {
     if (std::exchange(didPayMilestone, true))
         return;
-    SlotsPlayer::instance()->credits->add(milestoneCredits, "path to riches", false, true);
+    SlotsPlayer::instance()->credits->add(milestoneCredits, UncollectedPrizes::RACE_TO_RICHES, false, true);
 }
 
 void RaceToRichesMapDialog::finishUnplayedReward()
