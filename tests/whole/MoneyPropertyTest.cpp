@@ -1,0 +1,312 @@
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
+#include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "platform/base/Format.h"
+#include "platform/device/StoreSheet.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/Scenes.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "services/notifications/NotificationManager.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/EconomyManager.h"
+#include "store/NewEconomyManager.h"
+#include "tests/support/WholeGameTest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+namespace casino {
+
+namespace {
+
+/// What a player does in one move of a sequence.
+enum class Move {
+    SpinALoss,
+    SpinOnTheServersDice,
+    PlayABonus,
+    StartAutospins,
+    CollectWithABatchOnItsWay,
+    LeaveAPrizeAcrossARestart,
+    TurnOnNotifications,
+    BuyCredits,
+    ClaimTheDailyRace,
+    BreakTheNextBatch,
+};
+constexpr int moveKinds = 10;
+
+std::string nameOf(Move move)
+{
+    static const char* const names[] = {"spin a loss", "spin on the server's dice", "play a bonus", "start autospins",
+        "collect with a batch on its way", "leave a prize across a restart", "turn on notifications", "buy credits",
+        "claim the daily race", "break the next batch"};
+    return names[static_cast<int>(move)];
+}
+
+/// The machines that a sequence plays, one each: a plain one and Tycoon's Wheel, with its wheel.
+const List<std::string> machines = {"orchard01", "million01"};
+
+/// The visit's offers, with levels about a spin's experience apart so that prizes are booked often, and the reward
+/// for turning on notifications.
+DataNode sequenceTables()
+{
+    DataNode tables = WholeGameTest::visitTables();
+    tables.merge(DataNode::parse(R"({"settings": {"levels": {"max_level": 200, "per_level": 0,
+        "first_threshold": 6000, "growth": 1}}, "login": {"irka": {"pn_incentive": {"enabled": "true",
+        "pn_incentive_amount": "25000"}}}, "replies": {"pn_incentive_eligible": [{"type": "pn_incentive",
+        "eligible": true}]}})"));
+    return tables;
+}
+
+// Seeded sequences of what a player does: spins, autospins and bonuses, the prizes that the server books with a spin
+// collected at once, later or after a restart, purchases, rewards, gifts and batches on their way, with broken
+// requests or without. At every frame at which nothing is on its way and the game waits for the player, the client's
+// credits are the balance it expects, and that is the server's less the prizes still to collect; without broken
+// requests, no wager ever finds the two apart.
+class MoneyPropertyTest : public WholeGameTest, public testing::WithParamInterface<bool> {
+public:
+    MoneyPropertyTest()
+    {
+        server.overrideTables(sequenceTables());
+        afterEachFrame = [this] { checkAtRest(); };
+    }
+
+    static bool breaksRequests() { return GetParam(); }
+
+    /// Nothing on its way or queued, no dialog or task waiting, and the lobby or a machine that would take a spin.
+    static bool isAtRest()
+    {
+        if (Server::waitingForActionsResponse || ServerAction::pendingActionCount() > 0
+            || Server::shouldHaveCredits == -1)
+            return false;
+        // A purchase is paid by the store's back end, and the client hears of it at the end of its flow.
+        if (platform::StoreSheet::shown() || EconomyManager::isPurchaseInProgress()
+            || NewEconomyManager::isPurchaseInProgress())
+            return false;
+        if (Loading::isLoading() || Dialog::isShowing() || ToDoList::hasTask() || !SlotsPlayer::instance()
+            || !SlotsPlayer::instance()->credits)
+            return false;
+        if (SlotBaseGame::instance())
+            return isMachineIdle();
+        return Scenes::currentName() == Glb::LOBBY_SCENE;
+    }
+
+    void checkAtRest()
+    {
+        ++framesPlayed;
+        // A booked prize's collect, seen as the credits still to collect fall.
+        const int64_t waiting = UncollectedPrizes::waitingCredits();
+        if (waiting < waitingBefore) {
+            ++prizesCollected;
+            prizesCollectedInFlight += Server::waitingForActionsResponse ? 1 : 0;
+        }
+        waitingBefore = waiting;
+        if (!isAtRest())
+            return;
+        ++framesAtRest;
+        const int64_t shown = SlotsPlayer::instance()->credits->amount;
+        const int64_t expected = CreditLedger::expected();
+        const int64_t held = server.credits() - UncollectedPrizes::waitingCredits();
+        if ((shown == expected && expected == held) || ++framesApart > 1)
+            return;
+        // The last changes of the balance say which way it went.
+        std::string changes;
+        const List<PlayerResource::PlayerResourceLog>& log = PlayerResource::changeLog;
+        for (int i = std::max(0, log.count() - 16); i < log.count(); ++i) {
+            if (log[i].resourceType == PlayerResource::CREDITS)
+                changes += formatText("\n  {0} {1} from {2}", log[i].reason, log[i].transaction, log[i].amount);
+        }
+        ADD_FAILURE() << formatText("At rest in frame {0} after {1}: shown {2}, expected {3}, the server's {4}{5}",
+            Time::frameCount(), lastMove, shown, expected, held, changes);
+    }
+
+    void playSequence(unsigned seed, int moveCount)
+    {
+        SCOPED_TRACE(formatText("sequence {0}", seed));
+        std::mt19937 dice(seed);
+        useNewDevice();
+        machine = machines[static_cast<int>(dice() % machines.count())];
+        framesApart = 0;
+        waitingBefore = 0;
+        lastMove = "the start";
+        startToLobby();
+        getIntoTheMachine();
+        bool didTurnOnNotifications = false;
+        for (int i = 0; i < moveCount; ++i) {
+            Move move = static_cast<Move>(dice() % moveKinds);
+            if ((move == Move::BreakTheNextBatch && !breaksRequests())
+                || (move == Move::TurnOnNotifications && std::exchange(didTurnOnNotifications, true)))
+                move = Move::SpinOnTheServersDice;
+            lastMove = nameOf(move);
+            try {
+                play(move, dice);
+                waitUntilIdle();
+            } catch (const Fault& offItsRoad) {
+                // A broken request may throw the player off the road; without one, every move must get where it goes.
+                if (!breaksRequests())
+                    ADD_FAILURE() << "'" << lastMove << "' went wrong: " << offItsRoad.what();
+                server.calm();
+                getIntoTheMachine();
+            }
+            ++movesPlayed;
+        }
+        server.calm();
+        lastMove = "the end";
+        expectPlayableWithServersBalance();
+        ++sequencesPlayed;
+        // The long runs take an hour; their log says how far they have got.
+        std::printf("sequence %u in %s: %lld frames so far, %lld at rest\n", seed, machine.c_str(),
+            static_cast<long long>(framesPlayed), static_cast<long long>(framesAtRest));
+        std::fflush(stdout);
+    }
+
+    void getIntoTheMachine()
+    {
+        getBackToLobby();
+        openMachine(machine);
+        waitUntilIdle();
+    }
+
+    void play(Move move, std::mt19937& dice)
+    {
+        switch (move) {
+        case Move::SpinALoss:
+            server.force(machine, "loss");
+            spin();
+            return;
+        case Move::SpinOnTheServersDice:
+            spin();
+            return;
+        case Move::PlayABonus:
+            server.force(machine, firstBonusOf(machine));
+            spin();
+            return;
+        case Move::StartAutospins:
+            waitFor("the machine", isMachineIdle);
+            startTenAutospins();
+            return;
+        case Move::CollectWithABatchOnItsWay:
+            return collectWithABatchOnItsWay(dice);
+        case Move::LeaveAPrizeAcrossARestart:
+            return leaveAPrizeAcrossARestart();
+        case Move::TurnOnNotifications:
+            // The claim's reply has not come when the next wager checks the balances.
+            waitFor("the machine", isMachineIdle);
+            NotificationManager::grantIncentiveCoins();
+            tap("Go/Spin");
+            return;
+        case Move::BuyCredits:
+            getBackToLobby();
+            buyThroughEconomy();
+            return getIntoTheMachine();
+        case Move::ClaimTheDailyRace:
+            return claimTheDailyRaceIfWon();
+        case Move::BreakTheNextBatch:
+            return breakTheNextBatch(dice);
+        }
+    }
+
+    /// A spin that may reach a level, whose dialog is collected while a batch is held on its way with another action
+    /// queued behind it.
+    void collectWithABatchOnItsWay(std::mt19937& dice)
+    {
+        waitFor("the machine", isMachineIdle);
+        server.force(machine, "loss");
+        tap("Go/Spin");
+        waitFor("the spin to end", [] { return isMachineIdle() || (Dialog::isShowing() && !Dialog::isAnimating()); });
+        server.disturb({.kind = standin::Disturbance::Kind::Slow,
+            .action = "tos_accepted",
+            .seconds = 1 + static_cast<double>(dice() % 3)});
+        waitsForNetwork = false;
+        makeShared<ServerAction>(ActionPriority::IMMEDIATE, "tos_accepted");
+        ServerAction::processPendingActions(true);
+        makeShared<ServerAction>(ActionPriority::LOW, "tos_accepted");
+        if (Dialog::isShowing())
+            playDialog();
+        waitsForNetwork = true;
+    }
+
+    /// Ends the day's race, and collects its prize where the player's bets won it.
+    void claimTheDailyRaceIfWon()
+    {
+        getBackToLobby();
+        seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+        server.advanceClock(3600);
+        if (runUntil([] { return Dialog::currentTypeKey() == "daily_race_win" && !Dialog::isAnimating(); },
+                Glb::PROGRESSIVE_JACKPOT_UPDATE + 5))
+            tap("Sizer/Collect");
+        getIntoTheMachine();
+    }
+
+    /// Spins until the server books a prize, and starts the game again with its dialog open.
+    void leaveAPrizeAcrossARestart()
+    {
+        for (int step = 0; step < 12 && UncollectedPrizes::waitingCredits() == 0; ++step) {
+            waitFor("the machine or a dialog", [] { return isMachineIdle() || Dialog::isShowing(); });
+            // A dialog of no prize, such as a machine's unlock, is closed as a player would.
+            if (Dialog::isShowing()) {
+                playDialog();
+                continue;
+            }
+            server.force(machine, "loss");
+            tap("Go/Spin");
+            waitFor("the spin to end", [] { return isMachineIdle() || Dialog::isShowing(); });
+            settle();
+        }
+        restart();
+        getIntoTheMachine();
+    }
+
+    /// The next batch's request is lost on its way back, answered with a server's fault, or answered with nonsense.
+    void breakTheNextBatch(std::mt19937& dice)
+    {
+        using Kind = standin::Disturbance::Kind;
+        const Kind kinds[] = {Kind::LoseReply, Kind::Fail, Kind::Garble};
+        server.disturb({.kind = kinds[dice() % 3], .path = "game.php", .status = 500});
+        spin();
+    }
+
+    std::string machine;
+    std::string lastMove;
+    int sequencesPlayed = 0;
+    int movesPlayed = 0;
+    int64_t framesPlayed = 0;
+    int64_t framesAtRest = 0;
+    int framesApart = 0;
+    int64_t waitingBefore = 0;
+    int prizesCollected = 0;
+    int prizesCollectedInFlight = 0;
+};
+
+TEST_P(MoneyPropertyTest, AtEveryFrameAtRestTheClientsCreditsAreTheServers)
+{
+    const bool isLong = isLongRun();
+    const int sequences = isLong ? 60 : 2;
+    const int moves = isLong ? 40 : 10;
+    const unsigned firstSeed = std::getenv("CASINO_MONEY_SEED") ? std::atoi(std::getenv("CASINO_MONEY_SEED")) : 1;
+    for (int i = 0; i < sequences; ++i)
+        playSequence(firstSeed + i + (breaksRequests() ? 1000 : 0), moves);
+    if (!breaksRequests())
+        EXPECT_EQ(timesLogged("Coins desync detected"), 0);
+    EXPECT_GT(framesAtRest, 0);
+    std::printf("%s: %d sequences, %d moves, %lld frames, %lld of them at rest and checked; %d booked prizes collected "
+                "or left across a restart, %d of them with a batch on its way\n",
+        breaksRequests() ? "with broken requests" : "without faults", sequencesPlayed, movesPlayed,
+        static_cast<long long>(framesPlayed), static_cast<long long>(framesAtRest), prizesCollected,
+        prizesCollectedInFlight);
+    std::fflush(stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, MoneyPropertyTest, testing::Bool(),
+    [](const auto& info) { return info.param ? "broken_requests" : "sound_requests"; });
+
+} // namespace
+} // namespace casino
