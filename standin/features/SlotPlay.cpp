@@ -2,10 +2,9 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
-
-#include <algorithm>
 
 namespace standin {
 
@@ -16,13 +15,12 @@ DataNode& stateOf(Player& player, const Machine& machine)
     return player.state("slots")[machine.key()];
 }
 
-/// Any wager of the ladder will do, since a preview or early access may lend a machine another set.
-int64_t checkedWager(const World& world, const Machine& machine, const DataNode& action)
+/// The bet must be one of the machine's wager set that the player's level has opened, which are all that the client's
+/// spin panel offers, its max bet and a select-bet dialog's choice included.
+int64_t checkedWager(const Player& player, const Machine& machine, const DataNode& action)
 {
     const int64_t wager = action["flat_wager_amount"].asLong();
-    const bool isOffered = std::ranges::any_of(world.content.table("global")["global_wagers"].items(),
-        [wager](const DataNode& offer) { return offer["wager"].asLong() == wager; });
-    if (!isOffered || wager % machine.baseWager() != 0)
+    if (!MachineAccess::allowedWagers(player, machine.record).contains(wager) || wager % machine.baseWager() != 0)
         throw Refusal("Invalid wager: " + std::to_string(wager));
     return wager;
 }
@@ -50,7 +48,7 @@ void startGame(Player& player, const DataNode& action)
 void spin(Player& player, const DataNode& action)
 {
     Machine& machine = player.world.machine(action["game"].asString());
-    const int64_t wager = checkedWager(player.world, machine, action);
+    const int64_t wager = checkedWager(player, machine, action);
     player.spendCredits(wager);
 
     DataNode& state = stateOf(player, machine);

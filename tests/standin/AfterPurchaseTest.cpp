@@ -36,6 +36,8 @@ TEST_F(AfterPurchaseTest, TheFundFillsByItsShareOfEachWagerUpToItsCap)
     const DataNode first = eventOf(client.act("get_rainy_day_data"), "rainy_day_data");
     EXPECT_EQ(first["current_credits"].asLong(), 0);
     EXPECT_EQ(first["rainy_day_package"].asString(), "coins_10");
+    // A bet of 30,000 opens at level 15.
+    server.withPlayer([](Player& player) { player.record["level"] = 15; });
     const auto spin = [&](int wager) {
         server.force("orchard01", "loss");
         return eventOf(
