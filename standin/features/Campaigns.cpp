@@ -2,6 +2,8 @@
 // runs between its times, or, when it names a `schedule` of the calendar, in each of that schedule's runs, starting
 // afresh with each.
 
+#include "standin/features/Campaigns.h"
+
 #include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Rewards.h"
@@ -168,6 +170,29 @@ void countSpin(Player& player, SpinReport& spin)
 }
 
 } // namespace
+
+int missionOf(const Player& player, const std::string& experiment)
+{
+    return player.record.get("features").get("campaigns").get(experiment).get("mission").asInt();
+}
+
+bool opensMachine(const Player& player, const std::string& machineKey)
+{
+    const DataNode campaigns = campaignsOf(player);
+    for (const DataNode& campaign : campaigns.items()) {
+        if (!campaign["enabled"].asBool())
+            continue;
+        const DataNode& missions = campaign["events"];
+        const int reached = missionOf(player, campaign["experiment"].asString());
+        for (int mission = 0; mission <= reached && mission < missions.size(); ++mission) {
+            for (const DataNode& objective : missions[mission]["types"].items()) {
+                if (objective["games"].asString() == machineKey)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
 
 STANDIN_FEATURE(Campaigns)
 {

@@ -3,6 +3,8 @@
 // settings.likely_to_lapse.enabled; with `away_days` there, it is offered only to a player who comes back after that
 // many days away, a new event for each such return, and the player is put in the client's experiment for it.
 
+#include "standin/features/LikelyToLapse.h"
+
 #include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/MysteryGifts.h"
@@ -132,6 +134,12 @@ void acknowledgeOver(Player& player, const DataNode& action)
 }
 
 } // namespace
+
+bool LikelyToLapse::hasPicked(const Player& player, const std::string& machineKey)
+{
+    return !machineKey.empty() && isEnabled(player)
+        && player.record.get("features").get(feature).get("game_key").asString() == machineKey;
+}
 
 STANDIN_FEATURE(LikelyToLapse)
 {

@@ -2,14 +2,18 @@
 
 #include "standin/core/Player.h"
 
+#include <optional>
+
 namespace standin {
 
 class MachineRecord;
 
-/// What a player may do on a machine, by the rules that the client follows: the bets that its wager set offers at
-/// their level.
+/// What a player may do on a machine, by the rules that the client's lobby follows: whether it is open to them, and
+/// the bets that its wager set offers at their level.
 namespace MachineAccess {
 
+/// Why the player may not spin the machine, or nothing when they may.
+std::optional<std::string> whyClosed(const Player& player, const MachineRecord& record);
 /// Lowest first. A wager set's bet unlocks at its own required level, else at that of the global ladder.
 List<int64_t> allowedWagers(const Player& player, const MachineRecord& record);
 

@@ -48,6 +48,8 @@ void startGame(Player& player, const DataNode& action)
 void spin(Player& player, const DataNode& action)
 {
     Machine& machine = player.world.machine(action["game"].asString());
+    if (const std::optional<std::string> reason = MachineAccess::whyClosed(player, machine.record))
+        throw Refusal(*reason);
     const int64_t wager = checkedWager(player, machine, action);
     player.spendCredits(wager);
 

@@ -1,4 +1,5 @@
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ public:
 
     DataNode spin(int forced = 0)
     {
+        casino::openMachineForGood(server, machine);
         server.force(machine, "loss");
         DataNode action = DataNode::object({{"game", machine}, {"flat_wager_amount", wager}});
         if (forced > 0)

@@ -1,4 +1,5 @@
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,7 @@ TEST_F(BonusChoiceTest, OnlyAChoiceThatTheSpinOfferedIsPlayedAndOnlyOnceAtTheSpi
     EXPECT_THAT(choose("getaway01_gifting_7_spin", "getaway01_bonus_choice").body,
         HasSubstr("The spin offered no such choice."));
 
+    casino::openMachineForGood(server, "getaway01");
     server.force("getaway01", "getaway01_bonus_choice");
     const DataNode spin =
         eventOf(client.act("slots_spin15", DataNode::object({{"game", "getaway01"}, {"flat_wager_amount", 2000}})),
@@ -53,6 +55,7 @@ TEST_F(BonusChoiceTest, OnlyAChoiceThatTheSpinOfferedIsPlayedAndOnlyOnceAtTheSpi
 TEST_F(BonusChoiceTest, AFeatureForcedInsideAChoiceWaitsForItUntoldAndPlaysWhenItIsTaken)
 {
     client.logIn();
+    casino::openMachineForGood(server, "wow05");
     server.force("wow05", "wow05_poseidon_cells");
     const DataNode spin =
         eventOf(client.act("slots_spin15", DataNode::object({{"game", "wow05"}, {"flat_wager_amount", 2000}})),

@@ -1,4 +1,5 @@
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 namespace standin {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(BonusSummariesTest, ABonusWhoseSummaryWasNotSeenIsToldOfAtEachLoginUntilI
 TEST_F(BonusSummariesTest, APortalBooksTheSummaryOfTheBonusItLedToAndNoneForItsCreditPrize)
 {
     client.logIn();
+    casino::openMachineForGood(server, "observatory01");
     const auto pendingAfter = [&](const char* bonus) {
         server.force("observatory01", bonus);
         const DataNode events =

@@ -2,6 +2,7 @@
 // the game server's error block, and the account is left as it was.
 
 #include "standin/core/Player.h"
+#include "standin/features/Vip.h"
 #include "tests/standin/WireClient.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,62 @@ protected:
         EXPECT_EQ(eventOf(reply, "slots_outcome")["wager"].asLong(), spin["flat_wager_amount"].asLong());
     }
 };
+
+TEST_F(ForgedRequestsTest, ASpinOnAMachineNotOpenToThePlayerIsRefusedUntilItOpens)
+{
+    struct Case {
+        const char* what;
+        const char* machine;
+        const char* complaint;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"a level's unlock", "ani02", "opens at level 162",
+            [&] { change([](Player& player) { player.record["level"] = 162; }); }},
+        {"the VIP room, whatever the level", "temple01", "asks for VIP level 1",
+            [&] { change([](Player& player) { Vip::addPoints(player, 150); }); }},
+        {"the VIP room's early access, which asks for more", "orbit01", "asks for VIP level 4",
+            [&] { change([](Player& player) { Vip::addPoints(player, 20'000); }); }},
+        {"the themed lobby's next machine", "cove01", "themed lobby has not opened cove01",
+            [&] { change([](Player& player) { player.state("campaigns")["challenge_voz"]["mission"] = 1; }); }},
+        {"a machine that our other app promotes", "gen01", "opens with the app pqn",
+            [&] { client.act("app_installed", DataNode::object({{"app_id", "pqn"}})); }},
+    };
+    // The promoted machine's own level is no way in.
+    change([](Player& player) { player.record["level"] = 200; });
+    expectRefused("slots_spin15", spinOf("gen01"), "opens with the app pqn");
+    change([](Player& player) { player.record["level"] = 1; });
+
+    for (const Case& forged : cases) {
+        SCOPED_TRACE(forged.what);
+        expectRefused("slots_spin15", spinOf(forged.machine), forged.complaint);
+        forged.open();
+        expectSpun(spinOf(forged.machine));
+    }
+    // The themed lobby's first machine is open from the start, at any level.
+    expectSpun(spinOf("candy01"));
+}
+
+TEST_F(ForgedRequestsTest, EveryWayThatTheGameOpensAMachineOpensItsSpins)
+{
+    const auto expectOpenedBy = [&](const char* machine, const std::function<void()>& open) {
+        SCOPED_TRACE(machine);
+        expectRefused("slots_spin15", spinOf(machine), "opens at level");
+        open();
+        expectSpun(spinOf(machine));
+    };
+    expectOpenedBy("ani02", [&] {
+        server.overrideTables(DataNode::parse(R"({"live_data": {"UNLOCK_ALL_GAMES": true,
+            "UNLOCK_ALL_GAMES_START_TS": 1, "UNLOCK_ALL_GAMES_END_TS": 2000000000}})"));
+    });
+    server.overrideTables(DataNode::parse(R"({"live_data": {"UNLOCK_ALL_GAMES": false}})"));
+    expectOpenedBy("ani03", [&] {
+        server.overrideTables(DataNode::parse(R"({"settings": {"likely_to_lapse": {"enabled": true}}})"));
+        client.act("ltl_reengagement_game_select", DataNode::object({{"game_key", "ani03"}}));
+    });
+    expectOpenedBy("aurora01",
+        [&] { change([](Player& player) { player.state("slots")["aurora01"]["is_permanent_unlock"] = true; }); });
+}
 
 TEST_F(ForgedRequestsTest, ABetOutsideWhatTheMachineAndTheLevelAllowIsRefused)
 {

@@ -3,6 +3,7 @@
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 namespace standin {
 namespace {
@@ -34,6 +35,7 @@ public:
     int64_t spin(const std::string& machine, const std::string& force)
     {
         const int64_t before = server.credits();
+        casino::openMachineForGood(server, machine);
         server.force(machine, force);
         client.act("slots_spin15", DataNode::object({{"game", machine}, {"flat_wager_amount", 2000}}));
         return server.credits() - before + 2000;

@@ -1,4 +1,5 @@
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 #include <map>
 
@@ -29,6 +30,7 @@ public:
 
     DataNode spin(int shape, int64_t wager = 3000, const std::string& game = giftMachine)
     {
+        casino::openMachineForGood(server, game);
         server.force(game, "loss");
         DataNode spin = DataNode::object({{"game", game}, {"flat_wager_amount", wager}});
         if (shape)
@@ -120,6 +122,7 @@ TEST_F(MysteryGiftsTest, OnlyQualifyingSpinsOfTheFeaturesMachinesCarryGifts)
 
 TEST_F(MysteryGiftsTest, TheGiftsSummaryIsQueuedAfterThatOfTheSpinsBonus)
 {
+    casino::openMachineForGood(server, giftMachine);
     server.force(giftMachine, "free_spins");
     const DataNode reply = client.act("slots_spin15",
         DataNode::object({{"game", giftMachine}, {"flat_wager_amount", 3000}, {"force_mystery_gift", 1}}));

@@ -2,6 +2,7 @@
 #include "standin/core/Player.h"
 #include "tests/features/quests/TenNodePath.h"
 #include "tests/standin/WireClient.h"
+#include "tests/support/OpenMachine.h"
 
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ public:
 
     DataNode spinIn(const std::string& game, const std::string& force, int64_t wager = 3000)
     {
+        casino::openMachineForGood(server, game);
         server.force(game, force);
         return client.act("slots_spin15", DataNode::object({{"game", game}, {"flat_wager_amount", wager}}));
     }

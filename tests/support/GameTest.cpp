@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "tests/support/DialogPlayers.h"
+#include "tests/support/OpenMachine.h"
 #include "tests/support/ScreenRows.h"
 
 #include "app/GameState.h"
@@ -182,6 +183,7 @@ void GameTest::openMachine(const std::string& key)
     const Shared<LobbyGame> game = LobbyGame::find(key);
     if (!game)
         throw Fault("The lobby has no machine " + key);
+    openMachineForGood(server, key);
     closeDialogs();
     GameState::pushGame(game);
     Loading::show(Loading::LoadingTransactionTarget::GAME);
