@@ -141,6 +141,14 @@ TEST_F(ForgedRequestsTest, ABetOutsideWhatTheMachineAndTheLevelAllowIsRefused)
     }
 }
 
+TEST_F(ForgedRequestsTest, ASpinOfMoreThanThePlayerHoldsIsRefused)
+{
+    server.setCredits(4999);
+    expectRefused("slots_spin15", spinOf("orchard01", 5000), "Not enough credits.");
+    server.setCredits(5000);
+    expectSpun(spinOf("orchard01", 5000));
+}
+
 } // namespace
 
 } // namespace standin
