@@ -72,6 +72,15 @@ void Player::raise(std::string_view type, DataNode event)
     record["events"].push(std::move(event));
 }
 
+bool Player::hasQueued(std::string_view type, std::string_view eventId) const
+{
+    for (const DataNode& queued : record.get("events").items()) {
+        if (queued.get("type").asString() == type && queued.get("event").asString() == eventId)
+            return true;
+    }
+    return false;
+}
+
 List<DataNode> Player::takeEvents()
 {
     List<DataNode> events = std::move(record["events"].items());

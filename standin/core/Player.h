@@ -29,6 +29,8 @@ public:
     /// Queues an event for the player's next batch reply, which may be the one being made.
     void raise(std::string_view type, DataNode event = DataNode::object());
     List<DataNode> takeEvents();
+    /// Whether an event of this type and "event" id waits for the next reply already.
+    bool hasQueued(std::string_view type, std::string_view eventId) const;
 
     World& world;
     DataNode& record;

@@ -112,13 +112,13 @@ void sendRace(Player& player, const DataNode&)
     player.raise("leaderboard_update", update);
 }
 
-/// A win is paid once: the claim takes it, and a claim of nothing that waits pays nothing.
+/// A win is paid once: the claim takes it, and a claim of nothing that waits is refused.
 void claimWin(Player& player, const DataNode& action)
 {
     DataNode& state = player.state(feature);
     const DataNode& pending = state.get("pending");
     if (pending.isNull() || pending["event"].asString() != action.get("event").asString())
-        return;
+        throw Refusal("There is no race win " + action.get("event").asString() + " to claim.");
     player.addCredits(pending["credits"].asLong());
     state.remove("pending");
 }

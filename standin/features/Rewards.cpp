@@ -119,15 +119,6 @@ const DataNode& rewardsOf(const DataNode& pending)
     return pending.isArray() ? pending : pending["reward"];
 }
 
-bool isQueued(Player& player, const std::string& event)
-{
-    for (const DataNode& queued : player.record.get("events").items()) {
-        if (queued["type"].asString() == "reward_grant" && queued["event"].asString() == event)
-            return true;
-    }
-    return false;
-}
-
 // Grants pushed at login.
 
 /// A grant that the player has not collected comes back with the event that it had, so that claiming it still pays
@@ -136,7 +127,7 @@ void raiseUnclaimedGrants(Player& player)
 {
     const DataNode unclaimed = player.state("rewards").get("pending_grants");
     for (const auto& [event, pending] : unclaimed.members()) {
-        if (pending.isObject() && !isQueued(player, event))
+        if (pending.isObject() && !player.hasQueued("reward_grant", event))
             player.raise("reward_grant", pending);
     }
 }
@@ -157,13 +148,13 @@ void raiseGrants(Player& player, DataNode&)
     }
 }
 
-/// Each grant pays once; a second claim of it, or of an unknown event, changes nothing.
+/// Each grant pays once; a second claim of it, or a claim of an unknown event, is refused.
 void claimGrant(Player& player, const DataNode& action)
 {
     DataNode& pending = player.state("rewards")["pending_grants"];
     const std::string event = action["event"].asString();
     if (!pending.has(event))
-        return;
+        throw Refusal("There is no grant " + event + " to claim.");
     const DataNode rewards = rewardsOf(pending[event]);
     pending.remove(event);
     for (const DataNode& entry : rewards.items())

@@ -124,11 +124,14 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
     player.raise("race_tournament_won", DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}}));
 }
 
-/// An award that a closed game never claimed is announced again with the next session, until it is.
+/// An award that a closed game never claimed is announced again with the next session, until it is, unless it waits
+/// for this session already: the client claims each that it is told of, and a second claim is refused.
 void announceUnclaimed(Player& player, DataNode&)
 {
     DataNode& state = player.state(feature);
     for (const auto& [event, award] : state["pending"].members()) {
+        if (player.hasQueued("race_tournament_won", event))
+            continue;
         const DataNode& winners = state.get("winners").get(event);
         player.raise("race_tournament_won",
             DataNode::object(
@@ -182,13 +185,13 @@ void countSpin(Player& player, SpinReport& spin)
     sendUpdate(player, spin.machine.key());
 }
 
-/// An award is paid once: the claim takes it, and a claim of nothing that waits pays nothing.
+/// An award is paid once: the claim takes it, and a claim of nothing that waits is refused.
 void claimAward(Player& player, const DataNode& action)
 {
     DataNode& pending = player.state(feature)["pending"];
     const std::string event = action.get("event").asString();
     if (!pending.has(event))
-        return;
+        throw Refusal("There is no tournament award " + event + " to claim.");
     player.addCredits(pending.get(event).asLong());
     pending.remove(event);
     player.state(feature)["winners"].remove(event);

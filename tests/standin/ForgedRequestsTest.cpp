@@ -2,6 +2,8 @@
 // the game server's error block, and the account is left as it was.
 
 #include "standin/core/Player.h"
+#include "standin/features/Inbox.h"
+#include "standin/features/Rewards.h"
 #include "standin/features/Vip.h"
 #include "tests/standin/WireClient.h"
 
@@ -147,6 +149,68 @@ TEST_F(ForgedRequestsTest, ASpinOfMoreThanThePlayerHoldsIsRefused)
     expectRefused("slots_spin15", spinOf("orchard01", 5000), "Not enough credits.");
     server.setCredits(5000);
     expectSpun(spinOf("orchard01", 5000));
+}
+
+TEST_F(ForgedRequestsTest, APickOrCollectOfABonusOrPrizeNotInPlayIsRefused)
+{
+    struct Case {
+        const char* type;
+        const char* properties;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"accept_credits", R"({"event": "gift_99"})", "There is no such gift."},
+        {"play_bonus_game5", R"({"event": "gift_99", "bonus_type": "gifting"})", "There is no such bonus game."},
+        {"play_bonus_choice_game2", R"({"game": "orchard01", "bonus_game": "orchard01_freespin",
+            "bonus_game_group": "orchard01_choice", "bet_multiplier": 1000})",
+            "The spin offered no such choice."},
+        {"collect_bonus", R"({"bonus": "mega_bonus"})", "There is no such bonus."},
+        {"quest_play_final_wheel_game", "{}", "There is no final wheel to play."},
+        {"coin_sweepstakes_collect", R"({"event": "sweepstakes_1"})", "Nothing is owed for that drawing."},
+        {"claim_feed", R"({"access_key": "forged"})", "cannot be claimed"},
+        {"reward_claim", R"({"event": "grant_99"})", "There is no grant grant_99 to claim."},
+        {"claim_race_tournament_award", R"({"event": "tournament-orchard01-1"})", "There is no tournament award"},
+        {"leaderboard_claim_win", R"({"event": "race-win-1"})", "There is no race win race-win-1 to claim."},
+        {"reactivate_friend_accepted", R"({"event": "reactivate_1"})", "Nothing is owed for reactivate_1."},
+        {"accept_reward_for_vip_phone_num", R"({"event": "vip_phone_1"})", "There is no such reward."},
+        {"network_connect_accept_incentive", R"({"event": "incentive_1"})", "There is no such incentive."},
+        {"one_time_charm_grant_accept", R"({"event": "charm_grant_1"})", "There is no such grant of charms."},
+        {"subscriptions_benefit_activate", R"({"benefit": "daily_bonus"})", "Only a subscriber has benefits."},
+    };
+    for (const Case& collect : cases)
+        expectRefused(collect.type, DataNode::parse(collect.properties), collect.complaint);
+}
+
+TEST_F(ForgedRequestsTest, APrizeAlreadyPaidIsRefusedWhenCollectedAgain)
+{
+    change([](Player& player) {
+        Inbox::deliver(player, DataNode::object({{"type", "gift_credits"}, {"sender_qid", "friend"}, {"amount", 100}}));
+        Rewards::grant(player, DataNode::parse(R"({"name": "test", "reward": [{"type": "credits", "amount": 500}]})"));
+        player.state("tournaments")["pending"]["tournament-orchard01-1"] = 700;
+    });
+    const DataNode announced = client.act("get_static_buffs_data");
+    const std::string gift = eventOf(announced, "gift_credits")["event"].asString();
+    const std::string grant = eventOf(announced, "reward_grant")["event"].asString();
+    struct Case {
+        const char* type;
+        DataNode properties;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"accept_credits", DataNode::object({{"event", gift}}), "There is no such gift."},
+        {"reward_claim", DataNode::object({{"event", grant}}), "There is no grant"},
+        {"claim_race_tournament_award", DataNode::object({{"event", "tournament-orchard01-1"}}),
+            "There is no tournament award"},
+        {"collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}, {"auto_collect", false}}),
+            "The daily bonus is not ready."},
+    };
+    for (const Case& collect : cases) {
+        SCOPED_TRACE(collect.type);
+        const int64_t before = server.credits();
+        EXPECT_FALSE(client.act(collect.type, collect.properties).has("error"));
+        EXPECT_GT(server.credits(), before);
+        expectRefused(collect.type, collect.properties, collect.complaint);
+    }
 }
 
 } // namespace
