@@ -1,5 +1,6 @@
 #include "standin/StandIn.h"
 #include "standin/core/World.h"
+#include "standin/slots/Machine.h"
 #include "standin/slots/Simulation.h"
 
 #include <CLI/CLI.hpp>
@@ -31,10 +32,16 @@ void serveUntilInterrupted(const standin::Options& options)
     sigwait(&signals, &received);
 }
 
-void printSimulation(const standin::Options& options, const std::string& machine, int spins)
+void printSimulation(const standin::Options& options, const std::string& key, int spins, std::optional<int64_t> bet)
 {
     standin::World world(options.contentFolder, "", options.seed.value_or(1), [] { return 0; });
-    std::cout << standin::Simulation::run(world.machine(machine), world.dice, spins).toString();
+    const standin::Machine& machine = world.machine(key);
+    const int64_t wager = bet.value_or(machine.baseWager());
+    const int64_t multiplier = wager / machine.baseWager();
+    // Only the bets of its wager set are played, as the server takes no other.
+    if (!machine.betMultipliers().contains(multiplier) || wager % machine.baseWager() != 0)
+        throw std::invalid_argument(key + " offers no bet of " + std::to_string(wager));
+    std::cout << standin::Simulation::run(machine, world.dice, spins, multiplier).toString();
 }
 
 } // namespace
@@ -44,6 +51,7 @@ int main(int argc, char** argv)
     standin::Options options{.contentFolder = contentBesideProgram()};
     std::string machine;
     int spins = 1'000'000;
+    std::optional<int64_t> bet;
 
     CLI::App app("The local game server and service back end. It listens on 127.0.0.1 only.");
     app.add_option("--port", options.port, "The port; any free one by default")->check(CLI::Range(0, 65535));
@@ -62,13 +70,15 @@ int main(int argc, char** argv)
         ->type_name("TIME");
     app.add_option("--simulate", machine, "Instead of serving, plays this machine and prints what it paid");
     app.add_option("--spins", spins, "How many spins to simulate")->check(CLI::PositiveNumber);
+    app.add_option("--bet", bet, "The bet, in credits, at which to simulate; the machine's smallest by default")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (machine.empty())
             serveUntilInterrupted(options);
         else
-            printSimulation(options, machine, spins);
+            printSimulation(options, machine, spins, bet);
         return 0;
     } catch (const std::exception& exception) {
         std::cerr << exception.what() << '\n';

@@ -82,11 +82,6 @@ void SpinFeature::playDrawnSpins(
     }
 }
 
-void SpinFeature::expect(Expectation& expectation, double turns) const
-{
-    expectation.otherReturn += turns * recipe["share"].asDouble();
-}
-
 namespace {
 
 /// Runs of a mode played with some of its features, in their order, for a price.
@@ -160,9 +155,8 @@ SpinFeature::PlayedPrice SpinFeature::priceByPlay() const
 
 SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
 {
-    // The pays are sized at the smallest bet, where a feature with a checkpoint never comes up by its roll.
-    const bool rolls = recipe["checkpoint"].asInt(0) <= 1;
-    const double chance = rolls ? 1 / std::max(recipe["every"].asDouble(usualEvery), 1.0) : 0;
+    // It is priced at the bet that opens it, where it rolls as its recipe says; the bets below leave it out.
+    const double chance = 1 / std::max(recipe["every"].asDouble(usualEvery), 1.0);
     // What it adds on a spin that it comes up in, and how often the reels bring it by themselves on the others, which
     // is counted, since the few such spins would price what they pay poorly.
     // What it changes on the spins that it does not play, as the stops that it keeps off its symbols, is priced too.
@@ -236,7 +230,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     const auto playRun = [&](PricingSide& side, const List<List<int>>& stops, double sign, PlayedPrice& into,
                              List<List<int>>* moved) {
         DataNode runMemory;
-        Round round{.dice = side.dice, .memory = parent ? runMemory : side.kept};
+        Round round{.dice = side.dice, .memory = parent ? runMemory : side.kept, .betMultiplier = opensAt()};
         // What the run pays, which a multiplier of all that it has won may grow.
         Expectation paid;
         FreeSpinRun run(runLength);
@@ -277,11 +271,11 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
                 && (*found)->multiplier == spin.winMultiplier)
                 spin.wins = std::move((*found)->wins);
             else
-                spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
+                spin.wins = mode.winsOf(spin);
             if (&side == &with && isWithoutPlain && index < runLength) {
                 foundWithIt.resize(std::max(foundWithIt.count(), index + 1));
                 foundWithIt[index].reset();
-                if (spin.reelSet == &mode.reelSet && spin.grid == spin.landed)
+                if (spin.reelSet == &mode.reelSet && spin.grid == spin.landed && !spin.paidLines)
                     foundWithIt[index] = WinsOfAStop{spin.stops, spin.winMultiplier, spin.wins};
             }
             for (const SpinFeature* feature : side.features)
@@ -367,7 +361,7 @@ bool SpinFeature::comesUp(Spin& spin, double usualEvery) const
     const double every = recipe["every"].asDouble(usualEvery);
     const bool isForced = spin.round.isForced(*this);
     // A feature with a checkpoint plays only at that many bets or more; a tester may still force it.
-    if (!isForced && spin.round.betMultiplier < recipe["checkpoint"].asInt(0))
+    if (!isForced && spin.round.betMultiplier < opensAt())
         return false;
     const bool isCertain = every <= 1 || isForced;
     if (!isCertain && (spin.isQuiet || !spin.round.dice.oneIn(every)))

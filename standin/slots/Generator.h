@@ -3,6 +3,7 @@
 #include "standin/core/Prelude.h"
 #include "standin/slots/LinePays.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,8 +91,8 @@ public:
     /// plays runs that its mode's triggers lengthen as they do in a player's, each spin priced for an average one.
     virtual bool growsOverTheRun() const { return false; }
 
-    /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
-    void expect(Expectation& expectation, double turns) const override;
+    /// The bet multiplier from which it plays: its recipe's "checkpoint", below which it never comes up by its roll.
+    int64_t opensAt() const { return std::max<int64_t>(recipe["checkpoint"].asLong(1), 1); }
 
 protected:
     /// What a feature priced by playing it adds to an average spin of its mode: the wins that it changes, counted in
@@ -113,8 +114,8 @@ protected:
     static void playDrawnSpins(
         const ReelMode& mode, const std::string& seed, int spins, const std::function<void(Spin&)>& play);
 
-    /// Adds the price that `priceByPlay` works out, the first time it is asked for. Throws a Fault for a recipe that
-    /// gives a "share", which nothing would read.
+    /// Adds the price that `priceByPlay` works out, the first time it is asked for, which is the price at the bet that
+    /// opens it. Throws a Fault for a recipe that gives a "share", which nothing would read.
     void expectByPlay(Expectation& expectation, double turns) const;
     /// By default, for a feature that works through the grid, with its stops, its changes to the symbols and the
     /// multiplier of the wins, and what it pays beside them: plays it on its own reels. Wins of the table that it pays

@@ -14,6 +14,8 @@ struct Expectation {
     std::map<std::pair<int, int>, double> hits;
     /// Everything else, in bets.
     double otherReturn = 0;
+    /// The bet multiplier whose features it counts: a feature gated at a higher bet adds nothing.
+    int64_t betMultiplier = 1;
 
     /// Counts the line and way wins of a played grid, each as often as its multiplier, so many times over: what a
     /// feature that is priced by playing it finds holds for any scale of the pays.
@@ -34,12 +36,13 @@ public:
     int64_t credits(int rank, int run) const { return table[rank][run]; }
 
     DataNode describe(const List<std::string>& symbols) const;
+    /// What the hits come to in credits, for a bet multiplier of 1.
+    double expectedCredits(const Expectation& expectation) const;
 
 private:
     void fill(int shortestRun, double scale);
     /// Raises single pays from a filled table, nearer to so many credits a spin without going past them.
     void raiseTowards(const Expectation& expectation, double credits);
-    double expectedCredits(const Expectation& expectation) const;
 
     List<List<int64_t>> table;
 };

@@ -1,5 +1,6 @@
 #include "standin/slots/Machine.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "standin/core/Content.h"
 #include "standin/core/Refusal.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr double usualReturn = 0.945;
 /// Line wins keep at least this much, however rich the bonuses are.
 constexpr double leastLineReturn = 0.2;
+/// The least that any bet may be priced to return, where a feature gated by the bet is left out below it. Two points
+/// over the least that the return walk holds a machine to leaves room for the error of the played prices.
+constexpr double leastReturnAtAnyBet = 0.92;
 constexpr int usualShortestRun = 3;
 constexpr int usualWilds = 3;
 constexpr int mostTriesForAim = 100'000;
@@ -38,6 +42,8 @@ Machine::Machine(const std::string& key, const Content& content, const std::opti
 {
     if (smallestWager <= 0)
         throw Fault(key + " names the unknown wager set " + record.wagerSet());
+    for (const DataNode& wager : content.globalItem("wager_sets", record.wagerSet())["wagers"].items())
+        offeredMultipliers.push_back(wager["wager"].asLong() / smallestWager);
     // A machine whose client restores its reels to strips of known names gives its base reel set that name.
     base = &addMode(content.machines()[key]["base_reel_set"].asString(key + "_base"), content.machines()[key], nullptr);
     if (settled) {
@@ -116,15 +122,49 @@ void Machine::layStripsForWhatFeaturesBringIn()
         mode->aimTriggersPastWhatFeaturesBringIn();
 }
 
+int64_t Machine::playsAsAt(int64_t betMultiplier) const
+{
+    int64_t opened = 1;
+    for (const auto& generator : generators) {
+        if (const auto* feature = dynamic_cast<const SpinFeature*>(generator.get());
+            feature && feature->opensAt() <= betMultiplier)
+            opened = std::max(opened, feature->opensAt());
+    }
+    return opened;
+}
+
 void Machine::settlePays()
 {
     // Features that are priced by playing them find their wins with the table that the base reels alone would have.
     // What they count are hits, which hold at the final scale as well.
     pays = tableOfTheReelsAlone();
-    Expectation expectation;
+    // One table pays at every bet, so it is sized at the largest, where every feature gated by the bet plays: no bet
+    // returns more than the mark, and those below a feature's checkpoint return less by its price.
+    Expectation expectation{.betMultiplier = offeredMultipliers.back()};
     base->expect(expectation, 1);
     const double wanted = record["return"].asDouble(usualReturn);
     pays = tableFor(expectation, std::max(wanted - expectation.otherReturn, leastLineReturn));
+    // The bets below the largest that play apart from it, each from the bet that opens its features.
+    List<int64_t> lower;
+    for (const int64_t multiplier : offeredMultipliers) {
+        const int64_t opened = playsAsAt(multiplier);
+        if (opened != playsAsAt(offeredMultipliers.back()) && !lower.contains(opened))
+            lower.push_back(opened);
+    }
+    for (const int64_t multiplier : lower) {
+        if (const double returned = pricedReturnAt(multiplier); returned < leastReturnAtAnyBet)
+            throw Fault(
+                formatText("{0} returns {1:P1} at {2} times the smallest bet, where the features gated at higher "
+                           "bets are left out, less than the {3:P0} that every bet must: make them pay less",
+                    key(), returned, multiplier, leastReturnAtAnyBet));
+    }
+}
+
+double Machine::pricedReturnAt(int64_t betMultiplier) const
+{
+    Expectation expectation{.betMultiplier = betMultiplier};
+    base->expect(expectation, 1);
+    return pays.expectedCredits(expectation) / static_cast<double>(smallestWager) + expectation.otherReturn;
 }
 
 void Machine::finishGameData()

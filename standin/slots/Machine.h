@@ -21,6 +21,13 @@ public:
     const std::string& key() const { return record.key(); }
     /// The smallest bet, whose multiplier is 1.
     int64_t baseWager() const { return smallestWager; }
+    /// The multipliers of the bets that its wager set offers, from the smallest.
+    const List<int64_t>& betMultipliers() const { return offeredMultipliers; }
+    /// The smallest bet multiplier that plays as this one does, with the same features gated by the bet open: two
+    /// bets with the same answer pay alike for each credit bet.
+    int64_t playsAsAt(int64_t betMultiplier) const;
+    /// What its parts are priced to return together at a bet multiplier, on the pays that it settled on.
+    double pricedReturnAt(int64_t betMultiplier) const;
     const ReelMode& baseMode() const { return *base; }
     /// Only there once the machine is built.
     const LinePays& linePays() const { return pays; }
@@ -97,6 +104,7 @@ private:
 
     const Content& contentRef;
     int64_t smallestWager = 0;
+    List<int64_t> offeredMultipliers;
     List<std::unique_ptr<Generator>> generators;
     List<std::unique_ptr<ReelMode>> modes;
     const ReelMode* base = nullptr;

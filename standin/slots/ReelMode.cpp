@@ -188,15 +188,7 @@ void ReelMode::play(Spin& spin) const
     spin.grid = spin.landed;
     for (const SpinFeature* feature : features)
         feature->mutate(spin);
-    if (spin.paidLines) {
-        const Grid paid = spin.grid.window(spin.paidFrom, spin.paidLines->shape.reelCount());
-        for (Win& win : findWins(paid, *spin.paidLines, machine.linePays(), machine.symbols.paying.count())) {
-            win.multiplier *= spin.winMultiplier;
-            spin.wins.push_back(std::move(win));
-        }
-    } else {
-        std::ranges::move(winsOf(spin.grid, spin.winMultiplier), std::back_inserter(spin.wins));
-    }
+    std::ranges::move(winsOf(spin), std::back_inserter(spin.wins));
     for (const SpinFeature* feature : features)
         feature->afterWins(spin);
     for (const Trigger* trigger : spin.triggered)
@@ -231,6 +223,17 @@ void ReelMode::land(Spin& spin) const
     }
 }
 
+List<Win> ReelMode::winsOf(const Spin& spin) const
+{
+    if (!spin.paidLines)
+        return winsOf(spin.grid, spin.winMultiplier);
+    const Grid paid = spin.grid.window(spin.paidFrom, spin.paidLines->shape.reelCount());
+    List<Win> wins = findWins(paid, *spin.paidLines, machine.linePays(), machine.symbols.paying.count());
+    for (Win& win : wins)
+        win.multiplier *= spin.winMultiplier;
+    return wins;
+}
+
 List<Win> ReelMode::winsOf(const Grid& grid, int64_t multiplier) const
 {
     List<Win> wins = findWins(grid, lineSet, machine.linePays(), machine.symbols.paying.count());
@@ -242,8 +245,11 @@ List<Win> ReelMode::winsOf(const Grid& grid, int64_t multiplier) const
 void ReelMode::expect(Expectation& expectation, double spins) const
 {
     expectWins(expectation, reelSet, machine.symbols.paying.count(), spins);
-    for (const SpinFeature* feature : features)
-        feature->expect(expectation, spins);
+    for (const SpinFeature* feature : features) {
+        // A feature gated by the bet plays only from the bet that opens it.
+        if (feature->opensAt() <= expectation.betMultiplier)
+            feature->expect(expectation, spins);
+    }
     for (const Trigger& trigger : triggers)
         trigger.expect(expectation, reelSet, spins);
 }

@@ -25,6 +25,8 @@ public:
     void play(Spin& spin) const;
     /// The line or way wins of any grid of this shape, for features that look again after a tumble or a respin.
     List<Win> winsOf(const Grid& grid, int64_t multiplier = 1) const;
+    /// The wins of a spin's grid and multiplier, on the lines that a feature chose for it where one did.
+    List<Win> winsOf(const Spin& spin) const;
 
     void expect(Expectation& expectation, double spins) const;
     /// The free spins that an average spin adds through its triggers.

@@ -334,6 +334,53 @@ TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThem)
     }
 }
 
+// A spotlight that pays three of the reels and reels that open from three to four or five pay other lines than the
+// reels' own, so they are priced by playing them. Priced as nothing, Marquee Nights and Canal Gates returned 86.7 %
+// and 70.1 % where their `return` was not set off the mark to make up for it.
+TEST_F(MachineTest, FeaturesThatPayOtherLinesArePricedByPlayingThem)
+{
+    for (const char* changes :
+        {
+            R"({"features": [{"type": "spotlight", "grid": {"reels": 3}}]})",
+            R"({"features": [{"type": "reel_size", "layouts": [{"grid": {"reels": 3}}, {"grid": {"reels": 4}, "every": 5},
+                {"grid": {"reels": 5}, "every": 9}]}]})",
+        }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.02) << changes;
+    }
+}
+
+// A feature that opens from twice the smallest bet is priced there, by play, and the one table of line pays is sized
+// for the largest bet, where it plays: that bet returns the mark and the smallest less by the feature's price, each as
+// priced. Sized at the smallest bet with the feature left out, Titan Grove returned 94.6 % there and 163.2 % at twice
+// it.
+TEST_F(MachineTest, AFeatureGatedByTheBetIsPricedAtTheBetsThatItOpensAt)
+{
+    const Machine& machine = variant(R"({"bonuses": [], "features": [{"type": "wild_reels", "name": "canopy",
+        "reels": [2, 3, 4], "most": 1, "every": 300, "checkpoint": 2}]})");
+    EXPECT_EQ(machine.playsAsAt(1), 1);
+    EXPECT_EQ(machine.playsAsAt(3), 2);
+    const double smallest = machine.pricedReturnAt(1);
+    const double opened = machine.pricedReturnAt(2);
+    EXPECT_NEAR(opened, 0.945, 0.005);
+    EXPECT_NEAR(machine.pricedReturnAt(machine.betMultipliers().back()), opened, 1e-12);
+    EXPECT_LT(smallest, opened - 0.01);
+    for (const auto& [bet, priced] : {std::pair{1, smallest}, {2, opened}, {1000, opened}})
+        EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000, bet).returned, priced, 0.012) << bet;
+}
+
+// A gated feature that pays so much that the bets below it would return less than 92 % is refused, naming the bet, as
+// Titan Grove's canopy of one or two wild reels in every 18 spins left its smallest bet at 54.6 %.
+TEST_F(MachineTest, AFeatureGatedByTheBetThatLeavesTheBetsBelowItTooLowIsRefused)
+{
+    try {
+        variant(
+            R"({"features": [{"type": "wild_reels", "reels": [2, 3, 4], "most": 2, "every": 18, "checkpoint": 2}]})");
+        ADD_FAILURE() << "the record was taken";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("at 1 times the smallest bet"));
+    }
+}
+
 // Respins that start when two reels fill with a symbol, as its roll or the reels themselves bring it: the wins of
 // reels that the roll moves to the symbol are the feature's, and those of reels that landed full by themselves are the
 // reels' own, already counted in their pays. Priced as a roll's, such a machine returned 89.0 % over two million spins.
@@ -480,18 +527,22 @@ TEST_F(MachineTest, ARunOfFreeSpinsHoldsOnlyTheSpinsThatFitInTheLongestRun)
 }
 
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
-// refused, naming the recipe.
+// refused, naming the recipe: the reels that open wider and the spotlight, the last that a share priced, too.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)
 {
-    try {
-        variant(R"({"features": [{"type": "reshuffle", "name": "shuffled", "every": 6, "share": 0.3}]})");
-        ADD_FAILURE() << "a share was taken";
-    } catch (const Fault& fault) {
-        EXPECT_THAT(fault.what(), testing::HasSubstr("shuffled is priced by playing it and reads no \"share\""));
+    for (const char* features : {
+             R"([{"type": "reshuffle", "name": "shuffled", "every": 6, "share": 0.3}])",
+             R"([{"type": "reel_size", "name": "shuffled", "share": 0.1, "layouts": [{"grid": {"reels": 3}},
+                 {"grid": {"reels": 5}, "every": 5}]}])",
+             R"([{"type": "spotlight", "name": "shuffled", "share": 0.1, "grid": {"reels": 3}}])",
+         }) {
+        try {
+            variant((std::string(R"({"features": )") + features + "}").c_str());
+            ADD_FAILURE() << "a share was taken: " << features;
+        } catch (const Fault& fault) {
+            EXPECT_THAT(fault.what(), testing::HasSubstr("shuffled is priced by playing it and reads no \"share\""));
+        }
     }
-    // A feature that its share still prices keeps it.
-    EXPECT_NO_THROW(variant(R"({"features": [{"type": "reel_size", "share": 0.1, "layouts": [{"grid": {"reels": 3}},
-        {"grid": {"reels": 5}, "every": 5}]}]})"));
 }
 
 // A feature that moves the stops rolls once a spin, also in free spins, where the whole run is one round: once it had

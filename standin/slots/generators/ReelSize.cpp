@@ -31,6 +31,9 @@ public:
             machine.gameData["reel_sets"].push(layoutReelSet(reels, layouts[index]));
     }
 
+    /// It pays other lines than the reels' own, which their price counts, so it is priced as what it changes of them.
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         int chosen = 0;

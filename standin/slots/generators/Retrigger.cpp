@@ -24,6 +24,9 @@ public:
             .spins = spins,
         });
     }
+
+    /// Its spins are priced with its mode's triggers, as a prize of its symbol's.
+    void expect(Expectation&, double) const override {}
 };
 
 } // namespace

@@ -19,6 +19,9 @@ public:
         setup.mode->reelSet.lineSetKey = lines.shape.lineSetKey();
     }
 
+    /// It pays other lines than the reels' own, which their price counts, so it is priced as what it changes of them.
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         spin.round.markPlayed(*this);

@@ -10,6 +10,9 @@ class TesterTier : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    /// A player never meets it, so it pays nothing.
+    void expect(Expectation&, double) const override {}
+
     void mutate(Spin& spin) const override
     {
         if (spin.round.isForced(*this))
