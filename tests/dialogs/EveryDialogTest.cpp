@@ -325,13 +325,6 @@ const OrderedMap<std::string, KeptOpen>& keptOpenByEscape()
     return kept;
 }
 
-/// Those that the walk cannot judge yet, and why.
-const OrderedMap<std::string, std::string>& unjudgedByEscape()
-{
-    static const OrderedMap<std::string, std::string> unjudged = {};
-    return unjudged;
-}
-
 bool isATest(const std::string& name)
 {
     const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
@@ -352,8 +345,6 @@ class EveryDialogEscapeTest : public DialogWalk, public testing::WithParamInterf
 TEST_P(EveryDialogEscapeTest, EscapeClosesIt)
 {
     const std::string key = GetParam();
-    if (const std::string* reason = unjudgedByEscape().find(key))
-        GTEST_SKIP() << *reason;
     startToLobby();
     closeDialogs();
     const Ref<DialogBase> dialog = open(key);
