@@ -253,9 +253,13 @@ public:
 TEST_P(EveryDialogOverTheStripTest, LeavesTheStripClearOfTheReelsAtEitherShape)
 {
     const std::string key = GetParam();
+    // A dialog that waits for the lobby never stands over a machine.
+    if (key == "vip_new_game")
+        GTEST_SKIP() << "It opens in the lobby only.";
     constexpr PixelSize fourToThree{1024, 768};
     constexpr PixelSize sixteenToNine{1280, 720};
-    server.overrideTables(DataNode::parse(tournamentTables()));
+    // The live game's levels, which the dialogs of a level up show.
+    server.overrideTables(DataNode::parse(tournamentTables(true, "50,30,20", "3000, 2000, 1000, 500, 0, 0, 0", false)));
     Screen::setSize(sixteenToNine);
     startToLobby();
     closeDialogs();

@@ -19,13 +19,14 @@ namespace casino {
 
 /// The stand-in's tournaments on, and the client's experiment, with rounds of an hour in which the rivals' scores
 /// climb to the given finals. Served or not, the client shows the strip; a round that is not served leaves the updates
-/// to the test.
+/// to the test. Without `hasOneLevel` the levels are the live game's.
 inline std::string tournamentTables(bool isServed = true, const std::string& distribution = "50,30,20",
-    const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
+    const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0", bool hasOneLevel = true)
 {
     return R"({"login": {"irka": {"tournaments": {"enabled": "true", "winner_distribution": ")" + distribution
-        + R"("}}}, "settings": {"levels": {"max_level": 1}, "tournaments": {"enabled": )"
-        + (isServed ? "true" : "false") + R"(, "seconds": 3600, "prize_base": 500000, "prize_percent": 5,
+        + R"("}}}, "settings": {)" + (hasOneLevel ? R"("levels": {"max_level": 1}, )" : "")
+        + R"("tournaments": {"enabled": )" + (isServed ? "true" : "false")
+        + R"(, "seconds": 3600, "prize_base": 500000, "prize_percent": 5,
         "shares": [50, 30, 20], "rival_scores": [)"
         + rivalScores + "]}}}";
 }
