@@ -254,8 +254,10 @@ void MainLobby::preAwake()
 
 void MainLobby::postAwake()
 {
-    if (!isFirstTime)
+    if (!isFirstTime) {
+        ToDoList::beginArrival();
         restorePreviousScrollPosition();
+    }
     showEntryPrompt();
     XPromoPQNSlotsUnlockDialog::checkPromo(false);
     LobbyGame::checkSkuGameUnlock(false);
