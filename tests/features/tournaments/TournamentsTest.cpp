@@ -541,6 +541,9 @@ TEST_F(TournamentsTest, TheWonDialogShowsTheTopThreeAndPaysOnceHoweverItCloses)
     startToLobby();
     Tournaments::processTournamentInfo(update(2, 9, element("me", 50, 2), element("me", 50)));
     const auto won = [&](const std::string& winners, const std::string& credits) {
+        // The server holds the award that it announces, and pays a claim of it once.
+        const int64_t award = credits.empty() ? 0 : 90000;
+        server.withPlayer([award](standin::Player& player) { player.state("tournaments")["pending"]["t-1"] = award; });
         Tournaments::processTournamentWon(JSON::parse(
             R"({"type": "race_tournament_won", "event": "t-1")" + credits + R"(, "winners": [)" + winners + "]}"));
         waitForDialog("tournament_won");
