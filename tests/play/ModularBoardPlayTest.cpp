@@ -12,6 +12,7 @@
 #include "platform/widgets/Label.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/ReelGame.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/ColourAdded.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -178,6 +179,49 @@ TEST_F(ModularBoardPlayTest, AKilnsGlazeShowsNoAmountOfCoins)
 TEST_F(ModularBoardPlayTest, TheGeodesCrystalsGrowTheJackpotThatItsHeartPays)
 {
     playBoard("geode01", "geode01_challenge");
+}
+
+// Every crystal and heart of the hoard shows the credits of its card from its first look on, and the heart turns up
+// on a face of its own, apart from the crystals' (both were a crown, the crystal's first one blank). Boards are played
+// until a heart has been picked.
+TEST_F(ModularBoardPlayTest, TheHoardsCrystalsAndHeartShowWhatTheyPayAsTheyTurn)
+{
+    enter("geode01");
+    std::map<std::string, std::set<std::string>> facesOf;
+    for (int hoard = 0; hoard < 6 && !facesOf.contains("HEART"); ++hoard) {
+        server.force("geode01", "geode01_challenge");
+        tap("Go/Spin");
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)) {
+            const Ref<ModularPickingGameVariant> round = board();
+            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                if (item->isRevealed)
+                    continue;
+                const Shared<ModularChallengeGameOutcomeEntry> entry = round->getCurrentPickOutcome();
+                const std::string group = entry->groupId();
+                tap(item->sceneObject());
+                seconds(0.7);
+                if (group == "CRYSTAL" || group == "HEART") {
+                    for (const Ref<SceneObject>& face : pickFacesShown(item->sceneObject())) {
+                        if (face->name() != "Tag")
+                            facesOf[group].insert(face->name());
+                    }
+                    EXPECT_EQ(item->sceneObject()->find("Amount/Label")->component<Label>()->text(),
+                        CreditsEconomy::convertCredits(entry->credits(), true))
+                        << group << " at its first look";
+                    if (group == "HEART")
+                        screenshot("geode01_heart.png");
+                }
+                seconds(2.5);
+                break;
+            }
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    ASSERT_TRUE(facesOf.contains("HEART")) << "no hoard gave up its heart";
+    EXPECT_EQ(facesOf["HEART"], std::set<std::string>{"Jackpot"});
+    EXPECT_FALSE(facesOf["CRYSTAL"].contains("Jackpot"));
 }
 
 TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPricesThem)

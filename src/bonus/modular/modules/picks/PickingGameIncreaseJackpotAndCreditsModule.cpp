@@ -108,6 +108,12 @@ Routine Module::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
         Audio::playSoundMapOrSoundKeyWithDelay(MAX_MULTIPLIER_REACHED_AUDIO, MAX_MULTIPLIER_REACHED_AUDIO_DELAY);
         Audio::tryToPlaySoundMapWithDelay(MAX_MULTIPLIER_REACHED_VO, MAX_MULTIPLIER_REACHED_VO_DELAY);
     }
+    // The credits go on the piece before its first look, which shows its amount too.
+    const int64_t credits = entry->credits();
+    if (const Ref<PickingGameCreditPickItem> creditItem =
+            PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+                pickItem->sceneObject(), useMultiplierLabel ? CreditType::Multiplier : CreditType::Default))
+        creditItem->setCreditLabels(credits);
     if (currentRevealInfo) {
         const JackpotRevealInformation look = *currentRevealInfo;
         if (!look.REVEAL_VO_AUDIO.empty())
@@ -130,11 +136,6 @@ Routine Module::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
     }
     if (pickItem->REVEAL_ANIMATION.empty())
         co_return;
-    const int64_t credits = entry->credits();
-    if (const Ref<PickingGameCreditPickItem> creditItem =
-            PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
-                pickItem->sceneObject(), useMultiplierLabel ? CreditType::Multiplier : CreditType::Default))
-        creditItem->setCreditLabels(credits);
     co_yield StartCoroutine(executeBasicOnRevealPick(pickItem));
     co_yield StartCoroutine(rollupCredits(credits, true));
 }

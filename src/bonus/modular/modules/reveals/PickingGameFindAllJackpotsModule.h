@@ -33,6 +33,9 @@ public:
     std::string FOUND_ALL_PRE_ROLLUP_ANIMATION_NAME;
     std::string FOUND_ALL_POST_ROLLUP_ANIMATION_NAME;
     int jackpotsFound = 0;
+
+protected:
+    bool showsPrizeOnPick() const override { return false; }
 };
 
 } // namespace casino

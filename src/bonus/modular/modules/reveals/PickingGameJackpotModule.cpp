@@ -6,6 +6,7 @@
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "bonus/modular/modules/PickingGameTrails.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/json/JSON.h"
@@ -71,6 +72,16 @@ Routine PickingGameJackpotModule::executeOnItemClick(Ref<PickingGameBasePickItem
             Audio::playWithDelay(Audio::soundMap(REVEAL_VO_SOUND_KEY), REVEAL_VO_SOUND_DELAY);
     } else if (!REVEAL_VO_SOUND_KEY.empty()) {
         Audio::playWithDelay(REVEAL_VO_SOUND_KEY, REVEAL_VO_SOUND_DELAY);
+    }
+    // The piece turns with the credits that it is about to pay written on it, so that its amount is never blank.
+    if (showsPrizeOnPick() && entry->credits() > 0) {
+        Ref<PickingGameCreditPickItem> creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+            pickItem->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default);
+        if (!creditItem)
+            creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+                pickItem->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Multiplier);
+        if (creditItem)
+            creditItem->setCreditLabels(entry->credits());
     }
     pickItem->REVEAL_ANIMATION = REVEAL_ANIMATION_NAME;
     co_yield StartCoroutine(PickingGameRevealModule::executeOnItemClick(pickItem));

@@ -36,6 +36,10 @@ public:
     std::string JACKPOT_WIN_ANIMATION_NAME;
     float JACKPOT_ANIMATION_START_DELAY = 0.25f;
     float WAIT_TO_ROLLUP_JACKPOT_CREDITS_DUR = 0;
+
+protected:
+    /// Whether a jackpot pick shows what it pays as it turns: a find-all piece pays only once its set is complete.
+    virtual bool showsPrizeOnPick() const { return true; }
 };
 
 } // namespace casino
