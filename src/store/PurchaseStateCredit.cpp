@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -100,18 +101,21 @@ bool shouldCredit(const Ref<DialogBase>& clickedDialog, const Shared<JSON>& data
     return credit;
 }
 
-/// Brings the player's credits to the server's total, which is what the purchase is worth.
+/// Brings the player's credits to the balance that the client expects of the server's total, which holds the purchase.
+/// The total also holds prizes that the server has booked and the player is still to collect, which their collect
+/// pays, and lacks claims that have not reached the server yet; the ledger accounts for both.
 void addCredits(const PurchaseEvent& event, const std::string& mismatchError)
 {
     const Shared<PlayerResource> credits = SlotsPlayer::instance()->credits;
     int64_t amount = event.credits;
     // Without the server's total there is nothing to correct against, and reading it as 0 would wipe the balance.
-    if (event.hasServerTotal && credits->amount + amount != event.serverTotal) {
-        // A balance that is the server's total already holds the purchase: the app stopped after the grant and
-        // before its event was heard, and the next login brought the total. Only another total is a mismatch.
-        if (credits->amount != event.serverTotal)
+    const int64_t expected = event.hasServerTotal ? CreditLedger::expectedOf(event.serverTotal) : -1;
+    if (event.hasServerTotal && credits->amount + amount != expected) {
+        // A balance that is the expected one already holds the purchase: the app stopped after the grant and before
+        // its event was heard, and the next login brought the total. Only another total is a mismatch.
+        if (credits->amount != expected)
             logError(mismatchError);
-        amount = event.serverTotal - credits->amount;
+        amount = expected - credits->amount;
     }
     credits->add(amount, "purchase", true, false);
 }

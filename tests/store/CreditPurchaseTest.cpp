@@ -1,5 +1,7 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "services/RateMe.h"
@@ -49,6 +51,22 @@ TEST_F(CreditPurchaseTest, TheBalanceIsBroughtToTheServersTotalAndTheConfirmatio
         EXPECT_TRUE(showsText("YOU GOT 500 COINS"));
         closeDialogs();
     }
+}
+
+// The server's total holds a level's credits that it booked with a spin and the player has not collected yet: the
+// purchase leaves them to the collect, which pays them once, and the balance is then the server's total.
+TEST_F(CreditPurchaseTest, APrizeStillToCollectIsLeftToItsCollect)
+{
+    const int64_t before = credits()->amount;
+    CreditLedger::book(2000, UncollectedPrizes::LEVEL_UP, "LEVEL UP");
+    NewEconomyManager::creditPurchase(JSON::parse(purchaseEvent(2500)));
+    EXPECT_EQ(credits()->amount, before + 500);
+    EXPECT_EQ(credits()->amount, CreditLedger::expectedOf(before + 2500));
+
+    credits()->add(2000, UncollectedPrizes::LEVEL_UP);
+    EXPECT_EQ(credits()->amount, before + 2500);
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
+    EXPECT_EQ(CreditLedger::expectedOf(before + 2500), before + 2500);
 }
 
 TEST_F(CreditPurchaseTest, ClosingTheConfirmationInAMachineLeavesTheRatingForTheLobby)
