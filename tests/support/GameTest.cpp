@@ -202,10 +202,15 @@ void GameTest::returnToLobby()
 void GameTest::closeDialogs()
 {
     seconds(dialogChangeSeconds);
+    // A spin that reaches many levels greets the player once for each machine that they open, one dialog after
+    // another: those are not counted, up to one for each machine, so that only a dialog that keeps coming back is.
+    int unlocksLeft = LobbyGame::getAll().count();
     for (int i = 0; i < mostDialogsInARow && Dialog::isShowing(); ++i) {
         // A dialog that is played through is left to its player, so that it pays as it would for a player.
         if (dialogPlayers().contains(Dialog::currentTypeKey()))
             return;
+        if (Dialog::currentTypeKey() == "game_unlocked" && unlocksLeft-- > 0)
+            --i;
         closeTopDialog();
         seconds(dialogChangeSeconds);
     }

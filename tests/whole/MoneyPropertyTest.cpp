@@ -175,19 +175,28 @@ public:
         waitUntilIdle();
     }
 
+    /// Spins once the machine takes a spin, as a player waits for the last autospin or a win's count to end; a machine
+    /// that never gets there is a fault.
+    void spinWhenReady()
+    {
+        waitFor("the machine to take a spin",
+            [this] { return isMachineIdle() && isShown("Go/Spin") && canTap(find("Go/Spin")); });
+        spin();
+    }
+
     void play(Move move, std::mt19937& dice)
     {
         switch (move) {
         case Move::SpinALoss:
             server.force(machine, "loss");
-            spin();
+            spinWhenReady();
             return;
         case Move::SpinOnTheServersDice:
-            spin();
+            spinWhenReady();
             return;
         case Move::PlayABonus:
             server.force(machine, firstBonusOf(machine));
-            spin();
+            spinWhenReady();
             return;
         case Move::StartAutospins:
             waitFor("the machine", isMachineIdle);
@@ -271,7 +280,7 @@ public:
         using Kind = standin::Disturbance::Kind;
         const Kind kinds[] = {Kind::LoseReply, Kind::Fail, Kind::Garble};
         server.disturb({.kind = kinds[dice() % 3], .path = "game.php", .status = 500});
-        spin();
+        spinWhenReady();
     }
 
     std::string machine;
