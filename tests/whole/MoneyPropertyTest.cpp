@@ -179,9 +179,14 @@ public:
     /// that never gets there is a fault.
     void spinWhenReady()
     {
+        waitForTheSpinButton();
+        spin();
+    }
+
+    void waitForTheSpinButton()
+    {
         waitFor("the machine to take a spin",
             [this] { return isMachineIdle() && isShown("Go/Spin") && canTap(find("Go/Spin")); });
-        spin();
     }
 
     void play(Move move, std::mt19937& dice)
@@ -208,7 +213,7 @@ public:
             return leaveAPrizeAcrossARestart();
         case Move::TurnOnNotifications:
             // The claim's reply has not come when the next wager checks the balances.
-            waitFor("the machine", isMachineIdle);
+            waitForTheSpinButton();
             NotificationManager::grantIncentiveCoins();
             tap("Go/Spin");
             return;
@@ -227,7 +232,7 @@ public:
     /// queued behind it.
     void collectWithABatchOnItsWay(std::mt19937& dice)
     {
-        waitFor("the machine", isMachineIdle);
+        waitForTheSpinButton();
         server.force(machine, "loss");
         tap("Go/Spin");
         waitFor("the spin to end", [] { return isMachineIdle() || (Dialog::isShowing() && !Dialog::isAnimating()); });
