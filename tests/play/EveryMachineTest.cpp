@@ -27,6 +27,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/BackdropCover.h"
+#include "tests/support/CongratulationWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/SpinsLeftWatch.h"
@@ -135,6 +136,10 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
     }
 }
 
+/// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended: ee01's board ends
+/// on "Congratulations!" in its instruction whatever its picks paid.
+const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {"ee01"};
+
 TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 {
     const std::string key = GetParam();
@@ -157,9 +162,11 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     // As each bonus plays, its figures are read as the player reads them.
     TextFitWatch texts;
     SpinsLeftWatch spinsLeft;
+    CongratulationWatch cheers;
     afterEachFrame = [&] {
         texts.frame();
         spinsLeft.frame();
+        cheers.frame();
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -177,6 +184,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         expectCreditsAgree();
         EXPECT_EQ(texts.take(), "") << "A text of " << name << " wraps a figure or runs outside its box.";
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
+        if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
+            EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
     }
     afterEachFrame = {};
     spin();

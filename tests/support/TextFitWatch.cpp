@@ -2,7 +2,6 @@
 
 #include "platform/base/Format.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 
@@ -12,10 +11,6 @@ namespace casino {
 
 namespace {
 
-/// Looked at once in so many frames: a figure stands far longer than that.
-constexpr int FRAMES_BETWEEN_LOOKS = 10;
-/// A fault must stand for this many looks running, a second: a figure that swells for a moment as it lands is no fault.
-constexpr int LOOKS_TO_STAND = 6;
 /// A laid-out text may pass its box by this share, as glyphs' edges do.
 constexpr float BOX_SLACK = 1.04f;
 
@@ -56,24 +51,11 @@ std::string placeOf(const Ref<SceneObject>& object)
 
 } // namespace
 
-void TextFitWatch::frame()
+void TextFitWatch::lookAtScreen()
 {
-    if (--framesToLook > 0)
-        return;
-    framesToLook = FRAMES_BETWEEN_LOOKS;
-    look();
-}
-
-void TextFitWatch::look()
-{
-    seenNow.clear();
-    for (const Ref<SceneObject>& root : Scenes::roots()) {
-        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
-            continue;
-        for (const Ref<Label>& label : root->componentsInChildren<Label>()) {
+    {
+        for (const Ref<Label>& label : shownLabels()) {
             const Ref<SceneObject> object = label->sceneObject();
-            if (label->text().empty() || label->color().a <= 0 || object->layer() == SceneObject::hiddenLayer)
-                continue;
             if (const std::optional<std::string> wrap = wrapInsideFigure(label->text(), label->processedText()))
                 note(placeOf(object), "wraps a figure between its lines: " + *wrap);
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
@@ -86,10 +68,8 @@ void TextFitWatch::look()
                     formatText("\"{0}\" is {1} high in a box {2} high", label->text(), std::lround(printed.y),
                         label->lineHeight));
         }
-        for (const Ref<RichText>& text : root->componentsInChildren<RichText>()) {
+        for (const Ref<RichText>& text : shownRichTexts()) {
             const Ref<SceneObject> object = text->sceneObject();
-            if (text->text().empty() || text->alpha() <= 0 || object->layer() == SceneObject::hiddenLayer)
-                continue;
             // Two digits side by side in the text, laid out on two lines, with no break of its own between them.
             const List<CharacterInfo>& characters = text->characters();
             for (int i = 1; i < characters.count(); ++i) {
@@ -109,26 +89,6 @@ void TextFitWatch::look()
                         std::lround(printed.y), std::lround(box.x), std::lround(box.y)));
         }
     }
-    std::erase_if(standing, [this](const auto& entry) { return !seenNow.contains(entry.first); });
-}
-
-void TextFitWatch::note(const std::string& place, const std::string& fault)
-{
-    if (noted.contains(place) || seenNow.contains(place))
-        return;
-    seenNow.push_back(place);
-    const int looks = (standing.contains(place) ? standing[place] : 0) + 1;
-    if (looks < LOOKS_TO_STAND) {
-        standing[place] = looks;
-        return;
-    }
-    noted.push_back(place);
-    faults += place + " " + fault + "\n";
-}
-
-std::string TextFitWatch::take()
-{
-    return std::exchange(faults, {});
 }
 
 } // namespace casino

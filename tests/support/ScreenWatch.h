@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+
+#include <map>
+
+namespace casino {
+
+/// What the walk's watches of the screen share: they look every few frames, as a player's eye does, and keep a fault
+/// by its place once it has stood for a second, so that what flickers wrong for a moment as it moves is no fault; each
+/// place is told of once.
+class ScreenWatch {
+public:
+    virtual ~ScreenWatch() = default;
+
+    /// Call after each frame.
+    void frame();
+    /// Looks at the screen now.
+    void look();
+    /// What was wrong since the last call, one fault a line.
+    std::string take();
+
+protected:
+    /// Looks at the screen, telling note() of each fault.
+    virtual void lookAtScreen() = 0;
+    void note(const std::string& place, const std::string& fault);
+    /// The labels and the rich texts that have something to say and can be seen now.
+    static List<Ref<Label>> shownLabels();
+    static List<Ref<RichText>> shownRichTexts();
+
+private:
+    int framesToLook = 0;
+    /// Each place at fault in the looks running up to this one, and for how many.
+    std::map<std::string, int> standing;
+    List<std::string> seenNow;
+    List<std::string> noted;
+    std::string faults;
+};
+
+} // namespace casino
