@@ -23,6 +23,8 @@
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -256,6 +258,27 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
         return false;
     };
     EXPECT_TRUE(announces("MYSTERY GIFT"));
+    // Each reward's name stands whole in its box, at whatever size the box lets it take.
+    for (const Ref<RichText>& label : Dialog::current()->sceneObject()->componentsInChildren<RichText>()) {
+        if (!label->sceneObject()->isActive() || label->boxSize.x <= 0 || label->plainText().empty())
+            continue;
+        const Bounds printed = label->bounds();
+        EXPECT_LE(printed.size.x, label->boxSize.x + 1) << label->plainText() << " is cut by its box";
+        EXPECT_LE(printed.size.y, label->boxSize.y + 1) << label->plainText() << " is cut by its box";
+    }
+    // and the rewards' cards stand side by side, clear of each other, so no name runs under the next card.
+    List<float> across;
+    for (const Ref<RaceToRichesMOTDReward>& reward :
+        Dialog::current()->sceneObject()->componentsInChildren<RaceToRichesMOTDReward>()) {
+        if (reward->sceneObject()->isActive())
+            across.push_back(reward->sceneObject()->transform()->localPosition().x);
+    }
+    ASSERT_EQ(across.count(), 3);
+    std::sort(across.begin(), across.end());
+    constexpr float cardWidth = 290; // the reward card's width in the announcement's template
+    for (int i = 1; i < across.count(); ++i)
+        EXPECT_GE(across[i] - across[i - 1], cardWidth) << "reward " << i << " overlaps the one before";
+    screenshot("race_announcement.png");
     tap("Sizer/Play");
     waitFor("it to close", [] { return !Dialog::isShowing(); });
 
