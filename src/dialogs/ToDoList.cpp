@@ -5,7 +5,6 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/game/DialogRequests.h"
-#include "core/input/Input.h"
 #include "dialogs/DialogType.h"
 #include "features/friends/AntisocialDialog.h"
 #include "features/inbox/InboxDialog.h"
@@ -82,58 +81,6 @@ REGISTER_RESET(ToDoList);
 bool ToDoList::Queued::isRunnableHere() const
 {
     return !isLobbyOnly || GameState::isMainLobby();
-}
-
-bool ToDoList::isRunnable(const Queued& entry) const
-{
-    if (!entry.isRunnableHere())
-        return false;
-    return entry.waitsForArrival == 0 || (arrival >= entry.waitsForArrival && GameState::isMainLobby());
-}
-
-void ToDoList::beginArrival()
-{
-    const Shared<ToDoList> list = instance();
-    ++list->arrival;
-    list->isArrivalShown = false;
-    list->arrivalEntry = nullptr;
-}
-
-// A dialog that answers the player's press is theirs. One that shows at once is urgent, and one that stacks opens over
-// another at a tap; neither waits its turn.
-static bool comesByItself(const ToDoList::Queued& entry)
-{
-    return entry.dialogType && !entry.isByPress && !entry.showImmediately && !argumentOr(entry.args, D::STACK, true);
-}
-
-static bool isPressed()
-{
-    return Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::anyKeyDown() || Input::touchCount() > 0;
-}
-
-// Only the lobby's arrivals count: in a machine, what a spin brings comes as its features order it.
-void ToDoList::keepBackForNextArrival(const Shared<Queued>& opening)
-{
-    if (isArrivalShown || !comesByItself(*opening) || !GameState::isMainLobby())
-        return;
-    isArrivalShown = true;
-    arrivalEntry = opening;
-    for (const Shared<Queued>& entry : queue) {
-        if (entry->isStarted || !comesByItself(*entry))
-            continue;
-        entry->waitsForArrival = arrival + 1;
-        logInfo(formatText("ToDoList -- {0} waits for the next arrival", entry->dialogType->keyName()));
-    }
-}
-
-// What the player's press brings, or the arrival's dialog as it closes, is theirs; what an answer or a download brings
-// while the dialog stands is not.
-bool ToDoList::comesOverTheArrivalsDialog(const Queued& entry) const
-{
-    const Ref<DialogBase> top = Dialog::current();
-    if (!arrivalEntry || !top || top->dialogArgs != arrivalEntry->args || top->dialogBaseHasBeenClosed)
-        return false;
-    return GameState::isMainLobby() && comesByItself(entry);
 }
 
 Shared<ToDoList> ToDoList::instance()
@@ -215,14 +162,9 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     entry->shouldHideLoading = argumentOr(args, D::SHOULD_HIDE_LOADING, true);
     entry->answerDelegate = argumentOr(args, D::CALLBACK, DialogBase::AnswerDelegate()).held();
     entry->closeDelegate = argumentOr(args, D::CLOSE, DialogBase::CloseDelegate()).held();
-    entry->isByPress = isPressed();
 
     if (showImmediately && !isTopOfList)
         logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");
-    if (comesOverTheArrivalsDialog(*entry)) {
-        entry->waitsForArrival = arrival + 1;
-        logInfo(formatText("ToDoList -- {0} waits for the next arrival", entry->dialogType->keyName()));
-    }
 
     queue.insertAt(placeFor(*entry, isTopOfList || showImmediately), entry);
     startNext();
@@ -255,7 +197,7 @@ void ToDoList::startNext()
     for (const Shared<Queued>& entry : queue) {
         if (entry->isStarted) {
             isAnotherInProgress = true;
-        } else if (isRunnable(*entry)) {
+        } else if (entry->isRunnableHere()) {
             if (mayStart(*entry, isAnotherInProgress))
                 start(entry);
             return;
@@ -275,7 +217,6 @@ void ToDoList::start(Shared<Queued> entry)
             logError("ToDoList queue item has no dialog type or function specified!");
         return;
     }
-    keepBackForNextArrival(entry);
 
     const Shared<Dict> data = Dict::create(D::TYPE, entry);
     if (type->isBundled()) {
@@ -355,9 +296,8 @@ void ToDoList::removeItem(const Shared<DialogType>& dialogType, const ToDoListDe
 
 bool ToDoList::hasTask()
 {
-    const Shared<ToDoList> list = instance();
-    for (const Shared<Queued>& entry : list->queue) {
-        if (list->isRunnable(*entry))
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->isRunnableHere())
             return true;
     }
     return false;
@@ -365,9 +305,8 @@ bool ToDoList::hasTask()
 
 bool ToDoList::hasUnstartedTask()
 {
-    const Shared<ToDoList> list = instance();
-    for (const Shared<Queued>& entry : list->queue) {
-        if (list->isRunnable(*entry) && !entry->isStarted)
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->isRunnableHere() && !entry->isStarted)
             return true;
     }
     return false;

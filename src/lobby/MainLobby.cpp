@@ -254,10 +254,8 @@ void MainLobby::preAwake()
 
 void MainLobby::postAwake()
 {
-    if (!isFirstTime) {
-        ToDoList::beginArrival();
+    if (!isFirstTime)
         restorePreviousScrollPosition();
-    }
     showEntryPrompt();
     XPromoPQNSlotsUnlockDialog::checkPromo(false);
     LobbyGame::checkSkuGameUnlock(false);

@@ -24,10 +24,6 @@ public:
     {
         startToLobby();
         closeDialogs();
-        // A start shows one dialog by itself and keeps those queued with it for later; the tests' dialogs come after.
-        GenericDialog::showDialog(Dict::create(D::TITLE, "start"));
-        waitForDialog("generic");
-        closeDialogs();
     }
 
     /// Its answer is noted as "title=answer".

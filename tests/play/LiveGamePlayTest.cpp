@@ -169,7 +169,7 @@ public:
 };
 
 /// The most dialogs that any one moment of a visit may open by itself: more would hide the lobby behind a stack.
-constexpr int mostDialogsAtOnce = 1;
+constexpr int mostDialogsAtOnce = 2;
 
 TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
 {
@@ -417,7 +417,7 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
 
 // This lobby shows no board of the day's race, so its message is how a player hears of it: a new player who has
 // collected the daily bonus and played a few spins, which entered them in the race already, meets it at the first
-// return to the lobby, or at the next where the prompt to connect was that return's one dialog, and once.
+// return to the lobby, once.
 TEST_F(LiveGamePlayTest, TheFirstReturnToTheLobbyIntroducesTheRaceThatTheFirstSpinsEntered)
 {
     startToLobby();
@@ -441,13 +441,8 @@ TEST_F(LiveGamePlayTest, TheFirstReturnToTheLobbyIntroducesTheRaceThatTheFirstSp
     ASSERT_GT(score, 0) << "The spins count in the day's race.";
 
     returnToLobby();
-    List<std::string> back = dialogsThatOpen();
-    if (back.contains("antisocial")) {
-        openMachine(firstMachine);
-        returnToLobby();
-        back.append(dialogsThatOpen());
-    }
-    EXPECT_TRUE(back.contains("daily_race_motd")) << "first returns: " << join(back, ", ");
+    const List<std::string> back = dialogsThatOpen();
+    EXPECT_TRUE(back.contains("daily_race_motd")) << "first return: " << join(back, ", ");
     restart();
     openMachine(firstMachine);
     spinALoss(firstMachine);
@@ -761,8 +756,8 @@ TEST_F(LiveGamePlayTest, AVisitsEntryAndItsFirstReturnOpenAFewDialogsAndShowAMes
     EXPECT_GE(shown, 2) << "the first return and the second entry each show a message\n" << opened;
 }
 
-// Connecting with friends brings its bonus, and the offer to bring a friend back at the next return, and nothing more:
-// the visit has had its message at entry, and the friend's thanks for the invite wait for the next visit.
+// Connecting with friends brings its bonus and the offer to bring a friend back, and nothing more: the visit has had
+// its message at entry, and the friend's thanks for the invite wait for the next visit.
 TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriendsThanksComeWithTheNextVisit)
 {
     startToLobby();
@@ -779,30 +774,22 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
 
     // Played as a player would: the bonus collected, the offer's invite sent and its pick taken.
     List<std::string> opened;
-    const auto playWhatOpens = [&] {
-        for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
-            seconds(0.5);
-            if (!Dialog::isShowing() || Dialog::isAnimating())
-                continue;
-            const std::string key = Dialog::currentTypeKey();
-            opened.push_back(key);
-            if (key == "generic_reward_grant") {
-                tap("Sizer/Ok");
-                waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
-            } else if (key == "reactivate_friend_sender_offer") {
-                playTheFriendReactivationOffer(*this);
-            } else {
-                closeTopDialog();
-            }
-            quiet = 0;
+    for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
+        seconds(0.5);
+        if (!Dialog::isShowing() || Dialog::isAnimating())
+            continue;
+        const std::string key = Dialog::currentTypeKey();
+        opened.push_back(key);
+        if (key == "generic_reward_grant") {
+            tap("Sizer/Ok");
+            waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+        } else if (key == "reactivate_friend_sender_offer") {
+            playTheFriendReactivationOffer(*this);
+        } else {
+            closeTopDialog();
         }
-    };
-    playWhatOpens();
-    settle();
-    EXPECT_EQ(opened, List<std::string>({"generic_reward_grant"})) << join(opened, ", ");
-    openMachine("orchard01");
-    returnToLobby();
-    playWhatOpens();
+        quiet = 0;
+    }
     settle();
     EXPECT_EQ(opened, List<std::string>({"generic_reward_grant", "reactivate_friend_sender_offer"}))
         << join(opened, ", ");

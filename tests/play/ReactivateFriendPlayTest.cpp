@@ -39,9 +39,6 @@ public:
         waitForDialog("generic_reward_grant");
         tap("Sizer/Ok");
         waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
-        // The bonus is that start's one dialog; what the server offers with it comes at the next return.
-        openMachine("orchard01");
-        returnToLobby();
     }
 
     List<DataNode> actionsOfType(const std::string& type)
@@ -129,13 +126,8 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     EXPECT_EQ(sends[0]["player_id"].asString(), lapsed->qId);
     EXPECT_FALSE(sends[0].has("event"));
 
-    // The welcome from a friend, which came while the offer stood and so waits for the next return, then, with the
-    // next visit, the friend's return, each collected once.
+    // The welcome from a friend, then, with the next visit, the friend's return, each collected once.
     for (const char* key : {"reactivate_friend_receiver_invite", "reactivate_friend_sender_reward"}) {
-        if (std::string(key) == "reactivate_friend_receiver_invite") {
-            openMachine("orchard01");
-            returnToLobby();
-        }
         if (std::string(key) == "reactivate_friend_sender_reward") {
             seconds(3);
             EXPECT_NE(Dialog::currentTypeKey(), key) << "the friend is not back in the visit that sent the invite";

@@ -30,12 +30,10 @@ bool isDialogDownloading()
     return Dialog::instance() && Dialog::instance()->isDownloadingTexture();
 }
 
-// A dialog kept back for the lobby's next arrival does not come in a machine.
 bool isDialogQueued()
 {
-    return std::ranges::any_of(ToDoList::instance()->queue, [](const Shared<ToDoList::Queued>& entry) {
-        return entry->dialogType != nullptr && entry->waitsForArrival == 0;
-    });
+    return std::ranges::any_of(ToDoList::instance()->queue,
+        [](const Shared<ToDoList::Queued>& entry) { return entry->dialogType != nullptr; });
 }
 
 bool hasRaceMilestoneToShow()
