@@ -93,8 +93,10 @@ TEST_F(WheelPageTest, EveryWheelsPageTellsAndPicturesTheSlicesItsMachineSpins)
 
             const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + name + "_paytable");
             ASSERT_TRUE(page) << name << " has no picture on its page";
-            // A wheel that the machine plays as a pick is pictured as its board of picks, not as slices.
-            if (recipe["played_as"].asString() == "pick")
+            // A wheel that the machine plays as a pick is pictured as its board of picks, and one that it pays as a
+            // purse of coins as its coins, not as slices.
+            const std::string playedAs = recipe["played_as"].asString();
+            if (playedAs == "pick" || playedAs == "credits")
                 return;
             const platform::Image& picture = page->image();
             // A slice spans one unit of the face, a wide one two, and the colours take turns slice by slice, so
