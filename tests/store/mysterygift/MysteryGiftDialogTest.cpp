@@ -273,6 +273,27 @@ TEST_F(MysteryGiftDialogTest, TheTwelveWedgeWheelStopsOnTheServersWedgeAndPaysIt
     tap("Sizer/Summary/Collect");
 }
 
+TEST_F(MysteryGiftDialogTest, TheRacesGiftSpinsItsOwnWheelAfterTheRaceHasMovedOn)
+{
+    enterGiftMachine();
+    const int64_t before = clientCredits();
+    // The race's next stop, heard while the presents are open, leaves no reward outcome behind.
+    Quest::rewardOutcome = JSON::parse(giftLeadingTo(2, wheelOf("mystery_gift_wheel_12", 2)));
+    MysteryGiftBaseDialog::showDialog(Quest::rewardOutcome, 1000);
+    waitFor("the gift", [] { return giftDialog() && giftDialog()->isWaitingForTouch; });
+    Quest::rewardOutcome = nullptr;
+    const Ref<MysteryGiftBaseDialog> dialog = giftDialog();
+    tapPresent(dialog);
+    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    tap("Sizer/Game/Wheel/Hub");
+    waitForTheWheelsMultiplier();
+    waitForSummary();
+    EXPECT_EQ(dialog->multiplier, 5);
+    EXPECT_EQ(dialog->totalWin, 5000);
+    playToTheEnd();
+    EXPECT_EQ(clientCredits() - before, 5000);
+}
+
 TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegreesAWedge)
 {
     enterGiftMachine();

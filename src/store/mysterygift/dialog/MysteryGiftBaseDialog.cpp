@@ -71,7 +71,7 @@ void MysteryGiftBaseDialog::describe(Description<MysteryGiftBaseDialog>& type)
 void MysteryGiftBaseDialog::showDialog(const Shared<JSON>& outcome, int64_t initialBet)
 {
     const auto presents = makeShared<WheelOutcome>(makeShared<SlotOutcome>(outcome), false, 0, false);
-    const auto args = Dict::create(D::CUSTOM_INPUT, presents, D::BET_CREDITS, initialBet);
+    const auto args = Dict::create(D::CUSTOM_INPUT, presents, D::BET_CREDITS, initialBet, D::DATA, outcome);
     // The gift has left the queue by now, so a background that fails to arrive only leaves its place empty: the gift
     // is still opened, and paid.
     Dialog::instance()->showDialogAfterDownloadingTextures(DIALOG_TYPE,
@@ -102,6 +102,9 @@ void MysteryGiftBaseDialog::init()
 
     const Value input = dialogArgs->getWithDefault(D::CUSTOM_INPUT, nullptr);
     giftPickOutcome = input.is<Shared<WheelOutcome>>() ? input.as<Shared<WheelOutcome>>() : nullptr;
+    const Value given = dialogArgs->getWithDefault(D::DATA, nullptr);
+    const Shared<JSON> gift = given.is<Shared<JSON>>() ? given.as<Shared<JSON>>() : nullptr;
+    giftOutcome = gift ? makeShared<SlotOutcome>(gift) : nullptr;
 
     const bool mayShare = SlotsPlayer::isFacebookUser() || Sharing::isAvailable();
     SafeSet::labelText(collectButtonLabel, Localize::textUpper(mayShare ? "collect_amp_share" : "collect"));
@@ -275,11 +278,16 @@ bool MysteryGiftBaseDialog::revealNextGift(int index)
     return true;
 }
 
-Shared<SlotOutcome> MysteryGiftBaseDialog::findPremiumOutcome(const std::string& bonusGame)
+Shared<SlotOutcome> MysteryGiftBaseDialog::findPremiumOutcome(const std::string& bonusGame) const
 {
     const auto search = [&](const Shared<SlotOutcome>& outcome) {
         return SlotOutcome::getBonusGameOutcome(outcome, bonusGame, false, true);
     };
+    // The gift that opened the dialog holds its own wheel or card, which the server has paid. The places below may
+    // have moved on by the time the present is picked (the race's next stop leaves no reward outcome, a later spin
+    // has its own), or hold another gift of the same spin.
+    if (const Shared<SlotOutcome> own = search(giftOutcome))
+        return own;
     const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
     const Shared<SlotOutcome> spin = baseGame ? baseGame->outcome : nullptr;
     const Shared<SlotOutcome> reward = Quest::rewardOutcome ? makeShared<SlotOutcome>(Quest::rewardOutcome) : nullptr;

@@ -73,6 +73,8 @@ public:
     int numWheelSlices = 12;
     float wheelDegreesPerSlice() const { return 360.0f / static_cast<float>(numWheelSlices); }
     Shared<WheelOutcome> giftPickOutcome;
+    /// The gift's own outcome, when the dialog was opened with it.
+    Shared<SlotOutcome> giftOutcome;
     Shared<WheelOutcome> wheelOutcome;
     Shared<WheelPick> wheelPick;
     Shared<PickemOutcome> scratchOutcome;
@@ -102,8 +104,9 @@ protected:
     /// `landingState` plays on the hub as the wheel stops, when given. The slowing wheel's sound fades out then: the
     /// spinner's own, or the plain dialog's "wheel_decelerate".
     Routine spinOntoWinningWedge(float deceleration, std::string landingState, bool stopsSpinnersOwnSound);
-    /// Where the gift's wheel or scratch card lies: in the quest's reward, the bonus under way or the spin.
-    static Shared<SlotOutcome> findPremiumOutcome(const std::string& bonusGame);
+    /// Where the gift's wheel or scratch card lies: in the gift itself, else in the quest's reward, the bonus under way
+    /// or the spin.
+    Shared<SlotOutcome> findPremiumOutcome(const std::string& bonusGame) const;
     /// An outcome that cannot go on pays what is known so far and closes, rather than leaving the player stuck.
     void endWithWhatIsKnown(const std::string& error);
 
