@@ -1,11 +1,15 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "dialogs/Dialog.h"
 #include "platform/base/DataNode.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
+#include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
+#include "store/NewEconomyManager.h"
+#include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -64,6 +68,37 @@ TEST_P(LevelCollectedInFlightTest, TheLevelsCreditsAreCountedOnceAndTheNextWager
     settle();
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(timesLogged("Coins desync detected"), 0);
+}
+
+// A purchase's credit closes the dialog that started it and what is on top: a level-up open then is still paid, where
+// it was closed without its collect and left the player the level's credits under the server.
+class PurchaseOverALevelUpTest : public GameTest {};
+
+TEST_F(PurchaseOverALevelUpTest, TheLevelOpenWhenAPurchaseIsCreditedIsStillCollected)
+{
+    server.overrideTables(DataNode::parse(quickLevels));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the level-up", [] { return Dialog::currentTypeKey() == "level_up" && !Dialog::isAnimating(); });
+    settle();
+    const int levelBefore = SlotsPlayer::instance()->socialMember->experienceLevel;
+    ASSERT_GT(server.credits(), credits()) << "The server pays the level with the spin.";
+
+    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+    PurchasablePackage::find("coins_5")->makePurchase();
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    closeDialogs();
+    settle();
+    EXPECT_GT(SlotsPlayer::instance()->socialMember->experienceLevel, levelBefore);
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
+    EXPECT_EQ(credits(), server.credits());
 }
 
 // Tycoon's Wheel is where a new player met it: the second level's 5,000.

@@ -144,6 +144,12 @@ void LevelUpDialog::closeClicked()
     Dialog::close(this);
 }
 
+void LevelUpDialog::close()
+{
+    if (!_isPassiveMode)
+        collect();
+}
+
 void LevelUpDialog::update()
 {
     AndroidUtil::checkBackButton(

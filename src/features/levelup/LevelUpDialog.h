@@ -39,6 +39,9 @@ public:
     virtual void collectClicked() = 0;
 
     virtual void closeClicked();
+    /// Closed by something other than its own buttons, such as a purchase's credit that closes what is on top, the
+    /// level is still taken in: the server has paid it. A reset that discards the dialog leaves it for the next start.
+    void close() override;
 
     /// The level that the experience meter has yet to take up, or 0.
     static inline int eventNewLevel = 0;
