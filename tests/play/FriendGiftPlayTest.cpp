@@ -1,9 +1,12 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "platform/base/DataNode.h"
+#include "server/Server.h"
 #include "server/ServerAction.h"
 #include "services/identity/SocialMember.h"
+#include "standin/Disturbance.h"
 #include "standin/backend/NetworkUsers.h"
 #include "store/rewards/Gifts.h"
 #include "tests/support/NetworkLogin.h"
@@ -81,6 +84,22 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
     server.withPlayer(
         [&](standin::Player& player) { waiting = player.state("inbox")["pending"].items().count(); }, member->qId);
     EXPECT_EQ(waiting, 1) << "The gift waits in the friend's inbox until it is accepted.";
+}
+
+TEST_F(FriendGiftPlayTest, WhileTheSendIsOnItsWayTheBalanceExpectedHoldsThePayBack)
+{
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork());
+    const Shared<SocialMember> member = networkFriend();
+    const int64_t before = credits();
+    // The server holds its reply, so a wager made now checks the balance against what the client expects.
+    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "send_gift", .seconds = 5});
+    Gifts::sendCredits({member}, "Thanks for the coins!", true, "gift_center", false);
+    waitFor("the send", [] { return Server::waitingForActionsResponse; });
+    EXPECT_EQ(credits(), before + 500);
+    EXPECT_EQ(CreditLedger::expected(), credits()) << "The pay-back is shown before the server has counted it.";
+    waitFor("the reply", [] { return !Server::waitingForActionsResponse && ServerAction::pendingActionCount() == 0; });
+    EXPECT_EQ(CreditLedger::expected(), credits());
+    EXPECT_EQ(credits(), server.credits());
 }
 
 TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)

@@ -44,6 +44,8 @@ void payTheSenderBack(Gift::PayBack payBack)
     const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
     SlotsPlayer::instance()->credits->add(
         Glb::CREDIT_SEND_RETURN_AMOUNT, isAnswer ? "answer credits gift" : "send credits gift", true, true);
+    // The send just queued is what the server pays back for: until its reply the balance expected holds the credits.
+    Server::adjustKnownCredits(Glb::CREDIT_SEND_RETURN_AMOUNT);
     ToasterManager::announceCredits(
         isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}", Glb::CREDIT_SEND_RETURN_AMOUNT);
 }
