@@ -20,6 +20,7 @@ public:
     static constexpr const char* PATH_TO_RICHES = "path-to-riches credits win";
     static constexpr const char* PATH_TO_RICHES_WHEEL = "PTR Final Wheel Reward";
     static constexpr const char* RACE_TO_RICHES = "path to riches";
+    static constexpr const char* RACE_TO_RICHES_GAME = "path to riches game";
     static constexpr const char* DAILY_CHALLENGE = "daily challenge win";
 
     struct Prize {

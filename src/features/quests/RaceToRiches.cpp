@@ -96,11 +96,14 @@ void RaceToRiches::processQuestEvents(EventGroup data)
     reward = data.valueOr(MILESTONE_REWARD_EVENT);
     rewardOutcome = data.valueOr(REWARD_OUTCOME_EVENT);
     // A stop that pays on the map is paid with the spin that reached it, and the map's coins take it in later, after
-    // the autospins that may come between.
+    // the autospins that may come between; so is the pick game's total, which its collect takes in.
     const Shared<QuestReward> stop = milestone ? QuestReward::find(milestone->getInt("inventory")) : nullptr;
     if (stop && reward && (stop->type == "avg_wager_reward" || stop->type == "coin_reward"))
         CreditLedger::book(
             reward->getLong("credits"), UncollectedPrizes::RACE_TO_RICHES, Localize::text("race_to_riches"));
+    else if (stop && reward && stop->type == "mini_game")
+        CreditLedger::book(
+            reward->getLong("credits"), UncollectedPrizes::RACE_TO_RICHES_GAME, Localize::text("race_to_riches"));
 }
 
 void RaceToRiches::processDailyBonusMultiplier(Shared<JSON> json)

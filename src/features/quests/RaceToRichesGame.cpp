@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/picking/PickemButtonShakerMaster.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
@@ -268,7 +269,7 @@ void RaceToRichesGame::collectClicked()
 {
     if (std::exchange(didCollect, true))
         return;
-    SlotsPlayer::instance()->credits->add(winAmount, "path to riches game", true, true);
+    SlotsPlayer::instance()->credits->add(winAmount, UncollectedPrizes::RACE_TO_RICHES_GAME, true, true);
     StartCoroutine(RaceToRichesMapDialog::reShowIfNecessary(winAmount));
     Dialog::close(this);
 }

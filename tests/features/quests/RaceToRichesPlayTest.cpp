@@ -1,5 +1,8 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
+#include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogBase.h"
 #include "features/campaigns/ThemedSidebarFit.h"
@@ -216,6 +219,24 @@ TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_F(RaceToRichesPlayTest, ThePickGamesTotalIsBookedWithTheSpinAndItsCollectTakesItInOnce)
+{
+    reachThePickGame();
+    settle();
+    // The server paid the game with the spin; the player has not collected it yet, and a wager now finds no desync.
+    const int64_t total = Quest::reward->getLong("credits");
+    EXPECT_EQ(server.credits() - credits(), total);
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), total);
+    EXPECT_EQ(CreditLedger::expected(), credits());
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    tap("Sizer/Summary/Collect");
+    waitForMap();
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(CreditLedger::expected(), credits());
+}
+
 TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
 {
     // A slow device closes dialogs without their slide, so the pick game is gone the frame after its collect.
@@ -385,6 +406,28 @@ TEST_F(RaceToRichesPlayTest, TheSuperStreaksBonusIsMultipliedByTheRaceToo)
     EXPECT_EQ(credits(), server.credits());
 }
 
+/// One step of a player who plays the race's pick game to its summary and collects it.
+bool playRacePickStep(GameTest& game)
+{
+    if (!Dialog::currentTypeKey().starts_with("race_to_riches_game_"))
+        return false;
+    if (Dialog::isAnimating()) {
+        game.seconds(0.25);
+        return true;
+    }
+    if (GameTest::isShown("Sizer/Summary/Collect")) {
+        game.seconds(1);
+        game.tap("Sizer/Summary/Collect");
+    } else if (GameTest::isShown("Sizer/Main/Grid")) {
+        tapAnOpenRacePick(game);
+    }
+    game.seconds(1);
+    return true;
+}
+
 } // namespace
+
+REGISTER_DIALOG_PLAYER("race_to_riches_game_vault", playRacePickStep);
+REGISTER_DIALOG_PLAYER("race_to_riches_game_carnival", playRacePickStep);
 
 } // namespace casino
