@@ -256,7 +256,13 @@ Ref<SceneObject> BoxMultiplierPickem::effectAt(const Ref<SceneObject>& effectTem
         return nullptr;
     const Ref<SceneObject> effect = instantiate(effectTemplate, transform());
     effect->transform()->setPosition(at->transform()->position());
-    effect->transform()->setLocalScale({1, 1, 1});
+    // The effects are sized in the units of the stage that the item stands in, which the screen scales down to the
+    // camera's: at the scale of the bonus's own object, a burst of sparkles filled the whole screen.
+    const Ref<Transform> stage = at->transform()->parent();
+    const Vec3 wanted = stage ? stage->worldScale() : Vec3::one();
+    const Vec3 own = transform()->worldScale();
+    const auto share = [](float part, float whole) { return whole != 0 ? part / whole : 1.0f; };
+    effect->transform()->setLocalScale({share(wanted.x, own.x), share(wanted.y, own.y), share(wanted.z, own.z)});
     effect->setActive(true);
     return effect;
 }

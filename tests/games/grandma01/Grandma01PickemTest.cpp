@@ -10,6 +10,7 @@
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/Layering.h"
 
 #include <algorithm>
 
@@ -91,6 +92,34 @@ TEST_F(Grandma01PickemTest, EachCreditToyIsPaidAtTheBoxsMultiplierAndTheFourthBo
     EXPECT_TRUE(toy(6)->find("Closed")->isActive());
     EXPECT_EQ(toy(6)->find("Button/Tile")->component<Sprite>()->color(), Color::grey());
     screenshot("grandma01_closed_toy.png");
+}
+
+TEST_F(Grandma01PickemTest, TheSparklesOfAPickBurstAroundTheToyAndTheBoxNotOverTheWholeScreen)
+{
+    deal(R"("500", "BAD")", R"("100", "250", "500", "100", "BAD", "250", "500", "100")");
+    const Ref<SceneObject> game = screen->componentInChildren<Grandma01Pickem>()->sceneObject();
+    const auto effectsShown = [&] {
+        List<Ref<SceneObject>> effects;
+        for (const Ref<Transform>& child : game->transform()->children()) {
+            if (child->sceneObject()->isActive() && child->sceneObject()->name().find("(Clone)") != std::string::npos)
+                effects.push_back(child->sceneObject());
+        }
+        return effects;
+    };
+    tap(toy(0)->find("Button"));
+    // The reveal's burst, the sparkle that flies to the box, the burst where it lands and the one over the amount.
+    int seen = 0;
+    int widest = 0;
+    for (int step = 0; step < 40; ++step) {
+        seconds(0.1f);
+        const List<Ref<SceneObject>> effects = effectsShown();
+        if (effects.empty())
+            continue;
+        ++seen;
+        widest = std::max(widest, pixelsShownBy(effects));
+    }
+    EXPECT_GE(seen, 5) << "the pick shows its sparkles";
+    EXPECT_LT(widest, Screen::width() * Screen::height() / 12) << "a burst filled the screen";
 }
 
 TEST_F(Grandma01PickemTest, AClosedToyFirstPaysItsOwnCreditsAndATapOpensTheRestWithoutTheirSounds)
