@@ -2,14 +2,17 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/MagicCauldronBonus/MagicCauldronButton.h"
 #include "media/text/Localize.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "ui/effects/vfx/VisualEffectComponent.h"
 
 #include <algorithm>
 
@@ -83,6 +86,27 @@ TEST_F(MagicCauldronBonusTest, WithoutATrailTheBookStillShowsTheMultipliedTotal)
     pick(1);
     waitFor("the next pick", [&] { return game->isInputEnabled; });
     EXPECT_EQ(amountOn(1), CreditsEconomy::convertCredits(scaled(400)));
+    EXPECT_EQ(presenter->currentPayout, scaled(400));
+}
+
+// The sparkle that carries the multiplier to a book's credits flies at the size of the multiplier it leaves, drawn
+// as the cauldron's own: made under the bonus's root, it filled the whole screen with a stock sparkle, yellow and then
+// white, for the second that it flew.
+TEST_F(MagicCauldronBonusTest, TheMultipliersSparkleFliesSmallToTheBook)
+{
+    deal(good() + R"(, {"credits": 200}, )" + bad(), R"({"credits": 200})");
+    pick(0);
+    waitFor("the next pick", [&] { return game->isInputEnabled; });
+    tap(book(1)->find("Collider"));
+    waitFor("the sparkle", [&] { return !screen->componentsInChildren<VisualEffectComponent>().empty(); });
+    screenshot("manor01_cauldron_sparkle.png");
+    const Ref<SceneObject> glow = screen->componentsInChildren<VisualEffectComponent>()[0]->sceneObject()->find("Glow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->component<Sprite>()->spriteName(), "art/manor01/bonus/spell_sparkle");
+    const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(glow);
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->size.y, Screen::size().height / 6.0f) << "the sparkle covers the screen";
+    waitFor("the next pick", [&] { return game->isInputEnabled; });
     EXPECT_EQ(presenter->currentPayout, scaled(400));
 }
 
