@@ -13,6 +13,7 @@ namespace standin {
 
 class Dice;
 class Generator;
+class Bonus;
 class Machine;
 class ReelMode;
 struct ReelSet;
@@ -54,6 +55,9 @@ public:
     virtual std::string triggerRole(const std::string& symbol) const { return {}; }
     /// What it adds to the spins of its mode, in a sentence for the pay table page of the bonus that it lies in.
     virtual std::string note() const { return {}; }
+    /// The description of the one pay table page that these variants of a bonus within it share: by default the one
+    /// that a recipe of them gives, or else the first's.
+    virtual std::string variantsDescription(const List<const Bonus*>& variants) const;
 
     Machine& machine;
     const DataNode recipe;

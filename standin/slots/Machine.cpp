@@ -195,6 +195,7 @@ void Machine::finishGameData()
         symbol["key_name"] = name;
     }
     publishCheckpoints();
+    publishBonusPages();
     if (record["game_data"].isObject())
         gameData.merge(record["game_data"]);
 }

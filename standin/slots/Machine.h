@@ -68,6 +68,11 @@ public:
     /// The names of the base game's features that come up by themselves and that neither the pay table's page of
     /// features nor a special symbol's entry tells of.
     List<std::string> untoldFeatures() const;
+    /// The bonuses that the pay table gives a page each, in the order of the data file: each bonus, but the variants
+    /// of one bonus once. Variants are bonuses that lie in one bonus or feature and read alike: under one title, or,
+    /// within a bonus, told in words that differ only in their numbers. Those within a bonus are told by its own
+    /// page and have none; the others share the page of the first of them, which tells them all.
+    List<List<const Bonus*>> bonusPages() const;
 
     const Content& content() const { return contentRef; }
 
@@ -85,6 +90,8 @@ private:
     LinePays tableOfTheReelsAlone() const;
     void finishGameData();
     void publishCheckpoints();
+    /// Lists the bonuses' pages as "bonus_games", and tells each shared page's variants in one description.
+    void publishBonusPages();
     /// The pay table's entry of a special symbol, before its own description; null for a symbol without one.
     DataNode specialEntryOf(const std::string& name) const;
     bool isOnAnyStrip(const std::string& name) const;

@@ -2656,4 +2656,63 @@ TEST_F(MachineTest, ALineOfThreeFlamingosPaysThreeTimesItsTableAtThreeTimesTheSm
     }
 }
 
+// The pay table gives each bonus one page: no two pages of a machine read alike, under one title or, for bonuses
+// within one bonus, in words that differ only in their numbers. The variants of a bonus share one page that tells them
+// all, or are told by the page of the bonus that they lie in, while every one of them is still listed for its summary
+// and forced by its own key.
+TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
+{
+    const std::regex number(R"([0-9][0-9,.]*[0-9]|[0-9])");
+    int shared = 0;
+    for (const std::string& machineKey : server.machineKeys()) {
+        const Machine& machine = world.machine(machineKey);
+        const DataNode& gameData = machine.gameData;
+        List<std::string> titles;
+        std::set<std::pair<const Generator*, std::string>> words;
+        for (const DataNode& key : gameData["bonus_games"].items()) {
+            const DataNode& entry = itemWith(gameData["bonus_games_data"], "key_name", key);
+            const Bonus* bonus = machine.bonusNamed(key.asString());
+            ASSERT_NE(bonus, nullptr) << key.toText();
+            const std::string title = entry["name"].asString();
+            EXPECT_FALSE(titles.contains(title)) << machineKey << " has two pages called " << title;
+            titles.push_back(title);
+            if (dynamic_cast<const Bonus*>(bonus->parent)) {
+                const std::string said = std::regex_replace(entry["paytable_description"].asString(), number, "#");
+                EXPECT_TRUE(words.insert({bonus->parent, said}).second) << machineKey << " says twice: " << said;
+            }
+        }
+        for (const DataNode& entry : gameData["bonus_games_data"].items())
+            shared += std::ranges::find(gameData["bonus_games"].items(), entry["key_name"])
+                == gameData["bonus_games"].items().end();
+    }
+    EXPECT_GT(shared, 60);
+
+    const auto pagesOf = [this](const std::string& machineKey) {
+        List<std::string> pages;
+        const DataNode& gameData = world.machine(machineKey).gameData;
+        for (const DataNode& key : gameData["bonus_games"].items()) {
+            const DataNode& entry = itemWith(gameData["bonus_games_data"], "key_name", key);
+            pages.push_back(entry["name"].asString() + ": " + entry["paytable_description"].asString());
+        }
+        return pages;
+    };
+    // A scatter's picks of 3, 4 and 5 on one page that names each top prize.
+    EXPECT_EQ(pagesOf("koi01"),
+        (List<std::string>{"Lotus Pick: 3 to 5 scatters: pick one of as many prizes, up to 25 times the bet with 3, 50 "
+                           "with 4 and 75 with 5.",
+            "Instant Prize: Win 10 to 40 times the bet at once."}));
+    // The picks of 8, 9 or 10 that the cookie leads to are told by its page.
+    EXPECT_EQ(pagesOf("moon01").count(), 2);
+    EXPECT_THAT(pagesOf("moon01")[1], testing::StartsWith("Moon Pie Machine: Pick a cookie to learn how many picks"));
+    // Free spins chosen among in a bonus, told by the choice's page.
+    EXPECT_EQ(pagesOf("gen05"),
+        List<std::string>{"Lagoon Getaways: Choose a getaway: five spins under falling shells, seven behind a jet "
+                          "ski, or nine with splashes of wilds."});
+    // A summary still finds each variant under its own title.
+    EXPECT_EQ(itemWith(world.machine("gen05").gameData["bonus_games_data"], "key_name",
+                  DataNode("gen05_gifting_7_spin"))["name"]
+                  .asString(),
+        "Jet Ski Run");
+}
+
 } // namespace standin

@@ -48,6 +48,14 @@ public:
                 / static_cast<double>(machine.baseWager());
     }
 
+    int64_t topPrize() const override
+    {
+        int64_t most = 0;
+        for (const Prize& prize : prizes)
+            most = std::max(most, prize.credits);
+        return most;
+    }
+
     const int count;
 
 private:
@@ -60,11 +68,8 @@ private:
     std::string usualTitle() const override { return "Scatter Pick"; }
     std::string usualDescription() const override
     {
-        int64_t most = 0;
-        for (const Prize& prize : prizes)
-            most = std::max(most, prize.credits);
         return formatText(
-            "{0} scatters: pick one of {0} prizes, up to {1} times the bet.", count, most / machine.baseWager());
+            "{0} scatters: pick one of {0} prizes, up to {1} times the bet.", count, topPrize() / machine.baseWager());
     }
 
     static int idOf(int prize) { return prize + 1; }
@@ -175,6 +180,20 @@ public:
                 chance += chances[shown];
             pick.bonus->expect(expectation, turns * chance);
         }
+    }
+
+    /// The picks of every count share one page of the pay table, which names the top prize of each.
+    std::string variantsDescription(const List<const Bonus*>& variants) const override
+    {
+        List<std::string> tops;
+        for (const Pick& pick : picks)
+            tops.push_back(formatText("{0} with {1}", pick.bonus->topPrize() / machine.baseWager(), pick.bonus->count));
+        const std::string first = tops.front().substr(0, tops.front().find(' '));
+        tops.front() = first + " times the bet" + tops.front().substr(first.size());
+        const std::string last = tops.back();
+        tops.pop_back();
+        return formatText("{0} to {1} scatters: pick one of as many prizes, up to {2} and {3}.", fewestScatters,
+            picks.back().bonus->count, join(tops, ", "), last);
     }
 
     std::string symbolRole(const std::string& shown) const override
