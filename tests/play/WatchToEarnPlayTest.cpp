@@ -6,6 +6,7 @@
 #include "lobby/MainLobbyJXT.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/RewardedVideo.h"
+#include "platform/device/RewardedVideoScreen.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -68,7 +69,15 @@ TEST_F(WatchToEarnPlayTest, AWatchedVideoIsCollectedWithTheGrantedAmountAndOffer
     const int64_t before = credits();
 
     WatchToEarn::watchVideo("daily_bonus", true);
+    // The video plays its clip over the game, saying that no real advert plays, and the reward waits for its end.
+    seconds(1);
+    ASSERT_TRUE(platform::RewardedVideoScreen::shown());
+    EXPECT_TRUE(showsText("Sponsored video"));
+    EXPECT_TRUE(showsText("Reward in 2"));
+    EXPECT_EQ(credits(), before);
+    screenshot("w2e_video.png");
     waitForDialog("w2e_collect", 8);
+    EXPECT_FALSE(platform::RewardedVideoScreen::shown());
     EXPECT_EQ(WatchToEarn::lastKnownSrc, "daily_bonus");
     EXPECT_EQ(textOf("Sizer/Amount"), "25K");
     EXPECT_TRUE(isShown("Sizer/No")) << "Videos are left, so another is offered.";

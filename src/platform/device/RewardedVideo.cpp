@@ -1,5 +1,7 @@
 #include "platform/device/RewardedVideo.h"
 
+#include "platform/device/RewardedVideoScreen.h"
+
 namespace platform {
 
 void RewardedVideo::initialize(std::string newAppKey, std::string newUserId)
@@ -19,6 +21,7 @@ void RewardedVideo::show()
     setAvailable(false);
     if (outcome == ServiceOutcome::Fail)
         return;
+    RewardedVideoScreen::open(lengthSeconds);
     DeviceBridge::post([] {
         current().opened();
         current().started();
@@ -34,6 +37,7 @@ void RewardedVideo::setAvailable(bool available)
 
 void RewardedVideo::finish()
 {
+    RewardedVideoScreen::close();
     if (outcome == ServiceOutcome::Succeed) {
         ended();
         rewarded();

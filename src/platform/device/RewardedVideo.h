@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// The advertiser's videos. There is no film: one runs for a moment, and raises the events that a real one would.
+/// The advertiser's videos. There is no film: one plays a short drawn clip in the app's window, and raises the events
+/// that a real one would.
 class RewardedVideo {
 public:
     static RewardedVideo& current() { return DeviceBridge::service<RewardedVideo>(); }
@@ -27,7 +28,7 @@ public:
     Event<> closed;
 
     ServiceOutcome outcome = ServiceOutcome::Succeed;
-    double lengthSeconds = 1;
+    double lengthSeconds = 3;
     bool isStarted = false;
     std::string appKey;
     std::string userId;
