@@ -91,7 +91,6 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 {
     const std::map<std::string, std::set<std::string>> stillStock = {
         {"ani04", {"⭐"}},
-        {"bbh01", {"🏺", "💥", "💨", "📦", "🧓", "🧨", "🐆", "🐺", "🦊", "🦌", "🧭"}},
         {"duzurudu01", {"💨"}},
         {"fiesta01", {"🚀", "⭐"}},
         {"gen08", {"💥", "💧"}},
@@ -145,19 +144,22 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 
 // The race's themed dialogs, its announcement, map and pick game, draw every picture in the race's own colours: the
 // Carnival Dash showed a stock circus tent, gift, money bag, chequered flag, ticket and balloon, and both races a stock
-// question mark over a mystery gift's stop and a stock coin beside the next stop's credits.
-TEST_F(FirstLevelsPictureTest, TheRacesThemedDialogsShowNoStockPicture)
+// question mark over a mystery gift's stop and a stock coin beside the next stop's credits. The super streak's
+// announcement shows the streak's own three wheels, where three stock Ferris wheels stood.
+TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
+    List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD"};
     for (const char* theme : {"Vault", "Carnival"}) {
-        for (const char* dialog : {"Announcement", "Map", "Game"}) {
-            const std::string name = std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme;
-            const Ref<SceneObject> original = Templates::load(name);
-            ASSERT_TRUE(original) << name;
-            std::set<std::string> found;
-            addStockPictures(original, found);
-            for (const std::string& picture : found)
-                EXPECT_TRUE(false) << name << " shows the stock " << picture;
-        }
+        for (const char* dialog : {"Announcement", "Map", "Game"})
+            names.push_back(std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme);
+    }
+    for (const std::string& name : names) {
+        const Ref<SceneObject> original = Templates::load(name);
+        ASSERT_TRUE(original) << name;
+        std::set<std::string> found;
+        addStockPictures(original, found);
+        for (const std::string& picture : found)
+            ADD_FAILURE() << name << " shows the stock " << picture;
     }
 }
 
