@@ -27,11 +27,16 @@ TEST_F(hot01CastPickemGameTest, ACreditAsLargeAsTheRoundsLargestIsItsStarAndLead
     EXPECT_EQ(game->jackpotLabel->text(), CreditsEconomy::convertCredits(atBet(300)));
     pick(0, 0);
     EXPECT_EQ(game->currentStage, 0);
+    // A pick of credits turns over to show them, and keeps them through the later picks.
+    EXPECT_TRUE(shows(0, 0, "Coins"));
+    EXPECT_EQ(amountOn(0, 0), credits(100));
     pick(0, 1);
     ASSERT_EQ(game->currentStage, 1);
     EXPECT_TRUE(shows(0, 1, "Special"));
     EXPECT_TRUE(shows(0, 2, "Ender"));
     EXPECT_TRUE(shows(0, 3, "Coins"));
+    EXPECT_TRUE(shows(0, 0, "Coins"));
+    EXPECT_EQ(amountOn(0, 0), credits(100));
     EXPECT_EQ(game->jackpotLabel->text(), CreditsEconomy::convertCredits(atBet(500)));
     EXPECT_EQ(game->titleLabels[1]->text(), "FIND THE SWEET BELL PEPPER!");
     pick(1, 4);
