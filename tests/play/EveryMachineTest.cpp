@@ -136,9 +136,8 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
     }
 }
 
-/// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended: ee01's board ends
-/// on "Congratulations!" in its instruction whatever its picks paid.
-const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {"ee01"};
+/// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
+const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
 TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 {

@@ -199,6 +199,14 @@ TEST_F(ModularBoardPlayTest, TheHoardsCrystalsAndHeartShowWhatTheyPayAsTheyTurn)
                     continue;
                 const Shared<ModularChallengeGameOutcomeEntry> entry = round->getCurrentPickOutcome();
                 const std::string group = entry->groupId();
+                // The heart pays the jackpot as the crystals before it grew it, which its label shows beside it.
+                const auto shown = [](const char* path) {
+                    std::string text = ChallengeGame::instance()->sceneObject()->find(path)->component<Label>()->text();
+                    std::erase(text, ',');
+                    return std::stoll(text);
+                };
+                const int64_t jackpotShown = shown("Screen/Jackpot/Amount");
+                const int64_t before = shown("Screen/Win/Amount");
                 tap(item->sceneObject());
                 seconds(0.7);
                 if (group == "CRYSTAL" || group == "HEART") {
@@ -207,10 +215,13 @@ TEST_F(ModularBoardPlayTest, TheHoardsCrystalsAndHeartShowWhatTheyPayAsTheyTurn)
                             facesOf[group].insert(face->name());
                     }
                     EXPECT_EQ(item->sceneObject()->find("Amount/Label")->component<Label>()->text(),
-                        CreditsEconomy::convertCredits(entry->credits(), true))
+                        CreditsEconomy::convertCredits(group == "HEART" ? jackpotShown : entry->credits(), true))
                         << group << " at its first look";
-                    if (group == "HEART")
-                        screenshot("geode01_heart.png");
+                }
+                if (group == "HEART") {
+                    screenshot("geode01_heart.png");
+                    seconds(4);
+                    EXPECT_EQ(shown("Screen/Win/Amount") - before, jackpotShown) << "the heart wins the jackpot shown";
                 }
                 seconds(2.5);
                 break;

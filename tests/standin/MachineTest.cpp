@@ -2006,6 +2006,55 @@ TEST_F(MachineTest, AJackpotPaysItsStartAndTheRaisesOfTheTraysBeforeItAndASaveCa
     EXPECT_GT(raisedJackpots, 0);
 }
 
+TEST_F(MachineTest, AJackpotCardOfNoCreditsHasTheBoardPayTheJackpotAsItsPicksGrewIt)
+{
+    // As the modular board adds it up: each crystal pays its credits and raises the jackpot shown, and the heart,
+    // whose card carries no credits of its own, pays the jackpot as the crystals before it grew it, and ends.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "picks": 4, "jackpot_worth": 20,
+        "groups": [{"code": "CRYSTAL", "worth": 3, "raises": 4, "count": 4},
+        {"code": "HEART", "pays": "jackpot", "card": {"credits": 0}, "count": 2}, {"code": "BAD"}],
+        "prizes": [2, 2, 3]}]})");
+    int grownJackpots = 0;
+    expectBoardsBooked(30, [&grownJackpots](const DataNode& paytable, const DataNode& picks) {
+        int64_t jackpot = paytable["jackpot_credits"].asLong();
+        EXPECT_GT(jackpot, 0);
+        int64_t win = 0;
+        for (int i = 0; i < picks.size(); ++i) {
+            const DataNode& card = itemWith(paytable["cards"], "id", picks[i]);
+            if (card["group_code"] == DataNode("HEART")) {
+                EXPECT_EQ(card["credits"].asLong(), 0) << "the heart shows the jackpot, not a prize of its own";
+                EXPECT_EQ(i + 1, picks.size()) << "the heart ends the board";
+                grownJackpots += jackpot > paytable["jackpot_credits"].asLong();
+                win += jackpot;
+                break;
+            }
+            if (card["game_over"].asBool())
+                break;
+            win += card["credits"].asLong();
+            jackpot += card["jackpot_increase"].asLong();
+        }
+        return win;
+    });
+    EXPECT_GT(grownJackpots, 0);
+}
+
+TEST_F(MachineTest, ABoardWhoseFirstPickMustPayDealsNeitherItsEnderNorItsWayOnFirst)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "ender_first": false, "prizes": [2],
+        "groups": [{"code": "bonus", "leads_to": {"type": "wheel", "name": "rounds_wheel", "slices": [10, 20]}},
+        {"code": "BAD", "count": 2}]}]})");
+    const DataNode gameData = logInAndFetchGameData();
+    const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+    for (int game = 0; game < 24; ++game) {
+        const DataNode bonus = spinTheRoundsBonus().bonus;
+        const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", bonus["bonus_game_pay_table"]);
+        const DataNode& first = itemWith(paytable["cards"], "id", bonus["outcomes"][0]["picks"][0]);
+        EXPECT_GT(first["credits"].asLong(), 0) << bonus.toText();
+        EXPECT_FALSE(first["game_over"].asBool()) << bonus.toText();
+        EXPECT_NE(first["group_code"], DataNode("bonus")) << bonus.toText();
+    }
+}
+
 TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderOfFactorsPayAsTheClientAddsThemUp)
 {
     // As the toy, feast, wizard and cauldron bonuses add it up: a card's multiplier raises the running multiplier,

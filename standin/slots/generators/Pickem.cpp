@@ -18,6 +18,8 @@ constexpr double usualPrizes[] = {2, 3, 4, 2, 5, 3, 6, 2, 4, 10};
 struct Item {
     /// Its entry in the pay table.
     DataNode card;
+    /// What the record lays over the card, which pricing leaves as the record gives it.
+    DataNode cardOverlay;
     /// Relative to the other items until the board is priced, and then in credits.
     double worth = 0;
     bool endsGame = false;
@@ -154,8 +156,10 @@ private:
                 item.card["game_over"] = true;
             if (item.addedPicks > 0)
                 item.card["quantity"] = item.addedPicks;
-            if (group.has("card"))
-                item.card.merge(group["card"]);
+            if (group.has("card")) {
+                item.cardOverlay = group["card"];
+                item.card.merge(item.cardOverlay);
+            }
             if (group.has("leads_to")) {
                 item.leadsTo = bonusOfLead(group["leads_to"]);
                 item.endsAfter = std::max(item.endsAfter, 1);
@@ -222,6 +226,9 @@ private:
             items[i].card["id"] = cardName(items[i], i);
             if (items[i].raise > 0)
                 items[i].card["jackpot_increase"] = std::llround(items[i].raise);
+            // A jackpot card of no credits of its own, say, has the client pay the jackpot as the picks grew it.
+            if (!items[i].cardOverlay.isNull())
+                items[i].card.merge(items[i].cardOverlay);
         }
         for (int i = 0; i < spares.count(); ++i) {
             spares[i].worth = roundedPrize(spares[i].worth * scale);
@@ -322,9 +329,10 @@ private:
         dice.shuffle(game.order);
         climbInOrder(game.order);
         // A board whose first pick always pays, such as one whose multiplier is first shown after it, keeps its
-        // enders off the first place.
-        if (!enderMayComeFirst && game.order.front()->endsGame) {
-            const auto plain = std::ranges::find_if(game.order, [](const Item* item) { return !item->endsGame; });
+        // enders off the first place, and the finds that lead on, so that a board never cheers before it has paid.
+        const auto isPlain = [](const Item* item) { return !item->endsGame && !item->leadsTo; };
+        if (!enderMayComeFirst && !isPlain(game.order.front())) {
+            const auto plain = std::ranges::find_if(game.order, isPlain);
             if (plain != game.order.end())
                 std::swap(game.order.front(), *plain);
         }

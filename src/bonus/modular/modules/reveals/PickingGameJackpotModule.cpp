@@ -73,15 +73,17 @@ Routine PickingGameJackpotModule::executeOnItemClick(Ref<PickingGameBasePickItem
     } else if (!REVEAL_VO_SOUND_KEY.empty()) {
         Audio::playWithDelay(REVEAL_VO_SOUND_KEY, REVEAL_VO_SOUND_DELAY);
     }
-    // The piece turns with the credits that it is about to pay written on it, so that its amount is never blank.
-    if (showsPrizeOnPick() && entry->credits() > 0) {
+    // The piece turns with the credits that it is about to pay written on it, so that its amount is never blank: a
+    // jackpot of no credits of its own pays the jackpot as the picks before it grew it.
+    const int64_t paid = entry->credits() > 0 ? entry->credits() : roundVariantParent->outcome->jackpotFinalValue();
+    if (showsPrizeOnPick() && paid > 0) {
         Ref<PickingGameCreditPickItem> creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
             pickItem->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default);
         if (!creditItem)
             creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
                 pickItem->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Multiplier);
         if (creditItem)
-            creditItem->setCreditLabels(entry->credits());
+            creditItem->setCreditLabels(paid);
     }
     pickItem->REVEAL_ANIMATION = REVEAL_ANIMATION_NAME;
     co_yield StartCoroutine(PickingGameRevealModule::executeOnItemClick(pickItem));
