@@ -20,6 +20,17 @@ public:
         : RoundPickemTest("tapatio01")
     {
     }
+
+    /// The bottles of the counter that are filled, shown or, in the last round, put away with it.
+    int bottlesShownFound() const
+    {
+        int found = 0;
+        for (const char* bottle : {"Bottle0/Found", "Bottle1/Found", "Bottle2/Found"}) {
+            const Ref<SceneObject> full = game->endBonusAnimator->sceneObject()->find(bottle);
+            found += full && full->isActiveSelf() ? 1 : 0;
+        }
+        return found;
+    }
 };
 
 TEST_F(Tapatio01PickemTest, BottlesCountOverTheRoundsAndTheThirdEndsItsRoundAndThePickThere)
@@ -33,6 +44,10 @@ TEST_F(Tapatio01PickemTest, BottlesCountOverTheRoundsAndTheThirdEndsItsRoundAndT
     pick(0, 0);
     EXPECT_EQ(game->gameOverCount, 1);
     EXPECT_TRUE(game->endBonusAnimator->isInState("Show 1 Game Over"));
+    // The counter fills a bottle for each one found; the others stand empty.
+    seconds(1);
+    EXPECT_EQ(bottlesShownFound(), 1);
+    screenshot("tapatio01_first_bottle.png");
     pick(0, 1);
     pick(0, 2);
     ASSERT_EQ(game->currentStage, 1);
@@ -45,6 +60,8 @@ TEST_F(Tapatio01PickemTest, BottlesCountOverTheRoundsAndTheThirdEndsItsRoundAndT
     const int bottles = timesHeard("PickRevealBottle3");
     pick(1, 2);
     EXPECT_EQ(timesHeard("PickRevealBottle3") - bottles, 1);
+    EXPECT_EQ(bottlesShownFound(), 3);
+    screenshot("tapatio01_tacos.png");
     EXPECT_TRUE(shows(1, 3, "Advance"));
     EXPECT_TRUE(shows(1, 4, "Multiplier"));
     EXPECT_TRUE(shows(1, 5, "Coins"));
