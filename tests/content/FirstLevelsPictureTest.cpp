@@ -145,10 +145,12 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 // The race's themed dialogs, its announcement, map and pick game, draw every picture in the race's own colours: the
 // Carnival Dash showed a stock circus tent, gift, money bag, chequered flag, ticket and balloon, and both races a stock
 // question mark over a mystery gift's stop and a stock coin beside the next stop's credits. The super streak's
-// announcement shows the streak's own three wheels, where three stock Ferris wheels stood.
+// announcement shows the streak's own three wheels, where three stock Ferris wheels stood, and the dog that sniffs out
+// a friend to bring back is drawn in the house's own colours.
 TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
-    List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD"};
+    List<std::string> names = {
+        "Templates/Dialogs/Daily Bonus/Super Streak MOTD", "Templates/Dialogs/Social/Reactivate Friend Offer"};
     for (const char* theme : {"Vault", "Carnival"}) {
         for (const char* dialog : {"Announcement", "Map", "Game"})
             names.push_back(std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme);
