@@ -10,6 +10,7 @@
 #include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -99,6 +100,25 @@ TEST_F(bbh01PickemTest, AMultiplierJugRaisesTheMultiplierByItsOwnValueAndPaysIts
     EXPECT_EQ(textOf(jug(5), "Amount"), shown(100)) << "the unshot jugs show the reveals in button order";
     EXPECT_EQ(textOf(jug(6), "Amount"), Localize::text("plus_{0}_X", 2));
     EXPECT_EQ(textOf(jug(1), "Amount"), Localize::text("plus_{0}_X", 2)) << "and keeps it after the later shots";
+}
+
+TEST_F(bbh01PickemTest, AnOpenedBoxsLidSwingsOnTheBoxsLeftCornerAndStaysOpenThere)
+{
+    deal("jugs_5", R"("c100", "x2", "shell", "x1c", "c50")", R"("c100", "x2", "shell", "c50")");
+    const Ref<SceneObject> lid = box(1)->find("Lid");
+    // The lid's picture is a unit square scaled to its size: this is where its plank's lower left corner lies.
+    const auto hinge = [&] { return box(1)->transform()->toLocal(lid->transform()->toWorld({-0.477f, -0.375f, 0})); };
+    const Vec3 closed = hinge();
+    tap(box(1));
+    float drift = 0;
+    for (int step = 0; step < 12; ++step) {
+        seconds(0.08f);
+        const Vec3 at = hinge();
+        drift = std::max(drift, std::hypot(at.x - closed.x, at.y - closed.y));
+    }
+    EXPECT_GT(lid->transform()->localEulerAngles().z, 45) << "the lid stands open";
+    EXPECT_LT(drift, 12) << "the lid left the box's corner";
+    EXPECT_TRUE(lid->isActive());
 }
 
 TEST_F(bbh01PickemTest, ACountThatIsNoneOfTheThreeOpensOnlyTheBoxesLeft)
