@@ -4,6 +4,7 @@
 #include "core/data/UncollectedPrizes.h"
 #include "platform/base/Reset.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,12 @@ void CreditLedger::claim(int64_t credits, const std::string& source)
     entries.push_back({credits, source, isQueuedRequestOpen ? lastQueued : gathering});
 }
 
+void CreditLedger::claimWith(int batch, int64_t credits, const std::string& source)
+{
+    if (credits != 0 && batch > lastAnswered)
+        entries.push_back({credits, source, batch});
+}
+
 void CreditLedger::requestQueued()
 {
     lastQueued = gathering;
@@ -46,6 +53,7 @@ void CreditLedger::batchAnswered()
     if (inFlight == 0)
         return;
     const int answered = std::exchange(inFlight, 0);
+    lastAnswered = std::max(lastAnswered, answered);
     std::erase_if(entries, [&](const Entry& entry) { return entry.batch <= answered; });
 }
 
@@ -70,6 +78,7 @@ void CreditLedger::resetStaticClassData()
     gathering = 1;
     inFlight = 0;
     lastQueued = 0;
+    lastAnswered = 0;
 }
 
 } // namespace casino

@@ -40,6 +40,11 @@ public:
     static void book(int64_t credits, const std::string& source, const std::string& title);
     /// The player is shown credits that the request just queued claims, and the server pays once it reads it.
     static void claim(int64_t credits, const std::string& source);
+    /// The batch that carries the request queued last, to be named by a claim shown later (0 for none).
+    static int lastRequestBatch() { return lastQueued; }
+    /// The player is shown credits that an earlier request of that batch claimed: nothing is left to count once its
+    /// reply has been read, as the balance that it stated holds them.
+    static void claimWith(int batch, int64_t credits, const std::string& source);
 
     /// The queue's side: a request joins the batch being gathered, that batch goes out, its reply has been read.
     static void requestQueued();
@@ -61,6 +66,8 @@ private:
     static inline int gathering = 1;
     static inline int inFlight = 0;
     static inline int lastQueued = 0;
+    /// The last batch whose reply has been read.
+    static inline int lastAnswered = 0;
 };
 
 } // namespace casino

@@ -74,6 +74,28 @@ TEST_F(CreditLedgerTest, AClaimIsKeptUntilTheReplyToTheBatchThatCarriesIt)
     }
 }
 
+TEST_F(CreditLedgerTest, AWinShownAfterTheRequestThatPaysItIsClaimedOnlyUntilThatRequestsReply)
+{
+    const int64_t server = 250000;
+    // A gift's summary is reported, and the gift's win collected later: before the report's reply, then after it.
+    sendARequest();
+    const int report = CreditLedger::lastRequestBatch();
+    CreditLedger::requestQueued();
+    CreditLedger::claimWith(report, 6000, "mystery gift");
+    EXPECT_EQ(CreditLedger::expectedOf(server), server + 6000) << "Collected before the reply";
+    CreditLedger::batchAnswered();
+    EXPECT_TRUE(CreditLedger::open().empty()) << "The reply's balance holds it";
+
+    sendARequest();
+    const int answered = CreditLedger::lastRequestBatch();
+    CreditLedger::batchAnswered();
+    CreditLedger::requestQueued();
+    CreditLedger::claimWith(answered, 6000, "mystery gift");
+    EXPECT_EQ(CreditLedger::expectedOf(server), server) << "Collected after the reply, which held it already";
+    CreditLedger::claimWith(0, 6000, "mystery gift");
+    EXPECT_TRUE(CreditLedger::open().empty()) << "No request carries it";
+}
+
 TEST_F(CreditLedgerTest, NothingIsExpectedWhileTheServersBalanceIsUnknown)
 {
     CreditLedger::book(5000, "level up", "Level up!");

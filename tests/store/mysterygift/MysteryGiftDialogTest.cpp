@@ -2,6 +2,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "server/Server.h"
 #include "slots/data/SlotAction.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
@@ -402,6 +404,40 @@ TEST_F(MysteryGiftDialogTest, WithNativeSharingTheSummaryShowsItsShareRowAndTheC
     waitUntilIdle();
     EXPECT_EQ(clientCredits() - before, won - 3000);
     expectCreditsAgree();
+}
+
+// The server pays the gift once it reads that the summary was seen. The player may collect before or after that reply,
+// and a wager made either way finds the two balances agreeing.
+TEST_F(MysteryGiftDialogTest, AGiftCollectedBeforeOrAfterItsSummarysReplyIsCountedOnce)
+{
+    enterGiftMachine(3000);
+    for (const bool isReplyHeld : {true, false}) {
+        SCOPED_TRACE(isReplyHeld ? "collected before the reply" : "collected after it");
+        const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+        if (isReplyHeld) {
+            server.disturb(
+                {.kind = standin::Disturbance::Kind::Slow, .action = "bonus_game_summary_seen", .seconds = 8});
+            waitsForNetwork = false;
+        }
+        tapPresent(dialog);
+        waitForSummary();
+        seconds(2);
+        ASSERT_EQ(Server::waitingForActionsResponse, isReplyHeld);
+        const int64_t won = dialog->totalWin;
+        const int64_t before = clientCredits();
+        tap("Sizer/Summary/Collect");
+        waitFor("the dialog to go", [] { return !giftDialog(); });
+        EXPECT_EQ(clientCredits() - before, won);
+        EXPECT_EQ(CreditLedger::expected(), clientCredits());
+        waitsForNetwork = true;
+        waitFor("the reply", [] { return !Server::waitingForActionsResponse; });
+        EXPECT_EQ(CreditLedger::expected(), clientCredits());
+        waitUntilIdle();
+        server.force(giftMachine, "loss");
+        spin();
+        expectCreditsAgree();
+    }
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
 }
 
 TEST_F(MysteryGiftDialogTest, ASecondCollectWhileTheSummaryGoesPaysNothingMore)

@@ -505,7 +505,7 @@ Routine BigSliceDialog::showSummary()
     Audio::play(AUDIO_SUMMARY);
     hasShownSummary = true;
     if (BonusGamePresenter::HasBonusGameIdentifier())
-        SlotAction::seenBonusSummaryScreen(BonusGamePresenter::NextBonusGameIdentifier());
+        reportSummarySeen(BonusGamePresenter::NextBonusGameIdentifier());
     else
         logWarning("Not sure how we got to a big slice summary screen without an eventID. Maybe the server didn't "
                    "send it down earlier?");
@@ -553,8 +553,8 @@ void BigSliceDialog::creditAndClose()
     if (hasCredited)
         return;
     hasCredited = true;
-    // The server paid the gift when it heard of the summary, and its reply says so: only the balance shown moves.
-    SlotsPlayer::instance()->credits->add(totalWin, "big slice", false, true);
+    // The server pays the gift when it hears of the summary, and its reply says so: only the balance shown moves.
+    creditWin("big slice", false);
     Dialog::close(this);
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->playBgMusic();

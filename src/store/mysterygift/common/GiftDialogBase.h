@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogBase.h"
 
+#include <string>
+
 namespace platform {
 class Particles;
 class RichText;
@@ -18,6 +20,11 @@ public:
 
     /// The bet with its multiplier, under the game and on the summary.
     void setBetLabels();
+    /// Tells the server that the summary of this event is seen, which is when it pays the gift.
+    void reportSummarySeen(const std::string& eventId);
+    /// Shows the player the gift's win. Until the server's reply to the summary is read, the balance expected holds
+    /// it as a claim: the player may collect before that reply or after it.
+    void creditWin(const std::string& reason, bool playCreditsRollupSound);
 
     bool isWaitingForTouch = false;
     int64_t baseBetAmount = 0;
@@ -38,6 +45,10 @@ public:
     Ref<RichText> collectButtonLabel;
     Ref<Particles> fireball;
     Ref<Particles> sparkleExplosion;
+
+private:
+    /// The batch that carries the summary's report, or 0 before it has gone.
+    int summaryBatch = 0;
 };
 
 } // namespace casino

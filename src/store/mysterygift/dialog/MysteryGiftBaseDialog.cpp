@@ -467,7 +467,7 @@ Routine MysteryGiftBaseDialog::showSummary()
 {
     Audio::play(summaryFanfare);
     if (BonusGamePresenter::HasBonusGameIdentifier())
-        SlotAction::seenBonusSummaryScreen(BonusGamePresenter::NextBonusGameIdentifier());
+        reportSummarySeen(BonusGamePresenter::NextBonusGameIdentifier());
     else
         logWarning("Not sure how we got to a mystery gift summary screen without an eventID. Maybe the server didn't "
                    "send it down earlier?");
@@ -518,7 +518,7 @@ void MysteryGiftBaseDialog::creditAndClose()
     if (std::exchange(hasCredited, true))
         return;
     // The server pays the gift when it hears that the summary was seen, and tells its balance in that reply.
-    SlotsPlayer::instance()->credits->add(totalWin, "mystery gift", true, true);
+    creditWin("mystery gift", true);
     StartCoroutine(RaceToRichesMapDialog::reShowIfNecessary(totalWin));
     Dialog::close(this);
 }
