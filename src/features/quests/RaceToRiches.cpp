@@ -95,6 +95,8 @@ void RaceToRiches::processQuestEvents(EventGroup data)
     milestone = data.valueOr(MILESTONE_EVENT);
     reward = data.valueOr(MILESTONE_REWARD_EVENT);
     rewardOutcome = data.valueOr(REWARD_OUTCOME_EVENT);
+    if (milestone)
+        stops.set(milestone->getInt("inventory"), {reward, rewardOutcome});
     // A stop that pays on the map is paid with the spin that reached it, and the map's coins take it in later, after
     // the autospins that may come between; so is the pick game's total, which its collect takes in.
     const Shared<QuestReward> stop = milestone ? QuestReward::find(milestone->getInt("inventory")) : nullptr;
@@ -123,6 +125,15 @@ void RaceToRiches::resetStaticClassData()
 {
     themeKey.clear();
     themeName.clear();
+    stops = {};
+}
+
+void RaceToRiches::recallStop(int inventory)
+{
+    if (const Stop* stop = stops.find(inventory)) {
+        reward = stop->reward;
+        rewardOutcome = stop->outcome;
+    }
 }
 
 } // namespace casino

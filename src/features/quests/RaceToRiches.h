@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "features/quests/Quest.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/base/Value.h"
 #include "server/EventDelegate.h"
 
@@ -27,6 +28,9 @@ public:
     static void processQuestEvents(EventGroup data);
     static void processDailyBonusMultiplier(Shared<JSON> json);
     static void resetStaticClassData();
+    /// Makes the reward and its outcome that the server sent with this stop the quest's again. Under autospins the
+    /// map may show a stop after the events of the next one have come, and what it pays and opens is the stop's own.
+    static void recallStop(int inventory);
 
     static inline std::string themeKey;
     static inline std::string themeName;
@@ -34,6 +38,14 @@ public:
 protected:
     void registerEventDelegates() override;
     void finishedGettingData() override;
+
+private:
+    struct Stop {
+        Shared<JSON> reward;
+        Shared<JSON> outcome;
+    };
+    /// The stops reached in this session, by their number.
+    static inline OrderedMap<int, Stop> stops;
 };
 
 } // namespace casino

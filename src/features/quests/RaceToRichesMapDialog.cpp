@@ -200,6 +200,7 @@ void RaceToRichesMapDialog::init()
             rewardType = reward->type;
         else
             logError(formatText("RaceToRichesMapDialog: Could not find QuestReward for milestone {0}", newMilestone));
+        RaceToRiches::recallStop(newMilestone);
         milestoneCredits = Quest::reward ? Quest::reward->getLong("credits") : 0;
     }
     setNextRewardDisplay();

@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
+#include "server/Server.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "tests/features/quests/RacePicks.h"
 #include "tests/features/quests/RaceTables.h"
@@ -235,6 +236,27 @@ TEST_F(RaceToRichesPlayTest, ThePickGamesTotalIsBookedWithTheSpinAndItsCollectTa
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(CreditLedger::expected(), credits());
+}
+
+TEST_F(RaceToRichesPlayTest, AMapShownAfterTheNextStopsEventsPaysItsOwnStop)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    // Under autospins the next spin's stop may be heard before the first one's map opens.
+    const auto reach = [](int stop, int64_t credits) {
+        Server::dispatchEvents(
+            {JSON::parse(R"({"type": "quest_milestone", "inventory": )" + std::to_string(stop) + "}"),
+                JSON::parse(R"({"type": "quest_milestone_reward", "credits": )" + std::to_string(credits) + "}")});
+    };
+    reach(1, 20000);
+    const Shared<JSON> first = Quest::milestone;
+    reach(2, 5000);
+    RaceToRichesMapDialog::showDialog(first, false, "");
+    waitForMap();
+    EXPECT_EQ(map()->newMilestone, 1);
+    EXPECT_EQ(map()->milestoneCredits, 20000);
 }
 
 TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
