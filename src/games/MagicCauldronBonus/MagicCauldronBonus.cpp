@@ -283,17 +283,12 @@ Routine MagicCauldronBonus::putIngredientInThePot(Ref<SceneObject> ingredient, b
 
 Routine MagicCauldronBonus::flyTrail(Vec3 from, Vec3 to)
 {
-    // The sparkle is sized in the stage's units, as the multiplier that it flies from or to is: made at the root, a
-    // unit of it was a world unit, and it covered the whole screen as it flew.
-    const Ref<SceneObject> stage = multiplierText ? multiplierText->sceneObject()->parent() : nullptr;
     const Ref<VisualEffectComponent> trail =
-        VisualEffectComponent::Create(multiplierSparkleTrailVfxTemplate, stage ? stage : sceneObject());
+        VisualEffectComponent::Create(multiplierSparkleTrailVfxTemplate, sceneObject());
     if (!trail) {
         logWarning("vfx wasn't created!");
         co_return;
     }
-    if (stage)
-        trail->transform()->setLocalScale(Vec3::one());
     trail->transform()->setPosition(from);
     Audio::play(VALUE_MOVE);
     co_yield RuxoTweenYieldInstruction(

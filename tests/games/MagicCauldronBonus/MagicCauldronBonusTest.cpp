@@ -90,8 +90,8 @@ TEST_F(MagicCauldronBonusTest, WithoutATrailTheBookStillShowsTheMultipliedTotal)
 }
 
 // The sparkle that carries the multiplier to a book's credits flies at the size of the multiplier it leaves, drawn
-// as the cauldron's own: made under the bonus's root, it filled the whole screen with a stock sparkle, yellow and then
-// white, for the second that it flew.
+// as the cauldron's own: made at the bonus's root in world units, it filled the whole screen with a stock sparkle,
+// yellow and then white, for the second that it flew.
 TEST_F(MagicCauldronBonusTest, TheMultipliersSparkleFliesSmallToTheBook)
 {
     deal(good() + R"(, {"credits": 200}, )" + bad(), R"({"credits": 200})");
