@@ -7,8 +7,12 @@
 #include "games/ted01/PartyTimePickem.h"
 #include "media/text/Localize.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Screen.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/Layering.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -116,6 +120,37 @@ TEST_F(PartyTimeTest, TheThirdMicrophoneEndsThePickingWhereverItLies)
     waitFor("the free spins", [&] { return timesLogged("go to free spins") == 1; }, 30);
     EXPECT_EQ(pickem->microphonesPicked, 3);
     EXPECT_EQ(timesLogged("end game"), 0);
+}
+
+TEST_F(PartyTimeTest, AMicrophoneBurstsItsSparklesAroundItsSlotNotAcrossTheScreen)
+{
+    deal(R"("ADVANCE", "250", "BAD")", R"("400", "ADVANCE", "250")");
+    const Ref<SceneObject> slot = screen->find("Screen/Camera/Stage/Party/Mic Slots/Slot0");
+    ASSERT_TRUE(slot);
+    const auto sparklesShown = [&] {
+        List<Ref<SceneObject>> sparkles;
+        for (const Ref<SceneObject>& holder : {slot, slot->find("Trace")}) {
+            for (const Ref<Transform>& child : holder->transform()->children()) {
+                if (child->sceneObject()->isActive()
+                    && child->sceneObject()->name().find("(Clone)") != std::string::npos)
+                    sparkles.push_back(child->sceneObject());
+            }
+        }
+        return sparkles;
+    };
+    pick(0);
+    int seen = 0;
+    int widest = 0;
+    for (int step = 0; step < 50 && pickem->microphonesPicked == 0; ++step) {
+        seconds(0.1f);
+        const List<Ref<SceneObject>> sparkles = sparklesShown();
+        if (sparkles.empty())
+            continue;
+        ++seen;
+        widest = std::max(widest, pixelsShownBy(sparkles));
+    }
+    EXPECT_GE(seen, 1) << "the microphone bursts into its slot";
+    EXPECT_LT(widest, Screen::width() * Screen::height() / 12) << "the burst flashed across the screen";
 }
 
 // The glass that invited last waits a turn while another is left; the last one left invites again, and none at all
