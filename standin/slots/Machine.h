@@ -29,6 +29,8 @@ public:
     /// What its parts are priced to return together at a bet multiplier, on the pays that it settled on.
     double pricedReturnAt(int64_t betMultiplier) const;
     const ReelMode& baseMode() const { return *base; }
+    /// The base game's reels, and those of every bonus that spins reels of its own.
+    const List<std::unique_ptr<ReelMode>>& reelModes() const { return modes; }
     /// Only there once the machine is built.
     const LinePays& linePays() const { return pays; }
     /// What a machine made again from the same record may take as it is.

@@ -23,6 +23,7 @@ constexpr double closeEnoughToAim = 0.08;
 ReelMode::ReelMode(Machine& machine, std::string key, const DataNode& recipe, const Generator* owner)
     : machine(machine)
     , key(std::move(key))
+    , owner(owner)
     , grid(machine.record.inherited("grid", recipe))
     , lineSet(GridShape(grid))
     , stripPlan(machine.stripRecipe(recipe), machine.symbols)

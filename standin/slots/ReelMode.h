@@ -49,6 +49,8 @@ public:
 
     Machine& machine;
     const std::string key;
+    /// The bonus whose reels these are; none for the base game's.
+    const Generator* const owner;
     /// The recipe's "grid" over the machine's.
     const DataNode grid;
     const LineSet lineSet;
