@@ -30,6 +30,8 @@
 #include "tests/support/CongratulationWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/ReelWindowWatch.h"
+#include "tests/support/RevealWatch.h"
 #include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/TextFitWatch.h"
 #include "tests/support/TournamentStrip.h"
@@ -136,6 +138,21 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
     }
 }
 
+/// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: Morwissa's bottles wait
+/// above its reels, half over them, the marsh rat of pb01 runs along their foot, com05's catapult stands at their
+/// corner and farrowyn01's bomber flies over their top.
+const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {
+    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}};
+
+/// Machines that still draw something of a feature outside their reel window, each until it is mended: ted01's night
+/// drive dims a box past its reels and its car hangs below them.
+const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {"ted01"};
+
+List<std::string> laidAcrossTheRimOf(const std::string& key)
+{
+    return LAID_ACROSS_THE_RIM.contains(key) ? LAID_ACROSS_THE_RIM.at(key) : List<std::string>{};
+}
+
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
@@ -162,10 +179,14 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     TextFitWatch texts;
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
+    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
+    RevealWatch reveals;
     afterEachFrame = [&] {
         texts.frame();
         spinsLeft.frame();
         cheers.frame();
+        reelWindow.frame();
+        reveals.frame();
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -185,6 +206,9 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
+        EXPECT_EQ(reveals.take(), "") << "A figure that " << name << " reveals is not what its outcome holds.";
+        if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
+            EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
     }
     afterEachFrame = {};
     spin();
@@ -200,6 +224,9 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     // rightly leaves out.
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
     enter(key);
+    // What a feature lays over the reels stays within them.
+    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
+    afterEachFrame = [&] { reelWindow.frame(); };
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
         // A jackpot is not told in the win box but in a dialog of its own, which the walk below checks.
@@ -217,7 +244,10 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
                 << "The panel shows all that the " << type << " paid.";
         }
         expectCreditsAgree();
+        if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
+            EXPECT_EQ(reelWindow.take(), "") << "Something of the " << type << " is drawn outside the reel window.";
     }
+    afterEachFrame = {};
     spin();
     expectCreditsAgree();
 }

@@ -190,7 +190,7 @@ Routine Bev02Pickem::multiplierSequence(int arrayIndex, Shared<PickemPick> curre
     setFoodLabels(arrayIndex, plusText(*currentPick));
     co_yield RuxoWaitForSeconds(SPARKLE_TRAIL_WAIT);
 
-    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits));
+    setFoodLabels(arrayIndex, valueText(*currentPick, currentPick->credits));
     Audio::play(MULTIPLIER_FLY);
     co_yield StartCoroutine(
         flySparkle(at(itemButtons, arrayIndex), multiplierLabel ? multiplierLabel->sceneObject() : nullptr));
@@ -203,7 +203,7 @@ Routine Bev02Pickem::multiplierSequence(int arrayIndex, Shared<PickemPick> curre
         sparklePop->transform()->setPosition(multiplierLabel->transform()->position());
         sparklePop->setActive(true);
     }
-    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits * pickMultiplier));
+    setFoodLabels(arrayIndex, valueText(*currentPick, currentPick->credits * pickMultiplier));
     co_yield RuxoWaitForSeconds(POP_WAIT);
     if (sparklePop)
         sparklePop->setActive(false);

@@ -18,6 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "store/CreditsEconomy.h"
 #include "ui/touch/SkippableWait.h"
 
 namespace casino {
@@ -224,6 +225,11 @@ void PickCountMultiplierPickem::setText(const Ref<Label>& label, const std::stri
 std::string PickCountMultiplierPickem::plusText(const PickemPick& pick) const
 {
     return Localize::text("plus_{0}_X", CommonText::formatNumber(static_cast<int64_t>(pick.multiplier)));
+}
+
+std::string PickCountMultiplierPickem::valueText(const PickemPick& pick, int64_t credits) const
+{
+    return pick.multiplier != 0 && pick.credits == 0 ? plusText(pick) : CreditsEconomy::convertCredits(credits);
 }
 
 } // namespace casino

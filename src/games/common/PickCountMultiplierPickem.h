@@ -97,6 +97,9 @@ protected:
     static void restyle(const Ref<Label>& label, const Ref<UILabelStyle>& style);
     static void setText(const Ref<Label>& label, const std::string& text);
     std::string plusText(const PickemPick& pick) const;
+    /// What an item that the pick opened shows of these credits: a multiplier step that carries none keeps its step
+    /// ("+2X") in sight, where "0" would lose what it revealed.
+    std::string valueText(const PickemPick& pick, int64_t credits) const;
 
     template <class T>
     static Ref<T> at(const List<Ref<T>>& list, int index)

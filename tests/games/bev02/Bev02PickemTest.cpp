@@ -71,6 +71,7 @@ TEST_F(Bev02PickemTest, SevenPicksShowOnTheHeadPickedAndFiveThenNineOnTheOthersA
     EXPECT_EQ(screen->find("Screen/Stage/Feast/Multiplier/Amount")->component<Label>()->text(), "3");
     EXPECT_EQ(game->localPickCount, 6) << "a click during a pick's sequence takes no pick";
     EXPECT_EQ(presenter->currentPayout, 0) << "a step without credits pays nothing";
+    EXPECT_EQ(dishText(0), Localize::text("plus_{0}_X", "2")) << "a step without credits keeps its step in sight";
 
     tap(dish(1));
     seconds(0.5);

@@ -1,0 +1,186 @@
+#include "tests/support/ReelWindowWatch.h"
+
+#include "features/campaigns/LeftOfReelsFit.h"
+#include "features/campaigns/ReelSideFit.h"
+#include "features/campaigns/RightOfReelsFit.h"
+#include "features/campaigns/ThemedSidebarFit.h"
+#include "platform/base/Format.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Widget.h"
+#include "slots/games/ReelGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+namespace {
+
+/// The layers of the reels, of the reels in front of them, and those that a bonus lays over the reels on.
+constexpr int REEL_LAYERS[] = {19, 21, 23, 25, 27};
+
+/// A picture may pass the rim by this share of the window's height, or of its own size, as a symbol that swells as it
+/// wins does.
+constexpr float SLACK = 0.05f;
+constexpr float OWN_SLACK = 0.1f;
+
+bool isOnReelLayer(const SceneObject& object)
+{
+    return std::ranges::find(REEL_LAYERS, object.layer()) != std::end(REEL_LAYERS);
+}
+
+/// The first camera by depth that draws the object.
+Ref<Camera> drawing(const SceneObject& object)
+{
+    for (const Ref<Camera>& camera : Camera::allByDepth()) {
+        if (camera->draws(object))
+            return camera;
+    }
+    return nullptr;
+}
+
+/// The alpha that the object is drawn with under the panels above it.
+float panelAlpha(const Ref<SceneObject>& object)
+{
+    float alpha = 1;
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        if (const Ref<Panel> panel = at->sceneObject()->component<Panel>())
+            alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
+/// Whether a fit of the layout places the object, or one above it, beside the reels.
+bool isPlacedBesideTheReels(const Ref<SceneObject>& object)
+{
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        const Ref<SceneObject> above = at->sceneObject();
+        if (above->component<RightOfReelsFit>() || above->component<LeftOfReelsFit>() || above->component<ReelSideFit>()
+            || above->component<ThemedSidebarFit>())
+            return true;
+    }
+    return false;
+}
+
+/// The world box on the screen, as far as the camera's viewport lets it show; none where nothing of it shows.
+std::optional<Bounds> onScreen(const Camera& camera, const Bounds& world)
+{
+    Bounds shown{camera.worldToScreenPoint(world.min()).withZ(0), {}};
+    for (const float x : {-1, 1}) {
+        for (const float y : {-1, 1})
+            shown.include(camera.worldToScreenPoint(world.center + world.extents() * Vec3{x, y, 0}).withZ(0));
+    }
+    const Rect viewport = camera.pixelRect();
+    const Vec3 low{std::max(shown.min().x, viewport.xMin()), std::max(shown.min().y, viewport.yMin()), 0};
+    const Vec3 high{std::min(shown.max().x, viewport.xMax()), std::min(shown.max().y, viewport.yMax()), 0};
+    if (high.x - low.x < 1 || high.y - low.y < 1)
+        return std::nullopt;
+    return Bounds::between(low, high);
+}
+
+/// A rectangle of the transform's own space, in the world.
+Bounds inWorld(const Transform& transform, const Rect& rect)
+{
+    Bounds world{transform.toWorld({rect.xMin(), rect.yMin(), 0}), {}};
+    world.include(transform.toWorld({rect.xMax(), rect.yMin(), 0}));
+    world.include(transform.toWorld({rect.xMin(), rect.yMax(), 0}));
+    world.include(transform.toWorld({rect.xMax(), rect.yMax(), 0}));
+    return world;
+}
+
+/// A widget's own rectangle in the world.
+Bounds worldRectOf(Widget& widget)
+{
+    return inWorld(*widget.transform(), widget.localRect());
+}
+
+/// Whether the widget paints a soft light, a glow or rays, which fades to nothing well inside its box.
+bool isSoftLight(Widget& widget)
+{
+    const auto* sprite = dynamic_cast<Sprite*>(&widget);
+    return sprite && (sprite->spriteName().starts_with("art/glow") || sprite->spriteName().starts_with("art/rays"));
+}
+
+} // namespace
+
+bool ReelWindowWatch::isLaidAcrossTheRim(const Ref<SceneObject>& object) const
+{
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        if (laidAcrossTheRim.contains(at->sceneObject()->name()))
+            return true;
+    }
+    return false;
+}
+
+void ReelWindowWatch::lookAtScreen()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    if (!game || !game->sceneObject()->isActive())
+        return;
+    const Ref<SceneObject> root = game->sceneObject();
+    const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(root->find("Frame/Rim"));
+    if (!rim || rim->size.x < 1)
+        return;
+    // The window: the rim, and the reels that the cabinet stands in front of the reels or beside them.
+    List<Bounds> window = {*rim};
+    if (const Ref<SceneObject> layers = root->find("Layers")) {
+        for (const Ref<Widget>& strip : layers->componentsInChildren<Widget>()) {
+            if (const Ref<Camera> camera = drawing(*strip->sceneObject()))
+                if (const std::optional<Bounds> shown = onScreen(*camera, worldRectOf(*strip)))
+                    window.push_back(*shown);
+        }
+    }
+    // What stands over the reels, its middle within the window, stays within it; what the layout hangs around the
+    // reels, its middle outside, is the layout's own.
+    const auto isOverTheReels = [&](const Bounds& drawn) {
+        return std::ranges::any_of(window, [&](const Bounds& part) { return part.contains(drawn.center); });
+    };
+    const auto isInside = [&](const Bounds& drawn) {
+        const float slackX = std::max(rim->size.y * SLACK, drawn.size.x * OWN_SLACK);
+        const float slackY = std::max(rim->size.y * SLACK, drawn.size.y * OWN_SLACK);
+        return std::ranges::any_of(window, [&](const Bounds& part) {
+            return drawn.min().x >= part.min().x - slackX && drawn.max().x <= part.max().x + slackX
+                && drawn.min().y >= part.min().y - slackY && drawn.max().y <= part.max().y + slackY;
+        });
+    };
+    const auto judge = [&](const Ref<SceneObject>& object, float alpha, const Bounds& world) {
+        if (alpha <= 0.02f || !isOnReelLayer(*object) || panelAlpha(object) <= 0.02f)
+            return;
+        const Ref<Camera> camera = drawing(*object);
+        const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
+        if (!drawn || !isOverTheReels(*drawn) || isInside(*drawn) || isPlacedBesideTheReels(object)
+            || isLaidAcrossTheRim(object))
+            return;
+        // A shade of the whole screen, as behind a pick over the reels, covers the rest alike.
+        if (drawn->size.x >= static_cast<float>(Screen::width()) - 1
+            && drawn->size.y >= static_cast<float>(Screen::height()) - 1)
+            return;
+        note(object->path(),
+            formatText("is drawn from ({0}, {1}) to ({2}, {3}), outside the reel window from ({4}, {5}) to ({6}, {7})",
+                std::lround(drawn->min().x), std::lround(drawn->min().y), std::lround(drawn->max().x),
+                std::lround(drawn->max().y), std::lround(rim->min().x), std::lround(rim->min().y),
+                std::lround(rim->max().x), std::lround(rim->max().y)));
+    };
+    for (const Ref<Widget>& widget : root->componentsInChildren<Widget>()) {
+        if (widget->isEnabled() && !isSoftLight(*widget))
+            judge(widget->sceneObject(), widget->alpha(), worldRectOf(*widget));
+    }
+    for (const Ref<RichText>& text : root->componentsInChildren<RichText>()) {
+        if (text->isEnabled() && !text->text().empty())
+            judge(text->sceneObject(), text->alpha(),
+                inWorld(*text->transform(), Rect::between(text->bounds().min().xy(), text->bounds().max().xy())));
+    }
+    for (const Ref<MeshRenderer>& mesh : root->componentsInChildren<MeshRenderer>()) {
+        if (mesh->isEnabled())
+            judge(mesh->sceneObject(), 1, mesh->bounds());
+    }
+}
+
+} // namespace casino
