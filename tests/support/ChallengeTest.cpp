@@ -10,6 +10,9 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
+#include "tests/support/Layering.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -144,6 +147,28 @@ std::string ChallengeTest::wheelStoppingAt(const std::string& bonusGame, const s
 bool ChallengeTest::hasEnded() const
 {
     return !presenter->isGameActive;
+}
+
+ChallengeTest::EffectsShown ChallengeTest::effectsShownUnder(
+    const List<Ref<SceneObject>>& holders, int samples, const std::function<bool()>& stop)
+{
+    EffectsShown shown;
+    for (int sample = 0; sample < samples && !(stop && stop()); ++sample) {
+        seconds(0.1f);
+        List<Ref<SceneObject>> effects;
+        for (const Ref<SceneObject>& holder : holders) {
+            for (const Ref<Transform>& child : holder->transform()->children()) {
+                const Ref<SceneObject> effect = child->sceneObject();
+                if (effect->isActive() && effect->name().find("(Clone)") != std::string::npos)
+                    effects.push_back(effect);
+            }
+        }
+        if (effects.empty())
+            continue;
+        ++shown.samples;
+        shown.widest = std::max(shown.widest, pixelsShownBy(effects));
+    }
+    return shown;
 }
 
 } // namespace casino

@@ -5,6 +5,8 @@
 #include "platform/templates/Templates.h"
 #include "tests/support/GameTest.h"
 
+#include <functional>
+
 namespace casino {
 
 /// A machine's own challenge bonus played on a deal that the test writes: the picks in the order the player makes
@@ -99,6 +101,15 @@ public:
     static std::string wheelStoppingAt(const std::string& bonusGame, const std::string& payTable, int sliceId);
 
     bool hasEnded() const;
+
+    /// What the effects copied under the holders cover on the screen, sampled every tenth of a second for a number
+    /// of samples or until `stop`: in how many samples any showed, and the most pixels they covered in one.
+    struct EffectsShown {
+        int samples = 0;
+        int widest = 0;
+    };
+    EffectsShown effectsShownUnder(
+        const List<Ref<SceneObject>>& holders, int samples, const std::function<bool()>& stop = {});
 
     Ref<SceneObject> screen;
     Held<BonusGamePresenter> presenter;

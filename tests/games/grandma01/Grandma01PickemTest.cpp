@@ -10,7 +10,6 @@
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
-#include "tests/support/Layering.h"
 
 #include <algorithm>
 
@@ -97,29 +96,11 @@ TEST_F(Grandma01PickemTest, EachCreditToyIsPaidAtTheBoxsMultiplierAndTheFourthBo
 TEST_F(Grandma01PickemTest, TheSparklesOfAPickBurstAroundTheToyAndTheBoxNotOverTheWholeScreen)
 {
     deal(R"("500", "BAD")", R"("100", "250", "500", "100", "BAD", "250", "500", "100")");
-    const Ref<SceneObject> game = screen->componentInChildren<Grandma01Pickem>()->sceneObject();
-    const auto effectsShown = [&] {
-        List<Ref<SceneObject>> effects;
-        for (const Ref<Transform>& child : game->transform()->children()) {
-            if (child->sceneObject()->isActive() && child->sceneObject()->name().find("(Clone)") != std::string::npos)
-                effects.push_back(child->sceneObject());
-        }
-        return effects;
-    };
     tap(toy(0)->find("Button"));
     // The reveal's burst, the sparkle that flies to the box, the burst where it lands and the one over the amount.
-    int seen = 0;
-    int widest = 0;
-    for (int step = 0; step < 40; ++step) {
-        seconds(0.1f);
-        const List<Ref<SceneObject>> effects = effectsShown();
-        if (effects.empty())
-            continue;
-        ++seen;
-        widest = std::max(widest, pixelsShownBy(effects));
-    }
-    EXPECT_GE(seen, 5) << "the pick shows its sparkles";
-    EXPECT_LT(widest, Screen::width() * Screen::height() / 12) << "a burst filled the screen";
+    const EffectsShown shown = effectsShownUnder({screen->componentInChildren<Grandma01Pickem>()->sceneObject()}, 40);
+    EXPECT_GE(shown.samples, 5) << "the pick shows its sparkles";
+    EXPECT_LT(shown.widest, Screen::width() * Screen::height() / 12) << "a burst filled the screen";
 }
 
 TEST_F(Grandma01PickemTest, AClosedToyFirstPaysItsOwnCreditsAndATapOpensTheRestWithoutTheirSounds)

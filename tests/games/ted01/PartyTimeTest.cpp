@@ -10,9 +10,6 @@
 #include "platform/render/Screen.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
-#include "tests/support/Layering.h"
-
-#include <algorithm>
 
 namespace casino {
 namespace {
@@ -127,30 +124,11 @@ TEST_F(PartyTimeTest, AMicrophoneBurstsItsSparklesAroundItsSlotNotAcrossTheScree
     deal(R"("ADVANCE", "250", "BAD")", R"("400", "ADVANCE", "250")");
     const Ref<SceneObject> slot = screen->find("Screen/Camera/Stage/Party/Mic Slots/Slot0");
     ASSERT_TRUE(slot);
-    const auto sparklesShown = [&] {
-        List<Ref<SceneObject>> sparkles;
-        for (const Ref<SceneObject>& holder : {slot, slot->find("Trace")}) {
-            for (const Ref<Transform>& child : holder->transform()->children()) {
-                if (child->sceneObject()->isActive()
-                    && child->sceneObject()->name().find("(Clone)") != std::string::npos)
-                    sparkles.push_back(child->sceneObject());
-            }
-        }
-        return sparkles;
-    };
     pick(0);
-    int seen = 0;
-    int widest = 0;
-    for (int step = 0; step < 50 && pickem->microphonesPicked == 0; ++step) {
-        seconds(0.1f);
-        const List<Ref<SceneObject>> sparkles = sparklesShown();
-        if (sparkles.empty())
-            continue;
-        ++seen;
-        widest = std::max(widest, pixelsShownBy(sparkles));
-    }
-    EXPECT_GE(seen, 1) << "the microphone bursts into its slot";
-    EXPECT_LT(widest, Screen::width() * Screen::height() / 12) << "the burst flashed across the screen";
+    const EffectsShown shown =
+        effectsShownUnder({slot, slot->find("Trace")}, 50, [&] { return pickem->microphonesPicked > 0; });
+    EXPECT_GE(shown.samples, 1) << "the microphone bursts into its slot";
+    EXPECT_LT(shown.widest, Screen::width() * Screen::height() / 12) << "the burst flashed across the screen";
 }
 
 // The glass that invited last waits a turn while another is left; the last one left invites again, and none at all
