@@ -201,7 +201,7 @@ void RaceToRichesMapDialog::init()
         else
             logError(formatText("RaceToRichesMapDialog: Could not find QuestReward for milestone {0}", newMilestone));
         RaceToRiches::recallStop(newMilestone);
-        milestoneCredits = Quest::reward ? Quest::reward->getLong("credits") : 0;
+        milestoneCredits = stopCredits = Quest::reward ? Quest::reward->getLong("credits") : 0;
     }
     setNextRewardDisplay();
 

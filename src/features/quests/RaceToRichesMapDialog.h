@@ -130,6 +130,9 @@ public:
     List<Ref<Transform>> playerPositionOffsets;
 
     int newMilestone = 0;
+    /// The credits of the stop that this map shows. Under autospins the next stop's map may open before this one has
+    /// paid, and the figure that they share is then the other stop's.
+    int64_t stopCredits = 0;
     float mapWidth = 0;
     float mapHeight = 0;
     float mapZ = 0;

@@ -119,7 +119,7 @@ void RaceToRichesMapDialog::startCoinFountain()
     const Vec3 at = tokenPositioner->localPosition();
     const Ref<Transform> burst = milestoneRewardAnimator->transform();
     burst->setLocalPosition({at.x, at.y, burst->localPosition().z});
-    milestoneRewardLabel->setText(CreditsEconomy::convertCredits(milestoneCredits));
+    milestoneRewardLabel->setText(CreditsEconomy::convertCredits(stopCredits));
     milestoneRewardAnimator->sceneObject()->setActive(true);
     Audio::play("CoinShowerLoop");
 
@@ -162,7 +162,8 @@ void RaceToRichesMapDialog::payMilestoneCredits()
 {
     if (std::exchange(didPayMilestone, true))
         return;
-    SlotsPlayer::instance()->credits->add(milestoneCredits, UncollectedPrizes::RACE_TO_RICHES, false, true);
+    milestoneCredits = stopCredits;
+    SlotsPlayer::instance()->credits->add(stopCredits, UncollectedPrizes::RACE_TO_RICHES, false, true);
 }
 
 void RaceToRichesMapDialog::finishUnplayedReward()
@@ -199,8 +200,8 @@ Routine RaceToRichesMapDialog::doPersonalPayout()
     co_yield RuxoWaitForSeconds(1);
 
     const float length = personalPayoutAnimator->currentLength();
-    co_yield StartCoroutine(SlotUtils::rollup(
-        0, milestoneCredits, personalPayoutWinAmountLabel, true, std::max(0.0f, length - 2), false, true));
+    co_yield StartCoroutine(
+        SlotUtils::rollup(0, stopCredits, personalPayoutWinAmountLabel, true, std::max(0.0f, length - 2), false, true));
     co_yield RuxoWaitForSeconds(1);
     startCoinFountain();
 }

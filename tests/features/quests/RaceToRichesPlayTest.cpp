@@ -238,25 +238,38 @@ TEST_F(RaceToRichesPlayTest, ThePickGamesTotalIsBookedWithTheSpinAndItsCollectTa
     EXPECT_EQ(CreditLedger::expected(), credits());
 }
 
-TEST_F(RaceToRichesPlayTest, AMapShownAfterTheNextStopsEventsPaysItsOwnStop)
+TEST_F(RaceToRichesPlayTest, EachMapPaysItsOwnStopThoughTheNextStopCameFirstOrItsMapOpenedOverIt)
 {
     serveRace();
     startRace();
     openMachine("orchard01");
     waitFor("the machine", isMachineIdle);
-    // Under autospins the next spin's stop may be heard before the first one's map opens.
+    // Under autospins the next spin's stop may be heard before the first one's map opens, and its map may open over
+    // the first before that one has paid.
     const auto reach = [](int stop, int64_t credits) {
         Server::dispatchEvents(
             {JSON::parse(R"({"type": "quest_milestone", "inventory": )" + std::to_string(stop) + "}"),
                 JSON::parse(R"({"type": "quest_milestone_reward", "credits": )" + std::to_string(credits) + "}")});
+        return Quest::milestone;
     };
-    reach(1, 20000);
-    const Shared<JSON> first = Quest::milestone;
-    reach(2, 5000);
+    const Shared<JSON> first = reach(1, 5000);
+    const Shared<JSON> second = reach(2, 20000);
+    const int64_t before = credits();
     RaceToRichesMapDialog::showDialog(first, false, "");
     waitForMap();
     EXPECT_EQ(map()->newMilestone, 1);
-    EXPECT_EQ(map()->milestoneCredits, 20000);
+    EXPECT_EQ(RaceToRichesMapDialog::milestoneCredits, 5000);
+    RaceToRichesMapDialog::showDialog(second, false, "");
+    // The player leaves each map once it has paid.
+    for (int step = 0; step < 240 && credits() - before < 25000; ++step) {
+        if (map() && map()->closeButton->isEnabled() && !Dialog::isAnimating()
+            && canTap(map()->closeButton->sceneObject()))
+            tap(map()->closeButton->sceneObject());
+        seconds(0.5);
+    }
+    seconds(5);
+    EXPECT_EQ(credits() - before, 25000);
+    EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
 }
 
 TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
