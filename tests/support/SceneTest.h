@@ -63,6 +63,8 @@ public:
 
     /// False for an object that is inactive, off the screen, covered or behind a camera that takes no input.
     bool canTap(const Ref<SceneObject>& object);
+    /// Why canTap() says no: inactive, shown by no camera, or what a press there reaches instead.
+    static std::string whyCannotTap(const Ref<SceneObject>& object);
 
     /// Points are in pixels from the bottom left.
     Vec2 screenPointOf(const Ref<SceneObject>& object);

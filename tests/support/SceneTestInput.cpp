@@ -71,6 +71,11 @@ bool SceneTest::canTap(const Ref<SceneObject>& object)
     return reachablePoint(object).has_value();
 }
 
+std::string SceneTest::whyCannotTap(const Ref<SceneObject>& object)
+{
+    return whyUnreachable(object);
+}
+
 void SceneTest::tap(const Ref<SceneObject>& object)
 {
     if (const std::optional<Vec2> point = reachablePoint(object))

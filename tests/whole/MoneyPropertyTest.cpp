@@ -7,12 +7,15 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/device/StoreSheet.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Scenes.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
 #include "services/notifications/NotificationManager.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/EconomyManager.h"
 #include "store/NewEconomyManager.h"
@@ -54,11 +57,21 @@ std::string nameOf(Move move)
 /// The machines that a sequence plays, one each: a plain one and Tycoon's Wheel, with its wheel.
 const List<std::string> machines = {"orchard01", "million01"};
 
-/// The visit's offers, with levels about a spin's experience apart so that prizes are booked often, and the reward
-/// for turning on notifications.
+/// The visit's offers, with levels about a spin's experience apart so that prizes are booked often, the race's pick
+/// game at its third and eighth stops, as the live race has it, and the reward for turning on notifications.
 DataNode sequenceTables()
 {
     DataNode tables = WholeGameTest::visitTables();
+    std::string rewards;
+    for (int stop = 1; stop <= 10; ++stop) {
+        const char* const kind = stop == 1 ? R"("mystery_gift", "quest_reward_paytable": "")"
+            : stop == 3 || stop == 8       ? R"("mini_game", "quest_reward_paytable": "rtr_pick")"
+            : stop % 2 == 0                ? R"("coin_reward", "quest_reward_paytable": "rtr_payout")"
+                                           : R"("avg_wager_reward", "quest_reward_paytable": "rtr_coins")";
+        rewards += std::string(stop == 1 ? "" : ", ") + R"({"milestone": )" + std::to_string(stop)
+            + R"(, "quest_reward_type": )" + kind + "}";
+    }
+    tables.merge(DataNode::parse(R"({"settings": {"race_to_riches": {"data": {"rewards": [)" + rewards + "]}}}}"));
     tables.merge(DataNode::parse(R"({"settings": {"levels": {"max_level": 200, "per_level": 0,
         "first_threshold": 6000, "growth": 1}}, "login": {"irka": {"pn_incentive": {"enabled": "true",
         "pn_incentive_amount": "25000"}}}, "replies": {"pn_incentive_eligible": [{"type": "pn_incentive",
@@ -74,9 +87,28 @@ DataNode sequenceTables()
 class MoneyPropertyTest : public WholeGameTest, public testing::WithParamInterface<bool> {
 public:
     MoneyPropertyTest()
+        : desyncs([this](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Error && containsText(message, "Coins desync detected") && !breaksRequests())
+                ADD_FAILURE() << formatText("{0} after {1}{2}", message, lastMove, lastCreditChanges());
+        })
     {
         server.overrideTables(sequenceTables());
         afterEachFrame = [this] { checkAtRest(); };
+        LogOutput::addListener(desyncs);
+    }
+
+    ~MoneyPropertyTest() override { LogOutput::removeListener(desyncs); }
+
+    /// The last changes of the balance, which say which way it went.
+    static std::string lastCreditChanges()
+    {
+        std::string changes;
+        const List<PlayerResource::PlayerResourceLog>& log = PlayerResource::changeLog;
+        for (int i = std::max(0, log.count() - 16); i < log.count(); ++i) {
+            if (log[i].resourceType == PlayerResource::CREDITS)
+                changes += formatText("\n  {0} {1} from {2}", log[i].reason, log[i].transaction, log[i].amount);
+        }
+        return changes;
     }
 
     static bool breaksRequests() { return GetParam(); }
@@ -117,15 +149,8 @@ public:
         const int64_t held = server.credits() - UncollectedPrizes::waitingCredits();
         if ((shown == expected && expected == held) || ++framesApart > 1)
             return;
-        // The last changes of the balance say which way it went.
-        std::string changes;
-        const List<PlayerResource::PlayerResourceLog>& log = PlayerResource::changeLog;
-        for (int i = std::max(0, log.count() - 16); i < log.count(); ++i) {
-            if (log[i].resourceType == PlayerResource::CREDITS)
-                changes += formatText("\n  {0} {1} from {2}", log[i].reason, log[i].transaction, log[i].amount);
-        }
         ADD_FAILURE() << formatText("At rest in frame {0} after {1}: shown {2}, expected {3}, the server's {4}{5}",
-            Time::frameCount(), lastMove, shown, expected, held, changes);
+            Time::frameCount(), lastMove, shown, expected, held, lastCreditChanges());
     }
 
     void playSequence(unsigned seed, int moveCount)
@@ -183,10 +208,27 @@ public:
         spin();
     }
 
-    void waitForTheSpinButton()
+    void waitForTheSpinButton() { waitForAChanceToTap("Go/Spin"); }
+
+    /// Waits, as a player would, until the machine takes a spin and the button can be pressed: the last autospins
+    /// have ended, a bonus that one of them brought has been played, and a dialog that came after the last move had
+    /// ended, such as a level reached by its last reply, has been played or closed.
+    void waitForAChanceToTap(const std::string& button)
     {
-        waitFor("the machine to take a spin",
-            [this] { return isMachineIdle() && isShown("Go/Spin") && canTap(find("Go/Spin")); });
+        const auto isReady = [&] {
+            if (Dialog::isShowing() && !Dialog::isAnimating())
+                playDialog();
+            return isMachineIdle() && isShown(button) && canTap(find(button));
+        };
+        for (int look = 0; look < 6; ++look) {
+            waitUntilIdle();
+            if (runUntil(isReady, 5))
+                return;
+        }
+        // What kept the button from a finger says whose fault it is: the player's balance, a dialog, or the game.
+        throw Fault(formatText("No chance to tap {0}: idle {1}, credits {2} at a bet of {3}, the dialog '{4}', {5}",
+            button, isMachineIdle(), SlotsPlayer::instance()->credits->amount, SpinPanel::betAmount(),
+            Dialog::currentTypeKey(), whyCannotTap(find(button))));
     }
 
     void play(Move move, std::mt19937& dice)
@@ -204,7 +246,7 @@ public:
             spinWhenReady();
             return;
         case Move::StartAutospins:
-            waitFor("the machine", isMachineIdle);
+            waitForAChanceToTap("Auto/Auto Spin");
             startTenAutospins();
             return;
         case Move::CollectWithABatchOnItsWay:
@@ -270,11 +312,14 @@ public:
                 playDialog();
                 continue;
             }
+            // Nothing is booked yet, so a dialog that comes meanwhile holds no prize to leave.
+            waitForTheSpinButton();
             server.force(machine, "loss");
             tap("Go/Spin");
             waitFor("the spin to end", [] { return isMachineIdle() || Dialog::isShowing(); });
             settle();
         }
+        prizesLeftAcrossARestart += UncollectedPrizes::waitingCredits() > 0 ? 1 : 0;
         restart();
         getIntoTheMachine();
     }
@@ -298,12 +343,16 @@ public:
     int64_t waitingBefore = 0;
     int prizesCollected = 0;
     int prizesCollectedInFlight = 0;
+    int prizesLeftAcrossARestart = 0;
+    LogOutput::Listener desyncs;
 };
 
 TEST_P(MoneyPropertyTest, AtEveryFrameAtRestTheClientsCreditsAreTheServers)
 {
     const bool isLong = isLongRun();
-    const int sequences = isLong ? 60 : 2;
+    // A long run may be shared among processes, each its own first seed and count of sequences.
+    const char* const count = std::getenv("CASINO_MONEY_SEQUENCES");
+    const int sequences = count ? std::atoi(count) : isLong ? 60 : 2;
     const int moves = isLong ? 40 : 10;
     const unsigned firstSeed = std::getenv("CASINO_MONEY_SEED") ? std::atoi(std::getenv("CASINO_MONEY_SEED")) : 1;
     for (int i = 0; i < sequences; ++i)
@@ -312,10 +361,10 @@ TEST_P(MoneyPropertyTest, AtEveryFrameAtRestTheClientsCreditsAreTheServers)
         EXPECT_EQ(timesLogged("Coins desync detected"), 0);
     EXPECT_GT(framesAtRest, 0);
     std::printf("%s: %d sequences, %d moves, %lld frames, %lld of them at rest and checked; %d booked prizes collected "
-                "or left across a restart, %d of them with a batch on its way\n",
+                "or left across a restart, %d of them with a batch on its way, %d left open across a restart\n",
         breaksRequests() ? "with broken requests" : "without faults", sequencesPlayed, movesPlayed,
         static_cast<long long>(framesPlayed), static_cast<long long>(framesAtRest), prizesCollected,
-        prizesCollectedInFlight);
+        prizesCollectedInFlight, prizesLeftAcrossARestart);
     std::fflush(stdout);
 }
 
