@@ -125,8 +125,8 @@ TEST_F(PartyTimeTest, AMicrophoneBurstsItsSparklesAroundItsSlotNotAcrossTheScree
     const Ref<SceneObject> slot = screen->find("Screen/Camera/Stage/Party/Mic Slots/Slot0");
     ASSERT_TRUE(slot);
     pick(0);
-    const EffectsShown shown =
-        effectsShownUnder({slot, slot->find("Trace")}, 50, [&] { return pickem->microphonesPicked > 0; });
+    // The burst as the microphone lands, and the trace that it leaves lasting in its slot.
+    const EffectsShown shown = effectsShownUnder({slot, slot->find("Trace")}, 40);
     EXPECT_GE(shown.samples, 1) << "the microphone bursts into its slot";
     EXPECT_LT(shown.widest, Screen::width() * Screen::height() / 12) << "the burst flashed across the screen";
 }
