@@ -2,12 +2,15 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "ui/effects/vfx/VisualEffectComponent.h"
 
 namespace casino {
 namespace {
@@ -78,6 +81,28 @@ TEST_F(VudezadVsRazereBonusTest, WithoutATrailTheMultiplierAndTheMultipliedValue
     waitFor("the game to take a pick", [&] { return game->inputEnabled(); });
     EXPECT_EQ(valueOn(2), CreditsEconomy::convertCredits(scaled(600))) << "the slot shows what is paid";
     EXPECT_EQ(presenter->currentPayout, scaled(600));
+}
+
+// The sparkle that carries a won fight's multiplier to the board's multiplier flies at the multiplier's size, drawn
+// as the camp's brass: made at the bonus's root in world units, a stock sparkle filled the whole screen as it flew.
+TEST_F(VudezadVsRazereBonusTest, TheMultipliersSparkleFliesSmallToTheBoard)
+{
+    deal(R"("FIGHT", "200", "FIGHT")", R"("40")");
+    pick(0);
+    Ref<SceneObject> glow;
+    waitFor("the sparkle", [&] {
+        for (const Ref<VisualEffectComponent>& effect : screen->componentsInChildren<VisualEffectComponent>())
+            if (const Ref<SceneObject> found = effect->sceneObject()->find("Glow"))
+                glow = found;
+        return glow != nullptr;
+    });
+    screenshot("com02_brawl_sparkle.png");
+    EXPECT_EQ(glow->component<Sprite>()->spriteName(), "art/com02/bonus/brass_sparkle");
+    const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(glow);
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->size.y, Screen::size().height / 6.0f) << "the sparkle covers the screen";
+    waitFor("the game to take a pick", [&] { return game->inputEnabled(); });
+    EXPECT_EQ(screen->find("Screen/Stage/Multiplier/Amount")->component<Label>()->text(), Localize::text("{0}X", 2));
 }
 
 } // namespace
