@@ -90,16 +90,12 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
 TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 {
     const std::map<std::string, std::set<std::string>> stillStock = {
-        {"ani04", {"⭐"}},
         {"duzurudu01", {"💨"}},
         {"fiesta01", {"🚀", "⭐"}},
         {"gen08", {"💥", "💧"}},
         {"gravenna02", {"☁️", "🌉", "🌙", "🏮", "⚰️", "💎", "🔴", "🔷", "🟢", "🟣", "🪦"}},
-        {"gwtw01", {"💣", "⭐"}},
-        {"lantern01", {"💣", "⭐"}},
-        {"pb01", {"🎞", "🃏", "🌼", "🏆", "🏹", "💣", "🪨", "🐀", "⭐"}},
-        {"viking01", {"👑", "💣", "⭐"}},
-        {"vault01", {"⭐"}},
+        {"pb01", {"🎞", "🃏", "🌼", "🏆", "🏹", "🪨", "🐀"}},
+        {"viking01", {"👑"}},
         {"volcano01", {"💨"}},
         {"wow01", {"🌐", "🌎", "🎡", "🏛️", "🗼", "🛂", "✈️", "💼", "1️⃣", "2️⃣", "3️⃣", "4️⃣", "5️⃣", "6️⃣", "7️⃣", "8️⃣", "9️⃣", "🔟"}},
     };
