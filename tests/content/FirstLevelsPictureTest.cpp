@@ -142,12 +142,13 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 // Carnival Dash showed a stock circus tent, gift, money bag, chequered flag, ticket and balloon, and both races a stock
 // question mark over a mystery gift's stop and a stock coin beside the next stop's credits. The super streak's
 // announcement shows the streak's own three wheels, where three stock Ferris wheels stood, and the dog that sniffs out
-// a friend to bring back is drawn in the house's own colours, as are the daily race's chequered flag and trophy.
+// a friend to bring back is drawn in the house's own colours, as are the daily race's chequered flag and trophy, and
+// the handshake of the prompt to play with friends.
 TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
     List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD",
         "Templates/Dialogs/Social/Reactivate Friend Offer", "Templates/Dialogs/Races/Daily Race MOTD",
-        "Templates/Dialogs/Races/Daily Race Win"};
+        "Templates/Dialogs/Races/Daily Race Win", "Templates/Dialogs/Social/Antisocial"};
     for (const char* theme : {"Vault", "Carnival"}) {
         for (const char* dialog : {"Announcement", "Map", "Game"})
             names.push_back(std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme);
