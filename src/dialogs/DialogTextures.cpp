@@ -37,8 +37,7 @@ void Dialog::showDialogAfterDownloadingTextures(const std::string& typeKey, cons
             .args = args ? args : Dict::create(),
             .textures = DownloadedTextures(count),
             .textureCountToDownload = count,
-            .shouldAbortOnTextureFail = shouldAbortOnFail,
-            .isAnswer = ToDoList::isQueuingInAnswer()});
+            .shouldAbortOnTextureFail = shouldAbortOnFail});
     totalTexturesDownloading += count;
 
     if (count == 0)
@@ -114,10 +113,7 @@ void Dialog::finishTextureRequest(int requestId, bool showImmediately)
         return;
     }
     request.args->set(D::DOWNLOADED_TEXTURES, request.textures);
-    if (request.isAnswer)
-        ToDoList::addDialogInAnswer(request.type, request.args, showImmediately);
-    else
-        ToDoList::addDialog(request.type, request.args, showImmediately);
+    ToDoList::addDialog(request.type, request.args, showImmediately);
 }
 
 const Dialog::StreamedTexture* Dialog::findStreamedTexture(const Shared<Texture>& texture) const

@@ -254,7 +254,6 @@ void MainLobby::preAwake()
 
 void MainLobby::postAwake()
 {
-    ToDoList::beginArrival();
     if (!isFirstTime)
         restorePreviousScrollPosition();
     showEntryPrompt();
