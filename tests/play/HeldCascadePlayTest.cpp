@@ -95,10 +95,12 @@ TEST_F(HeldCascadePlayTest, OnlyTheThirdReelsBonusSymbolsSoundEachWithTheSoundOf
     }
 }
 
-TEST_F(HeldCascadePlayTest, ABigWinIsAnnouncedASecondLate)
+TEST_F(HeldCascadePlayTest, ABigWinIsAnnouncedASecondLateUnlessItsRollupIsOverByThen)
 {
     enter("gen21");
     const Ref<Gen21> game = baseGame<Gen21>();
+    List<bool>& rollups = game->outcomeDisplayController->rollupsRunning;
+    rollups.push_back(true);
     game->onBigWinNotification(1);
     frames(2);
     EXPECT_FALSE(game->isBigWinShown);
@@ -106,6 +108,15 @@ TEST_F(HeldCascadePlayTest, ABigWinIsAnnouncedASecondLate)
     waitFor("the big win", [&] { return game->isBigWinShown; });
     EXPECT_NEAR(Time::gameTime() - start, Gen21::BIG_WIN_DELAY, 0.05f);
     game->handleBigWinEnd();
+    game->setIsGameBusy(false);
+
+    // A tap that ends the count within the second leaves no celebration standing at 0 over a busy machine.
+    game->onBigWinNotification(1);
+    rollups.clear();
+    seconds(Gen21::BIG_WIN_DELAY + 0.5);
+    EXPECT_FALSE(game->isBigWinShown);
+    EXPECT_FALSE(game->bigWinSceneObject);
+    EXPECT_FALSE(game->isGameBusy());
     log.take();
 }
 

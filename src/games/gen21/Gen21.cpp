@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -43,6 +44,10 @@ void Gen21::onBigWinNotification(int64_t payout)
 Routine Gen21::delayBigWinNotification(int64_t payout)
 {
     co_yield RuxoWaitForSeconds(BIG_WIN_DELAY);
+    // A tap can end the count within the delay. Once the spin's rollups are over, nothing would end a celebration
+    // shown now: it would stand at 0 and keep the machine busy for good.
+    if (outcomeDisplayController && outcomeDisplayController->rollupsRunning.empty())
+        co_return;
     HeldTumbleSlotBaseGame::onBigWinNotification(payout);
 }
 
