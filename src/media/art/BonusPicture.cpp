@@ -232,7 +232,8 @@ private:
         }
     }
 
-    /// Three pick objects under the scatter symbol, the middle one showing the best prize.
+    /// Three pick objects under the scatter symbol, the middle one showing the best prize, as the machine draws it
+    /// where the prize is one of its symbols.
     void paintScatterPick(const DataNode& recipe)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
@@ -244,7 +245,7 @@ private:
             const bool isShown = column == 1;
             put(isShown ? shown : hidden, x, 0.56f, 0.3f);
             if (isShown)
-                put(best, x, 0.56f, 0.2f);
+                putPicture(best, x, 0.56f, 0.2f);
             else
                 putSymbol("SC", "⭐", x, 0.56f, 0.16f);
         }

@@ -149,6 +149,26 @@ TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
     }
 }
 
+// A scatter pick's page turns up its best prize as the machine draws it where that prize is one of its symbols: the
+// bearded gent of Bristle Derby's beard contest, Grandma's cake and Starfall's ringed planet, not their stock emoji.
+TEST_F(BonusPictureTest, AScatterPickShowsItsBestPrizeAsTheMachineDrawsIt)
+{
+    for (const auto& [key, symbol] :
+        {std::pair{"bristle01", "M1"}, std::pair{"grandma01", "TW"}, std::pair{"starfall01", "M1"}}) {
+        const DataNode theme =
+            SymbolFrame::themed(Resources::data(std::string("machines/") + key + "/machine")->get("theme"), key);
+        ASSERT_FALSE(theme["symbol_drawings"][symbol].asString().empty()) << key;
+        const Shared<Texture> page =
+            Texture::tryFind(std::string("Games/any/") + key + "/Images/" + key + "_scatter_3_paytable");
+        ASSERT_TRUE(page) << key;
+        EXPECT_GT(
+            shownShareOf(page->image(), SymbolArt::textureOf(theme, symbol), 0.5f, 0.56f, 0.2f * SymbolArt::MARGIN),
+            0.8f)
+            << key;
+        EXPECT_LT(shownShareOf(page->image(), theme["symbols"][symbol].asString(), 0.5f, 0.56f, 0.2f), 0.6f) << key;
+    }
+}
+
 // Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, not the
 // bonus symbol among the majors that free spins show.
 TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
