@@ -89,16 +89,7 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
 // are listed by machine, each until it is mended, and the list may hold none that the machine no longer shows.
 TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 {
-    const std::map<std::string, std::set<std::string>> stillStock = {
-        {"duzurudu01", {"💨"}},
-        {"fiesta01", {"🚀", "⭐"}},
-        {"gen08", {"💥", "💧"}},
-        {"gravenna02", {"☁️", "🌉", "🌙", "🏮", "⚰️", "💎", "🔴", "🔷", "🟢", "🟣", "🪦"}},
-        {"pb01", {"🎞", "🃏", "🌼", "🏆", "🏹", "🪨", "🐀"}},
-        {"viking01", {"👑"}},
-        {"volcano01", {"💨"}},
-        {"wow01", {"🌐", "🌎", "🎡", "🏛️", "🗼", "🛂", "✈️", "💼", "1️⃣", "2️⃣", "3️⃣", "4️⃣", "5️⃣", "6️⃣", "7️⃣", "8️⃣", "9️⃣", "🔟"}},
-    };
+    const std::map<std::string, std::set<std::string>> stillStock = {};
     int machines = 0;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
