@@ -85,8 +85,10 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
 // Every bonus and scene of the machines that the first levels open draws its pictures as the machine draws its
 // reels, never a stock emoji beside them: Midnight Manor's cauldron bonus showed a stock book, cat, slime and
 // sparkle and its ingredients a test tube, a trophy and a wing; Canyon Blast's fireworks fizzled in stock puffs of
-// wind and cloud under a stock sparkle, and its reels blasted in a stock explosion. The pictures still to be drawn
-// are listed by machine, each until it is mended, and the list may hold none that the machine no longer shows.
+// wind and cloud under a stock sparkle, and its reels blasted in a stock explosion; Carnival Nights' portal, whose
+// banners are templates that its base game keeps, hid its bonuses behind a stock gift, slot machine and money bag. The
+// pictures still to be drawn are listed by machine, each until it is mended, and the list may hold none that the
+// machine no longer shows.
 TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 {
     const std::map<std::string, std::set<std::string>> stillStock = {};
@@ -104,8 +106,12 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
                 continue;
             // A piece copied here bare shows the defaults of the kit's templates, which the machine gives its own
             // when it builds the piece: of it, only what its own file names counts.
+            // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no
+            // child of the copy: each is walked as one.
             std::set<std::string> shown;
             addStockPictures(original, shown);
+            for (const Ref<SceneObject>& held : Templates::heldBy(name))
+                addStockPictures(held, shown);
             const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
             for (const std::string& picture : shown) {
                 if (own.empty() || own.find(picture) != std::string::npos)

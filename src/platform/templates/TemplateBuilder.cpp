@@ -57,6 +57,14 @@ Ref<SceneObject> TemplateBuilder::build(const std::string& path, Shared<const Da
     return root;
 }
 
+List<Ref<SceneObject>> TemplateBuilder::heldBy(const std::string& path)
+{
+    const auto* roots = loaded.find(path);
+    if (!roots || roots->empty())
+        return {};
+    return List<Ref<SceneObject>>(roots->begin() + 1, roots->end());
+}
+
 void TemplateBuilder::unload(const std::string& pathPrefix)
 {
     for (const std::string& path : loaded.keys()) {

@@ -13,6 +13,8 @@ public:
     static Ref<SceneObject> load(const std::string& path);
     static Ref<SceneObject> build(const std::string& path, Shared<const DataNode> document);
     static void unload(const std::string& pathPrefix);
+    /// The templates written inside the loaded one at that path, which its components keep to copy at run time.
+    static List<Ref<SceneObject>> heldBy(const std::string& path);
 
     /// Builds what a reference field describes in place of a path.
     List<Ref<SceneObject>> createInPlace(const std::string& name, const Passage& passage, Ref<SceneObject> parent);

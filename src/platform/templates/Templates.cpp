@@ -26,6 +26,11 @@ Ref<SceneObject> build(const std::string& name, const DataNode& description)
     return orLogged(name, [&] { return TemplateBuilder::build(name, makeShared<DataNode>(description)); });
 }
 
+List<Ref<SceneObject>> heldBy(const std::string& path)
+{
+    return TemplateBuilder::heldBy(path);
+}
+
 void unload(const std::string& pathPrefix)
 {
     TemplateBuilder::unload(pathPrefix);

@@ -13,6 +13,10 @@ namespace platform::Templates {
 /// is empty too, and logs one error that names the file and the place.
 Ref<SceneObject> load(const std::string& path);
 
+/// The templates written inside the one loaded from that path (`"template": true`), which its components keep to copy
+/// at run time, such as a bonus's banner or a burst over a cell. Empty for one not loaded.
+List<Ref<SceneObject>> heldBy(const std::string& path);
+
 /// Builds a template that has no file. Its root gets the last part of the name.
 Ref<SceneObject> build(const std::string& name, const DataNode& description);
 
