@@ -57,6 +57,25 @@ TEST_F(TemplateContentTest, NoPictureShowsADate)
     }
 }
 
+// The drawings are rasterised as shapes alone, so a word or a figure written in one as text never shows: Canyon
+// Blast's crate lost its "TNT" and Vault Heist's deposit box its number. A drawing still to be mended is listed until
+// its words are drawn, and the list holds none that has none.
+TEST_F(TemplateContentTest, NoDrawingWritesItsWordsAsText)
+{
+    const std::set<std::string> stillWritten = {"art/com01/symbols/payday_briefcase.svg",
+        "art/ferry01/symbols/ferry_ticket.svg", "art/rhw02/symbols/rally_racer.svg"};
+    std::set<std::string> written;
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (file.ends_with(".svg")
+            && Files::read(Resources::folder() + "/" + file).value_or("").find("<text") != std::string::npos)
+            written.insert(file);
+    }
+    for (const std::string& file : written)
+        EXPECT_TRUE(stillWritten.contains(file)) << file << " writes text, which its picture never shows";
+    for (const std::string& file : stillWritten)
+        EXPECT_TRUE(written.contains(file)) << file << " writes no text any more: take it off the list";
+}
+
 /// The paths of all the templates in content/, without their endings.
 List<std::string> templatePaths()
 {
