@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "bonus/picking/PickemButtonShakerMaster.h"
+#include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
@@ -62,15 +63,33 @@ void RaceToRichesGame::describe(Description<RaceToRichesGame>& type)
 
 void RaceToRichesGame::showDialog()
 {
+    showDialog(Quest::reward, Quest::rewardOutcome);
+}
+
+void RaceToRichesGame::showDialog(const Shared<JSON>& reward, const Shared<JSON>& outcome)
+{
+    // The game opens after its map has flown the token there, and by then the quest may have heard of the next stop:
+    // it carries its own stop's figures.
+    const Shared<Dict> args = Dict::create(D::DATA, reward, D::CUSTOM_INPUT, outcome);
     const std::string key = formatText(DIALOG_TYPE_FORMAT, RaceToRiches::themeKey);
     if (RaceToRiches::themeKey == RaceToRiches::DEFAULT_THEME_KEY) {
-        ToDoList::addDialog(key, nullptr, true);
+        ToDoList::addDialog(key, args, true);
         return;
     }
     const std::string& theme = RaceToRiches::themeName;
     Dialog::instance()->showDialogAfterDownloadingTextures(key,
-        {formatText(BACKGROUND_PATH_FORMAT, theme), formatText(SUMMARY_BACKGROUND_PATH_FORMAT, theme)}, nullptr, false,
+        {formatText(BACKGROUND_PATH_FORMAT, theme), formatText(SUMMARY_BACKGROUND_PATH_FORMAT, theme)}, args, false,
         true);
+}
+
+Shared<JSON> RaceToRichesGame::reward() const
+{
+    return dialogArgs ? dialogArgs->get<Shared<JSON>>(D::DATA) : nullptr;
+}
+
+Shared<JSON> RaceToRichesGame::outcome() const
+{
+    return dialogArgs ? dialogArgs->get<Shared<JSON>>(D::CUSTOM_INPUT) : nullptr;
 }
 
 void RaceToRichesGame::init()
@@ -89,8 +108,8 @@ void RaceToRichesGame::init()
     destroy(pickTemplate);
     pickGrid->reposition();
 
-    const Shared<JSON> outcome = Quest::rewardOutcome;
-    const List<Shared<JSON>> outcomes = outcome ? outcome->getJsonArray("outcomes") : List<Shared<JSON>>{};
+    const Shared<JSON> picked = outcome();
+    const List<Shared<JSON>> outcomes = picked ? picked->getJsonArray("outcomes") : List<Shared<JSON>>{};
     if (!outcomes.empty() && outcomes[0]) {
         maxPicks = outcomes[0]->getInt("max_picks");
         for (const Shared<JSON>& pick : outcomes[0]->getJsonArray("picks"))
@@ -99,7 +118,7 @@ void RaceToRichesGame::init()
             addPickData(reveal, false);
     }
 
-    const Shares shares = shareOut(Quest::reward ? Quest::reward->getLong("credits") : 0, pickData, endAwardRaw);
+    const Shares shares = shareOut(reward() ? reward()->getLong("credits") : 0, pickData, endAwardRaw);
     for (int i = 0; i < pickData.count(); ++i)
         pickData[i]->credits = shares.credits[i];
     endAward = shares.endAward;
@@ -153,7 +172,7 @@ Shared<RaceToRichesGame::PickemPickFloat> RaceToRichesGame::addPickData(const Sh
 void RaceToRichesGame::onFadeInComplete()
 {
     DialogBase::onFadeInComplete();
-    if (Quest::reward && !pickData.empty())
+    if (reward() && !pickData.empty())
         isWaitingForPick = true;
     else
         Dialog::close(this);

@@ -41,6 +41,9 @@ public:
     static Shares shareOut(int64_t total, const List<Shared<PickemPickFloat>>& picks, float endAwardWeight);
 
     static void describe(Description<RaceToRichesGame>& type);
+    /// Opens the game for the stop whose reward, the total, and outcome, the picks, are given.
+    static void showDialog(const Shared<JSON>& reward, const Shared<JSON>& outcome);
+    /// Opens it for the stop that the quest heard of last.
     static void showDialog();
 
     void init() override;
@@ -83,6 +86,11 @@ public:
     std::string pickRevealCredits;
     std::string summarySound;
     std::string endAwardSound;
+
+protected:
+    /// The stop's reward, from the dialog's arguments; empty when the game was opened without one.
+    Shared<JSON> reward() const;
+    Shared<JSON> outcome() const;
 
 private:
     Routine flyToMajorSlot(Ref<RaceToRichesGamePick> pick);

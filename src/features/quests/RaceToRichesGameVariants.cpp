@@ -1,6 +1,5 @@
 // The two kinds of pick game, which differ in their sounds, their backgrounds and how they celebrate.
 
-#include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesThemedGame.h"
 #include "features/quests/RaceToRichesVaultGame.h"
@@ -25,7 +24,7 @@ void RaceToRichesVaultGame::describe(Description<RaceToRichesVaultGame>& type)
 
 void RaceToRichesVaultGame::init()
 {
-    if (!Quest::reward) {
+    if (!reward()) {
         logError("Tried to show RaceToRichesVaultGame dialog without any reward data available.");
         return;
     }
@@ -61,7 +60,7 @@ void RaceToRichesThemedGame::describe(Description<RaceToRichesThemedGame>& type)
 void RaceToRichesThemedGame::init()
 {
     const std::string& theme = RaceToRiches::themeName;
-    if (!Quest::reward) {
+    if (!reward()) {
         logError(
             formatText("Tried to show RaceToRichesThemedGame dialog without any reward data available, themeKey: {0}",
                 RaceToRiches::themeKey));

@@ -201,7 +201,9 @@ void RaceToRichesMapDialog::init()
         else
             logError(formatText("RaceToRichesMapDialog: Could not find QuestReward for milestone {0}", newMilestone));
         RaceToRiches::recallStop(newMilestone);
-        milestoneCredits = stopCredits = Quest::reward ? Quest::reward->getLong("credits") : 0;
+        stopReward = Quest::reward;
+        stopOutcome = Quest::rewardOutcome;
+        milestoneCredits = stopCredits = stopReward ? stopReward->getLong("credits") : 0;
     }
     setNextRewardDisplay();
 

@@ -133,6 +133,10 @@ public:
     /// The credits of the stop that this map shows. Under autospins the next stop's map may open before this one has
     /// paid, and the figure that they share is then the other stop's.
     int64_t stopCredits = 0;
+    /// The reward and its outcome that the server sent with this stop, which its pick game or gift plays. A later
+    /// reply's race events replace the quest's own while the map is still flying the token there.
+    Shared<JSON> stopReward;
+    Shared<JSON> stopOutcome;
     float mapWidth = 0;
     float mapHeight = 0;
     float mapZ = 0;

@@ -181,9 +181,9 @@ void RaceToRichesMapDialog::finishUnplayedReward()
     if (rewardType == "daily_bonus")
         claimDailyBonus();
     else if (rewardType == "mystery_gift")
-        MysteryGiftBaseDialog::showDialog(Quest::rewardOutcome, 0);
+        MysteryGiftBaseDialog::showDialog(stopOutcome, 0);
     else if (rewardType == "mini_game")
-        RaceToRichesGame::showDialog();
+        RaceToRichesGame::showDialog(stopReward, stopOutcome);
 }
 
 void RaceToRichesMapDialog::claimDailyBonus()
@@ -222,7 +222,7 @@ Routine RaceToRichesMapDialog::doMysteryGift()
     Audio::play(coinLandSpecialInitSound);
     co_yield RuxoWaitForSeconds(SPECIAL_PRIZE_DELAY);
     sizer->sceneObject()->setActive(false);
-    MysteryGiftBaseDialog::showDialog(Quest::rewardOutcome, 0);
+    MysteryGiftBaseDialog::showDialog(stopOutcome, 0);
 }
 
 Routine RaceToRichesMapDialog::doMiniGame()
@@ -231,7 +231,7 @@ Routine RaceToRichesMapDialog::doMiniGame()
     Audio::play(coinLandVaultSound);
     co_yield RuxoWaitForSeconds(SPECIAL_PRIZE_DELAY);
     sizer->sceneObject()->setActive(false);
-    RaceToRichesGame::showDialog();
+    RaceToRichesGame::showDialog(stopReward, stopOutcome);
 }
 
 } // namespace casino

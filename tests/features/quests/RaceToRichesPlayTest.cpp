@@ -63,9 +63,9 @@ public:
 
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
 
-    /// Starts the race in orchard01 and plays its first two stops, whose coins are collected and the map closed, up
-    /// to the third: the pick game, open and ready for a pick.
-    void reachThePickGame()
+    /// Starts the race in orchard01, plays its first two stops, whose coins are collected and the map closed, and
+    /// spins to the third, the pick game's.
+    void spinToThePickGamesStop()
     {
         serveRace();
         startRace();
@@ -78,6 +78,12 @@ public:
             waitFor("the map to close", [] { return !map(); });
         }
         spinToTheNextStop();
+    }
+
+    /// Goes on from there to the pick game, open and ready for a pick.
+    void reachThePickGame()
+    {
+        spinToThePickGamesStop();
         waitFor(
             "the pick game",
             [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
@@ -270,6 +276,33 @@ TEST_F(RaceToRichesPlayTest, EachMapPaysItsOwnStopThoughTheNextStopCameFirstOrIt
     seconds(5);
     EXPECT_EQ(credits() - before, 25000);
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
+}
+
+// Under autospins the next spin's race events may come while the pick game's map is still flying the token there: the
+// game that opens after it plays its own stop's picks and total, where it found the next stop's reward, no picks,
+// closed at once and left its map hidden for good.
+TEST_F(RaceToRichesPlayTest, ThePickGamePlaysItsOwnStopThoughTheNextStopsEventsCameWhileItsMapFlew)
+{
+    spinToThePickGamesStop();
+    waitForMap();
+    ASSERT_EQ(map()->newMilestone, 3);
+    const int64_t total = Quest::reward->getLong("credits");
+    ASSERT_GT(total, 0);
+    Server::dispatchEvents({JSON::parse(R"({"type": "quest_milestone", "inventory": 4})"),
+        JSON::parse(R"({"type": "quest_milestone_reward", "credits": 20000})")});
+    ASSERT_TRUE(!Quest::rewardOutcome) << "the next stop's events carry no picks";
+    waitFor(
+        "the pick game",
+        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    seconds(1);
+    ASSERT_EQ(Dialog::currentTypeKey(), "race_to_riches_game_vault") << "the game closed itself";
+    const int64_t before = credits();
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    tap("Sizer/Summary/Collect");
+    waitForMap();
+    EXPECT_EQ(credits() - before, total);
+    EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the game.";
 }
 
 TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
