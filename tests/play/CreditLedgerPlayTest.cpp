@@ -8,8 +8,6 @@
 #include "server/ServerAction.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
-#include "store/NewEconomyManager.h"
-#include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -88,12 +86,7 @@ TEST_F(PurchaseOverALevelUpTest, TheLevelOpenWhenAPurchaseIsCreditedIsStillColle
     const int levelBefore = SlotsPlayer::instance()->socialMember->experienceLevel;
     ASSERT_GT(server.credits(), credits()) << "The server pays the level with the spin.";
 
-    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
-    PurchasablePackage::find("coins_5")->makePurchase();
-    tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-    tap("Sizer/Ok");
-    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    buyCoinsThroughEconomy();
     closeDialogs();
     settle();
     EXPECT_GT(SlotsPlayer::instance()->socialMember->experienceLevel, levelBefore);

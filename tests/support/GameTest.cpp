@@ -31,6 +31,8 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/NewEconomyManager.h"
+#include "store/purchases/PurchasablePackage.h"
 
 #include <algorithm>
 
@@ -238,6 +240,16 @@ void GameTest::settle()
 {
     waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
     seconds(1);
+}
+
+void GameTest::buyCoinsThroughEconomy()
+{
+    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+    PurchasablePackage::find("coins_5")->makePurchase();
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
 }
 
 bool GameTest::isMachineIdle()

@@ -37,6 +37,9 @@ public:
     void waitForDialog(const std::string& key, double timeLimit = 60);
     /// Waits until the server has answered every action sent, and a second more for what the answers start.
     void settle();
+    /// Buys the economy library's first pack of coins, confirming it, and waits until the purchase has ended; the
+    /// dialogs open before it are left as they are.
+    void buyCoinsThroughEconomy();
 
     /// Whether the machine would take a spin now.
     static bool isMachineIdle();
@@ -102,7 +105,7 @@ protected:
     /// queued behind it. A test that looks at each dialog in turn takes the one on top itself.
     virtual void playDialog();
 
-private:
+    /// Draws among the buttons that a bonus offers; a test that replays a run seeds it again.
     std::mt19937 buttonDice{7};
 };
 

@@ -20,9 +20,7 @@
 #include "sdk/iap/PurchasableItem.h"
 #include "sdk/iap/Transaction.h"
 #include "sdk/tasks/QTaskExtensions.h"
-#include "store/NewEconomyManager.h"
 #include "store/charms/Charm.h"
-#include "store/purchases/PurchasablePackage.h"
 #include "store/vip/VIPLobby.h"
 #include "tests/support/DialogPlayers.h"
 
@@ -193,12 +191,7 @@ void WholeGameTest::buyCredits()
 void WholeGameTest::buyThroughEconomy()
 {
     closeDialogs();
-    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
-    PurchasablePackage::find("coins_5")->makePurchase();
-    tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-    tap("Sizer/Ok");
-    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    buyCoinsThroughEconomy();
     closeDialogs();
     seconds(2);
 }
