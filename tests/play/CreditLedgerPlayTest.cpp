@@ -94,6 +94,46 @@ TEST_F(PurchaseOverALevelUpTest, TheLevelOpenWhenAPurchaseIsCreditedIsStillColle
     EXPECT_EQ(credits(), server.credits());
 }
 
+// A machine's bonus is paid with the spin that brings it, and the report that its summary was seen pays nothing more:
+// the player who collects the summary before that report's reply is answered sees the balance that the server holds.
+class BonusSummaryBeforeItsReplyTest : public GameTest,
+                                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BonusSummaryBeforeItsReplyTest, TheBonusIsCountedWithItsSpinAndTheSummarysReportMovesNothing)
+{
+    const auto [machine, forced] = GetParam();
+    startToLobby();
+    closeDialogs();
+    openMachine(machine);
+    waitFor("the machine", isMachineIdle);
+    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "bonus_game_summary_seen", .seconds = 30});
+    const int64_t before = credits();
+    server.force(machine, forced);
+    tap("Go/Spin");
+    waitsForNetwork = false;
+    waitUntilIdle();
+    ASSERT_TRUE(Server::waitingForActionsResponse) << "the summary's report is still on its way";
+    const int64_t paid = server.credits();
+    EXPECT_GT(credits(), before - SpinPanel::betAmount()) << "the bonus paid";
+    EXPECT_EQ(credits(), paid);
+    EXPECT_EQ(CreditLedger::expected(), credits());
+    waitsForNetwork = true;
+    waitFor("the report's reply", [] { return !Server::waitingForActionsResponse; }, 40);
+    EXPECT_EQ(server.credits(), paid) << "the report pays nothing";
+    EXPECT_EQ(CreditLedger::expected(), credits());
+    server.force(machine, "loss");
+    spin();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
+}
+
+// Free spins end on the bonus summary, Grandma's scatter pick and the lions of wow06 on their own screens.
+INSTANTIATE_TEST_SUITE_P(, BonusSummaryBeforeItsReplyTest,
+    ::testing::Values(std::pair{"orchard01", "free_spins"}, std::pair{"grandma01", "grandma01_scatter_3"},
+        std::pair{"wow06", "wow06_scatter_3"}),
+    [](const auto& info) { return std::string(info.param.first); });
+
 // Tycoon's Wheel is where a new player met it: the second level's 5,000.
 INSTANTIATE_TEST_SUITE_P(, LevelCollectedInFlightTest, ::testing::Values("orchard01", "million01"));
 
