@@ -158,6 +158,10 @@ public:
         SCOPED_TRACE(formatText("sequence {0}", seed));
         std::mt19937 dice(seed);
         useNewDevice();
+        // The server's dice and the harness's choice among a bonus's buttons start from the sequence's seed too, so
+        // that a sequence that fails plays the same alone.
+        server.seed(seed);
+        buttonDice.seed(seed);
         machine = machines[static_cast<int>(dice() % machines.count())];
         framesApart = 0;
         waitingBefore = 0;
