@@ -76,7 +76,8 @@ void BonusSummary::describe(Description<BonusSummary>& type)
         .field("closeButton", &BonusSummary::closeButton)
         .field("bonusWinLabel", &BonusSummary::bonusWinLabel)
         .field("summaryIcon", &BonusSummary::summaryIcon)
-        .field("titleLabel", &BonusSummary::titleLabel);
+        .field("titleLabel", &BonusSummary::titleLabel)
+        .field("winSparkle", &BonusSummary::winSparkle);
 }
 
 void BonusSummary::showDialog(const Shared<Dict>& args)
@@ -96,6 +97,11 @@ bool BonusSummary::isUsingMultiplier()
 {
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     return presenter && presenter->useMultiplier && BonusGameManager::instance()->currentMultiplier > 1;
+}
+
+bool BonusSummary::showsMultiplier()
+{
+    return isUsingMultiplier() && BonusGameManager::instance()->finalPayout > 0;
 }
 
 void BonusSummary::init()
@@ -155,7 +161,7 @@ Routine BonusSummary::showResultsBase(List<Ref<SceneObject>> objectsToHideWithou
 
     // Each amount has its own track of this playlist.
     const std::string revealSound = Audio::soundMap("bonus_summary_reveal_value");
-    if (!isUsingMultiplier()) {
+    if (!showsMultiplier()) {
         if (const Shared<PlaylistInfo> playlist = PlaylistInfo::find(revealSound)) {
             playlist->skipTrack();
             playlist->skipTrack();
@@ -181,8 +187,12 @@ void BonusSummary::setAmounts()
     multiplierAmount->setText(Localize::text("{0}X", CommonText::formatNumber(multiplier)));
     finalWinAmount->setText(CreditsEconomy::convertCredits(manager->finalPayout));
     // A bonus that paid nothing is not congratulated on its win.
-    if (titleLabel && manager->finalPayout <= 0)
-        titleLabel->setText(Localize::textUpper("bonus_no_win"));
+    if (manager->finalPayout <= 0) {
+        if (titleLabel)
+            titleLabel->setText(Localize::textUpper("bonus_no_win"));
+        if (winSparkle)
+            winSparkle->setActive(false);
+    }
 }
 
 void BonusSummary::showButtons(bool isShown)

@@ -23,6 +23,9 @@ public:
     /// loaded again for the next bonus.
     static void releaseTemplate();
     static bool isUsingMultiplier();
+    /// Whether this summary reveals the base win and the multiplier before the total: a bonus that paid nothing
+    /// shows its 0 alone, with no bet multiplier over it.
+    static bool showsMultiplier();
     void init() override;
     void closeClicked();
     void collectClicked();
@@ -38,6 +41,8 @@ public:
     Ref<TextureWidget> summaryIcon;
     /// The dialog's title, which congratulates the player unless the bonus paid nothing.
     Ref<RichText> titleLabel;
+    /// Sparkles around the total, which celebrate a win and stay off over nothing.
+    Ref<SceneObject> winSparkle;
 
 protected:
     static bool hasGiftedVipMultiplier();

@@ -17,7 +17,7 @@ void BonusSummaryJXT::describe(Description<BonusSummaryJXT>& type)
 void BonusSummaryJXT::init()
 {
     BonusSummary::init();
-    if (!isUsingMultiplier())
+    if (!showsMultiplier())
         CommonTransform::setY(totalLabels, 0);
     StartCoroutine(showResults());
 }

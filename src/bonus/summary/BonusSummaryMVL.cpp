@@ -65,10 +65,10 @@ void BonusSummaryMVL::init()
         subHeadLabel->setText(game->name);
     gameName->setText(takeBonusName());
 
-    if (!MobileUIUtil::isSmallMobile() && !isUsingMultiplier()) {
+    if (!MobileUIUtil::isSmallMobile() && !showsMultiplier()) {
         CommonTransform::setX(summaryIcon->transform(), 0);
         CommonTransform::setX(gameName->transform(), 0);
-    } else if (MobileUIUtil::isSmallMobile() && isUsingMultiplier()) {
+    } else if (MobileUIUtil::isSmallMobile() && showsMultiplier()) {
         CommonTransform::setY(bonusWinLabel->transform(), SMALL_SCREEN_CAPTION_Y);
     }
     StartCoroutine(showResults());

@@ -60,6 +60,16 @@ public:
         tap(glass(index));
     }
 
+    /// The knife as the first pick, at that bet multiplier, until the summary shows its buttons.
+    void endOnTheKnifeAtABetOf(int64_t multiplier)
+    {
+        deal(R"("BAD")", R"("400", "ADVANCE", "250", "ADVANCE")");
+        BonusGameManager::instance()->currentMultiplier = multiplier;
+        pick(0);
+        waitForDialog(BonusSummary::DIALOG_TYPE);
+        waitFor("the summary's amount", [] { return isShown("Sizer/Collect"); });
+    }
+
     Ref<PartyTimePickem> pickem;
 };
 
@@ -88,14 +98,21 @@ TEST_F(PartyTimeTest, TheSummaryCongratulatesOnAWinButNotOnNothing)
 
 TEST_F(PartyTimeTest, AKnifeAsTheFirstPickEndsOnASummaryThatCongratulatesOnNothing)
 {
-    deal(R"("BAD")", R"("400", "ADVANCE", "250", "ADVANCE")");
-    BonusGameManager::instance()->currentMultiplier = 1;
-    pick(0);
-    waitForDialog(BonusSummary::DIALOG_TYPE);
-    waitFor("the summary's amount", [] { return isShown("Sizer/Collect"); });
+    endOnTheKnifeAtABetOf(1);
     EXPECT_EQ(textOf("Sizer/Total/Amount"), "0");
     screenshot("party_time_summary_over_nothing.png");
     EXPECT_EQ(textOf("Sizer/Banner/Label"), Localize::textUpper("bonus_no_win"));
+}
+
+// At a large bet the summary of nothing shows its 0 alone: no "1,000X" over it, and no sparkles around it.
+TEST_F(PartyTimeTest, ASummaryOfNothingAtALargeBetShowsNoMultiplierAndNoSparkles)
+{
+    endOnTheKnifeAtABetOf(1000);
+    screenshot("party_time_summary_over_nothing_at_a_large_bet.png");
+    EXPECT_EQ(textOf("Sizer/Total/Amount"), "0");
+    EXPECT_FALSE(isShown("Sizer/Multiplier")) << "a bet multiplier over a win of nothing";
+    EXPECT_FALSE(isShown("Sizer/Base"));
+    EXPECT_FALSE(isShown("Sizer/Total/Sparkle")) << "sparkles around a win of nothing";
 }
 
 // Picks that run out with neither the knife nor three microphones are paid what they collected.
