@@ -79,6 +79,43 @@ TEST_F(PickBoardHintTest, AHintThatNamesThePicksOfABoardThatMayEndEarlySaysUpTo)
     EXPECT_GE(checked, 4);
 }
 
+/// Whether the node or anything below it wires a counter of the picks left.
+bool wiresPicksCounter(const DataNode& node)
+{
+    if (node.isObject()) {
+        if (node["components"]["ModularPickingGameVariant"].has("picksRemainingLabel"))
+            return true;
+        for (const auto& [key, child] : node.members())
+            if (wiresPicksCounter(child))
+                return true;
+    } else if (node.isArray()) {
+        for (const DataNode& child : node.items())
+            if (wiresPicksCounter(child))
+                return true;
+    }
+    return false;
+}
+
+// The counter shows the picks that the server dealt, so on a board that a card can end early it tells the player
+// from the first look which pick will end it: "PICKS LEFT 1" under "Crack up to 4 geodes". Such a board shows no
+// counter; its hint says how many picks it may hold. The tombola keeps its count, since its caller rings the last
+// ticket from it.
+TEST_F(PickBoardHintTest, ABoardThatACardMayEndEarlyShowsNoCountOfThePicksThatTheServerDealt)
+{
+    int checked = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        for (const DataNode& bonus : (*record)["bonuses"].items()) {
+            if (bonus["type"].asString() != "pickem" || !bonus.has("picks") || !mayEndEarly(bonus))
+                continue;
+            ++checked;
+            if (key != "tombola01")
+                EXPECT_FALSE(wiresPicksCounter((*record)["scenes"])) << key << "'s board counts the picks it was dealt";
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
 // A board of several rounds counts down every round's picks at once, so a round's hint that names its own picks reads
 // against the counter beside it: "Dig 4 dunes" over "PICKS LEFT 7", the oasis's 3 still to come.
 TEST_F(PickBoardHintTest, ARoundsHintNamesNoCountOfPicksThatTheCounterOfEveryRoundContradicts)
