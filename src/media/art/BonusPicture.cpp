@@ -116,7 +116,7 @@ public:
             paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
                 recipe["cover"].asString(first["cover"].asString()));
         } else if (type == "credits")
-            paintPrize();
+            paintPrize(recipe["icon"].asString("💰"));
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
@@ -251,12 +251,13 @@ private:
         }
     }
 
-    void paintPrize()
+    /// The machine's own prize between two coins, or a bag of money where the recipe names none.
+    void paintPrize(const std::string& prize)
     {
         put("art/burst" + color("accent"), 0.5f, 0.5f, 0.8f);
         put("art/coin", 0.3f, 0.7f, 0.26f);
         put("art/coin", 0.7f, 0.7f, 0.26f);
-        put("💰", 0.5f, 0.48f, 0.46f);
+        put(prize, 0.5f, 0.48f, 0.46f);
     }
 
     DataNode theme;

@@ -181,5 +181,18 @@ TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
     EXPECT_GT(shownShareOf(page->image(), wheel, 0.5f, 0.54f, 0.88f), 0.8f);
 }
 
+// A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse and
+// Dragonspire Keep's dragon coin, each its own, where both showed the same bag of money.
+TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
+{
+    for (const auto& [page, prize] : {std::pair{"com06/Images/com06_credit_bonus", "art/com06/bonus/ghost_purse"},
+             std::pair{"dravik01/Images/dravik01_credit_bonus", "art/dravik01/bonus/dragon_coin"}}) {
+        const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page + "_paytable");
+        ASSERT_TRUE(picture) << page;
+        EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
+        EXPECT_LT(shownShareOf(picture->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << page << " shows the stock bag";
+    }
+}
+
 } // namespace
 } // namespace casino
