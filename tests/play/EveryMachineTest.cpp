@@ -140,13 +140,12 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
 
 /// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: Morwissa's bottles wait
 /// above its reels, half over them, the marsh rat of pb01 runs along their foot, com05's catapult stands at their
-/// corner and farrowyn01's bomber flies over their top.
-const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {
-    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}};
+/// corner, farrowyn01's bomber flies over their top and ted01's fender bender drops onto its block from above them.
+const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"com05", {"Catapult"}},
+    {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}}};
 
-/// Machines that still draw something of a feature outside their reel window, each until it is mended: ted01's night
-/// drive dims a box past its reels and its car hangs below them.
-const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {"ted01"};
+/// Machines that still draw something of a feature outside their reel window, each until it is mended.
+const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {};
 
 List<std::string> laidAcrossTheRimOf(const std::string& key)
 {
