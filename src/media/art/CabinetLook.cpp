@@ -1,6 +1,7 @@
 #include "media/art/CabinetLook.h"
 
 #include "media/art/Backdrop.h"
+#include "media/art/MachineThemes.h"
 #include "media/art/Scenery.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -221,12 +222,8 @@ const OrderedMap<std::string, Dress>& dressByMachine()
 {
     static const OrderedMap<std::string, Dress> dresses = [] {
         OrderedMap<std::string, List<std::tuple<int, std::string, DataNode>>> byScene;
-        for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
-            const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
-            if (!record)
-                continue;
-            const DataNode theme = SymbolFrame::framed(Scenery::themed(record->get("theme"), key), key);
-            const int level = record->get("lobby")["unlock_level"].asInt(1);
+        for (const auto& [level, key, recorded] : MachineThemes::all()) {
+            const DataNode theme = SymbolFrame::framed(Scenery::themed(recorded, key), key);
             byScene[theme["scenery"].asString()].push_back({level, key, theme});
         }
         List<std::tuple<int, std::string, DataNode>> everyMachine;

@@ -5,6 +5,7 @@
 
 #include "media/art/SymbolArt.h"
 
+#include "media/art/MachineThemes.h"
 #include "media/art/Scenery.h"
 #include "media/art/SymbolFrame.h"
 #include "media/art/TintedArt.h"
@@ -675,17 +676,16 @@ const OrderedMap<std::string, Look>& lookByMachine()
 {
     static const OrderedMap<std::string, Look> looks = [] {
         const List<std::string> styles = SymbolArt::styles();
-        List<std::tuple<int, std::string, DataNode>> machines;
-        for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
-            if (const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine"))
-                machines.push_back({record->get("lobby")["unlock_level"].asInt(1), key, record->get("theme")});
-        }
-        std::sort(machines.begin(), machines.end(), [](const auto& a, const auto& b) {
-            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-        });
+        List<const MachineThemes::Machine*> machines;
+        for (const MachineThemes::Machine& machine : MachineThemes::all())
+            machines.push_back(&machine);
+        std::sort(machines.begin(), machines.end(),
+            [](const auto* a, const auto* b) { return std::tie(a->level, a->key) < std::tie(b->level, b->key); });
         std::set<std::string> worn;
         OrderedMap<std::string, Look> all;
-        for (const auto& [level, key, theme] : machines) {
+        for (const MachineThemes::Machine* machine : machines) {
+            const std::string& key = machine->key;
+            const DataNode& theme = machine->theme;
             const Look guess = firstGuess(theme, key, styles);
             const int first = std::max(0, static_cast<int>(std::ranges::find(styles, guess.style) - styles.begin()));
             const auto wornAs = [&](const Look& look) {

@@ -2,6 +2,7 @@
 // the kit's templates get as the shared parameters `machine`, `theme`, `grid`, `recipes` and `jackpotPanel`.
 
 #include "lobby/data/LobbyGame.h"
+#include "media/art/MachineThemes.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -72,6 +73,7 @@ DataNode resourceMap()
         DataNode& game = games.push(DataNode::object({{"game_key", key}}));
         // Only a machine that is played keeps its record.
         const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
+        MachineThemes::keep(key, *record);
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
         for (const char* bonusType : {"challenge", "portal", "credit"})
