@@ -2,7 +2,9 @@
 #include "core/data/PlayerResource.h"
 #include "devtools/DevGUIMenuPlayer.h"
 #include "dialogs/Dialog.h"
+#include "features/levelup/LevelUpDialog.h"
 #include "lobby/data/LobbyGame.h"
+#include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
@@ -93,6 +95,60 @@ TEST_F(DevPlayerPagePlayTest, GrantsAndALevelJumpAgreeWithTheServer)
     EXPECT_EQ(serverValue("experience"), player->xp->amount);
     EXPECT_EQ(server.credits(), player->credits->amount);
     screenshot("devpanel/player.png");
+}
+
+// A tester who jumps again while the first jump's level-up still waits to be collected: the waiting one is taken in
+// first, and the second jump's machines must still open without a dialog each.
+TEST_F(DevPlayerPagePlayTest, AJumpAskedWhileALevelUpWaitsOpensItsMachinesWithoutADialogEach)
+{
+    startToLobby();
+    closeDialogs();
+    const Held<SlotsPlayer> player = SlotsPlayer::instance();
+    const int level = player->socialMember->experienceLevel;
+    openPage({"Player"});
+    tapControl("Jump");
+    exchangeBatch();
+    waitFor("the first level-up", [] { return Dialog::currentTypeKey() == "level_up"; });
+
+    // The field holds the first jump's level, one up, while that level waits: its "+" asks for a jump of dozens.
+    openPage({"Player"});
+    for (int i = 0; i < 27; ++i) {
+        const List<Gui::ShownControl> controls = Gui::shownControls();
+        const auto row =
+            std::ranges::find(controls, "Jump to Level (will suppress unlock dialogs):", &Gui::ShownControl::text);
+        ASSERT_TRUE(row != controls.end() && std::distance(row, controls.end()) > 2);
+        ASSERT_EQ(std::next(row, 2)->text, "+");
+        tapAt(std::next(row, 2)->screenPoint);
+        frames();
+    }
+    tapControl("Jump");
+    exchangeBatch();
+    const int target = static_cast<int>(serverValue("level"));
+    ASSERT_GT(target, level + 20);
+    int unlockedBefore = 0;
+    for (const Shared<LobbyGame>& game : LobbyGame::getAll())
+        unlockedBefore += game->isUnlocked ? 1 : 0;
+
+    // Each dialog as it comes, until none has come for three seconds.
+    List<std::string> shown;
+    for (int i = 0, idle = 0; i < 120 && idle < 3; ++i) {
+        idle = Dialog::isShowing() ? 0 : idle + 1;
+        if (Dialog::isShowing()) {
+            shown.push_back(Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+        seconds(1);
+    }
+    EXPECT_FALSE(shown.contains("game_unlocked")) << join(shown, ", ");
+    EXPECT_EQ(std::ranges::count(shown, std::string("level_up")), 2) << join(shown, ", ");
+    EXPECT_EQ(player->socialMember->experienceLevel, target);
+    int unlockedAfter = 0;
+    for (const Shared<LobbyGame>& game : LobbyGame::getAll())
+        unlockedAfter += game->isUnlocked ? 1 : 0;
+    EXPECT_GT(unlockedAfter, unlockedBefore + 5) << "The jump opened the machines of its levels.";
+    EXPECT_FALSE(LevelUpDialog::isDevLevelUp) << "The jump's level-up ends the quiet.";
+    exchangeBatch();
+    EXPECT_EQ(server.credits(), player->credits->amount);
 }
 
 TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)

@@ -65,6 +65,7 @@ void LevelUpDialog::resetStaticClassData()
     eventNewLevel = 0;
     passiveLevelUps = 0;
     bookedLevel = 0;
+    devLevelUpTarget = 0;
 }
 
 void LevelUpDialog::showDialog(int level)
@@ -108,7 +109,10 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
         SpinPanel::instance()->updateMaxBet();
     for (int level = fromLevel + 1; level <= toLevel; ++level)
         LobbyGame::unlockGamesForLevel(level, isDevLevelUp);
-    isDevLevelUp = false;
+    if (devLevelUpTarget > 0 && toLevel >= devLevelUpTarget) {
+        isDevLevelUp = false;
+        devLevelUpTarget = 0;
+    }
     SelectGameUnlockDialog::setupGameList();
     SelectGameUnlockDialog::isWaitingForLevelUpEvent = false;
 }
@@ -177,6 +181,7 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     if (isDevLevelUp) {
         const Shared<PlayerResource> xp = SlotsPlayer::instance()->xp;
         xp->add(row->requiredXp - xp->amount, "dev level up");
+        devLevelUpTarget = std::max(devLevelUpTarget, eventNewLevel);
     }
     if (data->getBool("level_up_bonus_applied"))
         row->levelUpBonusAmount = data->getLong("level_up_bonus_amount");

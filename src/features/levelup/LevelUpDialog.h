@@ -46,7 +46,9 @@ public:
     /// The level that the experience meter has yet to take up, or 0.
     static inline int eventNewLevel = 0;
     static inline int passiveLevelUps = 0;
-    /// Set by the developer panel before it asks for levels.
+    /// Set by the developer panel before it asks for levels. It holds until a level-up takes in the level that the
+    /// jump reached: a level-up that was waiting to be collected when the jump was asked for is taken in first, and
+    /// must leave the jump's own unlocks as quiet as the panel promises.
     static inline bool isDevLevelUp = false;
 
 protected:
@@ -68,6 +70,9 @@ private:
 
     /// The highest level whose credits the server has paid and the client has yet to collect, or 0.
     static inline int bookedLevel = 0;
+    /// The level that the server announced for the developer panel's jump, until a level-up takes it in; 0 while
+    /// the jump's announcement has yet to come.
+    static inline int devLevelUpTarget = 0;
 
     Ref<RichText> passiveRewardsLabel;
     Ref<RichText> collectButtonLabel;
