@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "devtools/DevGUI.h"
@@ -6,8 +7,10 @@
 #include "devtools/DevGUIMenuLobbyOnly.h"
 #include "devtools/DevGUIMenuPlayer.h"
 #include "dialogs/Dialog.h"
+#include "lobby/MainLobby.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
+#include "platform/base/Strings.h"
 #include "platform/device/OtherApps.h"
 #include "platform/gui/Gui.h"
 #include "slots/data/SlotGameData.h"
@@ -191,6 +194,53 @@ TEST_F(DevMachinePagesPlayTest, AMachineOpenedAgainWhileItLoadsAndOnceItIsOpenSt
     expectCreditsAgree();
     returnToLobby();
     EXPECT_TRUE(GameState::isMainLobby());
+}
+
+// A tester may load a machine that the player has not opened yet; the server refuses its spins, and the way back to
+// the lobby must stay: the top bar's lobby button first, and after a refused spin the lobby again.
+TEST_F(DevMachinePagesPlayTest, ALockedMachineLoadedFromThePanelLeadsBackToTheLobby)
+{
+    startToLobby();
+    closeDialogs();
+    std::string key;
+    for (const Shared<LobbyGame>& game : LobbyGame::getAll()) {
+        if (key.empty() && !game->isUnlocked && !game->isVIPGame()
+            && SlotsWagerSets::doesGameHaveWagerSet(game->keyName))
+            key = game->keyName;
+    }
+    ASSERT_FALSE(key.empty());
+    const auto loadFromThePanel = [&] {
+        openPage({"Lobby"});
+        // In capitals, so that the field's text is not taken for the machine's button; the page keeps its filter.
+        if (!showsControl(key)) {
+            typeInto("Key Name Filter:", toUpper(key));
+            frames();
+        }
+        tapControl(key);
+        waitFor("the machine", [] { return isMachineIdle(); });
+        ASSERT_EQ(GameState::gameKey(), key);
+    };
+    loadFromThePanel();
+    pressKey(KeyCode::Escape);
+    waitFor("the lobby", [] { return GameState::isMainLobby() && MainLobby::instance() && !Loading::isLoading(); });
+    closeDialogs();
+
+    loadFromThePanel();
+    allowError("Server error returned! The machine " + key);
+    tap("Go/Spin");
+    // The server's refusal says that the game reloads, which it does once the player has read it.
+    waitFor("the word of the refused spin", [] { return Dialog::isShowing(); });
+    closeDialogs();
+    waitFor(
+        "the lobby after the refused spin",
+        [] { return GameState::isMainLobby() && MainLobby::instance() && !Loading::isLoading(); }, 120);
+    closeDialogs();
+    openPage({"Lobby"});
+    EXPECT_TRUE(showsControl(key)) << "The panel's lobby page is there again.";
+    DevGUI::setIsActive(false);
+    openMachine("nile01");
+    spin();
+    expectCreditsAgree();
 }
 
 TEST_F(DevMachinePagesPlayTest, AMachineWithoutAWagerSetIsNotLoaded)
