@@ -69,7 +69,8 @@ List<std::string> templatesOf(const std::string& key)
     return names;
 }
 
-/// The pictures that a sheet of the machine's own sprites names (`sprites/<key>`), which its code shows by name.
+/// The pictures that a sheet of sprites names (`sprites/<key>`, a machine's own or a feature's), which code shows by
+/// name. A sprite is its picture's name, or an object whose `image` names it.
 void addStockSprites(const std::string& key, std::set<std::string>& found)
 {
     const std::optional<std::string> text = Files::read(Resources::folder() + "/sprites/" + key + ".json");
@@ -77,8 +78,9 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
         return;
     const DataNode sheet = DataNode::parse(*text);
     for (const auto& [name, sprite] : sheet.members()) {
-        if (isStockPicture(sprite["image"].asString()))
-            found.insert(sprite["image"].asString());
+        const std::string image = sprite.isString() ? sprite.asString() : sprite["image"].asString();
+        if (isStockPicture(image))
+            found.insert(image);
     }
 }
 
@@ -140,12 +142,28 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 // question mark over a mystery gift's stop and a stock coin beside the next stop's credits. The super streak's
 // announcement shows the streak's own three wheels, where three stock Ferris wheels stood, and the dog that sniffs out
 // a friend to bring back is drawn in the house's own colours, as are the daily race's chequered flag and trophy, and
-// the handshake of the prompt to play with friends.
+// the handshake of the prompt to play with friends. The daily bonus's collect dialog marks the days collected, the
+// level's share, the VIP's and the streak's with drawings of its own, where a stock tick, star, diamond and flame
+// stood. The path to riches' boulevard is drawn by night in its navy and gold, its Ferris wheel, towers, moon,
+// lanterns, the player's pin and the locked stops among them, and the charms', tournaments' and challenges' dialogs
+// show the house's clover, gift, medals, crown, trophy and stopwatch, where stock ones stood.
 TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
     List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD",
         "Templates/Dialogs/Social/Reactivate Friend Offer", "Templates/Dialogs/Races/Daily Race MOTD",
-        "Templates/Dialogs/Races/Daily Race Win", "Templates/Dialogs/Social/Antisocial"};
+        "Templates/Dialogs/Races/Daily Race Win", "Templates/Dialogs/Social/Antisocial",
+        "Templates/Dialogs/Daily Bonus/Collect Bonus", "overlay/tournament_strip"};
+    for (const char* dialog : {"Boulevard/Game Board", "Boulevard/MOTD", "Boulevard/Board Node",
+             "Boulevard/Board Panel", "Boulevard/Challenge Progress", "Challenge Over", "Final Wheel", "You Won"})
+        names.push_back(std::string("Templates/Dialogs/Path To Riches/") + dialog);
+    for (const char* dialog :
+        {"Charms/Charm Won", "Charms/Charm Info", "Charms/Charm Reward", "Charms/Charm Update",
+            "Tournaments/Tournament Won", "Tournaments/Tournament Ended", "Tournaments/Tournaments Rules",
+            "Tournaments/Tournaments MOTD", "Campaigns/Daily Challenge Credit Grant Base",
+            "Campaigns/Daily Challenge Over", "Campaigns/LTL Intro", "Campaigns/LTL Progress", "Campaigns/LTL Complete",
+            "Campaigns/LTL Over", "Campaigns/Robust Challenges Ended", "Daily Bonus/Reduced Time Base",
+            "Daily Bonus/Super Streak", "Campaigns/Robust Challenges MOTD", "Campaigns/Robust Challenges Complete"})
+        names.push_back(std::string("Templates/Dialogs/") + dialog);
     for (const char* theme : {"Vault", "Carnival"}) {
         for (const char* dialog : {"Announcement", "Map", "Game"})
             names.push_back(std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme);
@@ -157,6 +175,21 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
         addStockPictures(original, found);
         for (const std::string& picture : found)
             ADD_FAILURE() << name << " shows the stock " << picture;
+    }
+}
+
+// The path to riches, the charms, the campaigns and the tournaments show their challenges, rewards, charms and ranks
+// by the names of their sheets' sprites, which every one of their dialogs and panels shares: each is a drawing of the
+// house's, where the sheets held a stock slot machine, gift, star, crown, clover and medals.
+TEST_F(FirstLevelsPictureTest, TheLiveFeaturesSheetsNameNoStockPicture)
+{
+    for (const char* sheet : {"path_to_riches", "charms", "campaigns", "tournaments", "daily_bonus", "super_streak",
+             "race_to_riches", "friends"}) {
+        ASSERT_TRUE(Files::read(Resources::folder() + "/sprites/" + sheet + ".json")) << sheet;
+        std::set<std::string> found;
+        addStockSprites(sheet, found);
+        for (const std::string& picture : found)
+            ADD_FAILURE() << "the sheet " << sheet << " names the stock " << picture;
     }
 }
 
