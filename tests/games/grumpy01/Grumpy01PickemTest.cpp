@@ -60,6 +60,9 @@ TEST_F(Grumpy01PickemTest, AStepOfTwoFirstMakesALaterHundredShowAHundredThenThre
     EXPECT_EQ(
         screen->find("Screen/Stage/Heads/Head0/Shadow")->component<Label>()->text(), Localize::text("{0}_picks", 7))
         << "the cans not picked show the counts left, in order";
+    EXPECT_EQ(
+        screen->find("Screen/Stage/Feast/Multiplier/Amount")->component<Label>()->text(), Localize::text("X{0}", 1))
+        << "the multiplier reads as it will once raised, not as a bare 1";
     pick(0);
     waitFor("the next pick", [&] { return game->pickMeAllowed; });
     EXPECT_EQ(presenter->currentPayout, 0) << "a multiplier pick without credits pays nothing";
