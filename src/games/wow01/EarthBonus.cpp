@@ -46,6 +46,7 @@ constexpr float STAMP_GONE_Y = 1025;
 constexpr float GLOW_STEP = 0.01f;
 constexpr int LANDMARKS = 5;
 constexpr Color GREY{0.5f, 0.5f, 0.5f, 1};
+constexpr Color BLACK{0, 0, 0, 1};
 
 void setAlpha(const Ref<Sprite>& sprite, float alpha)
 {
@@ -342,7 +343,7 @@ Routine EarthBonus::revealRemainingPicks()
                     text->setText(CreditsEconomy::convertCredits(pickCredits(result)));
                 }
             } else if (const Ref<Sprite> picture = revealMultipliers.hasIndex(i) ? revealMultipliers[i] : nullptr) {
-                picture->setColor(GREY);
+                picture->setColor(BLACK);
                 picture->setSpriteName(multiplierSprite(result.multiplier));
             }
         }
