@@ -159,8 +159,10 @@ Routine RaceToRichesMapDialog::reopenMap(int64_t winnings)
 {
     if (!current)
         co_return;
+    // Its close hands `current` to a map still open below it, if there is one.
+    const auto* const closing = current.get();
     Dialog::close(Ref<DialogBase>(&*current));
-    while (current)
+    while (current.get() == closing)
         co_yield nextFrame;
     if (winnings > 0)
         milestoneCredits = winnings;
@@ -501,8 +503,19 @@ void RaceToRichesMapDialog::close()
 {
     // A map that leaves before its milestone was given (the race ended, or a reset) still owes it.
     finishUnplayedReward();
-    if (current.get() == this)
-        current = nullptr;
+    if (current.get() != this)
+        return;
+    current = nullptr;
+    // Under autospins the next stop's map may have opened over this one and closed first; the map below, hidden while
+    // its pick game or gift plays, is then the one that the game's end closes for a fresh one, or it would stay on.
+    const Held<Dialog> stack = Dialog::instance();
+    for (int i = stack ? stack->dialogStack.count() - 1 : -1; i >= 0; --i) {
+        const Held<DialogBase>& dialog = stack->dialogStack[i];
+        if (const auto below = dialog ? dialog.as<RaceToRichesMapDialog>() : nullptr; below && below.get() != this) {
+            current = below;
+            return;
+        }
+    }
 }
 
 } // namespace casino

@@ -305,6 +305,30 @@ TEST_F(RaceToRichesPlayTest, ThePickGamePlaysItsOwnStopThoughTheNextStopsEventsC
     EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the game.";
 }
 
+// Under autospins the next stop's map may open over the pick game's and close first. The pick game's end still closes
+// the map that it hid, where that one stayed on, out of sight with its close off, and the player could not leave it.
+TEST_F(RaceToRichesPlayTest, ThePickGamesEndClosesItsMapThoughTheNextStopsMapOpenedOverItAndClosedFirst)
+{
+    spinToThePickGamesStop();
+    waitForMap();
+    ASSERT_EQ(map()->newMilestone, 3);
+    Server::dispatchEvents({JSON::parse(R"({"type": "quest_milestone", "inventory": 4})"),
+        JSON::parse(R"({"type": "quest_milestone_reward", "credits": 20000})")});
+    RaceToRichesMapDialog::showDialog(Quest::milestone, false, "");
+    waitFor("the next stop's map", [] { return map() && map()->newMilestone == 4 && !Dialog::isAnimating(); });
+    waitFor("its coins", [] { return map()->closeButton->isEnabled(); }, 30);
+    tap(map()->closeButton->sceneObject());
+    waitFor(
+        "the pick game",
+        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    tap("Sizer/Summary/Collect");
+    waitFor("a fresh map", [] { return map() && map()->newMilestone == 0 && !Dialog::isAnimating(); }, 30);
+    tap(map()->closeButton->sceneObject());
+    waitFor("every map to go", [] { return !Dialog::isShowing(); }, 30);
+}
+
 TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
 {
     // A slow device closes dialogs without their slide, so the pick game is gone the frame after its collect.
