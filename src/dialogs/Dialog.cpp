@@ -54,8 +54,8 @@ void Dialog::lateUpdate()
 {
     RuxoCoroutineBehaviour::lateUpdate();
     // After every update, so that a dialog with a use of its own for the back key has had it first; one without
-    // leaves as its close control would take it.
-    if (currentCloseControl())
+    // leaves as its close control would take it. One pressed as the dialog slides in is held until it stands.
+    if (currentDialog && (isOpening || currentCloseControl()))
         AndroidUtil::checkBackButton(GenericDelegate{this, &Dialog::pressCurrentCloseControl});
 }
 

@@ -100,6 +100,8 @@ private:
         int textureCountToDownload = 0;
         bool shouldAbortOnTextureFail = false;
         bool doAbortDialog = false;
+        /// Asked for at a press or by a closing dialog: it comes as an answer, however long its pictures take.
+        bool isAnswer = false;
     };
 
     void failCreation(const char* messageFormat, const Shared<DialogType>& type, const Shared<Dict>& args,

@@ -37,7 +37,8 @@ void Dialog::showDialogAfterDownloadingTextures(const std::string& typeKey, cons
             .args = args ? args : Dict::create(),
             .textures = DownloadedTextures(count),
             .textureCountToDownload = count,
-            .shouldAbortOnTextureFail = shouldAbortOnFail});
+            .shouldAbortOnTextureFail = shouldAbortOnFail,
+            .isAnswer = ToDoList::isQueuingInAnswer()});
     totalTexturesDownloading += count;
 
     if (count == 0)
@@ -113,7 +114,10 @@ void Dialog::finishTextureRequest(int requestId, bool showImmediately)
         return;
     }
     request.args->set(D::DOWNLOADED_TEXTURES, request.textures);
-    ToDoList::addDialog(request.type, request.args, showImmediately);
+    if (request.isAnswer)
+        ToDoList::addDialogInAnswer(request.type, request.args, showImmediately);
+    else
+        ToDoList::addDialog(request.type, request.args, showImmediately);
 }
 
 const Dialog::StreamedTexture* Dialog::findStreamedTexture(const Shared<Texture>& texture) const

@@ -54,6 +54,7 @@ DialogType::DialogType(const Shared<JSON>& row)
     , leadsToPurchase(row->getBool("is_purchase_dialog"))
     , bundled(row->getBool("is_bundled"))
     , machineWords(row->getBool("shows_machine_words"))
+    , arrivalPrompt(row->getBool("is_arrival_prompt"))
 {
     if (MobileUIUtil::isSmallMobile())
         templatePath = row->getString("small_device_template");

@@ -25,6 +25,10 @@ public:
     /// Whether its words are the machine's that is played, as a bonus's summary is, and so name its symbols by their
     /// emoji and show its drawings of them. The rest keep their stock emoji: the buy page's crown is no machine's.
     bool showsMachineWords() const { return machineWords; }
+    /// Whether it opens by itself as the lobby comes up, as a message of the day, an entry's prompt or a feature's
+    /// welcome does, and carries nothing that the player has won, bought or levelled up to: a start or a return shows
+    /// one such at most.
+    bool isArrivalPrompt() const { return arrivalPrompt; }
     std::string resourcePath() const;
     /// Loaded on first use. Empty, with a logged error, when that fails.
     Ref<SceneObject> dialogTemplate();
@@ -71,6 +75,7 @@ private:
     bool leadsToPurchase = false;
     bool bundled = false;
     bool machineWords = false;
+    bool arrivalPrompt = false;
 };
 
 } // namespace casino

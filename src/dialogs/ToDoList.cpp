@@ -5,8 +5,11 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/game/DialogRequests.h"
+#include "core/input/Input.h"
+#include "devtools/DevGUI.h"
 #include "dialogs/DialogType.h"
 #include "features/friends/AntisocialDialog.h"
+#include "features/friends/MFSDialog.h"
 #include "features/inbox/InboxDialog.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
@@ -18,11 +21,16 @@
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/buypage/BuyCreditsTwiceDialog.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace casino {
 
 namespace {
 
 Shared<ToDoList> theQueue;
+/// A queued function is running: what it queues comes of the queue's own turn, not of a press or a dialog's answer.
+bool isRunningFunction = false;
 
 /// A value of another kind counts as absent.
 template <typename T>
@@ -38,6 +46,16 @@ bool needsSocialLogin(const std::string& key, const Shared<Dict>& args)
     if (key == "inbox")
         return argumentOr(args, D::TYPE, InboxDialog::Tab::NONE) != InboxDialog::Tab::CHARMS;
     return key == "send_to_friends" || key == "mfs_enhanced";
+}
+
+/// A prompt that comes unasked as the lobby comes up. The friend selector's one row serves all its uses, and of them
+/// only its offer to send credits comes so, at a return from a machine; a charm to share or friends to invite are the
+/// player's.
+bool comesUnasked(const DialogType& type, const Shared<Dict>& args)
+{
+    if (type.keyName() == MFSDialog::DIALOG_TYPE_KEY)
+        return argumentOr(args, D::TYPE, MFSDialog::Mode::INVITE) == MFSDialog::Mode::CREDITS;
+    return type.isArrivalPrompt();
 }
 
 bool becomesRebuyOffer(const std::string& key)
@@ -81,6 +99,73 @@ REGISTER_RESET(ToDoList);
 bool ToDoList::Queued::isRunnableHere() const
 {
     return !isLobbyOnly || GameState::isMainLobby();
+}
+
+bool ToDoList::isQueuingInAnswer()
+{
+    // A press of the player's, or of the developer's on the developer panel, or the answer of the closing dialog.
+    if (isRunningFunction)
+        return instance()->isQueuingAnswer;
+    const Held<Dialog> stack = Dialog::instance();
+    return Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::anyKeyDown() || Input::touchCount() > 0
+        || (stack && stack->isClosing) || DevGUI::isActive() || instance()->isQueuingAnswer;
+}
+
+void ToDoList::addDialogInAnswer(Shared<DialogType> dialogType, Shared<Dict> args, bool showImmediately)
+{
+    const Shared<ToDoList> list = instance();
+    list->isQueuingAnswer = true;
+    addDialog(std::move(dialogType), std::move(args), showImmediately);
+    list->isQueuingAnswer = false;
+}
+
+void ToDoList::beginArrival()
+{
+    const Shared<ToDoList> list = instance();
+    if (!list->hasLobbyCome) {
+        list->hasLobbyCome = true;
+        return;
+    }
+    list->isArrivalShown = false;
+    list->startNext();
+}
+
+// Before the lobby first comes up, the start's dialogs open over the loading screen, and they are the start's.
+bool ToDoList::isAtArrival() const
+{
+    return GameState::isMainLobby() || !hasLobbyCome;
+}
+
+bool ToDoList::isRunnable(const Queued& entry) const
+{
+    if (!entry.isRunnableHere())
+        return false;
+    if (entry.isStarted || !entry.isArrivalPrompt)
+        return true;
+    if (entry.isKeptBack)
+        return GameState::isMainLobby() && !isArrivalShown;
+    return !isAtArrival() || !isArrivalShown;
+}
+
+Shared<ToDoList::Queued> ToDoList::candidateAfter(int index) const
+{
+    const Shared<Queued>& entry = queue[index];
+    if (!entry->isArrivalPrompt || !isAtArrival())
+        return entry;
+    for (int i = index + 1; i < queue.count(); ++i) {
+        const Shared<Queued>& later = queue[i];
+        if (later->dialogType && !later->isStarted && !later->isArrivalPrompt && later->isRunnableHere())
+            return later;
+    }
+    return entry;
+}
+
+void ToDoList::noteStarting(Queued& entry)
+{
+    if (!entry.dialogType || entry.isAnswer || !isAtArrival() || isArrivalShown)
+        return;
+    isArrivalShown = true;
+    logInfo(formatText("ToDoList -- {0} is this arrival's dialog", entry.dialogType->keyName()));
 }
 
 Shared<ToDoList> ToDoList::instance()
@@ -162,6 +247,8 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     entry->shouldHideLoading = argumentOr(args, D::SHOULD_HIDE_LOADING, true);
     entry->answerDelegate = argumentOr(args, D::CALLBACK, DialogBase::AnswerDelegate()).held();
     entry->closeDelegate = argumentOr(args, D::CLOSE, DialogBase::CloseDelegate()).held();
+    entry->isAnswer = entry->dialogType && isQueuingInAnswer();
+    entry->isArrivalPrompt = entry->dialogType && comesUnasked(*entry->dialogType, args) && !entry->isAnswer;
 
     if (showImmediately && !isTopOfList)
         logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");
@@ -194,12 +281,19 @@ void ToDoList::startNext()
     }
 
     bool isAnotherInProgress = false;
-    for (const Shared<Queued>& entry : queue) {
+    for (int i = 0; i < queue.count(); ++i) {
+        const Shared<Queued>& entry = queue[i];
         if (entry->isStarted) {
             isAnotherInProgress = true;
-        } else if (entry->isRunnableHere()) {
-            if (mayStart(*entry, isAnotherInProgress))
-                start(entry);
+        } else if (!isRunnable(*entry)) {
+            if (entry->isArrivalPrompt && !entry->isKeptBack && entry->isRunnableHere()) {
+                entry->isKeptBack = true;
+                logInfo(formatText("ToDoList -- {0} waits for a later arrival", entry->dialogType->keyName()));
+            }
+        } else {
+            const Shared<Queued> candidate = candidateAfter(i);
+            if (mayStart(*candidate, isAnotherInProgress))
+                start(candidate);
             return;
         }
     }
@@ -208,12 +302,15 @@ void ToDoList::startNext()
 void ToDoList::start(Shared<Queued> entry)
 {
     entry->isStarted = true;
+    noteStarting(*entry);
 
     const Shared<DialogType> type = entry->dialogType;
     if (!type) {
-        if (entry->func)
+        if (entry->func) {
+            const bool wasRunningFunction = std::exchange(isRunningFunction, true);
             entry->func(entry->args);
-        else
+            isRunningFunction = wasRunningFunction;
+        } else
             logError("ToDoList queue item has no dialog type or function specified!");
         return;
     }
@@ -296,20 +393,21 @@ void ToDoList::removeItem(const Shared<DialogType>& dialogType, const ToDoListDe
 
 bool ToDoList::hasTask()
 {
-    for (const Shared<Queued>& entry : instance()->queue) {
-        if (entry->isRunnableHere())
-            return true;
-    }
-    return false;
+    const Shared<ToDoList> list = instance();
+    return std::ranges::any_of(list->queue, [&](const Shared<Queued>& entry) { return list->isRunnable(*entry); });
 }
 
 bool ToDoList::hasUnstartedTask()
 {
-    for (const Shared<Queued>& entry : instance()->queue) {
-        if (entry->isRunnableHere() && !entry->isStarted)
-            return true;
-    }
-    return false;
+    const Shared<ToDoList> list = instance();
+    return std::ranges::any_of(
+        list->queue, [&](const Shared<Queued>& entry) { return !entry->isStarted && list->isRunnable(*entry); });
+}
+
+bool ToDoList::hasDialogToShow()
+{
+    return std::ranges::any_of(
+        instance()->queue, [](const Shared<Queued>& entry) { return entry->dialogType && !entry->isKeptBack; });
 }
 
 bool ToDoList::isDialogQueued(const std::string& key, const std::string& skinName)

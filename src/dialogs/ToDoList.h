@@ -10,6 +10,12 @@ class DialogType;
 /// The queue through which every dialog opens, and on which functions wait until nothing else is going on.
 ///
 /// An entry stays, started, until its dialog has closed or its function has called removeFunction().
+///
+/// A start of the game and each return to the lobby is an arrival, and an arrival shows one dialog by itself at most.
+/// Only the prompts that come unasked (a type whose row says `is_arrival_prompt`: messages of the day, the entry's
+/// prompts, the features' welcomes) are ever held for that: one that would open after the arrival's first dialog waits,
+/// queued, for a later return to the lobby, one at each. Whatever the player has won, bought, levelled up to or is owed
+/// opens as ever, and so does all that a press of the player's or a closing dialog brings.
 class ToDoList : public Counted {
 public:
     using ToDoListDelegate = Delegate<void(Shared<Dict>)>;
@@ -27,6 +33,12 @@ public:
         bool showImmediately = false;
         bool isLobbyOnly = false;
         bool shouldHideLoading = true;
+        /// An unasked prompt, and not brought by a press or by a dialog's answer.
+        bool isArrivalPrompt = false;
+        /// Brought by a press of the player's or by the answer of a closing dialog.
+        bool isAnswer = false;
+        /// An arrival prompt that came after its arrival's dialog: it waits for a later return to the lobby.
+        bool isKeptBack = false;
         Delegate<void(Shared<Dict>)> answerDelegate;
         Delegate<void(Shared<Dict>)> closeDelegate;
     };
@@ -37,6 +49,10 @@ public:
     /// Some dialogs are swapped for others here, when the player cannot use them.
     static void addDialog(const std::string& dialogTypeKey, Shared<Dict> args = nullptr, bool showImmediately = false);
     static void addDialog(Shared<DialogType> dialogType, Shared<Dict> args = nullptr, bool showImmediately = false);
+    /// As addDialog(), for a dialog that answers a press or a closing dialog which asked for it some time before.
+    static void addDialogInAnswer(Shared<DialogType> dialogType, Shared<Dict> args, bool showImmediately);
+    /// Whether what is queued now answers a press of the player's or a closing dialog, and so takes no arrival's turn.
+    static bool isQueuingInAnswer();
     /// Queues the dialog as it is. The function and `isTopOfList` play no part.
     static void addDialogAfterVipCheck(const Shared<DialogType>& dialogType, const ToDoListDelegate& func,
         Shared<Dict> args, bool isTopOfList, bool showImmediately);
@@ -47,12 +63,18 @@ public:
     static void removeDialog(const Shared<DialogType>& dialogType);
     static void removeFunction(const ToDoListDelegate& func);
 
+    /// The player is back in the lobby, from a machine or from another room: the next dialog that opens by itself is
+    /// this arrival's one. The start of the game is the first arrival, and the lobby's first coming is part of it.
+    static void beginArrival();
+
     /// Starts the next entry, if it may. Call it whenever something that blocks the queue has ended.
     static void checkForNothingHappening();
 
     /// Lobby-only entries count in the main lobby alone.
     static bool hasTask();
     static bool hasUnstartedTask();
+    /// Some dialog may open where the player is: none of those kept back for a later arrival count.
+    static bool hasDialogToShow();
     static bool isDialogQueued(const std::string& key, const std::string& skinName = {});
     static bool isDialogQueued(const Shared<DialogType>& dialogType);
     static bool isFunctionQueued(const ToDoListDelegate& func);
@@ -68,11 +90,25 @@ public:
     List<Shared<Queued>> queue;
 
 private:
+    /// Runnable here, and not held for a later arrival.
+    bool isRunnable(const Queued& entry) const;
+    bool isAtArrival() const;
+    /// The first entry to start. A prompt waits behind the dialogs that the player is owed, so that one of those is
+    /// the arrival's dialog, and the prompt comes at a later return.
+    Shared<Queued> candidateAfter(int index) const;
+    void noteStarting(Queued& entry);
     int placeFor(const Queued& entry, bool isTopOfList) const;
     void startNext();
     void start(Shared<Queued> entry);
     void dialogBundleDownloadSuccess(std::string assetPath, Value loadedObject, Shared<Dict> data);
     void dialogBundleDownloadFailure(std::string assetPath, Shared<Dict> data);
+
+    /// Set while addDialogInAnswer() queues.
+    bool isQueuingAnswer = false;
+    /// This arrival's dialog has opened.
+    bool isArrivalShown = false;
+    /// The lobby has come up once in this run of the game: each later coming is a return.
+    bool hasLobbyCome = false;
 };
 
 } // namespace casino

@@ -254,6 +254,7 @@ void MainLobby::preAwake()
 
 void MainLobby::postAwake()
 {
+    ToDoList::beginArrival();
     if (!isFirstTime)
         restorePreviousScrollPosition();
     showEntryPrompt();

@@ -5,6 +5,7 @@
 #include "dialogs/ToDoList.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/text/RichText.h"
@@ -272,6 +273,69 @@ TEST_F(DialogStackTest, SwitchingAlertsOffDropsOnlyTheJackpotNotices)
     EXPECT_EQ(ToasterManager::instance()->queue.count(), 1);
     ToasterManager::setPaused(false);
     waitForText("Kept");
+}
+
+// A start or a return shows one dialog by itself: the prompts that come unasked wait for later returns, one at each,
+// and behind what the player is owed, which never waits; a prompt that an answer brings opens at once.
+TEST_F(DialogStackTest, AnArrivalShowsOneUnaskedPromptAndNeverHoldsBackWhatThePlayerIsOwed)
+{
+    for (const char* key : {"news", "more_news", "follow_up"})
+        addType(formatText(R"({{"key_name": "{0}", "template": "Generic Dialog", "is_arrival_prompt": true}})", key)
+                .c_str());
+    const auto prompt = [this](const std::string& key) { ToDoList::addDialog(key, message(key)); };
+    // Its answer brings another prompt, which is the player's.
+    const Shared<Dict> news = message("news");
+    const auto noteNews = news->get<DialogBase::AnswerDelegate>(D::CALLBACK);
+    news->set(D::CALLBACK, DialogBase::AnswerDelegate([&, noteNews](Shared<Dict> args) {
+        noteNews(args);
+        prompt("follow_up");
+    }));
+
+    // All come while the lobby is still loading, as a start's do.
+    ToDoList::ToDoListDelegate loading = [](Shared<Dict>) {};
+    ToDoList::addFunction(loading);
+    ToDoList::beginArrival();
+    ToDoList::addDialog("news", news);
+    prompt("more_news");
+    GenericDialog::showDialog(message("prize"));
+    ToDoList::removeFunction(loading);
+    seconds(1);
+    EXPECT_EQ(shownTitle(), "prize") << "What the player is owed comes first, and is the arrival's dialog.";
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    GenericDialog::showDialog(message("level up"));
+    seconds(1);
+    EXPECT_EQ(shownTitle(), "level up") << "Nothing owed waits for a later arrival.";
+    pressKey(KeyCode::Escape);
+    expectIdle();
+    EXPECT_EQ(answers, (List<std::string>{"prize=no", "level up=no"}));
+    EXPECT_FALSE(ToDoList::hasUnstartedTask()) << "What waits for a later arrival holds up nothing of this one.";
+    EXPECT_TRUE(ToDoList::isDialogQueued("news"));
+
+    ToDoList::beginArrival();
+    seconds(1);
+    ASSERT_EQ(shownTitle(), "news");
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_EQ(shownTitle(), "follow_up") << "What a dialog's answer brings comes after it.";
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing());
+
+    ToDoList::beginArrival();
+    seconds(1);
+    EXPECT_EQ(shownTitle(), "more_news") << "The one that waited comes at the next arrival.";
+    pressKey(KeyCode::Escape);
+    expectIdle();
+}
+
+TEST_F(DialogStackTest, TheBackKeyPressedAsADialogSlidesInClosesItOnceItStands)
+{
+    GenericDialog::showDialog(message("early"));
+    waitFor("the slide-in", [] { return Dialog::isShowing() && Dialog::isAnimating(); });
+    pressKey(KeyCode::Escape);
+    expectIdle();
+    EXPECT_EQ(answers, (List<std::string>{"early=no"}));
 }
 
 } // namespace

@@ -417,7 +417,7 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
 
 // This lobby shows no board of the day's race, so its message is how a player hears of it: a new player who has
 // collected the daily bonus and played a few spins, which entered them in the race already, meets it at the first
-// return to the lobby, once.
+// return to the lobby, or at the next where the prompt to connect was that return's one dialog, and once.
 TEST_F(LiveGamePlayTest, TheFirstReturnToTheLobbyIntroducesTheRaceThatTheFirstSpinsEntered)
 {
     startToLobby();
@@ -441,8 +441,13 @@ TEST_F(LiveGamePlayTest, TheFirstReturnToTheLobbyIntroducesTheRaceThatTheFirstSp
     ASSERT_GT(score, 0) << "The spins count in the day's race.";
 
     returnToLobby();
-    const List<std::string> back = dialogsThatOpen();
-    EXPECT_TRUE(back.contains("daily_race_motd")) << "first return: " << join(back, ", ");
+    List<std::string> back = dialogsThatOpen();
+    if (back.contains("antisocial")) {
+        openMachine(firstMachine);
+        returnToLobby();
+        back.append(dialogsThatOpen());
+    }
+    EXPECT_TRUE(back.contains("daily_race_motd")) << "first returns: " << join(back, ", ");
     restart();
     openMachine(firstMachine);
     spinALoss(firstMachine);
@@ -756,8 +761,8 @@ TEST_F(LiveGamePlayTest, AVisitsEntryAndItsFirstReturnOpenAFewDialogsAndShowAMes
     EXPECT_GE(shown, 2) << "the first return and the second entry each show a message\n" << opened;
 }
 
-// Connecting with friends brings its bonus and the offer to bring a friend back, and nothing more: the visit has had
-// its message at entry, and the friend's thanks for the invite wait for the next visit.
+// Connecting with friends brings its bonus, and the offer to bring a friend back at the next return, and nothing more:
+// the visit has had its message at entry, and the friend's thanks for the invite wait for the next visit.
 TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriendsThanksComeWithTheNextVisit)
 {
     startToLobby();
@@ -774,22 +779,31 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
 
     // Played as a player would: the bonus collected, the offer's invite sent and its pick taken.
     List<std::string> opened;
-    for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
-        seconds(0.5);
-        if (!Dialog::isShowing() || Dialog::isAnimating())
-            continue;
-        const std::string key = Dialog::currentTypeKey();
-        opened.push_back(key);
-        if (key == "generic_reward_grant") {
-            tap("Sizer/Ok");
-            waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
-        } else if (key == "reactivate_friend_sender_offer") {
-            playTheFriendReactivationOffer(*this);
-        } else {
-            closeTopDialog();
+    const auto playWhatOpens = [&] {
+        for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
+            seconds(0.5);
+            if (!Dialog::isShowing() || Dialog::isAnimating())
+                continue;
+            const std::string key = Dialog::currentTypeKey();
+            opened.push_back(key);
+            if (key == "generic_reward_grant") {
+                tap("Sizer/Ok");
+                waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+            } else if (key == "reactivate_friend_sender_offer") {
+                playTheFriendReactivationOffer(*this);
+            } else {
+                closeTopDialog();
+            }
+            quiet = 0;
         }
-        quiet = 0;
-    }
+    };
+    playWhatOpens();
+    settle();
+    EXPECT_EQ(opened, List<std::string>({"generic_reward_grant"})) << join(opened, ", ");
+    // The offer is an unasked prompt, so it waits for the next return.
+    openMachine("orchard01");
+    returnToLobby();
+    playWhatOpens();
     settle();
     EXPECT_EQ(opened, List<std::string>({"generic_reward_grant", "reactivate_friend_sender_offer"}))
         << join(opened, ", ");
@@ -820,13 +834,13 @@ TEST_F(LiveGamePlayTest, TheReloadThatAddsACrossPromotedMachineBringsNoEntryMess
         return tiles.empty() ? Ref<LobbyOptionButtonLearnMore3D>() : tiles.front();
     };
     ASSERT_TRUE(learnMoreTile());
-    learnMoreTile()->OnClick();
+    tap(learnMoreTile()->sceneObject());
     waitForDialog("motd");
     tap("Sizer/Content/Option1");
     waitFor("the store's sheet", [] { return showsText("installing only records the app"); });
     tap("Sheet/Buy");
     waitFor("the message to close", [] { return !Dialog::isShowing(); });
-    learnMoreTile()->OnClick();
+    tap(learnMoreTile()->sceneObject());
     waitFor("the machine's unlock", [this] {
         if (Dialog::isShowing() && !Dialog::isAnimating() && Dialog::currentTypeKey() != "game_unlocked")
             closeTopDialog();
@@ -839,6 +853,7 @@ TEST_F(LiveGamePlayTest, TheReloadThatAddsACrossPromotedMachineBringsNoEntryMess
     const List<std::string> reloaded = dialogsThatOpen();
     settle();
     const std::string opened = "entry: " + join(entry, ", ") + "\nafter the reload: " + join(reloaded, ", ");
+    // Skipping the prompt to connect brings the entry's message, as its answer.
     EXPECT_TRUE(entry.contains("antisocial")) << opened;
     EXPECT_GE(entry.count(), 2) << opened;
     for (const std::string& key : entry)

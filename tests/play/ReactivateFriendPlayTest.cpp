@@ -2,6 +2,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/ReactivateFriend.h"
 #include "features/friends/ReactivateFriendReceiverInviteDialog.h"
@@ -39,7 +40,26 @@ public:
         waitForDialog("generic_reward_grant");
         tap("Sizer/Ok");
         waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+        // A friend's welcome pays, so it follows the bonus at once, collected as a player would.
+        seconds(2);
+        if (Dialog::currentTypeKey() == "reactivate_friend_receiver_invite") {
+            const int64_t before = credits();
+            seconds(1);
+            screenshot("reactivate_friend_receiver_invite.png");
+            isWelcomeShown = showsText("more friends missed you");
+            pressKey(KeyCode::Escape);
+            frames(2);
+            pressKey(KeyCode::Escape);
+            settle();
+            welcomePaid = credits() - before;
+        }
+        // The bonus is that start's one dialog; the offer to bring a friend back comes at the next return.
+        openMachine("orchard01");
+        returnToLobby();
     }
+
+    bool isWelcomeShown = false;
+    int64_t welcomePaid = 0;
 
     List<DataNode> actionsOfType(const std::string& type)
     {
@@ -126,24 +146,21 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     EXPECT_EQ(sends[0]["player_id"].asString(), lapsed->qId);
     EXPECT_FALSE(sends[0].has("event"));
 
-    // The welcome from a friend, then, with the next visit, the friend's return, each collected once.
-    for (const char* key : {"reactivate_friend_receiver_invite", "reactivate_friend_sender_reward"}) {
-        if (std::string(key) == "reactivate_friend_sender_reward") {
-            seconds(3);
-            EXPECT_NE(Dialog::currentTypeKey(), key) << "the friend is not back in the visit that sent the invite";
-            restart();
-        }
-        waitForDialog(key);
-        seconds(1);
-        screenshot(std::string(key) + ".png");
-        if (std::string(key) == "reactivate_friend_receiver_invite")
-            EXPECT_TRUE(showsText("more friends missed you"));
-        pressKey(KeyCode::Escape);
-        frames(2);
-        pressKey(KeyCode::Escape);
-        settle();
-    }
-    EXPECT_EQ(credits(), before + 5000 + 20000 + 50000);
+    // The welcome from a friend came with the start, and with the next visit the friend's return, each collected once.
+    EXPECT_TRUE(isWelcomeShown);
+    EXPECT_EQ(welcomePaid, 20000);
+    seconds(3);
+    EXPECT_NE(Dialog::currentTypeKey(), "reactivate_friend_sender_reward")
+        << "the friend is not back in the visit that sent the invite";
+    restart();
+    waitForDialog("reactivate_friend_sender_reward");
+    seconds(1);
+    screenshot("reactivate_friend_sender_reward.png");
+    pressKey(KeyCode::Escape);
+    frames(2);
+    pressKey(KeyCode::Escape);
+    settle();
+    EXPECT_EQ(credits(), before + 5000 + 50000);
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(actionsOfType("reactivate_friend_accepted").count(), 1);
     EXPECT_EQ(actionsOfType("reactivate_friend_finish").count(), 1);
@@ -212,6 +229,8 @@ TEST_F(ReactivateFriendPlayTest, AnOfferForAStrangerOrAShortOneIsHandledSafely)
     expectError("Game no_such_game is invalid.");
     ReactivateFriend::offerData =
         JSON::parse(R"({"friend_id": ")" + friendQid + R"(", "event": "e1", "game": "no_such_game"})");
+    // As the next return to the lobby would bring it: this return has had its offer.
+    ToDoList::beginArrival();
     ReactivateFriendSenderOfferDialog::showDialog(ReactivateFriend::offerData);
     waitForDialog("reactivate_friend_sender_offer");
     const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();

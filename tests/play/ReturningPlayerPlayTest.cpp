@@ -66,6 +66,19 @@ public:
         }
         return seen;
     }
+
+    /// As closeWhatSurfaces() at a start, and then at a return from a machine, unless `stayAt` came at the start: a
+    /// start shows one dialog by itself, and those that waited behind it come at the returns after.
+    List<std::string> closeWhatSurfacesByTheNextReturn(const std::string& stayAt = {})
+    {
+        List<std::string> seen = closeWhatSurfaces(stayAt);
+        if (!stayAt.empty() && Dialog::currentTypeKey() == stayAt)
+            return seen;
+        openMachine("orchard01");
+        returnToLobby();
+        seen.append(closeWhatSurfaces(stayAt));
+        return seen;
+    }
 };
 
 TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWeekPaidAsTheServerHasIt)
@@ -82,8 +95,11 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     server.advanceClock(8 * secondsPerDay);
     restart();
     const List<std::string> seen = closeWhatSurfaces();
-    EXPECT_TRUE(seen.contains("likely_to_lapse_intro")) << "Seen: " << seen.count();
-    EXPECT_TRUE(seen.contains("plw_highlights_dialog_sweetheart")) << "The love week's first day looks back.";
+    EXPECT_EQ(seen, List<std::string>{"likely_to_lapse_intro"}) << "Seen: " << join(seen, ", ");
+    openMachine("orchard01");
+    returnToLobby();
+    const List<std::string> back = closeWhatSurfaces();
+    EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The love week's first day looks back.";
     ASSERT_TRUE(LikelyToLapse::instance());
     EXPECT_TRUE(PlayerLoveWeek::isActive());
     EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
@@ -140,13 +156,13 @@ TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAre
         SCOPED_TRACE(week == 1 ? "the first week" : "the second week");
         server.advanceClock(8 * secondsPerDay);
         restart();
-        const List<std::string> back = closeWhatSurfaces();
+        const List<std::string> back = closeWhatSurfacesByTheNextReturn();
         EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The week's first day looks back.";
         EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
 
         server.advanceClock(secondsPerDay);
         restart();
-        const List<std::string> nextDay = closeWhatSurfaces("plw_dialog_sweetheart");
+        const List<std::string> nextDay = closeWhatSurfacesByTheNextReturn("plw_dialog_sweetheart");
         ASSERT_EQ(Dialog::currentTypeKey(), "plw_dialog_sweetheart") << "Seen: " << join(nextDay, ", ");
         EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
         ASSERT_TRUE(PlayerLoveWeek::isDailyRewardValid()) << "The day's reward is offered.";
@@ -185,7 +201,7 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
 
     server.advanceClock(8 * secondsPerDay);
     restart();
-    const List<std::string> seen = closeWhatSurfaces("plw_highlights_dialog_sweetheart");
+    const List<std::string> seen = closeWhatSurfacesByTheNextReturn("plw_highlights_dialog_sweetheart");
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "Seen: " << join(seen, ", ");
     seconds(2);
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "The dialog stays.";

@@ -5,6 +5,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/Mission.h"
 #include "features/campaigns/MissionReward.h"
@@ -370,6 +371,8 @@ TEST_F(RobustChallengesPlayTest, TheTimeLeftAndTheMissionsEndStandInsideThePanel
              std::pair{R"({"event_index": 2, "types": []})", "CHALLENGE COMPLETE"}}) {
         SCOPED_TRACE(line);
         installCampaign(progress);
+        // Each case comes as the next arrival's message, since an arrival shows one.
+        ToDoList::beginArrival();
         RobustChallengesMOTD::showDialog("");
         waitForDialog("robust_challenges_motd");
         seconds(1);

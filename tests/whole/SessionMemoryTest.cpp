@@ -16,6 +16,7 @@
 #include "store/vip/VIPLobby.h"
 #include "tests/support/MemoryTest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -133,11 +134,14 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
     closeWhatOpens();
     visit(machines);
     const double afresh = heapMiB();
-    std::printf("heap: guest %.2f MiB, after the connect %.2f, started afresh %.2f; the canvas's pages %.2f, %.2f\n",
-        guest, connected, afresh, guestPages, connectedPages);
+    const double afreshPages = pagesMiB();
+    std::printf(
+        "heap: guest %.2f MiB, after the connect %.2f, started afresh %.2f; the canvas's pages %.2f, %.2f, %.2f\n",
+        guest, connected, afresh, guestPages, connectedPages, afreshPages);
     // The canvas's pages hold what the lobby and the machines show, whoever plays: the rows that the guest's scenes
-    // filled and left are given back (they were 4 MiB more).
-    EXPECT_LT(connectedPages, guestPages + 3);
+    // filled and left are given back (they were 4 MiB more). A guest's start shows fewer dialogs than a connected
+    // player's, so the pages are weighed against the larger of the guest's and the same account's started afresh.
+    EXPECT_LT(connectedPages, std::max(guestPages, afreshPages) + 3);
     // The guest's machine and lobby held by static handles, the glyph pages that nothing drew from any more and the
     // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more. What is left, about
     // 0.45 MiB, is the templates of the dialogs that only the guest met (the connect offer, the first day's messages,

@@ -15,6 +15,9 @@
 #include "services/support/HelpShift.h"
 #include "ui/WidgetExt.h"
 
+#include <optional>
+#include <utility>
+
 namespace casino {
 
 namespace {
@@ -22,19 +25,32 @@ namespace {
 constexpr const char* backBreadcrumb = "Hitting the ESC key, this is the back button on Android";
 
 float nextBackButtonTime = 0;
+/// When the back key was last pressed while a dialog slid in, if it has not been served since: a player who presses it
+/// as soon as the dialog shows is served once the dialog stands, and a press that long finds nothing to take it lapses.
+std::optional<float> backPressedWhileOpening;
+constexpr float heldBackSeconds = 1;
 
 void restoreBackButton()
 {
     nextBackButtonTime = 0;
+    backPressedWhileOpening.reset();
     AndroidUtil::isBackEnabled = true;
 }
 
 bool isBackPressed()
 {
-    if (!AndroidUtil::isBackEnabled || Time::realTime() <= nextBackButtonTime || !Input::GetKeyDown(KeyCode::Escape))
-        return false;
+    const bool isDown = Input::GetKeyDown(KeyCode::Escape);
     const auto dialogs = Dialog::instance();
-    return !dialogs || !(dialogs->isOpening || dialogs->isClosing);
+    if (dialogs && dialogs->isOpening) {
+        if (isDown)
+            backPressedWhileOpening = Time::realTime();
+        return false;
+    }
+    const std::optional<float> held = std::exchange(backPressedWhileOpening, std::nullopt);
+    const bool isPressed = isDown || (held && Time::realTime() - *held < heldBackSeconds);
+    if (!AndroidUtil::isBackEnabled || Time::realTime() <= nextBackButtonTime)
+        return false;
+    return isPressed && !(dialogs && dialogs->isClosing);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ bool isDialogDownloading()
     return Dialog::instance() && Dialog::instance()->isDownloadingTexture();
 }
 
+// A prompt kept back for the lobby's next arrival does not come in a machine.
 bool isDialogQueued()
 {
-    return std::ranges::any_of(ToDoList::instance()->queue,
-        [](const Shared<ToDoList::Queued>& entry) { return entry->dialogType != nullptr; });
+    return ToDoList::hasDialogToShow();
 }
 
 bool hasRaceMilestoneToShow()

@@ -3,6 +3,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/campaigns/PlayerLoveWeekAction.h"
 #include "features/campaigns/PlayerLoveWeekDialog.h"
 #include "features/campaigns/PlayerLoveWeekHighlightsDialog.h"
@@ -152,6 +153,8 @@ TEST_F(PlayerLoveWeekTest, AZeroFigureLeavesItsPlaceEmptyAndTheModelWithout)
             + R"(", "title": "plw_memory_spins"}]}})");
         const std::string label = c.two + ", " + c.three;
         EXPECT_TRUE(PlayerLoveWeekHighlightsDialog::shouldShowDialog()) << label;
+        // Each case comes as the next arrival's look back, since an arrival shows one.
+        ToDoList::beginArrival();
         PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame(), false);
         waitForDialog("plw_highlights_dialog_sweetheart");
         seconds(1);
@@ -174,6 +177,7 @@ TEST_F(PlayerLoveWeekTest, TwoHelpfulFriendsHideTheThirdFrameAndNoneHideAll)
         {std::pair{std::string(R"(["100000001", "100000002"])"), 2}, std::pair{std::string("[]"), 0}}) {
         send(R"({"type": "player_love_data", "day_data": {"day": 0}, "highlights": {"helpful_friend_uids": )" + friends
             + R"(, "memories": [{"value": "orchard01"}, {"value": "5", "title": "a"}, {"value": "6", "title": "b"}]}})");
+        ToDoList::beginArrival();
         PlayerLoveWeekHighlightsDialog::showDialog("orchard01", false);
         waitForDialog("plw_highlights_dialog_sweetheart");
         for (int slot = 0; slot < 3; ++slot)
