@@ -213,6 +213,8 @@ TEST_F(PathToRichesScreensTest, TheBoardShowsEachNodesStateAndOpensFromTheTopBar
     Dialog::close();
     waitFor("the board to close", [] { return !PTRGameBoardDialog::instance(); });
 
+    // Unasked, the message comes as a return's one prompt: the start has had its own.
+    ToDoList::beginArrival();
     PathToRichesMOTD::showDialog("jxt_path_to_riches", true);
     waitForDialog("ptr_motd");
     screenshots("ptr_motd");

@@ -4,6 +4,7 @@
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
+#include "dialogs/ToDoList.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "features/quests/Quest.h"
@@ -245,6 +246,8 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
     Quest::activeQuest->timer = GameTimer::createWithEndDateTimestamp(GameTimer::currentTime() + 86400);
     EXPECT_TRUE(mapMessage->shouldShow());
 
+    // The start has shown its dialog, so the announcement comes as the next return's.
+    ToDoList::beginArrival();
     RaceToRichesMOTDDialog::showDialog("");
     waitFor("the announcement",
         [] { return Dialog::currentTypeKey() == "race_to_riches_motd_vault" && !Dialog::isAnimating(); });
@@ -285,6 +288,7 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
     // A later race of the same run has rewards of its own.
     Quest::activeQuest->staticData = JSON::parse(R"({"rewards": [{"milestone": 1, "quest_reward_type": "mystery_gift"},
         {"milestone": 2, "quest_reward_type": "avg_wager_reward"}, {"milestone": 3, "quest_reward_type": "mystery_gift"}]})");
+    ToDoList::beginArrival();
     RaceToRichesMOTDDialog::showDialog("");
     waitFor("the announcement",
         [] { return Dialog::currentTypeKey() == "race_to_riches_motd_vault" && !Dialog::isAnimating(); });

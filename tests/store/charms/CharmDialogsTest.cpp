@@ -8,6 +8,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxDialog.h"
@@ -560,6 +561,8 @@ TEST_F(CharmDialogsTest, TheCharmWithPurchaseNoticeRecordsItsWindowAndClosesWith
 {
     startToLobby();
     Data::debugMode = true;
+    // Each notice comes as a return's one prompt, the start having shown its own.
+    ToDoList::beginArrival();
     CharmWithBuyMOTDDialog::showDialog("", true);
     waitForDialog("charm_with_buy_motd");
     const int end = CustomPlayerData::getInt("charm_with_buy_viewed_motd_version");
@@ -571,6 +574,7 @@ TEST_F(CharmDialogsTest, TheCharmWithPurchaseNoticeRecordsItsWindowAndClosesWith
 
     // Outside a debug build the test mode is not offered, so outside the window the notice closes at once.
     Data::debugMode = false;
+    ToDoList::beginArrival();
     CharmWithBuyMOTDDialog::showDialog("", true);
     waitFor("the notice to open", [] { return Dialog::currentTypeKey() == "charm_with_buy_motd"; });
     waitFor("the notice to close", [] { return !Dialog::isShowing(); });

@@ -81,6 +81,8 @@ TEST_F(MysteryGiftNoticesTest, EachCountdownRunsEverySecondAndClosesItsNoticeAtT
         startBothWindows(90);
         const int end = GameTimer::currentTime() + 90;
         ASSERT_TRUE(notice.isRunning());
+        // Each notice comes as the next return's one prompt.
+        ToDoList::beginArrival();
         notice.show("");
         waitForDialog(notice.type);
         EXPECT_EQ(textOf("Sizer/Time/Label"), MysteryGift::increasedBigSliceChanceRange->timeRemainingFormatted());
@@ -102,6 +104,7 @@ TEST_F(MysteryGiftNoticesTest, ANoticeOpenedOutsideItsWindowKeepsItsTextAndWaits
     for (const Notice& notice : notices) {
         SCOPED_TRACE(notice.type);
         startBothWindows(-10);
+        ToDoList::beginArrival();
         notice.show("");
         waitForDialog(notice.type);
         EXPECT_EQ(textOf("Sizer/Time/Label"), "");

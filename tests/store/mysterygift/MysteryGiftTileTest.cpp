@@ -1,6 +1,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
@@ -135,6 +136,8 @@ TEST_F(MysteryGiftTileTest, TheChanceNoticesRushPlaysDuringTheEventAndIsGoneOuts
     LobbyGame::pinnedMysteryGiftGames = {LobbyGame::find(giftMachine)};
     for (const bool isRunning : {true, false}) {
         MysteryGift::increasedMysteryGiftChanceRange = isRunning ? running() : nullptr;
+        // Each case comes as the next return's one prompt.
+        ToDoList::beginArrival();
         IncreaseMysteryGiftChanceMOTD::showDialog("");
         waitFor("the notice", [] { return Dialog::currentTypeKey() == IncreaseMysteryGiftChanceMOTD::DIALOG_KEY; });
         bool burst = false;

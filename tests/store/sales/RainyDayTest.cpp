@@ -4,6 +4,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/ToDoList.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "lobby/overlay/Overlay.h"
@@ -308,6 +309,8 @@ TEST_F(RainyDayTest, TheFundsMessageLeadsToItsOfferAndTheWindDownNoticeShowsOnce
     enter(fundDeal, 300'000);
     EXPECT_TRUE(
         containsText(MOTDDialogData::find("motd_rainy_day")->noShowReason(), "Not high enough XP level (8).\n"));
+    // Each message comes as a return's one prompt, the start having shown its own.
+    ToDoList::beginArrival();
     RainyDayMOTD::showDialog("motd_rainy_day");
     waitFor("the message", [] { return isShowing(RainyDayMOTD::DIALOG_TYPE); });
     screenshots("rainy_day_motd");
@@ -317,6 +320,7 @@ TEST_F(RainyDayTest, TheFundsMessageLeadsToItsOfferAndTheWindDownNoticeShowsOnce
 
     EXPECT_FALSE(CustomPlayerData::getBool("rainy_day_maintenance_has_showed", true))
         << "Each report of the fund clears the mark.";
+    ToDoList::beginArrival();
     RainyDayMaintenanceMOTD::showDialog("motd_rainy_day_ramp_down");
     waitFor("the notice", [] { return isShowing(RainyDayMaintenanceMOTD::DIALOG_TYPE); });
     screenshots("rainy_day_maintenance_motd");

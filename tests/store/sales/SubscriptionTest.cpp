@@ -5,6 +5,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/inbox/InboxItem.h"
 #include "features/promotions/DoSomething.h"
 #include "platform/base/Strings.h"
@@ -311,6 +312,8 @@ bool isNoticeShowing()
 TEST_F(SubscriptionTest, TheAnnouncementForANonSubscriberLeadsToTheCenterAndBadgesTheClubButton)
 {
     Sounds::instance().clearPlayed();
+    // Each announcement comes as a return's one prompt, the start having shown its own.
+    ToDoList::beginArrival();
     DoSomething::now("subscription");
     waitFor("the notice", isNoticeShowing);
     EXPECT_EQ(textOf("Sizer/Go/Label"), "Learn More");
@@ -329,6 +332,7 @@ TEST_F(SubscriptionTest, TheAnnouncementForANonSubscriberLeadsToTheCenterAndBadg
     waitFor("the notice to close", [] { return !Dialog::isShowing(); });
     EXPECT_EQ(textOf("Right/Club/Badge/Count"), "1");
 
+    ToDoList::beginArrival();
     DoSomething::now("subscription");
     waitFor("the notice", isNoticeShowing);
     tap("Sizer/Go");
@@ -355,6 +359,7 @@ TEST_F(SubscriptionTest, TheRenewalOffersFollowTheLapseWithTheirCaptionsAndSound
         passTime(expected.wait);
         closeDialogs();
         Sounds::instance().clearPlayed();
+        ToDoList::beginArrival();
         SubscriptionMOTD::showDialog("subscriptions_lapsing_motd");
         waitFor("the notice", isNoticeShowing);
         EXPECT_EQ(textOf("Sizer/Go/Label"), "Renew for $9.99");
