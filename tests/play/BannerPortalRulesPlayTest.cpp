@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* RECORD = "machines/carnival01/machine";
 constexpr const char* CHALLENGE = "🎡";
-constexpr const char* SPINS = "🎰";
-constexpr const char* COINS = "💰";
+// The free spins and the credits are shown by the record's own drawings, the wheel by its symbol's.
+constexpr const char* SPINS = "spin_tickets";
+constexpr const char* COINS = "token_bucket";
 
 /// The carnival's portal, the kit's plain one: three banners over the reels, with a wheel, free spins and coins behind
 /// them. A test may change the record first, and each may give the portal an OTHER banner beside its CREDITS.
