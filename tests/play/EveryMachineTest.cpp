@@ -155,25 +155,31 @@ List<std::string> laidAcrossTheRimOf(const std::string& key)
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
+/// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
+List<std::string> bonusesToForce(const DataNode& record)
+{
+    List<std::string> names;
+    List<DataNode> recipes = record.get("bonuses").items();
+    for (const DataNode& feature : record.get("features").items())
+        recipes.append(feature["bonuses"].items());
+    for (const DataNode& recipe : recipes) {
+        if (recipe["type"].asString() == "portal") {
+            for (const DataNode& lead : recipe["bonuses"].items())
+                names.push_back(lead["name"].asString());
+        } else if (record.get("bonuses").items().contains(recipe)) {
+            names.push_back(recipe["name"].asString(recipe["type"].asString()));
+        }
+    }
+    return names;
+}
+
 TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 {
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     enter(key);
     tap("Bet Up");
-    // A portal is played into each bonus that it can lead to.
-    List<std::string> names;
-    List<DataNode> recipes = record->get("bonuses").items();
-    for (const DataNode& feature : record->get("features").items())
-        recipes.append(feature["bonuses"].items());
-    for (const DataNode& recipe : recipes) {
-        if (recipe["type"].asString() == "portal") {
-            for (const DataNode& lead : recipe["bonuses"].items())
-                names.push_back(lead["name"].asString());
-        } else if (record->get("bonuses").items().contains(recipe)) {
-            names.push_back(recipe["name"].asString(recipe["type"].asString()));
-        }
-    }
+    const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
     TextFitWatch texts;
     SpinsLeftWatch spinsLeft;
@@ -211,6 +217,55 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     }
     afterEachFrame = {};
     spin();
+}
+
+// A hurried player taps all through a bonus: its counts, its celebrations and the base game's count of what it won,
+// each cut short as soon as it starts. Whatever a tap ends, the machine comes back to a spin and the top bar shows
+// the balance that the server holds.
+TEST_P(EveryMachineTest, EachOfItsBonusesEndsOnTheBalanceHoweverOftenThePlayerTapsThroughItsCounts)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    enter(key);
+    const Vec2 centre{Screen::width() / 2.0f, Screen::height() / 2.0f};
+    for (const std::string& name : bonusesToForce(*record)) {
+        SCOPED_TRACE(name);
+        server.force(key, name);
+        tap("Go/Spin");
+        const double deadline = clock.elapsedSeconds() + 600;
+        // Back means back for good: what a tap cut short may still bring on a celebration a moment later.
+        const auto isBack = [this] {
+            if (!isMachineIdle() || Dialog::isShowing())
+                return false;
+            seconds(2);
+            return isMachineIdle() && !Dialog::isShowing();
+        };
+        while (!isBack()) {
+            if (clock.elapsedSeconds() > deadline)
+                throw Fault("The machine does not come back to a spin after " + name + " was tapped through");
+            if (isBoardShown()) {
+                playBoard();
+            } else if (Dialog::isShowing()) {
+                playDialog();
+            } else {
+                // A tap four times a second, and whatever the bonus offers as well.
+                tapAt(centre);
+                seconds(0.12);
+                if (const Ref<SceneObject> button = bonusButton(); button && !isMachineIdle())
+                    tap(button);
+                seconds(0.12);
+            }
+        }
+        // The bar counts up to the balance once the machine is back, and a tap no longer cuts it short.
+        const Ref<OverlayTop> bar = Overlay::instance()->top;
+        EXPECT_TRUE(runUntil([&] { return bar->creditsDisplayAmount == SlotsPlayer::instance()->credits->amount; }))
+            << "The top bar's count stops short of the balance after " << name << " was tapped through.";
+        expectCreditsAgree();
+        EXPECT_EQ(bar->creditsSdfText->text(), CreditsEconomy::convertCredits(server.credits(), true))
+            << "The top bar does not show the balance after " << name << " was tapped through.";
+    }
+    spin();
+    expectCreditsAgree();
 }
 
 TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
