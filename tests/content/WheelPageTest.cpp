@@ -7,10 +7,12 @@
 #include "platform/storage/Resources.h"
 #include "tests/support/SceneTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace casino {
@@ -59,6 +61,77 @@ platform::Pixel faceAt(const platform::Image& picture, float degrees)
 bool alike(platform::Pixel a, platform::Pixel b)
 {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+}
+
+/// Whether a scene, or a piece that it is made of, shows a wheel of the kit: its face, stage, pointer or hub, or a
+/// whole wheel game's screen.
+bool showsAWheel(const DataNode& node, std::set<std::string>& seen)
+{
+    static const std::set<std::string> wheelPieces = {"kit/bonus/wheel", "kit/bonus/wheel_face",
+        "kit/bonus/wheel_stage", "kit/bonus/wheel_pointer", "kit/bonus/wheel_hub", "kit/bonus/mega_wheel",
+        "kit/bonus/character_wheel", "kit/slots/modular_wheel_round", "kit/slots/wheel_scatter_bonus"};
+    if (node.isString()) {
+        const std::string name = node.asString();
+        if (wheelPieces.contains(name))
+            return true;
+        if (!(name.starts_with("kit/") || name.starts_with("machines/")) || !seen.insert(name).second)
+            return false;
+        const Shared<const DataNode> piece = Resources::exists(name) ? Resources::data(name) : nullptr;
+        return piece && showsAWheel(*piece, seen);
+    }
+    for (const DataNode& item : node.items()) {
+        if (showsAWheel(item, seen))
+            return true;
+    }
+    for (const auto& [name, value] : node.members()) {
+        if (showsAWheel(value, seen))
+            return true;
+    }
+    return false;
+}
+
+/// Calls back with every wheel among the recipes, however deep, and whether a portal's choice leads to it.
+void eachWheelRecipe(const DataNode& node, bool withinPortal, const std::function<void(const DataNode&, bool)>& visit)
+{
+    if (node.isObject() && (node["type"].asString() == "wheel" || node["type"].asString() == "mega_wheel"))
+        visit(node, withinPortal);
+    const bool portal = withinPortal || node["type"].asString() == "portal";
+    for (const DataNode& item : node.items())
+        eachWheelRecipe(item, portal, visit);
+    for (const auto& [name, value] : node.members())
+        eachWheelRecipe(value, portal, visit);
+}
+
+// A page draws a wheel only for a bonus that the machine plays as one: some scene of its bonuses must show a wheel of
+// the kit. A portal's screen shows the choice and not what it leads to, so it counts only for a wheel of its own.
+// Loot Sacks, The Monster's Prize and Big Buck Hunt are dealt as wheels but played as boards of picks, and their pages
+// drew wheels that never come.
+TEST_F(WheelPageTest, AWheelIsPicturedOnlyWhereTheMachinePlaysOne)
+{
+    int checked = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        std::map<std::string, bool> wheelIn;
+        for (const auto& [part, className] : record->get("classes").members()) {
+            std::set<std::string> seen;
+            wheelIn[part] = showsAWheel(record->get("scenes")[part], seen);
+        }
+        const auto check = [&](const DataNode& recipe, bool withinPortal) {
+            // Drawn as the page draws it: as the bonus it is played as, where the record says.
+            const std::string drawnAs = recipe["played_as"].asString(recipe["type"].asString());
+            if (drawnAs != "wheel" && drawnAs != "mega_wheel")
+                return;
+            ++checked;
+            const bool played = std::ranges::any_of(
+                wheelIn, [&](const auto& part) { return part.second && !(withinPortal && part.first == "portal"); });
+            EXPECT_TRUE(played) << key << "'s " << recipe["name"].asString(recipe["title"].asString())
+                                << " is pictured as a wheel on its page, but no scene of the machine shows one";
+        };
+        eachWheelRecipe(record->get("bonuses"), false, check);
+        eachWheelRecipe(record->get("features"), false, check);
+    }
+    EXPECT_GE(checked, 30);
 }
 
 // A wheel's pay-table page tells of the wheel that the machine spins: where its words count slices, wide or not, the

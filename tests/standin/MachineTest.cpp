@@ -1504,7 +1504,7 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
                  "Land one on each of reels 1, 3 and 5 of a game to start its bonus: Left Barn (bottom left), Right "
                  "Barn (bottom right), Hayloft (top left)."},
                 {"BN2", "Land one on each of reels 1, 3 and 5 of the bottom left game to start Harvest Fair."},
-                {"BN3", "Land one on each of reels 1, 3 and 5 of the bottom right game to start Harvest Wheel."},
+                {"BN3", "Land one on each of reels 1, 3 and 5 of the bottom right game to start Harvest Cart."},
                 {"SC", "Land one on each of reels 1, 3 and 5 of the top right game to start Free Spins."}}},
         {"orchid01", {{"BN", "Land 3 anywhere in a game to start its bonus: Morning Dew (left), Nectar (right)."}}},
         {"rhw02", {{"BN", "Land one on each of reels 1, 3 and 5 of the bottom left game to start Pit Lane."}}},
