@@ -8,13 +8,16 @@
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopJXT.h"
+#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/buttons/ImageButton.h"
@@ -258,6 +261,62 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
     EXPECT_GT(wins, 0) << "no run of respins ended on a win, so none showed its wins on the restored picture";
     spin();
     expectCreditsAgree();
+}
+
+// Respins may come to nothing, and then the panel says so where it would still read "Last spin!" over a win of 0; a
+// run that pays keeps the panel's own message. Every respin feature of every machine's base game is played a few
+// times, sticky, locking, amassing and giant-wild alike, and over half of them come to nothing.
+TEST_F(MachinePlayTest, RespinsThatComeToNothingSaySo)
+{
+    struct Respins {
+        std::string machine;
+        std::string recipe;
+    };
+    List<Respins> all;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        for (const DataNode& feature : record->get("features").items()) {
+            const std::string type = feature["type"].asString();
+            if (type == "sticky_respins" || type == "mega_wild_respin" || type == "amassing_respins")
+                all.push_back({key, feature["name"].asString(type)});
+        }
+    }
+    ASSERT_GE(all.count(), 20);
+
+    startToLobby();
+    const std::string emptyWord = Localize::text("bonus_no_win");
+    ASSERT_FALSE(emptyWord.empty());
+    int empty = 0;
+    std::string open;
+    for (const Respins& respins : all) {
+        SCOPED_TRACE(respins.machine + " " + respins.recipe);
+        if (open != respins.machine) {
+            if (!open.empty())
+                returnToLobby();
+            openMachine(respins.machine);
+            waitUntilIdle();
+            open = respins.machine;
+        }
+        for (int run = 0; run < 3; ++run) {
+            const int64_t before = server.credits();
+            server.force(respins.machine, respins.recipe);
+            tap("Go/Spin");
+            waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+            const bool hasRespins = !SlotBaseGame::instance()->outcome->getReevaluationSpins().empty();
+            waitUntilIdle();
+            const int64_t won = server.credits() - before + SlotBaseGame::instance()->betAmount();
+            const std::string message = SpinPanel::instance()->messageLabel->text();
+            if (hasRespins && won == 0) {
+                if (empty++ == 0)
+                    screenshot("respins_came_to_nothing.png");
+                EXPECT_EQ(message, emptyWord);
+            } else {
+                EXPECT_NE(message, emptyWord) << "a win of " << won;
+            }
+            expectCreditsAgree();
+        }
+    }
+    EXPECT_GT(empty, 0) << "no run of respins came to nothing, so none was seen to say so";
 }
 
 // The respins that follow a spin turn the reels again, so STOP stays red through them, and a tap on it brings the

@@ -15,6 +15,7 @@
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/RateMe.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr float BIG_WIN_VO_DELAY = 1.5f;
 constexpr float FREE_SPINS_SUMMARY_DELAY = 1.5f;
+/// How long autospins hold for the word that respins won nothing, which the next spin's "Good luck!" replaces.
+constexpr float EMPTY_RESPINS_WORD_TIME = 1.5f;
 
 /// That machine's big win has lights of its own.
 void switchKeyLight(bool isOn)
@@ -214,11 +217,20 @@ Routine SlotBaseGame::finishSpinSequence(int sequenceSpin)
         panel && panel->tournaments && panel->tournaments->needsRefresh)
         panel->tournaments->refreshPlayers();
 
+    // Respins that came to nothing say so, where the panel would still read "Last spin!" over a win of 0.
+    const bool wereRespinsEmpty = hadRevalsLastSpin && runningPayoutRollupValue + lastPayoutRollupValue == 0;
+    if (wereRespinsEmpty) {
+        setMessageText(Localize::text("bonus_no_win"));
+        if (hasAutoSpinsRemaining())
+            co_yield RuxoWaitForSeconds(EMPTY_RESPINS_WORD_TIME);
+    }
+
     const bool isAutospinning = hasAutoSpinsRemaining();
     setIsGameBusy(false);
     if (!isAutospinning) {
         endSpinAndEnableButtons();
-        resetSlotMessage();
+        if (!wereRespinsEmpty)
+            resetSlotMessage();
         lastSpinXPMultiplier = 0;
         SwipeableReel::canSwipeToSpin = true;
     } else if (!Glb::isNothingHappening() || hasReevaluationSpinsRemaining()) {
