@@ -150,22 +150,7 @@ public:
     }
 
     /// Closes each dialog that opens, until none has opened for a few seconds, and names them in the order they came.
-    List<std::string> dialogsThatOpen()
-    {
-        constexpr double quietSeconds = 5;
-        List<std::string> opened;
-        double quiet = 0;
-        while (quiet < quietSeconds) {
-            if (Dialog::isShowing() && !Dialog::isAnimating()) {
-                opened.push_back(Dialog::currentTypeKey());
-                closeTopDialog();
-                quiet = 0;
-            }
-            seconds(0.5);
-            quiet += Dialog::isShowing() ? 0 : 0.5;
-        }
-        return opened;
-    }
+    List<std::string> dialogsThatOpen() { return playDialogsUntilQuiet(5); }
 };
 
 /// The most dialogs that any one moment of a visit may open by itself: more would hide the lobby behind a stack.
@@ -272,26 +257,22 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
     server.force("orchard01", "loss");
     tap("Go/Spin");
     // Played as a player would: the charm revealed and saved, the mission's prizes collected.
-    List<std::string> opened;
-    for (double quiet = 0; quiet < 3; quiet += Dialog::isShowing() ? 0 : 0.25) {
-        seconds(0.25);
-        if (!Dialog::isShowing() || Dialog::isAnimating())
-            continue;
-        const std::string key = Dialog::currentTypeKey();
-        opened.push_back(key);
-        if (key == "charm_won") {
-            tap("Sizer/Game/Play");
-            waitFor("the won charm", [] { return isShown("Sizer/Confirmation/Save"); });
-            seconds(1);
-            tap("Sizer/Confirmation/Save");
-        } else if (isShown("Sizer/Collect")) {
-            tap("Sizer/Collect");
-        } else {
-            closeTopDialog();
-        }
-        waitFor("the dialog to close", [&] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
-        quiet = 0;
-    }
+    const List<std::string> opened = playDialogsUntilQuiet(
+        3,
+        [&](const std::string& key) {
+            if (key == "charm_won") {
+                tap("Sizer/Game/Play");
+                waitFor("the won charm", [] { return isShown("Sizer/Confirmation/Save"); });
+                seconds(1);
+                tap("Sizer/Confirmation/Save");
+            } else if (isShown("Sizer/Collect")) {
+                tap("Sizer/Collect");
+            } else {
+                closeTopDialog();
+            }
+            waitFor("the dialog to close", [&] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
+        },
+        0.25);
     EXPECT_EQ(charmMeter(server).second, charmEvents + 1) << join(opened, ", ");
     EXPECT_TRUE(opened.contains("charm_won")) << join(opened, ", ");
     EXPECT_TRUE(opened.contains("robust_challenges_complete")) << join(opened, ", ");
@@ -521,15 +502,7 @@ public:
     /// race's daily bonus, which goes back to the map by itself.
     List<std::string> playDialogsThatOpen()
     {
-        List<std::string> opened;
-        for (double quiet = 0; quiet < 5; quiet += Dialog::isShowing() ? 0 : 0.5) {
-            seconds(0.5);
-            if (!Dialog::isShowing() || Dialog::isAnimating())
-                continue;
-            playTheDialogOnTop(opened);
-            quiet = 0;
-        }
-        return opened;
+        return playDialogsUntilQuiet(5, [this](const std::string& key) { playTheDialog(key); });
     }
 
     /// Taps a spin as the server makes it, wins and bonuses alike, plays all that it brings as a player does, and
@@ -552,16 +525,17 @@ protected:
     void playDialog() override
     {
         (void)runUntil([] { return !Dialog::isAnimating(); }, 5);
-        if (Dialog::isShowing())
-            playTheDialogOnTop(openedInTheSpin);
+        if (!Dialog::isShowing())
+            return;
+        const std::string key = Dialog::currentTypeKey();
+        openedInTheSpin.push_back(key);
+        playTheDialog(key);
     }
 
 private:
-    /// Names the dialog on top, and plays it or closes it.
-    void playTheDialogOnTop(List<std::string>& opened)
+    /// Plays the dialog on top, of this type, or closes it.
+    void playTheDialog(const std::string& key)
     {
-        const std::string key = Dialog::currentTypeKey();
-        opened.push_back(key);
         if (key == "race_to_riches_game_vault") {
             for (int pick = 0; pick < 20 && !isShown("Sizer/Summary/Collect"); ++pick) {
                 tapAnOpenRacePick(*this);
@@ -780,12 +754,7 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
     // Played as a player would: the bonus collected, the offer's invite sent and its pick taken.
     List<std::string> opened;
     const auto playWhatOpens = [&] {
-        for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
-            seconds(0.5);
-            if (!Dialog::isShowing() || Dialog::isAnimating())
-                continue;
-            const std::string key = Dialog::currentTypeKey();
-            opened.push_back(key);
+        opened.append(playDialogsUntilQuiet(6, [&](const std::string& key) {
             if (key == "generic_reward_grant") {
                 tap("Sizer/Ok");
                 waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
@@ -794,8 +763,7 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
             } else {
                 closeTopDialog();
             }
-            quiet = 0;
-        }
+        }));
     };
     playWhatOpens();
     settle();

@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/Common.h"
 #include "core/data/PlayerResource.h"
 #include "core/scene/CommonSceneObject.h"
 #include "dialogs/Dialog.h"
@@ -20,8 +21,6 @@
 namespace casino {
 
 namespace {
-
-constexpr int64_t secondsPerDay = 86'400;
 
 /// A player of the live game, as ./run serves it, who comes back after a week away.
 class ReturningPlayerPlayTest : public GameTest {
@@ -92,7 +91,7 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     returnToLobby();
     closeWhatSurfaces();
 
-    server.advanceClock(8 * secondsPerDay);
+    server.advanceClock(8 * Common::SECONDS_PER_DAY);
     restart();
     const List<std::string> seen = closeWhatSurfaces();
     EXPECT_EQ(seen, List<std::string>{"likely_to_lapse_intro"}) << "Seen: " << join(seen, ", ");
@@ -132,7 +131,7 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     // A day later, the week goes on and the event, seen through, does not come again.
     returnToLobby();
     closeWhatSurfaces();
-    server.advanceClock(secondsPerDay);
+    server.advanceClock(Common::SECONDS_PER_DAY);
     restart();
     const List<std::string> nextDay = closeWhatSurfaces();
     EXPECT_FALSE(nextDay.contains("likely_to_lapse_intro"));
@@ -154,13 +153,13 @@ TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAre
     int64_t paid = 0;
     for (int week = 1; week <= 2; ++week) {
         SCOPED_TRACE(week == 1 ? "the first week" : "the second week");
-        server.advanceClock(8 * secondsPerDay);
+        server.advanceClock(8 * Common::SECONDS_PER_DAY);
         restart();
         const List<std::string> back = closeWhatSurfacesByTheNextReturn();
         EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The week's first day looks back.";
         EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
 
-        server.advanceClock(secondsPerDay);
+        server.advanceClock(Common::SECONDS_PER_DAY);
         restart();
         const List<std::string> nextDay = closeWhatSurfacesByTheNextReturn("plw_dialog_sweetheart");
         ASSERT_EQ(Dialog::currentTypeKey(), "plw_dialog_sweetheart") << "Seen: " << join(nextDay, ", ");
@@ -199,7 +198,7 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
     returnToLobby();
     closeWhatSurfaces();
 
-    server.advanceClock(8 * secondsPerDay);
+    server.advanceClock(8 * Common::SECONDS_PER_DAY);
     restart();
     const List<std::string> seen = closeWhatSurfacesByTheNextReturn("plw_highlights_dialog_sweetheart");
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "Seen: " << join(seen, ", ");

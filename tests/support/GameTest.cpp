@@ -231,6 +231,25 @@ void GameTest::closeTopDialog()
         Dialog::close();
 }
 
+List<std::string> GameTest::playDialogsUntilQuiet(
+    double quietSeconds, const Delegate<void(const std::string&)>& play, double stepSeconds)
+{
+    List<std::string> opened;
+    for (double quiet = 0; quiet < quietSeconds; quiet += Dialog::isShowing() ? 0 : stepSeconds) {
+        seconds(stepSeconds);
+        if (!Dialog::isShowing() || Dialog::isAnimating())
+            continue;
+        const std::string key = Dialog::currentTypeKey();
+        opened.push_back(key);
+        if (play)
+            play(key);
+        else
+            closeTopDialog();
+        quiet = 0;
+    }
+    return opened;
+}
+
 void GameTest::waitForDialog(const std::string& key, double timeLimit)
 {
     waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);

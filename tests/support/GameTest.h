@@ -33,6 +33,10 @@ public:
     void closeDialogs();
     /// Closes the dialog on top as the back key does, or by force where it does not heed the key.
     void closeTopDialog();
+    /// Plays each dialog as it comes to stand on top, with `play` or else as the back key closes it, until none has
+    /// shown for `quietSeconds`, and names them in the order they came.
+    List<std::string> playDialogsUntilQuiet(
+        double quietSeconds, const Delegate<void(const std::string&)>& play = nullptr, double stepSeconds = 0.5);
     /// Waits until the dialog of this type is the one on top and has finished sliding in.
     void waitForDialog(const std::string& key, double timeLimit = 60);
     /// Waits until the server has answered every action sent, and a second more for what the answers start.

@@ -57,16 +57,7 @@ public:
     }
 
     /// Closes what opens until nothing has for a few seconds, as a player taps each away.
-    void closeWhatOpens()
-    {
-        for (double quiet = 0; quiet < 4; quiet += Dialog::isShowing() ? 0 : 0.5) {
-            seconds(0.5);
-            if (Dialog::isShowing() && !Dialog::isAnimating()) {
-                closeTopDialog();
-                quiet = 0;
-            }
-        }
-    }
+    void closeWhatOpens() { (void)playDialogsUntilQuiet(4); }
 
     /// A losing spin on each machine and back to the lobby, where the dialogs of the live features are closed.
     void visit(const List<std::string>& keys)
