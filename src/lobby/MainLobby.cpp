@@ -287,8 +287,9 @@ void MainLobby::showEntryPrompt()
     if (SlotsPlayer::isAnonymous() && hasSpun && Settings::getInt("hasShownLoginDialog") == 0)
         AntisocialDialog::showDialog(nullptr);
     else if (shouldShowMFS() && !FTUEGameUnlockDialog::hasFtueWaiting()) {
-        // Once every friend has had today's gift the selector would open empty, offering nothing.
-        if (MFSDialog::canPopulateFriends(mfsMode))
+        // Once every friend has had today's gift the selector would open empty, offering nothing. One held back for a
+        // later return still stands for this one, so returns in a row do not stack copies of it.
+        if (MFSDialog::canPopulateFriends(mfsMode) && !ToDoList::isDialogQueued(MFSDialog::DIALOG_TYPE_KEY))
             MFSDialog::showDialog(mfsMode);
     } else if (!hasSpun && Data::liveData->getBool("SHOULD_SHOW_AGE_GATE")
         && CustomPlayerData::getInt(CustomPlayerData::SHOW_AGE_GATE, 1) == 1)

@@ -1,17 +1,21 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/Common.h"
+#include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
+#include "dialogs/ToDoList.h"
+#include "features/friends/MFSDialog.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyJXT.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "store/vip/VIPLobby.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
 namespace {
-
-constexpr int64_t secondsPerDay = 86'400;
 
 /// A new player of the live game, as ./run serves it, who starts, comes back from machines and from the VIP room,
 /// starts again and comes back after a week away: each start and each return shows one unasked prompt at most, and
@@ -64,6 +68,14 @@ public:
         waitFor("the lobby", [] { return MainLobby::instance() && !VIPLobby::instance(); });
     }
 
+    /// The copies of the friend selector that wait in the queue, shown or not.
+    static int selectorsQueued()
+    {
+        return static_cast<int>(std::ranges::count_if(ToDoList::instance()->queue, [](const auto& entry) {
+            return entry->dialogType && entry->dialogType->keyName() == MFSDialog::DIALOG_TYPE_KEY;
+        }));
+    }
+
     /// Each arrival, with what it showed, in the order played.
     List<std::string> arrivals;
 
@@ -94,7 +106,7 @@ TEST_F(ArrivalPlayTest, AStartAReturnAndAWeekAwayEachShowOneDialogAtMostAndWhatW
     restart();
     expectOneAtMost("a start of a returning player", dialogsThatSurface());
 
-    server.advanceClock(8 * secondsPerDay);
+    server.advanceClock(8 * Common::SECONDS_PER_DAY);
     restart();
     const List<std::string> weekAway = dialogsThatSurface();
     expectOneAtMost("a start after a week away", weekAway);
@@ -109,6 +121,55 @@ TEST_F(ArrivalPlayTest, AStartAReturnAndAWeekAwayEachShowOneDialogAtMostAndWhatW
     }
     EXPECT_TRUE(later.contains("likely_to_lapse_intro")) << join(later, ", ");
     EXPECT_TRUE(later.contains("plw_highlights_dialog_sweetheart")) << join(later, ", ");
+    for (const std::string& arrival : arrivals)
+        std::cout << arrival << "\n";
+}
+
+// A player who presses Escape as soon as the start's dialog shows, as it slides in, closes it with that one press; the
+// welcome grant so closed is collected, as its collect button would, and is not offered again at the next start.
+TEST_F(ArrivalPlayTest, TheFirstEscapeAtAStartClosesItsDialogAndAGrantSoClosedIsNotOfferedAgain)
+{
+    startToLobby();
+    waitFor("the start's dialog", [] { return Dialog::isShowing(); });
+    const std::string first = Dialog::currentTypeKey();
+    EXPECT_EQ(first, "generic_reward_grant");
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(runUntil([&] { return Dialog::currentTypeKey() != first; }, 5)) << "One Escape left " << first;
+    settle();
+    EXPECT_EQ(actionsOfType("reward_claim").count(), 1);
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+
+    restart();
+    const List<std::string> next = dialogsThatSurface();
+    EXPECT_FALSE(next.contains("generic_reward_grant")) << join(next, ", ");
+}
+
+// A player who connected with friends is offered to send them credits at each return from a machine, which is an
+// unasked prompt too: one that waited behind another stands for the next return, and no return queues a second.
+TEST_F(ArrivalPlayTest, AConnectedPlayersStartsAndReturnsEachShowOneDialogAtMostAndQueueNoSecondSelector)
+{
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
+    expectOneAtMost("the first start, connected", dialogsThatSurface());
+
+    List<std::string> returns;
+    for (int visit = 1; visit <= 4; ++visit) {
+        playAMachine();
+        EXPECT_LE(selectorsQueued(), 1) << "return " << visit << ": " << ToDoList::printQueue();
+        const List<std::string> back = dialogsThatSurface();
+        expectOneAtMost(formatText("return {0}, connected", visit), back);
+        returns.append(back);
+    }
+    EXPECT_TRUE(returns.contains(MFSDialog::DIALOG_TYPE_KEY)) << join(returns, ", ");
+
+    visitTheVIPRoom();
+    expectOneAtMost("the return from the VIP room, connected", dialogsThatSurface());
+
+    restart();
+    expectOneAtMost("a start of a returning player, connected", dialogsThatSurface());
+
+    server.advanceClock(8 * Common::SECONDS_PER_DAY);
+    restart();
+    expectOneAtMost("a start after a week away, connected", dialogsThatSurface());
     for (const std::string& arrival : arrivals)
         std::cout << arrival << "\n";
 }
