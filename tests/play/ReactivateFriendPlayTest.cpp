@@ -104,6 +104,7 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
         const std::optional<Bounds> icon = screenAreaOf(find("Sizer/Pick/Bag" + std::to_string(bag) + "/Icon"));
         ASSERT_TRUE(icon) << bag;
         EXPECT_GE(post->min().y, icon->max().y) << bag;
+        EXPECT_EQ(textOf("Sizer/Pick/Bag" + std::to_string(bag) + "/Coins"), "?") << "An unpicked bag hides its prize.";
     }
     EXPECT_TRUE(offer->facebookBodyMessage->text().find(lapsed->fullName()) != std::string::npos);
     offer->itemClicked(Dict::create(D::OPTION, 1));
