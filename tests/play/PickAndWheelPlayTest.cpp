@@ -293,6 +293,31 @@ TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
     }
 }
 
+// Tycoon's Wheel sends the bet's multiplier from its box into the win, and the box goes with it: a "YOUR BET" that
+// stayed behind stood empty over the multiplied win.
+TEST_F(WheelPlayTest, TheBetBoxGoesWithTheMultiplierThatFliesIntoTheWin)
+{
+    winWheel("million01");
+    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    const auto betBoxShown = [] {
+        for (const Ref<Label>& label : find("Stage/Multiplier")->componentsInChildren<Label>()) {
+            if (label->text() == "YOUR BET" && label->isActiveAndEnabled())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(betBoxShown());
+    EXPECT_EQ(find("Stage/Multiplier/Amount")->component<Label>()->text(), "2X");
+    tap("Stage/Spin");
+    waitFor("the prize", [] { return shownPayout() > 0; });
+    waitFor("the multiplier's flight", [] { return !isShown("Stage/Multiplier/Amount"); });
+    EXPECT_FALSE(betBoxShown()) << "the box stands empty once its multiplier has flown";
+    seconds(2);
+    screenshot("wheel_million_multiplied.png");
+    EXPECT_FALSE(betBoxShown());
+    collect("wheel_million_multiplied_won.png");
+}
+
 // Every slice shows what it brings: its prize, or the trip around the globe for the one that pays nothing itself.
 TEST_F(WheelPlayTest, NoSliceOfTheGlobetrottersWheelStandsEmpty)
 {
