@@ -11,6 +11,7 @@
 #include "platform/widgets/Sprite.h"
 #include "tests/support/SceneTest.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -84,49 +85,54 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
     }
 }
 
-// Every bonus and scene of the machines that the first levels open draws its pictures as the machine draws its
-// reels, never a stock emoji beside them: Midnight Manor's cauldron bonus showed a stock book, cat, slime and
-// sparkle and its ingredients a test tube, a trophy and a wing; Canyon Blast's fireworks fizzled in stock puffs of
-// wind and cloud under a stock sparkle, and its reels blasted in a stock explosion; Carnival Nights' portal, whose
-// banners are templates that its base game keeps, hid its bonuses behind a stock gift, slot machine and money bag. The
-// pictures still to be drawn are listed by machine, each until it is mended, and the list may hold none that the
-// machine no longer shows.
-TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
+/// The stock emoji that a machine's scenes, the pieces they build at play and its sheet of sprites show.
+std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& record)
 {
-    const std::map<std::string, std::set<std::string>> stillStock = {};
+    std::set<std::string> found;
+    for (const std::string& name : templatesOf(key)) {
+        const Ref<SceneObject> original = Templates::load(name);
+        if (!original)
+            continue;
+        // A piece copied here bare shows the defaults of the kit's templates, which the machine gives its own
+        // when it builds the piece: of it, only what its own file names counts.
+        // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no
+        // child of the copy: each is walked as one.
+        std::set<std::string> shown;
+        addStockPictures(original, shown);
+        for (const Ref<SceneObject>& held : Templates::heldBy(name))
+            addStockPictures(held, shown);
+        const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
+        for (const std::string& picture : shown) {
+            if (own.empty() || own.find(picture) != std::string::npos)
+                found.insert(picture);
+        }
+    }
+    // A piece built from the machine's record shows a symbol's emoji as the machine's drawing of it, which a
+    // template copied here without the record cannot.
+    for (const auto& [symbol, emoji] : record.get("theme")["symbols"].members()) {
+        if (record.get("theme")["symbol_drawings"].has(symbol))
+            found.erase(emoji.asString());
+    }
+    // A sheet's sprite shows its picture as it stands, a symbol's emoji too: Doubloon Harbour's wheel turned up a
+    // stock anchor beside the drawn anchor of its reels.
+    addStockSprites(key, found);
+    return found;
+}
+
+/// Walks every machine whose unlock level passes `accept`: each stock picture that it shows must be on its list of
+/// pictures still to draw, and each picture on the list must still show, so that the list shrinks as they are drawn.
+/// Answers how many machines it walked.
+int expectOnlyListedStockPictures(
+    const std::map<std::string, std::set<std::string>>& stillStock, const std::function<bool(int)>& accept)
+{
     int machines = 0;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        ASSERT_TRUE(record) << key;
-        if (record->get("lobby")["unlock_level"].asInt(1) > FIRST_LEVELS)
+        EXPECT_TRUE(record) << key;
+        if (!record || !accept(record->get("lobby")["unlock_level"].asInt(1)))
             continue;
         ++machines;
-        std::set<std::string> found;
-        for (const std::string& name : templatesOf(key)) {
-            const Ref<SceneObject> original = Templates::load(name);
-            if (!original)
-                continue;
-            // A piece copied here bare shows the defaults of the kit's templates, which the machine gives its own
-            // when it builds the piece: of it, only what its own file names counts.
-            // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no
-            // child of the copy: each is walked as one.
-            std::set<std::string> shown;
-            addStockPictures(original, shown);
-            for (const Ref<SceneObject>& held : Templates::heldBy(name))
-                addStockPictures(held, shown);
-            const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
-            for (const std::string& picture : shown) {
-                if (own.empty() || own.find(picture) != std::string::npos)
-                    found.insert(picture);
-            }
-        }
-        addStockSprites(key, found);
-        // A piece built from the machine's record shows a symbol's emoji as the machine's drawing of it, which a
-        // template copied here without the record cannot.
-        for (const auto& [symbol, emoji] : record->get("theme")["symbols"].members()) {
-            if (record->get("theme")["symbol_drawings"].has(symbol))
-                found.erase(emoji.asString());
-        }
+        const std::set<std::string> found = stockPicturesOf(key, *record);
         const std::set<std::string> allowed = stillStock.contains(key) ? stillStock.at(key) : std::set<std::string>{};
         for (const std::string& picture : found)
             EXPECT_TRUE(allowed.contains(picture)) << key << " shows the stock " << picture;
@@ -134,7 +140,122 @@ TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
             EXPECT_TRUE(found.contains(picture))
                 << key << " no longer shows the stock " << picture << ": take it off the list";
     }
+    for (const auto& [key, pictures] : stillStock)
+        EXPECT_TRUE(Files::read(Resources::folder() + "/machines/" + key + "/machine.json")) << key;
+    return machines;
+}
+
+// Every bonus and scene of the machines that the first levels open draws its pictures as the machine draws its
+// reels, never a stock emoji beside them: Midnight Manor's cauldron bonus showed a stock book, cat, slime and
+// sparkle and its ingredients a test tube, a trophy and a wing; Canyon Blast's fireworks fizzled in stock puffs of
+// wind and cloud under a stock sparkle, and its reels blasted in a stock explosion; Carnival Nights' portal, whose
+// banners are templates that its base game keeps, hid its bonuses behind a stock gift, slot machine and money bag.
+TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
+{
+    const int machines = expectOnlyListedStockPictures({}, [](int level) { return level <= FIRST_LEVELS; });
     EXPECT_GT(machines, 40);
+}
+
+// The machines that later levels open draw theirs too, but for the pictures still to be drawn, listed by machine
+// until each is mended; the list may hold none that the machine no longer shows. Cubicle Comedy's Sunday Funnies
+// showed a stock smiling, kissing and winking face, a kiss and stock heroes, villains and pets on its strips, and its
+// Raise Wheel a stock pointing finger and money face.
+TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillToDraw)
+{
+    const std::map<std::string, std::set<std::string>> stillStock = {
+        {"ani02", {"💥", "💨"}},
+        {"ani03", {"🐻", "🦅", "🦊", "🦬"}},
+        {"arcana01", {"✅"}},
+        {"bev01", {"💥", "💨", "💰"}},
+        {"bride01", {"⭐", "🍽️", "👗", "👰🏻", "👰🏼", "👰🏽", "👰🏾", "🛎️"}},
+        {"calvenne01", {"⚙️", "🌊", "🌞", "🌴", "🏄", "💎", "📷", "🔴", "🔷", "🛞", "🟢", "🟣"}},
+        {"clockwork01", {"🎰"}},
+        {"coffer01", {"🥇", "🥉"}},
+        {"com01", {"✨", "💎", "💥", "💨", "💰", "💵", "🔷", "🚫", "🟡", "🟢"}},
+        {"com02", {"💀", "💎", "💥", "💨", "🔷", "🟡", "🟢"}},
+        {"com05", {"⚓", "⛓️", "⛰️", "⛵", "🍺", "🏝️", "💰", "🛖", "🪙"}},
+        {"com06", {"⚰️", "✨", "🐺", "🧒"}},
+        {"dead01", {"🌳", "👹", "💀", "📜", "🧟‍♀️", "🫱", "🫲"}},
+        {"downton01", {"✉️", "⭐", "🍽️", "🎁", "👩‍🦰", "👵", "👸", "💌", "💷", "🔔", "🔴", "🛎️", "🤵", "🥀"}},
+        {"duckdyn01", {"💦", "🦫", "🧑‍🌾", "🪶"}},
+        {"duckdyn02",
+            {"🌶️", "🌽", "🌾", "🍋", "🍲", "🐊", "🐟", "🐸", "💥", "💦", "💧", "🔥", "🚤", "🥔", "🦞", "🧄", "🧅",
+                "🧔"}},
+        {"ee01", {"❌", "💀", "🔥"}},
+        {"ee02", {"✨", "🔴"}},
+        {"farrowyn01", {"💣", "💨"}},
+        {"ferry01", {"🎁", "🎡", "🎰", "💰"}},
+        {"forge01", {"⏫", "⬆️"}},
+        {"gen01", {"🌽", "🍄", "🍋", "🐟", "💦", "🥔", "🥦", "🥩", "🦐", "🫑"}},
+        {"gen02", {"🐢", "🐬", "🐳", "💦", "🦑", "🦞", "🦭", "🪝"}},
+        {"gen04", {"🎉", "🏆", "🚫"}},
+        {"gen05", {"✈", "💦"}},
+        {"gen06", {"🐂", "🐺", "🦁", "🦅"}},
+        {"gen07", {"➡️", "⬅️", "💖", "💙", "💚", "💛", "💜", "🦋"}},
+        {"gen12", {"➡️", "⬅️"}},
+        {"gen18", {"✨", "🎉", "💥"}},
+        {"gen20", {"🥁"}},
+        {"genie01", {"✨", "🧞"}},
+        {"geode01", {"💜"}},
+        {"getaway01", {"✈", "🏔", "🏖", "🏝"}},
+        {"grandma01", {"✨"}},
+        {"gravenna01", {"💨"}},
+        {"grumpy01", {"🎁", "🎰", "💰"}},
+        {"hi01", {"🪙"}},
+        {"hi03", {"🗼"}},
+        {"hol03", {"💋"}},
+        {"jukebox01", {"🎤", "🐶", "🧸"}},
+        {"koi01", {"✨"}},
+        {"larkmoor01", {"🌙", "🎻", "🏙️", "🪗", "🪧", "🫙"}},
+        {"lighthouse01", {"🎰", "💰"}},
+        {"lls01", {"✨"}},
+        {"lls07", {"⚪", "💥"}},
+        {"locks01", {"🪢"}},
+        {"mapmaker01", {"🎰"}},
+        {"marquee01", {"🎶"}},
+        {"meadow01", {"✨", "🌞", "🌷", "🌸", "🌼", "🐦", "🦋"}},
+        {"mm01", {"🌙", "🎉", "🎷", "👔", "💿"}},
+        {"moon01", {"☁️", "⚙️", "🥮"}},
+        {"nitwicks01", {"🍽️", "🥧"}},
+        {"observatory01", {"🎰"}},
+        {"osa01", {"🪽"}},
+        {"osa02", {"🎟️", "🎩", "🪄"}},
+        {"osa03", {"🌳", "🍊", "🐍"}},
+        {"osa05", {"✨", "❤️", "🌩", "🏅", "👠", "💥", "📜", "🔥"}},
+        {"oz00", {"⚙️", "✨", "❤️", "🎖️", "🎭", "🏰", "👠", "💎", "📜", "🚩", "🧙‍♀️"}},
+        {"oz01", {"💎"}},
+        {"oz02", {"✨", "⭐", "🌟", "🏰", "🐒", "💎", "💨", "🔥", "🚩", "🧙‍♀️"}},
+        {"oz03", {"✨", "🎩", "💎", "🔥", "🧺"}},
+        {"purrwick01", {"🌟", "🎁", "🧴"}},
+        {"qorvex01",
+            {"🌱", "🌾", "🌿", "🍼", "🏅", "🏆", "🐁", "🐈", "🐎", "🐏", "🐐", "🐑", "🐕", "🐟", "🐣", "🐥", "🐭", "🐱",
+                "🐴", "🐶", "💦", "💧", "💰", "📦", "🦃", "🦆"}},
+        {"qorvex02", {"⛲", "🃏", "💰", "🗝️", "🪙"}},
+        {"razere01", {"⚫", "🟡"}},
+        {"rhw02", {"⏫", "⬆️"}},
+        {"rnx39", {"✨"}},
+        {"ronin01", {"⚪", "❌"}},
+        {"ruduvoruvaza01", {"💰"}},
+        {"ruru01",
+            {"🌸", "🍸", "🎩", "👗", "👜", "👠", "💄", "💍", "💐", "💼", "📿", "🔼", "🚫", "🛍️", "🛗", "🥂", "🧴"}},
+        {"ruru02", {"✨", "🚫"}},
+        {"ruru03", {"⭐", "🍾", "🎈", "🦆"}},
+        {"shark01", {"💣", "💥", "🦴", "🪚"}},
+        {"t101", {"⚙️", "⚡", "✨", "🌵", "💀", "💡", "💥", "💨", "🔩", "🛢️", "🤖", "🤠", "🦂", "🦾", "🪙"}},
+        {"t201", {"☁️", "✴️", "💥", "🔫", "🕳️", "🚁@160", "🚧@160"}},
+        {"ted01", {"•", "🍾", "💙", "💚", "💥", "🔴", "🔵", "🟢", "🤍", "🧡", "🧸"}},
+        {"titan01", {"🌿"}},
+        {"tombola01", {"⚪"}},
+        {"totem01", {"🌕", "🐾"}},
+        {"wow02", {"🌍"}},
+        {"wow03", {"🌍"}},
+        {"wow04", {"🌍", "🎟️"}},
+        {"wow05", {"⚡", "👀", "💧"}},
+        {"zedirizozu01", {"🔮"}},
+        {"zom01", {"☣️", "✨", "💥"}},
+    };
+    const int machines = expectOnlyListedStockPictures(stillStock, [](int level) { return level > FIRST_LEVELS; });
+    EXPECT_GT(machines, 100);
 }
 
 // The race's themed dialogs, its announcement, map and pick game, draw every picture in the race's own colours: the

@@ -116,7 +116,7 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
              Page{"gen21/Images/gen21_common_pickem_3", "art/gen21/bonus/lion_dance", lantern},
              Page{"gen21/Images/gen21_common_pickem_5", "art/gen21/bonus/moon_rabbit", lantern},
              Page{"bev01/Images/bev01_challenge", "art/bev01/bonus/hall_shell", "art/bev01/bonus/oil_bubble"},
-             Page{"t201/Images/t201_pickem_1", "🤠", ""}}) {
+             Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", ""}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
         ASSERT_TRUE(picture) << page.name;
         // A symbol's painting is drawn a quarter wider, for its rim.
@@ -181,13 +181,20 @@ TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
     EXPECT_GT(shownShareOf(page->image(), wheel, 0.5f, 0.54f, 0.88f), 0.8f);
 }
 
-// A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse and
-// Dragonspire Keep's dragon coin, each its own, where both showed the same bag of money.
+// A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
+// Dragonspire Keep's dragon coin, Hot Rod Rally's prize purse, Starlit Observatory's meteor coin, Time Booth Tour's
+// time coin, Cartographer's Choice's compass coin, Temple of the Tigress's coin and Lotus Lagoon's purse of pearls,
+// each its own, where all showed the same bag of money.
 TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
 {
-    for (const auto& [page, prize] : {std::pair{"com06/Images/com06_credit_bonus", "art/com06/bonus/ghost_purse"},
-             std::pair{"dravik01/Images/dravik01_credit_bonus", "art/dravik01/bonus/dragon_coin"}}) {
-        const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page + "_paytable");
+    for (const auto& [key, prize] : {std::pair{"com06", "art/com06/bonus/ghost_purse"},
+             std::pair{"dravik01", "art/dravik01/bonus/dragon_coin"}, std::pair{"rhw02", "art/rhw02/bonus/prize_purse"},
+             std::pair{"observatory01", "art/observatory01/bonus/meteor_coin"},
+             std::pair{"billted01", "art/billted01/bonus/time_coin"},
+             std::pair{"mapmaker01", "art/mapmaker01/bonus/compass_coin"},
+             std::pair{"gen11", "art/gen11/bonus/tigress_coin"}, std::pair{"lis01", "art/lis01/bonus/pearl_purse"}}) {
+        const std::string page = std::string(key) + "/Images/" + key + "_credit_bonus";
+        const Shared<Texture> picture = Texture::tryFind("Games/any/" + page + "_paytable");
         ASSERT_TRUE(picture) << page;
         EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
         EXPECT_LT(shownShareOf(picture->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << page << " shows the stock bag";
