@@ -130,8 +130,11 @@ void StripPlan::addBlocks(List<Block>& blocks, const std::string& symbol, int ce
     Block block(height > 0 ? 0 : std::max(recipe["stacks"][symbol].asInt(), 1), symbols.named(symbol));
     for (int part = 0; part < height; ++part)
         block.push_back(symbols.named(symbol + "-" + std::to_string(height) + static_cast<char>('A' + part)));
+    // A stacked symbol keeps at least its cells, grouped into whole stacks: reels "stacked with" a symbol never hold
+    // fewer of it than reels where it stands alone.
+    const int blockCount = height > 0 ? cellCount / block.count() : (cellCount + block.count() - 1) / block.count();
     if (cellCount > 0)
-        blocks.insert(blocks.end(), std::max(cellCount / block.count(), 1), block);
+        blocks.insert(blocks.end(), std::max(blockCount, 1), block);
 }
 
 void StripPlan::layAcross(List<Block>& blocks, int reel) const

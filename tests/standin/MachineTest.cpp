@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "standin/core/Refusal.h"
 #include "standin/core/World.h"
+#include "standin/slots/ReelMode.h"
 #include "standin/slots/Round.h"
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
@@ -378,6 +379,29 @@ TEST_F(MachineTest, AFeatureGatedByTheBetThatLeavesTheBetsBelowItTooLowIsRefused
         ADD_FAILURE() << "the record was taken";
     } catch (const Fault& fault) {
         EXPECT_THAT(fault.what(), testing::HasSubstr("at 1 times the smallest bet"));
+    }
+}
+
+// Free spins "on reels stacked with" a major group its cells into stacks of three: every reel holds at least as many of
+// it as the base game's, where it stands alone, and as many as of any other major. Cut down to whole stacks, a strip
+// held one stack of it, fewer than the base game showed.
+TEST_F(MachineTest, ReelsStackedWithASymbolHoldNoFewerOfItThanReelsWhereItStandsAlone)
+{
+    const Machine& machine = variant(R"({"bonuses": [{"type": "free_spins", "name": "lion", "every": 500, "spins": 8,
+        "strips": {"stacks": {"M1": 3}}}]})");
+    const auto countOf = [](const Strip& strip, const std::string& symbol) {
+        return std::ranges::count_if(strip, [&](const Symbol* cell) { return cell->is(symbol); });
+    };
+    const ReelMode* base = nullptr;
+    const ReelMode* stacked = nullptr;
+    for (const auto& mode : machine.reelModes())
+        (mode->owner ? stacked : base) = mode.get();
+    ASSERT_TRUE(base && stacked);
+    for (int reel = 0; reel < stacked->reelSet.strips.count(); ++reel) {
+        const Strip& strip = stacked->reelSet.strips[reel];
+        EXPECT_GE(countOf(strip, "M1"), countOf(base->reelSet.strips[reel], "M1")) << "reel " << reel + 1;
+        for (const char* other : {"M2", "M3", "M4"})
+            EXPECT_GE(countOf(strip, "M1"), countOf(strip, other)) << "reel " << reel + 1 << ", " << other;
     }
 }
 
