@@ -4,6 +4,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/dailybonus/GenericRewardGrantDialog.h"
 #include "features/friends/MFSDialog.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyJXT.h"
@@ -12,6 +13,8 @@
 #include "store/vip/VIPLobby.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
+
+#include <set>
 
 namespace casino {
 
@@ -35,6 +38,8 @@ public:
         for (int i = 0; i < 8 && Dialog::isShowing(); ++i) {
             waitFor("a dialog to settle", [] { return !Dialog::isAnimating(); });
             seen.push_back(Dialog::currentTypeKey());
+            if (const auto grant = Dialog::current().as<GenericRewardGrantDialog>())
+                grantsSeen.push_back(grant->eventID);
             closeTopDialog();
             seconds(4);
         }
@@ -75,6 +80,9 @@ public:
             return entry->dialogType && entry->dialogType->keyName() == MFSDialog::DIALOG_TYPE_KEY;
         }));
     }
+
+    /// The grants that surfaced, by their events, in the order they came.
+    List<std::string> grantsSeen;
 
     /// Each arrival, with what it showed, in the order played.
     List<std::string> arrivals;
@@ -167,9 +175,17 @@ TEST_F(ArrivalPlayTest, AConnectedPlayersStartsAndReturnsEachShowOneDialogAtMost
     restart();
     expectOneAtMost("a start of a returning player, connected", dialogsThatSurface());
 
+    // Connecting brings its bonus and the welcome grant at once, and the grant that the first start had no room for
+    // comes at this one: each grant comes once, and closing it with Escape takes it in.
+    EXPECT_EQ(std::set<std::string>(grantsSeen.begin(), grantsSeen.end()).size(), grantsSeen.size())
+        << join(grantsSeen, ", ");
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+
     server.advanceClock(8 * Common::SECONDS_PER_DAY);
     restart();
     expectOneAtMost("a start after a week away, connected", dialogsThatSurface());
+    EXPECT_EQ(std::set<std::string>(grantsSeen.begin(), grantsSeen.end()).size(), grantsSeen.size())
+        << join(grantsSeen, ", ");
     for (const std::string& arrival : arrivals)
         std::cout << arrival << "\n";
 }
