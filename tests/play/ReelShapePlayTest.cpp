@@ -9,7 +9,9 @@
 #include "platform/scene/Transform.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/display/wins/ClusterOutcomeDisplayModule.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -19,6 +21,7 @@
 #include "slots/modules/layout/ChangeReelSizeModule.h"
 #include "slots/modules/layout/SlidingSpotlightModule.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/ReelWindowWatch.h"
 
 namespace casino {
 namespace {
@@ -236,6 +239,43 @@ TEST_F(ReelShapePlayTest, BeanstalksGrowTheirReelsForTheSpinThatTheServerPaysOnT
     // The next spin starts on the plain strips again.
     spin();
     EXPECT_EQ(heights(), List<int>(5, 3));
+    expectCreditsAgree();
+}
+
+// The beanstalks' reels draw their cells smaller as they grow: a way won over a grown reel is framed where its symbol
+// stands, as the machine walks' watch of the reel window sees it.
+TEST_F(ReelShapePlayTest, AWayWonOverAGrownReelIsFramedWhereItsSymbolStands)
+{
+    enter("bb01");
+    ReelWindowWatch reelWindow;
+    afterEachFrame = [&] { reelWindow.frame(); };
+    bool isFramedOnAGrownReel = false;
+    for (int spin = 0; spin < 30 && !isFramedOnAGrownReel; ++spin) {
+        server.force("bb01", "bb01_beanstalks");
+        tap("Go/Spin");
+        waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+        // The ways won show one after another; each is looked at while it shows.
+        for (int frame = 0; frame < 360 && !isFramedOnAGrownReel; ++frame) {
+            const auto reels = baseReels();
+            for (const auto& [outcome, cluster] :
+                SlotBaseGame::instance()->outcomeDisplayController->getClusterDisplayDictionary()) {
+                for (const auto& [reel, heights] : cluster.reelSymbols) {
+                    if (reels.hasIndex(reel) && reels[reel]->visibleSymbols.count() > 3
+                        && std::ranges::any_of(heights, [](int height) { return height == 1; }))
+                        isFramedOnAGrownReel = true;
+                }
+            }
+            frames();
+        }
+        // What the watch keeps has stood for a second.
+        seconds(1.5);
+        if (isFramedOnAGrownReel)
+            screenshot("bb01_framed_on_a_grown_reel.png");
+        waitUntilIdle();
+    }
+    afterEachFrame = {};
+    ASSERT_TRUE(isFramedOnAGrownReel) << "No way was won over a grown reel";
+    EXPECT_EQ(reelWindow.take(), "");
     expectCreditsAgree();
 }
 

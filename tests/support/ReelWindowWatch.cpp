@@ -14,10 +14,18 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
+#include "slots/data/ReelSetData.h"
+#include "slots/display/OutcomeDisplayController.h"
+#include "slots/display/outlines/ClusterScript.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/ReelGame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace casino {
 
@@ -119,11 +127,54 @@ bool ReelWindowWatch::isLaidAcrossTheRim(const Ref<SceneObject>& object) const
     return false;
 }
 
+void ReelWindowWatch::lookAtWinBoxes(const Ref<ReelGame>& game)
+{
+    const Ref<OutcomeDisplayController> display = game->outcomeDisplayController;
+    // While the reels move, or where each cell is a reel of its own, the cells are not where the rows say.
+    if (!display || display->getNumClusterWins() == 0 || !game->engine || !game->engine->isStopped()
+        || game->engine->reelSetData()->isIndependentReels)
+        return;
+    const auto reels = game->engine->getReelArray();
+    for (const auto& [outcome, cluster] : display->getClusterDisplayDictionary()) {
+        const Ref<ClusterScript> outline = cluster.clusterScript;
+        if (!outline || !outline->isShowing || outline->alpha() < 0.5f)
+            continue;
+        for (const auto& [reel, heights] : cluster.reelSymbols) {
+            if (!reels.hasIndex(reel))
+                continue;
+            const Shared<SlotReel>& shown = reels[reel];
+            for (int box = 0; box < heights.count(); ++box) {
+                // A box over several cells frames a tall symbol, which stands where its own cells say.
+                if (heights[box] != 1)
+                    continue;
+                // A box may stand a little off a symbol, never by a quarter of the cell that the symbol fills. The
+                // nearest symbol of the reel is the one it frames, as the reel's list of its symbols may run ahead of
+                // where they stand; a box with none within a cell frames one that a cascade has cleared away.
+                const Vec3 framed = outline->getReelCenterPosition(reels, reel, box, -1);
+                const float cell = game->symbolVerticalSpacingWorld * outline->getReelCellScale(reels, reel, box, -1);
+                std::optional<Vec3> nearest;
+                for (const Shared<SlotSymbol>& symbol : shown->visibleSymbols) {
+                    const Ref<SymbolAnimator> animator = symbol ? symbol->animator() : nullptr;
+                    const Vec3 at = animator ? animator->transform()->position() : framed;
+                    if (animator && (!nearest || (at - framed).xy().length() < (*nearest - framed).xy().length()))
+                        nearest = at;
+                }
+                const Vec2 off = nearest ? (*nearest - framed).xy() : Vec2{};
+                if (nearest && (std::abs(off.x) > cell / 4 || std::abs(off.y) > cell / 4) && off.length() < cell)
+                    note(formatText("{0} reel {1} box {2}", outline->sceneObject()->path(), reel, box),
+                        formatText("frames ({0}, {1}) where the nearest symbol stands at ({2}, {3})", framed.x,
+                            framed.y, nearest->x, nearest->y));
+            }
+        }
+    }
+}
+
 void ReelWindowWatch::lookAtScreen()
 {
     const Ref<ReelGame> game = ReelGame::activeGame();
     if (!game || !game->sceneObject()->isActive())
         return;
+    lookAtWinBoxes(game);
     const Ref<SceneObject> root = game->sceneObject();
     const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(root->find("Frame/Rim"));
     if (!rim || rim->size.x < 1)

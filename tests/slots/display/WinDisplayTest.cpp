@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/Payline.h"
 #include "slots/data/PaylineSet.h"
 #include "slots/data/ReelSetData.h"
@@ -12,6 +13,9 @@
 #include "slots/display/outlines/DrawerCache.h"
 #include "slots/display/outlines/PaylineLineDrawer.h"
 #include "slots/display/outlines/PaylineScript.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "store/CreditsEconomy.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
@@ -197,6 +201,30 @@ TEST_F(WinDisplayTest, APaylineFramesItsWinningCellsAndRunsToTheLastReel)
 
     const Vec2 mitre = PaylineLineDrawer::calcIntersect({}, {1, 0}, {0, 1}, {0, 1}, {-1, 0}, 0.5f);
     EXPECT_EQ(mitre, (Vec2{-0.5f, 0.5f}));
+}
+
+TEST_F(WinDisplayTest, AClusterFramesEachSymbolOfAReelThatHasGrownAndDrawsItsCellsSmaller)
+{
+    // As a reel grown to four rows keeps to the window of three: its own object is scaled down and lowered.
+    game->symbolVerticalSpacingWorld = game->symbolVerticalSpacingLocal();
+    const Ref<Transform> grown = game->getReelRootsAt(3, 0, -1)->transform();
+    grown->setLocalScale({0.75f, 0.75f, 1});
+    grown->setLocalPosition(grown->localPosition() - Vec3{0, 0.2f, 0});
+    display->displayOutcome(spinWith(cluster), false);
+    const auto outline = display->getClusterDisplayDictionary().entryAt(0).second.clusterScript;
+    ASSERT_TRUE(outline);
+
+    const auto reels = game->engine->getReelArray();
+    for (int reel = 0; reel < reels.count(); ++reel) {
+        const auto& symbols = reels[reel]->visibleSymbols;
+        for (int box = 0; box < symbols.count(); ++box) {
+            const Vec3 framed = outline->getReelCenterPosition(reels, reel, box, -1);
+            const Vec3 at = symbols[symbols.count() - 1 - box]->animator()->transform()->position();
+            EXPECT_NEAR(framed.x, at.x, 1e-3f) << "reel " << reel << " box " << box;
+            EXPECT_NEAR(framed.y, at.y, 1e-3f) << "reel " << reel << " box " << box;
+        }
+        EXPECT_FLOAT_EQ(outline->getReelCellScale(reels, reel, 0, -1), reel == 3 ? 0.75f : 1);
+    }
 }
 
 TEST_F(WinDisplayTest, ARetriggerCountsEachSpinAndBlocksMeanwhile)

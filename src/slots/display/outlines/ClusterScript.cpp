@@ -31,7 +31,8 @@ bool ClusterScript::build(const Positions& positions, Color color, const Ref<Ree
         }
         for (int row = 0; row < heights.count(); ++row) {
             if (heights[row] > 0)
-                addTallBox(getReelCenterPosition(reelArray, reel, row, -1), gameInstance->payBoxSize, heights[row]);
+                addTallBox(getReelCenterPosition(reelArray, reel, row, -1),
+                    gameInstance->payBoxSize * getReelCellScale(reelArray, reel, row, -1), heights[row]);
         }
     }
     combineMeshes();

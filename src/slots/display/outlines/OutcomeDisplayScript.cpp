@@ -94,9 +94,26 @@ Vec3 OutcomeDisplayScript::getReelCenterPosition(const Reels& reelArray, int ree
     const int cellsUp = engine->reelSetData()->isIndependentReels
         ? getIndependentReelCenterPositionOffset(reelIndex, boxIndex)
         : boxIndex;
-    const int row = engine->getVisibleSymbolsCountAt(reelArray, reelIndex, -1) - 1 - boxIndex;
-    const auto root = _gameInstance->getReelRootsAt(reelIndex, row, layer);
+    const auto root = reelRootOf(reelArray, reelIndex, boxIndex, layer);
     return root ? positionAbove(root, cellsUp) : Vec3::zero();
+}
+
+float OutcomeDisplayScript::getReelCellScale(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const
+{
+    const auto root = reelRootOf(reelArray, reelIndex, boxIndex, layer);
+    return root ? cellScaleOf(root) : 1;
+}
+
+Ref<SceneObject> OutcomeDisplayScript::reelRootOf(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const
+{
+    const int row = _gameInstance->engine->getVisibleSymbolsCountAt(reelArray, reelIndex, -1) - 1 - boxIndex;
+    return _gameInstance->getReelRootsAt(reelIndex, row, layer);
+}
+
+float OutcomeDisplayScript::cellScaleOf(const Ref<SceneObject>& root)
+{
+    // Nothing but a reel that grows scales the reel's own object: it keeps to the window by drawing its cells smaller.
+    return root->transform()->localScale().y;
 }
 
 int OutcomeDisplayScript::getIndependentReelCenterPositionOffset(int reelIndex, int boxIndex) const
@@ -151,7 +168,7 @@ void OutcomeDisplayScript::addBox(Vec3 center, Vec2 halfSize, Vec2 centerOffset)
 void OutcomeDisplayScript::addTallBox(Vec3 topCell, Vec2 cellSize, int cells)
 {
     const auto height = static_cast<float>(cells);
-    addBox(topCell - Vec3::up() * (_gameInstance->payBoxSize.y * (height - 1) / 2), cellSize * Vec2{1, height} / 2);
+    addBox(topCell - Vec3::up() * (cellSize.y * (height - 1) / 2), cellSize * Vec2{1, height} / 2);
 }
 
 void OutcomeDisplayScript::combineMeshes()
@@ -191,7 +208,7 @@ void OutcomeDisplayScript::joinActivePaylines(const std::string& name)
 Vec3 OutcomeDisplayScript::positionAbove(const Ref<SceneObject>& root, int cells) const
 {
     return root->transform()->position()
-        + Vec3::up() * (_gameInstance->symbolVerticalSpacingWorld * static_cast<float>(cells));
+        + Vec3::up() * (_gameInstance->symbolVerticalSpacingWorld * cellScaleOf(root) * static_cast<float>(cells));
 }
 
 OutcomeDisplayScript::Materials OutcomeDisplayScript::getCachedMaterials(bool isForLineOnly, Color newColor) const

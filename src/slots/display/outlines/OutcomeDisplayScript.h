@@ -42,6 +42,9 @@ public:
 
     /// The world position of a cell's centre. Boxes count from the bottom.
     Vec3 getReelCenterPosition(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const;
+    /// How large the cells of that reel are drawn against the machine's usual cell: less than 1 on a reel that has
+    /// grown taller and shrinks to keep to the window, so that its boxes frame its smaller symbols.
+    float getReelCellScale(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const;
     /// The cell's row within its own small reel.
     int getIndependentReelCenterPositionOffset(int reelIndex, int boxIndex) const;
     Vec3 getReelCenterPositionWhileApplicationNotRunning(
@@ -76,6 +79,8 @@ protected:
     List<List<MeshPart>> combineInstances = List<List<MeshPart>>(LAYER_COUNT);
 
 private:
+    Ref<SceneObject> reelRootOf(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const;
+    static float cellScaleOf(const Ref<SceneObject>& root);
     Vec3 positionAbove(const Ref<SceneObject>& root, int cells) const;
     Materials getCachedMaterials(bool isForLineOnly, Color newColor) const;
     Materials getInstanceMaterials(Color newColor);

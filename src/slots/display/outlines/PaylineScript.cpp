@@ -162,7 +162,11 @@ Vec3 PaylineScript::getReelLinePosition(const Reels& reelArray, int reelIndex, b
     const int box = _boxedReels.indexOf(reelIndex);
     const int over = box < 0 ? 1 : _boxedReelOverCells[box];
     const int under = box < 0 ? 1 : _boxedReelUnderCells[box];
-    return Vec3::from(rectIntersectPoint(center.x, center.y, towards.x, towards.y, over, under), center.z);
+    // The frame on a reel that has grown is drawn as much smaller as its cells.
+    const Vec2 edge = rectIntersectPoint(center.x, center.y, towards.x, towards.y, over, under);
+    const float cellScale =
+        getReelCellScale(reelArray, reelIndex + _gameInstance->spotlightReelStartIndex, _positions[reelIndex], layer);
+    return Vec3::from(center.xy() + (edge - center.xy()) * cellScale, center.z);
 }
 
 Vec2 PaylineScript::rectIntersectPoint(
@@ -209,8 +213,10 @@ void PaylineScript::addFramesAndStrokes(const Reels& reelArray)
             stroke.push_back(centerOf(reel));
             continue;
         }
-        addBox(Vec3::from(centerOf(reel)), Vec2{_halfWidth, _halfHeight} * getBoxedScale(reel),
-            getBoxedCenterOffset(reel));
+        const float cellScale =
+            getReelCellScale(reelArray, reel + _gameInstance->spotlightReelStartIndex, _positions[reel], layer);
+        addBox(Vec3::from(centerOf(reel)), Vec2{_halfWidth, _halfHeight} * getBoxedScale(reel) * cellScale,
+            getBoxedCenterOffset(reel) * cellScale);
         stroke.push_back(getReelLinePosition(reelArray, reel, LEFT).xy());
         addStroke(stroke);
         stroke = {getReelLinePosition(reelArray, reel, RIGHT).xy()};
