@@ -31,6 +31,8 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/PrintedOnScreen.h"
+#include "tests/support/TopBarParts.h"
+#include "tests/support/TournamentStrip.h"
 
 #include <random>
 
@@ -363,6 +365,31 @@ TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)
     const Vec3 winningsAt = drawnAt(find("Normal/Bar/Win"));
     EXPECT_NEAR(shownAt.x, winningsAt.x, 1);
     EXPECT_NEAR(shownAt.y, winningsAt.y, 1);
+}
+
+// The sign that names the meadow, and says "RANDOM SPIN!" through a respin, stands beside the title at either shape:
+// never over the first reel nor over the tournament strip beside the reels, nor under the top bar.
+TEST_F(MachinePlayTest, TheMeadowsRespinSignStandsClearOfTheReelsAndWhatStandsBesideThem)
+{
+    enter("meadow01");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        seconds(1.5);
+        screenshot("meadow01_respin_sign_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> sign = ThemedSidebarFit::screenRectOf(find("Meadow/Respin Sign/Card"));
+        const std::optional<Bounds> reels = reelWindowOnScreen();
+        ASSERT_TRUE(sign && reels);
+        EXPECT_TRUE(areApart(*sign, *reels))
+            << "The sign from " << sign->min().x << " stands over the reels from " << reels->min().x;
+        EXPECT_GE(sign->min().x, 0);
+        for (const auto& [part, rect] : tournamentStripOnScreen(tournamentStrip()))
+            EXPECT_TRUE(areApart(*sign, rect)) << "The sign stands over " << part;
+        for (const auto& [part, rect] : topBarPartsOnScreen())
+            EXPECT_TRUE(areApart(*sign, rect)) << "The sign stands under " << part;
+        const Vec3 barFoot = drawnAt(Overlay::instance()->top->bottomEdge->sceneObject());
+        EXPECT_LE(sign->max().y, barFoot.y + 1) << "The sign reaches under the top bar";
+    }
 }
 
 // A level-up that opens during a win's display: the spin still ends on the bet line, and the wins shown in a loop
