@@ -10,6 +10,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/render/Image.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
@@ -235,7 +237,27 @@ TEST_F(MachinePlayTest, TheStarfieldSlidesOverTheReelsIntoFreeSpinsAndBackOut)
     const float restX = warp->transform()->localPosition().x;
     server.force("orbit01", "free_spins");
     tap("Go/Spin");
-    waitFor("the slide", [&] { return warp->transform()->localPosition().x < restX * 0.5f; });
+    // The sky fades before the starfield comes in, as the top bar slides away: at no frame does the screen's black
+    // show across the middle of the window.
+    float blackest = 0;
+    const auto blackShareOfTheMiddleRow = [] {
+        const Image shown = Screen::capture();
+        int black = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const Pixel pixel = shown.at(x, shown.height() / 2);
+            black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+        }
+        return static_cast<float>(black) / static_cast<float>(shown.width());
+    };
+    waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+    for (int frame = 0; warp->transform()->localPosition().x >= restX * 0.5f; ++frame) {
+        ASSERT_LT(frame, 1200) << "The starfield never slides in";
+        // A look at every fourth frame sees the fade and the slide, which take many.
+        if (frame % 4 == 0)
+            blackest = std::max(blackest, blackShareOfTheMiddleRow());
+        frames();
+    }
+    EXPECT_LT(blackest, 0.05f) << "The screen's black shows behind the slide";
     screenshot("transition_slide.png");
     // Nothing of the base game's bars is left lying on the screen as the starfield takes it.
     const Ref<SceneObject> panel = SpinPanel::instance()->normalSpinPanel->find("Bar/Background");
