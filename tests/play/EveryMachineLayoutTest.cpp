@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "core/text/CommonText.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "platform/base/DataNode.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TopBarParts.h"
 #include "tests/support/TournamentStrip.h"
 
 namespace casino {
@@ -14,15 +16,38 @@ namespace casino {
 namespace {
 
 /// Walks every machine as a player of the tournaments meets it, on a 4:3 window and on a 16:9 one and as the window
-/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels.
+/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels, and the
+/// top bar's own parts stand clear of one another there and in the lobby.
 class EveryMachineLayoutTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
+    void expectTheTopBarsPartsApart(const std::string& where)
+    {
+        SCOPED_TRACE(where);
+        // The box holds the widest balance that the walks of the last levels showed: fourteen digits.
+        const Ref<RichText> amount = Overlay::instance()->top->creditsSdfText;
+        const std::string balance = amount->text();
+        amount->setText(CommonText::formatNumber(int64_t{50'000'000'000'000}));
+        frames();
+        const List<std::pair<std::string, Bounds>> parts = topBarPartsOnScreen();
+        amount->setText(balance);
+        EXPECT_GE(parts.count(), 4) << "The bar shows its buttons, its meter and its credits.";
+        for (int i = 0; i < parts.count(); ++i) {
+            for (int j = i + 1; j < parts.count(); ++j) {
+                const auto& [one, a] = parts[i];
+                const auto& [other, b] = parts[j];
+                EXPECT_TRUE(areApart(a, b)) << one << " (" << a.min().x << ".." << a.max().x << ") overlaps " << other
+                                            << " (" << b.min().x << ".." << b.max().x << ")";
+            }
+        }
+    }
+
     void expectTheStripClearOfTheReels(const std::string& when)
     {
         SCOPED_TRACE(GetParam() + " " + when);
         // A slide, and the marker's glide, come to rest.
         seconds(2.5);
         screenshot("layout/strip_" + GetParam() + "_" + when + ".png");
+        expectTheTopBarsPartsApart("the machine's top bar");
         const Ref<SpinPanelTournaments> strip = tournamentStrip();
         ASSERT_TRUE(strip && strip->sceneObject()->isActive()) << "The strip shows.";
         const std::optional<Bounds> reels = reelWindowOnScreen();
@@ -52,6 +77,8 @@ TEST_P(EveryMachineLayoutTest, TheTournamentStripNeverStandsOverTheReels)
             returnToLobby();
         else
             startToLobby();
+        seconds(1);
+        expectTheTopBarsPartsApart("the lobby's top bar at " + first);
         openMachine(key);
         // As the lobby's launch of a machine does in the experiment.
         Tournaments::getUpdatedInfo(key);
