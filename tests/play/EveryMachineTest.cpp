@@ -33,6 +33,7 @@
 #include "tests/support/ReelWindowWatch.h"
 #include "tests/support/RevealWatch.h"
 #include "tests/support/SpinsLeftWatch.h"
+#include "tests/support/StateNameWatch.h"
 #include "tests/support/TextFitWatch.h"
 #include "tests/support/TournamentStrip.h"
 
@@ -186,6 +187,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     CongratulationWatch cheers;
     ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
     RevealWatch reveals;
+    StateNameWatch states;
     afterEachFrame = [&] {
         texts.frame();
         spinsLeft.frame();
@@ -212,6 +214,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name << " reveals is not what its outcome holds.";
+        EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
     }
@@ -280,6 +283,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     enter(key);
     // What a feature lays over the reels stays within them.
     ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
+    StateNameWatch states;
     afterEachFrame = [&] { reelWindow.frame(); };
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
@@ -300,6 +304,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
         expectCreditsAgree();
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of the " << type << " is drawn outside the reel window.";
+        EXPECT_EQ(states.take(), "") << "The " << type << " enters a state that its animation names otherwise.";
     }
     afterEachFrame = {};
     spin();

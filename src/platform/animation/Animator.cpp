@@ -61,6 +61,9 @@ void Animator::enter(const std::string& state, int layer, std::optional<float> n
         logWarning("The animator of " + sceneObject()->path() + " has no state \"" + state + "\"");
         return;
     }
+    if (onUndescribedState && !clips.all().empty() && !clips.hasWildcard() && !clips.find(state)
+        && state != AnimationClip::restingState)
+        onUndescribedState(*this, state);
 
     if (layer == anyLayer)
         layer = clip->layer;

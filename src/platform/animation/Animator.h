@@ -3,6 +3,7 @@
 #include "platform/animation/Animated.h"
 #include "platform/base/OrderedMap.h"
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -15,6 +16,10 @@ public:
     static constexpr int anyLayer = -1;
 
     static void describe(Description<Animator>& type);
+
+    /// Told of each state entered that the animator does not describe though it describes others, and no "*" for the
+    /// rest. The kit's clip plays in its place, so a state misnamed in a template or in the code shows only so.
+    static inline std::function<void(const Animator& animator, const std::string& state)> onUndescribedState;
 
     /// Makes the state current at once. One that is already under way plays on, unless a start time is given.
     void play(const std::string& state, int layer = anyLayer, std::optional<float> normalizedTime = {});

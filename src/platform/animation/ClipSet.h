@@ -13,6 +13,7 @@ public:
     static ClipSet fromData(const FieldSource& descriptions);
 
     const List<Shared<const AnimationClip>>& all() const { return clips; }
+    bool hasWildcard() const { return static_cast<bool>(wildcard); }
 
     /// The described clip of that name, or none.
     Shared<const AnimationClip> find(const std::string& name) const;
