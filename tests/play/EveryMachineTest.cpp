@@ -156,6 +156,9 @@ List<std::string> laidAcrossTheRimOf(const std::string& key)
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
+/// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
+const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {"com06"};
+
 /// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
 List<std::string> bonusesToForce(const DataNode& record)
 {
@@ -182,7 +185,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     tap("Bet Up");
     const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
-    TextFitWatch texts;
+    TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key));
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
     ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));

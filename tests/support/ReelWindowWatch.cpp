@@ -93,22 +93,6 @@ std::optional<Bounds> onScreen(const Camera& camera, const Bounds& world)
     return Bounds::between(low, high);
 }
 
-/// A rectangle of the transform's own space, in the world.
-Bounds inWorld(const Transform& transform, const Rect& rect)
-{
-    Bounds world{transform.toWorld({rect.xMin(), rect.yMin(), 0}), {}};
-    world.include(transform.toWorld({rect.xMax(), rect.yMin(), 0}));
-    world.include(transform.toWorld({rect.xMin(), rect.yMax(), 0}));
-    world.include(transform.toWorld({rect.xMax(), rect.yMax(), 0}));
-    return world;
-}
-
-/// A widget's own rectangle in the world.
-Bounds worldRectOf(Widget& widget)
-{
-    return inWorld(*widget.transform(), widget.localRect());
-}
-
 /// Whether the widget paints a soft light, a glow or rays, which fades to nothing well inside its box.
 bool isSoftLight(Widget& widget)
 {

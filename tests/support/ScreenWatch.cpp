@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 
@@ -40,6 +41,20 @@ List<Ref<Label>> ScreenWatch::shownLabels()
 List<Ref<RichText>> ScreenWatch::shownRichTexts()
 {
     return shown<RichText>([](const RichText& text) { return text.alpha() > 0; });
+}
+
+Bounds ScreenWatch::inWorld(const Transform& transform, const Rect& rect)
+{
+    Bounds world{transform.toWorld({rect.xMin(), rect.yMin(), 0}), {}};
+    world.include(transform.toWorld({rect.xMax(), rect.yMin(), 0}));
+    world.include(transform.toWorld({rect.xMin(), rect.yMax(), 0}));
+    world.include(transform.toWorld({rect.xMax(), rect.yMax(), 0}));
+    return world;
+}
+
+Bounds ScreenWatch::worldRectOf(Widget& widget)
+{
+    return inWorld(*widget.transform(), widget.localRect());
 }
 
 void ScreenWatch::frame()

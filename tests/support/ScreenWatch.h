@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Rect.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 
@@ -29,6 +31,10 @@ protected:
     /// The labels and the rich texts that have something to say and can be seen now.
     static List<Ref<Label>> shownLabels();
     static List<Ref<RichText>> shownRichTexts();
+    /// A rectangle of the transform's own space, in the world.
+    static Bounds inWorld(const Transform& transform, const Rect& rect);
+    /// A widget's own rectangle in the world.
+    static Bounds worldRectOf(Widget& widget);
 
 private:
     int framesToLook = 0;

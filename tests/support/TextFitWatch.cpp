@@ -1,9 +1,14 @@
 #include "tests/support/TextFitWatch.h"
 
 #include "platform/base/Format.h"
+#include "platform/render/DrawList.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
 
 #include <cmath>
 
@@ -49,11 +54,73 @@ std::string placeOf(const Ref<SceneObject>& object)
     return object->path();
 }
 
+/// The kit's framed boxes, which a text laid over one stays within: a card, a panel, an inset and a button.
+bool isFrame(const Sprite& sprite)
+{
+    const std::string& name = sprite.spriteName();
+    return name.starts_with("art/card") || name.starts_with("art/panel") || name.starts_with("art/inset")
+        || name.starts_with("art/button");
+}
+
+/// The frames that are drawn now.
+List<Ref<Sprite>> shownFrames()
+{
+    List<Ref<Sprite>> frames;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<Sprite>& sprite : root->componentsInChildren<Sprite>()) {
+            if (sprite->isEnabled() && sprite->color().a > 0 && isFrame(*sprite)) {
+                const Ref<Panel> panel = sprite->panel();
+                if (!panel || panel->alpha() > 0)
+                    frames.push_back(sprite);
+            }
+        }
+    }
+    return frames;
+}
+
+/// Whether `outer` holds the object or one above it among its children: a frame beside the text, or beside a group
+/// that holds the text, frames it, where one of another part of the screen that the text merely lies over does not.
+bool isBesideOrAbove(const Ref<Transform>& outer, const Ref<Transform>& object)
+{
+    for (Ref<Transform> at = object; at; at = at->parent()) {
+        if (at == outer)
+            return true;
+    }
+    return false;
+}
+
+/// How far the text reaches out of the rectangle on its worst side, in the world; 0 where it stays within it. A text
+/// may pass by a small share of its own size, as glyphs' edges and outlines do.
+float reachOut(const Bounds& text, const Rect& box)
+{
+    const float slackX = text.size.x * (BOX_SLACK - 1);
+    const float slackY = text.size.y * (BOX_SLACK - 1);
+    const float out = std::max({box.xMin() - text.min().x - slackX, text.max().x - box.xMax() - slackX,
+        box.yMin() - text.min().y - slackY, text.max().y - box.yMax() - slackY});
+    return std::max(out, 0.0f);
+}
+
+/// How far the text reaches out of the rectangle, as a share of its own size on that side.
+long percentOut(const Bounds& text, const Rect& box)
+{
+    const float out = std::max({box.xMin() - text.min().x, text.max().x - box.xMax(), 0.0f}) / text.size.x;
+    const float up = std::max({box.yMin() - text.min().y, text.max().y - box.yMax(), 0.0f}) / text.size.y;
+    return std::lround(std::max(out, up) * 100);
+}
+
+Rect flat(const Bounds& bounds)
+{
+    return Rect::between(bounds.min().xy(), bounds.max().xy());
+}
+
 } // namespace
 
 void TextFitWatch::lookAtScreen()
 {
     {
+        const List<Ref<Sprite>> frames = looksAtFrames ? shownFrames() : List<Ref<Sprite>>{};
         for (const Ref<Label>& label : shownLabels()) {
             const Ref<SceneObject> object = label->sceneObject();
             if (const std::optional<std::string> wrap = wrapInsideFigure(label->text(), label->processedText()))
@@ -67,6 +134,8 @@ void TextFitWatch::lookAtScreen()
                 note(placeOf(object),
                     formatText("\"{0}\" is {1} high in a box {2} high", label->text(), std::lround(printed.y),
                         label->lineHeight));
+            if (looksAtFrames)
+                lookAtItsFrame(label, frames);
         }
         for (const Ref<RichText>& text : shownRichTexts()) {
             const Ref<SceneObject> object = text->sceneObject();
@@ -89,6 +158,43 @@ void TextFitWatch::lookAtScreen()
                         std::lround(printed.y), std::lround(box.x), std::lround(box.y)));
         }
     }
+}
+
+void TextFitWatch::lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames)
+{
+    const Ref<SceneObject> object = label->sceneObject();
+    const Bounds printed = worldRectOf(*label);
+    if (printed.size.x <= 0 || printed.size.y <= 0)
+        return;
+    // A panel that clips it cuts off what passes its edge, although the text may fit its own box.
+    if (const Ref<Panel> panel = label->panel()) {
+        DrawStyle style;
+        panel->applyTo(style);
+        if (style.clip && style.clip->contains(printed.center.xy()) && reachOut(printed, *style.clip) > 0) {
+            note(placeOf(object),
+                formatText("\"{0}\" reaches {1}% of its size out of the panel that clips it", label->text(),
+                    percentOut(printed, *style.clip)));
+            return;
+        }
+    }
+    // The smallest card or panel that it is laid over, beside it or beside a group that holds it.
+    std::optional<Bounds> frame;
+    for (const Ref<Sprite>& sprite : frames) {
+        if (sprite->sceneObject()->layer() != object->layer() || sprite->sceneObject() == object)
+            continue;
+        const Ref<Transform> parent = sprite->transform()->parent();
+        if (!parent || !isBesideOrAbove(parent, label->transform()))
+            continue;
+        const Bounds drawn = worldRectOf(*sprite);
+        if (!flat(drawn).contains(printed.center.xy()))
+            continue;
+        if (!frame || drawn.size.x * drawn.size.y < frame->size.x * frame->size.y)
+            frame = drawn;
+    }
+    if (frame && reachOut(printed, flat(*frame)) > 0)
+        note(placeOf(object),
+            formatText("\"{0}\" reaches {1}% of its size past the card it is laid on", label->text(),
+                percentOut(printed, flat(*frame))));
 }
 
 } // namespace casino
