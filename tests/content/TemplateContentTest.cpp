@@ -58,12 +58,12 @@ TEST_F(TemplateContentTest, NoPictureShowsADate)
 }
 
 // The drawings are rasterised as shapes alone, so a word or a figure written in one as text never shows: Canyon
-// Blast's crate lost its "TNT" and Vault Heist's deposit box its number. A drawing still to be mended is listed until
+// Blast's crate lost its "TNT", Vault Heist's deposit box its number, the payday briefcase its dollar, the ferry
+// ticket its seat and the rally racer its number. A drawing still to be mended is listed until
 // its words are drawn, and the list holds none that has none.
 TEST_F(TemplateContentTest, NoDrawingWritesItsWordsAsText)
 {
-    const std::set<std::string> stillWritten = {"art/com01/symbols/payday_briefcase.svg",
-        "art/ferry01/symbols/ferry_ticket.svg", "art/rhw02/symbols/rally_racer.svg"};
+    const std::set<std::string> stillWritten = {};
     std::set<std::string> written;
     for (const std::string& file : Files::filesBelow(Resources::folder())) {
         if (file.ends_with(".svg")
