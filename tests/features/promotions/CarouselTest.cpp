@@ -486,7 +486,8 @@ TEST_F(CarouselPlayTest, EveryPictureThatTheServerStreamsIsWithinWhatItsKindAllo
     // The same bytes as a PNG pass and, named as a JPEG, do not.
     const std::string png = Files::read(Files::joinPath(images, "lobby_carousel/Coins_BG.png")).value();
     const Shared<Texture> picture = Texture::tryFromBytes(png, "lobby_carousel/Coins_BG.png");
-    expectError("Streamed image file size 213824 byte is too big for 914x234 on url http://host/Coins_BG.jpg?");
+    expectError("Streamed image file size " + std::to_string(png.size())
+        + " byte is too big for 914x234 on url http://host/Coins_BG.jpg?");
     DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.png?version=1", std::ssize(png));
     DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.jpg?version=1", std::ssize(png));
     EXPECT_EQ(timesLogged("Streamed image file size"), 1);

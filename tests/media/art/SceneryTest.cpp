@@ -52,6 +52,11 @@ TEST_F(SceneryTest, TheTitleChoosesTheSceneAndANamedOneStays)
     EXPECT_EQ(sceneOf("Seashell"), "waves");
     EXPECT_NE(sceneOf("Overseas"), "") << "Any title gets a scene.";
     EXPECT_EQ(sceneOf("Orchard Riches", "stars"), "stars");
+    // The starry scene's ringed planet is for the skies of space, and the dunes' pyramids for the desert.
+    for (const auto& [title, scene] : std::map<std::string, std::string>{{"Star Voyager", "stars"},
+             {"Lantern Festival", "festival"}, {"Fireworks Bazaar", "festival"}, {"Pharaoh's Vault", "dunes"},
+             {"Savanna Splash", "hills"}, {"Lion's Pride", "hills"}})
+        EXPECT_EQ(sceneOf(title), scene) << title;
     EXPECT_EQ(sceneOf("Nothing Known Here"), sceneOf("Nothing Known Here"))
         << "The key picks the same scene each time.";
 }
