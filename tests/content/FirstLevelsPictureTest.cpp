@@ -85,6 +85,19 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
     }
 }
 
+/// The templates of their own files that a template's components build at play, each named as "@lobby/cabinet".
+std::set<std::string> templatesNamedBy(const std::string& name)
+{
+    std::set<std::string> named;
+    const std::string text = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
+    for (size_t at = text.find("\"@"); at != std::string::npos; at = text.find("\"@", at + 1)) {
+        const size_t end = text.find('"', at + 2);
+        if (end != std::string::npos)
+            named.insert(text.substr(at + 2, end - at - 2));
+    }
+    return named;
+}
+
 /// The stock emoji that a machine's scenes, the pieces they build at play and its sheet of sprites show.
 std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& record)
 {
@@ -281,6 +294,31 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
         ASSERT_TRUE(original) << name;
         std::set<std::string> found;
         addStockPictures(original, found);
+        for (const std::string& picture : found)
+            ADD_FAILURE() << name << " shows the stock " << picture;
+    }
+}
+
+// The first screens a player meets draw their pictures in the house's style: the login screen's logo showed a stock
+// crown, cherries, diamond and clover, and its offer a stock gift, two people and a phone; the lobby's bar a stock
+// hugging face, gift, film clapper and flame, its locked tiles a stock padlock, the VIP room's early-access machine a
+// stock chain and lock, and the list of friends a stock love letter. The tiles and panels that each lays out at play
+// are walked with it.
+TEST_F(FirstLevelsPictureTest, TheLoginScreenAndTheLobbyShowNoStockPicture)
+{
+    for (const char* name : {"Templates/WidgetRoot/Login Panel", "Templates/WidgetRoot/Loading Panel",
+             "Templates/Lobby/Lobby Main Panel", "Templates/Lobby/Lobby VIP Panel"}) {
+        const Ref<SceneObject> original = Templates::load(name);
+        ASSERT_TRUE(original) << name;
+        std::set<std::string> found;
+        addStockPictures(original, found);
+        for (const Ref<SceneObject>& held : Templates::heldBy(name))
+            addStockPictures(held, found);
+        for (const std::string& piece : templatesNamedBy(name)) {
+            const Ref<SceneObject> built = Templates::load(piece);
+            ASSERT_TRUE(built) << name << " names " << piece;
+            addStockPictures(built, found);
+        }
         for (const std::string& picture : found)
             ADD_FAILURE() << name << " shows the stock " << picture;
     }

@@ -8,6 +8,7 @@
 #include "platform/storage/Resources.h"
 #include "tests/support/SceneTest.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace casino {
@@ -95,6 +96,34 @@ TEST_F(MachinePosterTest, APromotedMachineHasASecondPictureOfItsOwn)
     }
     EXPECT_FALSE(MachinePoster::find(folder + "pqn_game_unlock_nosuchmachine_2_1X2.jpg"));
     EXPECT_FALSE(MachinePoster::find(folder + "pqn_game_unlock_" + keys.front() + "_3_1X2.jpg"));
+}
+
+// The second picture of a promoted machine shows the house's drawn open padlock, where a stock one stood: each pixel
+// that the drawing covers whole is the drawing's own.
+TEST_F(MachinePosterTest, APromotedMachinesSecondPictureShowsTheHousesOpenPadlock)
+{
+    const std::string key = Files::folderNames(Resources::folder() + "/machines").front();
+    const Shared<Texture> poster = Texture::find("Images/lobby_options/group/pqn_game_unlock_" + key + "_2_1X2");
+    ASSERT_TRUE(poster);
+    const Image& painted = poster->image();
+    const int side = static_cast<int>(std::lround(0.39 * painted.size().height));
+    const Image padlock = Texture::find("art/charms/open_padlock")->imageAt({side, side});
+    const int left = static_cast<int>(std::lround(0.5 * painted.size().width)) - side / 2;
+    const int top = static_cast<int>(std::lround(0.52 * painted.size().height)) - side / 2;
+    int covered = 0;
+    double difference = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Pixel drawn = padlock.at(x, y);
+            if (drawn.a < 255)
+                continue;
+            const Pixel shown = painted.at(left + x, top + y);
+            difference += std::abs(drawn.r - shown.r) + std::abs(drawn.g - shown.g) + std::abs(drawn.b - shown.b);
+            ++covered;
+        }
+    }
+    ASSERT_GT(covered, side * side / 5);
+    EXPECT_LT(difference / covered, 6);
 }
 
 } // namespace

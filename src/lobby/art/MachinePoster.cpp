@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view TALL_SUFFIX = "_1X2_JXT";
 constexpr std::string_view UNLOCK_INFIX = "_game_unlock_";
 constexpr std::string_view UNLOCK_SUFFIX = "_2_1X2";
-constexpr std::string_view UNLOCK_PICTURE = "🔓";
+constexpr std::string_view UNLOCK_PICTURE = "art/charms/open_padlock";
 constexpr PixelSize TALL_SIZE{420, 600};
 constexpr PixelSize WIDE_SIZE{468, 338};
 constexpr PixelSize ICON_SIZE{512, 512};
