@@ -214,7 +214,6 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"hol03", {"💋"}},
         {"jukebox01", {"🎤", "🐶", "🧸"}},
         {"koi01", {"✨"}},
-        {"larkmoor01", {"🌙", "🎻", "🏙️", "🪗", "🪧", "🫙"}},
         {"lls01", {"✨"}},
         {"lls07", {"⚪", "💥"}},
         {"meadow01", {"✨", "🌞", "🌷", "🌸", "🌼", "🐦", "🦋"}},
