@@ -1,5 +1,6 @@
 #include "standin/features/DailyBonus.h"
 
+#include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
 #include "standin/features/PathToRiches.h"
@@ -82,6 +83,24 @@ double vipPercentOf(const Player& player)
             return row["daily_bonus_pct"].asDouble();
     }
     return 0;
+}
+
+/// A percentage of the base amount, to the nearest credit.
+int64_t shareOf(int64_t base, double percent)
+{
+    return std::llround(static_cast<double>(base) * percent / 100);
+}
+
+/// A share of the base amount for each friend who plays, up to the cap, for a player connected through the social
+/// network; a guest has no friends to count.
+double friendPercentOf(Player& player)
+{
+    if (!NetworkUsers::isOn(player, NetworkUsers::socialNetwork))
+        return 0;
+    const DataNode& rules = player.world.content.setting("daily_bonus")["friend_bonus"];
+    const double percent =
+        rules["pct_per_friend"].asDouble() * static_cast<double>(NetworkUsers::friendsWho(player.world, true).count());
+    return std::min(percent, rules["max_pct"].asDouble());
 }
 
 /// The live data's window of a shorter wait, while it runs.
@@ -195,11 +214,11 @@ void collectSuperStreak(Player& player, Streak& streak)
 
     const int day = streak.day();
     const int level = Levels::levelOf(player);
-    const DataNode& rules = world.content.setting("daily_bonus")["super_streak"];
     const int64_t wheels =
         (stops[0]["credits"].asLong() + stops[1]["credits"].asLong()) * (stops[2]["multiplier"].asLong() + 1);
-    const int64_t friends = rules["friend_bonus"].asLong();
-    const int64_t vip = std::llround(static_cast<double>(baseAmountAt(world, level)) * vipPercentOf(player) / 100);
+    const int64_t base = baseAmountAt(world, level);
+    const int64_t friends = shareOf(base, friendPercentOf(player));
+    const int64_t vip = shareOf(base, vipPercentOf(player));
     int64_t credits = wheels + dayBonusOf(world, level, day) + friends + vip;
     if (day >= daysInRow)
         credits *= world.content.table("live_data")["ENGAGEMENT_REWARD_MULTIPLIER"].asLong(1);
@@ -224,7 +243,7 @@ void collectRaceBonus(Player& player)
     const int64_t base = baseAmountAt(player.world, Levels::levelOf(player));
     const double streakPercent =
         rules["streak_bonus_pct"][std::to_string(std::min(streak.day(), daysInRow))].asDouble();
-    const int64_t credits = base + std::llround(static_cast<double>(base) * streakPercent / 100);
+    const int64_t credits = base + shareOf(base, streakPercent);
     RaceToRiches::claimDailyBonus(player);
     player.addCredits(RaceToRiches::dailyBonusPaid(player.world, credits));
     player.raise("collect_bonus",
@@ -261,8 +280,9 @@ void collect(Player& player, const DataNode& action)
     const double streakPercent =
         rules["streak_bonus_pct"][std::to_string(std::min(streak.day(), daysInRow))].asDouble();
     const double vipPercent = vipPercentOf(player);
-    const auto share = [base](double percent) { return std::llround(static_cast<double>(base) * percent / 100); };
-    const int64_t credits = base + share(streakPercent) + share(vipPercent);
+    const double friendPercent = friendPercentOf(player);
+    const int64_t credits =
+        base + shareOf(base, streakPercent) + shareOf(base, vipPercent) + shareOf(base, friendPercent);
 
     if (action["auto_collect"].asBool())
         Subscriptions::recordAutoCollect(player, credits);
@@ -277,7 +297,7 @@ void collect(Player& player, const DataNode& action)
             {"credits", credits},
             {"streak_bonus_pct", streakPercent},
             {"vip_bonus_pct", vipPercent},
-            {"friend_bonus_pct", 0},
+            {"friend_bonus_pct", friendPercent},
         }));
 }
 
