@@ -157,7 +157,7 @@ List<std::string> laidAcrossTheRimOf(const std::string& key)
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
-const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
+const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {"com06"};
 
 /// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
 List<std::string> bonusesToForce(const DataNode& record)

@@ -296,8 +296,7 @@ Routine Com06Pickem::pickMeAnimCallback()
     playState(item->animator, prefix + "_PickMe");
     Audio::play("FKPickMe");
     co_yield RuxoWaitForSeconds(PICK_ME_SECONDS);
-    // A pick meanwhile shows the item's prize: settling it then would bring its cover back over the prize.
-    if (isButtonAvailableToSelect(item) && item->animator && item->animator->isInState(prefix + "_PickMe"))
+    if (isButtonAvailableToSelect(item))
         playState(item->animator, prefix + "_Still");
 }
 
