@@ -1,3 +1,4 @@
+#include "bonus/BonusSpinPanel.h"
 #include "bonus/picking/PickGameButton.h"
 #include "core/json/JSON.h"
 #include "games/moon01/Moon01PickAndAddWildsToReelsModule.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/buttons/ClickMessage.h"
 #include "slots/data/SlotOutcome.h"
@@ -194,9 +196,13 @@ TEST_F(PickStageModulesTest, ThePickShowsItsWildsTheOthersFollowInOrderAndTheSta
     }
 }
 
-TEST_F(PickStageModulesTest, ALastSpinPickEndsTheRunBeforeItsSpin)
+TEST_F(PickStageModulesTest, ALastSpinPickEndsTheRunBeforeItsSpinAndTheCounterKeepsTheWildsAdded)
 {
     const auto module = attach<PickAndAddWildsToReelsModule>();
+    const Ref<BonusSpinPanel> panel = spawn<BonusSpinPanel>();
+    panel->spinCountLabel = spawn<RichText>();
+    panel->spinsRemainingLabel = spawn<RichText>();
+    module->totalWildsAdded = 20;
     host->setNumberOfFreespinsRemaining(5);
     nextPick(
         R"({"pick": {"wilds": 1, "last_spin": true, "wild_positions": [[1]]}, "reveals": [{"wilds": 2}, {"wilds": 3}]})");
@@ -204,6 +210,9 @@ TEST_F(PickStageModulesTest, ALastSpinPickEndsTheRunBeforeItsSpin)
     frames(1);
     module->pickButtonClicked(module->pickingObjects[0]);
     EXPECT_EQ(host->numberOfFreespinsRemaining(), 0);
+    // No spin count stands in the counter: it reads the twenty wilds of the run, not the spins left.
+    EXPECT_EQ(panel->spinCountLabel->text(), "20");
+    EXPECT_EQ(panel->spinsRemainingLabel->text(), Localize::textUpper("wilds_added"));
     EXPECT_TRUE(showsLastSpin(module->pickingObjects[0]));
     runToEnd(stage);
     EXPECT_FALSE(showsLastSpin(module->pickingObjects[1]));

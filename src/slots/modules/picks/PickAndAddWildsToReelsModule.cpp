@@ -152,7 +152,7 @@ Routine PickAndAddWildsToReelsModule::revealPicks(Ref<SceneObject> selectedButto
     const bool isLastSpin = pick && pick->getBool("picks.pick.last_spin", false);
 
     if (isLastSpin)
-        reelGame->setNumberOfFreespinsRemaining(0);
+        endFreeSpinsAfterThisSpin();
     showLastSpin(picked, isLastSpin, enabledLastSpinStyle);
     showNumber(picked, wildsToAdd, enabledNumberStyle);
     if (picked->revealNumberOutlineLabel) {

@@ -192,7 +192,7 @@ Routine PickAndAddWildsToReelsNewModule::revealPicks(Ref<PickAndAddWildsToReelsN
     showWildsToAdd();
     const bool isLastSpin = pick->getBool("picks.pick.last_spin", false);
     if (isLastSpin)
-        reelGame->setNumberOfFreespinsRemaining(0);
+        endFreeSpinsAfterThisSpin();
     showPickLabels(selectedButton, wildsToAdd, isLastSpin);
     playPickingObjectReveal(selectedButton, isLastSpin, true);
     co_yield RuxoWaitForSeconds(WAIT_BEFORE_REVEAL_OTHERS);

@@ -126,6 +126,12 @@ void PickedWildsDropModule::showWildsAdded(int total)
         panel->spinCountLabel->setText(CommonText::formatNumber(total));
 }
 
+void PickedWildsDropModule::endFreeSpinsAfterThisSpin()
+{
+    reelGame->setNumberOfFreespinsRemaining(0);
+    showWildsAdded(totalWildsAdded);
+}
+
 Routine PickedWildsDropModule::playReelFlashAnimation(int reelIndex)
 {
     if (reelIndex < reelFlashAnimators.count() && reelFlashAnimators[reelIndex])

@@ -76,6 +76,9 @@ protected:
     /// The free spins' counter holds the wilds added so far, never the spins left, which no pick tells before the
     /// last: its caption says so, and a spin's start, which counts a spin off, does not leave a spin count there.
     static void showWildsAdded(int total);
+    /// A last-spin pick: no spin is left after this one. Setting the count writes it into the counter, which goes on
+    /// telling the wilds added.
+    void endFreeSpinsAfterThisSpin();
 
     int wildsToAdd = 0;
     /// Never reset: the spin counter of the free spins shows how many wilds there are in all.
