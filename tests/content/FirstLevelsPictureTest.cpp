@@ -208,8 +208,6 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"genie01", {"✨", "🧞"}},
         {"geode01", {"💜"}},
         {"getaway01", {"✈", "🏔", "🏖", "🏝"}},
-        {"grandma01", {"✨"}},
-        {"grumpy01", {"🎁", "🎰", "💰"}},
         {"hi01", {"🪙"}},
         {"hol03", {"💋"}},
         {"jukebox01", {"🎤", "🐶", "🧸"}},
