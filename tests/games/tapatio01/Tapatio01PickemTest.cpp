@@ -66,8 +66,9 @@ TEST_F(Tapatio01PickemTest, BottlesCountOverTheRoundsAndTheThirdEndsItsRoundAndT
     EXPECT_TRUE(shows(1, 4, "Multiplier"));
     EXPECT_TRUE(shows(1, 5, "Coins"));
     ASSERT_EQ(game->currentStage, 2);
-    // The last round's win label stands where the template puts it, and the bottles are put away.
-    EXPECT_FALSE(game->endBonusAnimator->sceneObject()->isActiveSelf());
+    // Bottles count over every round, so the counter stays in sight through the last one, still full.
+    EXPECT_TRUE(game->endBonusAnimator->sceneObject()->isActiveSelf());
+    EXPECT_EQ(bottlesShownFound(), 3);
     pick(2, 7);
     EXPECT_EQ(amountOn(2, 7), credits(700));
     EXPECT_TRUE(game->inputEnabled);
@@ -92,6 +93,18 @@ TEST_F(Tapatio01PickemTest, TheThirdBottleOfTheLastRoundEndsTheBonusOnce)
     EXPECT_FALSE(game->inputEnabled);
     EXPECT_EQ(presenter->currentPayout, atBet(1200));
     EXPECT_EQ(amountOn(0, 4), credits(20));
+}
+
+TEST_F(Tapatio01PickemTest, ACounterSetToHideInTheLastRoundIsPutAwayThere)
+{
+    deal({{{R"({"end_round": true})"}, {}}, {{R"({"end_round": true})"}, {}}, {{R"({"credits": 100})"}, {}}});
+    game->hideEndAnimatorOnLastRound = true;
+    pick(0, 0);
+    ASSERT_EQ(game->currentStage, 1);
+    EXPECT_TRUE(game->endBonusAnimator->sceneObject()->isActiveSelf());
+    pick(1, 0);
+    ASSERT_EQ(game->currentStage, 2);
+    EXPECT_FALSE(game->endBonusAnimator->sceneObject()->isActiveSelf());
 }
 
 TEST_F(Tapatio01PickemTest, APickOfNothingIsLoggedAndSkippedAndTheNextEntryIsTaken)
