@@ -18,7 +18,18 @@ namespace {
 struct Shown {
     std::optional<int> spins;
     bool isCountOfSpins = true;
+    /// The wilds that a pick-and-add-wilds run has added, where the counter tells those.
+    std::optional<int> wilds;
 };
+
+std::optional<int> countIn(const std::string& text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return count;
+}
 
 Shown shownOnPanel()
 {
@@ -26,12 +37,11 @@ Shown shownOnPanel()
     if (!panel || !panel->spinCountLabel || !panel->spinsRemainingLabel
         || !panel->spinCountLabel->sceneObject()->isActive())
         return {};
-    if (panel->spinsRemainingLabel->text() != Localize::textUpper("spins_remaining"))
-        return {.isCountOfSpins = false};
-    const std::string& text = panel->spinCountLabel->text();
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size())
+    const std::string& caption = panel->spinsRemainingLabel->text();
+    const std::optional<int> count = countIn(panel->spinCountLabel->text());
+    if (caption == Localize::textUpper("wilds_added"))
+        return {.isCountOfSpins = false, .wilds = count};
+    if (caption != Localize::textUpper("spins_remaining") || !count)
         return {.isCountOfSpins = false};
     return {.spins = count};
 }
@@ -45,9 +55,16 @@ void SpinsLeftWatch::frame()
         if (isFollowing)
             ended();
         isIgnored = false;
+        lastWilds.reset();
         return;
     }
     const Shown shown = shownOnPanel();
+    // The wilds added only ever grow: no pick takes one away.
+    if (shown.wilds && lastWilds && *shown.wilds < *lastWilds) {
+        faults += "shows " + std::to_string(*shown.wilds) + " wilds added after " + std::to_string(*lastWilds) + "\n";
+    }
+    if (shown.wilds)
+        lastWilds = shown.wilds;
     if (!shown.isCountOfSpins) {
         // Endless spins, or a counter of something else: what it showed before was no count either.
         isFollowing = false;

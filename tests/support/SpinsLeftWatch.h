@@ -9,7 +9,7 @@ class FreeSpinGame;
 /// Follows the free spins' counter of spins left as the player reads it, frame by frame: it shows no more spins than
 /// the server has still to play, it rises only by spins that the server sent beyond those it first showed, and it reads
 /// 0 when the run ends. A counter under another caption (the wilds that a pick-and-add-wilds run has added) counts no
-/// spins, and neither does one that shows no number.
+/// spins, and neither does one that shows no number; the wilds added never fall.
 class SpinsLeftWatch {
 public:
     /// Call after each frame.
@@ -29,6 +29,7 @@ private:
     int last = 0;
     int risen = 0;
     bool isFaultNoted = false;
+    std::optional<int> lastWilds;
     std::string faults;
 };
 

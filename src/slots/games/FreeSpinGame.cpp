@@ -70,7 +70,7 @@ void FreeSpinGame::onCreate()
 void FreeSpinGame::setNumberOfFreespinsRemaining(int count)
 {
     _numberOfFreespinsRemaining = count;
-    if (const auto panel = BonusSpinPanel::instance(); panel && !endlessMode)
+    if (const auto panel = BonusSpinPanel::instance(); panel && !endlessMode && isCounterOfSpins)
         panel->spinCountLabel->setText(std::to_string(count));
 }
 

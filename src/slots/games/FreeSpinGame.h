@@ -46,6 +46,9 @@ public:
     bool hideFreeSpinPannel = false;
     bool shouldHideBonusGamePresenterWings = true;
     std::string spinsRemainingLabelLocalizationKey = "spins_remaining";
+    /// The panel's counter tells the spins left. A module that counts something else there (the wilds that the picks
+    /// have added) clears it: the spins are still counted, and not written over what it shows.
+    bool isCounterOfSpins = true;
     bool hasLingeringMutations = true;
     /// The stagger between the starts of the reels, where a machine has one; a negative value means the game data's.
     float reelDelay = -1;

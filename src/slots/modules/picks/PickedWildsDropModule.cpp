@@ -18,6 +18,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
 
 #include <cmath>
@@ -49,6 +50,12 @@ void PickedWildsDropModule::describe(Description<PickedWildsDropModule>& type)
 void PickedWildsDropModule::onCreate()
 {
     SlotModule::onCreate();
+    // The counter tells the wilds from the moment the panel opens, before the first pick, and a spin's start, which
+    // counts a spin off, writes no count of spins over them.
+    if (const auto freeSpins = reelGame.as<FreeSpinGame>()) {
+        freeSpins->spinsRemainingLabelLocalizationKey = "wilds_added";
+        freeSpins->isCounterOfSpins = false;
+    }
     isSymbolDroppedOnReel.assign(reelFlashAnimators.count(), false);
     pickMeController.emplace(minPickMeTime, maxPickMeTime,
         CoroutineRepeater::CoroutineCallback{this, &PickedWildsDropModule::pickMeAnimCallback});

@@ -76,8 +76,7 @@ protected:
     /// The free spins' counter holds the wilds added so far, never the spins left, which no pick tells before the
     /// last: its caption says so, and a spin's start, which counts a spin off, does not leave a spin count there.
     static void showWildsAdded(int total);
-    /// A last-spin pick: no spin is left after this one. Setting the count writes it into the counter, which goes on
-    /// telling the wilds added.
+    /// A last-spin pick: no spin is left after this one, and the counter goes on telling the wilds added.
     void endFreeSpinsAfterThisSpin();
 
     int wildsToAdd = 0;
