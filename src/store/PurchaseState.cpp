@@ -192,14 +192,27 @@ void PurchaseState::endWithCancel()
 
 void PurchaseState::closeWaitingNotice()
 {
-    const Shared<Dict> notice = std::exchange(waitingNotice, nullptr);
+    if (const Ref<DialogBase> notice = findWaitingNotice())
+        Dialog::close(notice);
+    waitingNotice = nullptr;
+}
+
+Ref<DialogBase> PurchaseState::findWaitingNotice() const
+{
     const Held<Dialog> stack = Dialog::instance();
-    if (!notice || !stack)
-        return;
-    for (const Held<DialogBase>& dialog : List(stack->dialogStack)) {
-        if (dialog && dialog->dialogArgs == notice)
-            return Dialog::close(Ref<DialogBase>(dialog));
+    if (!waitingNotice || !stack)
+        return nullptr;
+    for (const Held<DialogBase>& dialog : stack->dialogStack) {
+        if (dialog && dialog->dialogArgs == waitingNotice)
+            return Ref<DialogBase>(dialog);
     }
+    return nullptr;
+}
+
+Ref<DialogBase> PurchaseState::openWaitingNotice() const
+{
+    const Ref<DialogBase> notice = findWaitingNotice();
+    return notice && notice == Dialog::current() ? notice : nullptr;
 }
 
 void PurchaseState::endTransactionPending()

@@ -66,6 +66,10 @@ struct PurchaseState {
 
 private:
     void buildRef(const Request& request);
+    /// The waiting notice that this purchase put up, while it is open.
+    Ref<DialogBase> findWaitingNotice() const;
+    /// The same, while it is the dialog on top.
+    Ref<DialogBase> openWaitingNotice() const;
 
     /// The waiting notice's arguments, which tell it apart among the open dialogs.
     Shared<Dict> waitingNotice;

@@ -10,6 +10,8 @@
 #include "dialogs/Dialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
+#include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "sdk/analytics/UAWrapper.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
@@ -86,7 +88,7 @@ void noteCrossPromotionUnlock(const PurchaseEvent& event)
     LobbyGame::skuGameUnlock = game;
 }
 
-/// Asks the dialog that started the purchase whether this manager shall credit it, and closes what is on top.
+/// Asks the dialog that started the purchase whether this manager shall credit it, and closes that dialog if so.
 bool shouldCredit(const Ref<DialogBase>& clickedDialog, const Shared<JSON>& data)
 {
     bool credit = true;
@@ -95,9 +97,6 @@ bool shouldCredit(const Ref<DialogBase>& clickedDialog, const Shared<JSON>& data
         if (credit)
             Dialog::close(dialog);
     }
-    // After a restart no dialog of the purchase is left to close.
-    if (Dialog::isShowing())
-        Dialog::close();
     return credit;
 }
 
@@ -120,18 +119,48 @@ void addCredits(const PurchaseEvent& event, const std::string& mismatchError)
     credits->add(amount, "purchase", true, false);
 }
 
-void showConfirmation(const PurchaseEvent& event, const Shared<JSON>& data, std::string& packageKeyForLogs)
+/// Both confirmations open over the waiting notice, which they find still up. Gives the arguments of the one that
+/// stacks by them.
+Shared<Dict> showConfirmation(const PurchaseEvent& event, const Shared<JSON>& data, std::string& packageKeyForLogs)
 {
     if (event.type == RAINY_DAY_EVENT) {
         if (RainyDay::package)
             packageKeyForLogs = RainyDay::package->keyName;
         RainyDayBuyConfirmDialog::showDialog(event.credits, event.eventId);
-        return;
+        return nullptr;
     }
-    BuyCreditsConfirmationDialog::showDialog(Dict::create(D::BONUS_CREDITS, int64_t{event.vipCredits}, D::TOTAL_CREDITS,
+    const Shared<Dict> args = Dict::create(D::BONUS_CREDITS, int64_t{event.vipCredits}, D::TOTAL_CREDITS,
         int64_t{event.credits}, D::PACKAGE_KEY, event.packageKey, D::VIP_POINTS, event.vipPoints, D::DATA, data,
         D::BASE_CREDITS, event.premiumCredits, D::BONUS_PERCENT, event.bonusPercent, D::SALE_BONUS_PERCENT,
-        event.saleBonusPercent, D::VIP_BONUS_PERCENT, event.vipBonusPercent));
+        event.saleBonusPercent, D::VIP_BONUS_PERCENT, event.vipBonusPercent, D::STACK, true);
+    BuyCreditsConfirmationDialog::showDialog(args);
+    return args;
+}
+
+/// The longest that the waiting notice stays for a confirmation that does not come over it, such as one whose
+/// creation failed; it then leaves as any notice does.
+constexpr float LONGEST_WAIT_FOR_CONFIRMATION_SECONDS = 5;
+
+/// Closes the waiting notice once the confirmation stands over it, hidden, so that the dim and a dialog hold from the
+/// one to the other: closed first, the notice slid out and the dim faded before the confirmation came, and for a
+/// moment the player saw the bare lobby. The confirmation then stacks no more, so that the offer it hands its
+/// arguments on to queues behind what waits.
+Routine closeOnceCovered(Ref<DialogBase> notice, Shared<Dict> confirmation)
+{
+    float waited = 0;
+    while (notice) {
+        // Covered, it goes as the confirmation opens, while that takes no taps yet.
+        const bool isCovered = Dialog::current() != notice;
+        if (isCovered || (!Dialog::isAnimating() && waited > LONGEST_WAIT_FOR_CONFIRMATION_SECONDS)) {
+            if (confirmation)
+                confirmation->set(D::STACK, false);
+            Dialog::close(notice);
+            co_return;
+        }
+        if (!isCovered)
+            waited += Time::delta();
+        co_yield nullptr;
+    }
 }
 
 } // namespace
@@ -151,16 +180,23 @@ void PurchaseState::credit(const Shared<JSON>& data, const std::string& mismatch
     }
 
     purchaseInProgress = false;
-    const bool isCredited = shouldCredit(clickedDialog, data);
-    // What was on top went with the credit: the waiting notice, or the notice that the store took long.
+    const bool isConfirmed = shouldCredit(clickedDialog, data) && event.credits > 0;
+    // What is on top goes with the credit: the waiting notice, or the notice that the store took long, or after a
+    // restart whatever shows. The waiting notice of this purchase stays until its confirmation covers it.
+    const Ref<DialogBase> notice = isConfirmed ? openWaitingNotice() : nullptr;
+    if (!notice && Dialog::isShowing())
+        Dialog::close();
     waitingNotice = nullptr;
     if (event.vipPoints > 0)
         SlotsPlayer::instance()->addVIPPoints(event.vipPoints);
     std::string packageKeyForLogs = event.itemKey;
-    if (event.credits > 0 && isCredited) {
+    Shared<Dict> confirmation;
+    if (isConfirmed) {
         addCredits(event, mismatchError);
-        showConfirmation(event, data, packageKeyForLogs);
+        confirmation = showConfirmation(event, data, packageKeyForLogs);
     }
+    if (notice)
+        RoutineRunner::instance()->StartCoroutine(closeOnceCovered(notice, confirmation));
 
     if (event.amount > 0)
         UAWrapper::Instance()->TrackPurchase(

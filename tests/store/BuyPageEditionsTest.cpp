@@ -306,7 +306,7 @@ TEST_F(BuyPageEditionsTest, AWidgetSaleRowShowsItsPackageHidesOneThatCannotBeSol
     row->purchasePackage();
     waitFor("the store's sheet", [] { return showsText("No money is charged."); });
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     EXPECT_EQ(server.credits(), before + 132'000);
     tap("Sizer/Ok");
     seconds(2);

@@ -83,7 +83,7 @@ public:
         tap(button);
         waitFor("the store's sheet", [] { return showsText("No money is charged."); });
         tap("Sheet/Buy");
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        waitForDialog("buy_credits_confirm");
         EXPECT_EQ(server.credits(), bought);
         tap("Sizer/Ok");
         // The first purchase makes the player a VIP member, which is announced over the machine.
@@ -199,7 +199,7 @@ TEST_F(BuyPageTest, AVipMemberIsPaidAndShownTheBonusThatTheRowPromises)
     tap("6 Buy Option");
     waitFor("the store's sheet", [] { return showsText("No money is charged."); });
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     seconds(1);
     screenshot("vip_purchase_confirmation.png");
     EXPECT_TRUE(showsText("YOU GOT 44,000 COINS"));
@@ -426,7 +426,7 @@ TEST_F(BuyPageTest, APopcornSaleOffersItsPackagesAndBuysOneWithItsSale)
     tap("Options/Two");
     waitFor("the store's sheet", [] { return showsText("No money is charged."); });
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     // 260,000 coins and the row's 10 percent, doubled by the sale.
     EXPECT_EQ(server.credits(), before + 572'000);
     tap("Sizer/Ok");

@@ -47,7 +47,7 @@ TEST_F(CreditPurchaseTest, TheBalanceIsBroughtToTheServersTotalAndTheConfirmatio
         EXPECT_EQ(credits()->amount, before + expected.serverExtra);
         EXPECT_EQ(SlotsPlayer::instance()->vipPoints, points + 300);
         EXPECT_EQ(NewEconomyManager::purchase.purchasesFailedWaiting, 0);
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        waitForDialog("buy_credits_confirm");
         EXPECT_TRUE(showsText("YOU GOT 500 COINS"));
         closeDialogs();
     }
@@ -74,7 +74,7 @@ TEST_F(CreditPurchaseTest, ClosingTheConfirmationInAMachineLeavesTheRatingForThe
     openMachine("orchard01");
     RateMe::pendingPurchasePrompt = false;
     NewEconomyManager::creditPurchase(JSON::parse(purchaseEvent(500)));
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     tap("Sizer/Ok");
     waitFor("the close", [] { return !Dialog::isShowing(); });
     EXPECT_TRUE(RateMe::pendingPurchasePrompt);

@@ -189,7 +189,7 @@ TEST_F(EconomyPurchaseGameTest, ARestartAfterARefusedFinishCreditsOnceAndWarnsOf
     restart();
     // The grant's event reaches the game with the login, whose balance already holds it: the player is shown the
     // purchase, credited once.
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     seconds(1.5);
     screenshots("economy_purchase_after_restart");
     EXPECT_EQ(clientCredits(), granted);

@@ -104,7 +104,7 @@ TEST_F(PurchaseFlowTest, APurchaseTellsTheServerWhereItCameFromAndAcknowledgesWh
     screenshot("purchase_waiting.png");
     ASSERT_TRUE(validate("order-1"));
     complete("order-1");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     seconds(1);
     screenshot("purchase_confirmation.png");
 

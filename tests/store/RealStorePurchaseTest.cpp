@@ -41,7 +41,7 @@ public:
 
     void waitForConfirmation()
     {
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        waitForDialog("buy_credits_confirm");
     }
 
     static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }

@@ -20,7 +20,7 @@ public:
         tap(path);
         waitFor("the store's sheet", [] { return showsText("No money is charged."); });
         tap("Sheet/Buy");
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        waitForDialog("buy_credits_confirm");
         tap("Sizer/Ok");
         waitFor("the purchase to end", [] {
             return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";

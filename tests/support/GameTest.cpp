@@ -266,7 +266,7 @@ void GameTest::buyCoinsThroughEconomy()
     waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
     PurchasablePackage::find("coins_5")->makePurchase();
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     tap("Sizer/Ok");
     waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
 }

@@ -24,8 +24,9 @@ void RainyDayBuyConfirmDialog::describe(Description<RainyDayBuyConfirmDialog>& t
 
 void RainyDayBuyConfirmDialog::showDialog(int64_t credits, const std::string& eventId)
 {
-    Dialog::instance()->showDialogAfterDownloadingTextures(
-        DIALOG_TYPE, BG_IMAGE_PATH, Dict::create(D::TOTAL_CREDITS, credits, D::EVENT_ID, eventId), false, false);
+    // It opens over the purchase's waiting notice, which leaves once covered.
+    Dialog::instance()->showDialogAfterDownloadingTextures(DIALOG_TYPE, BG_IMAGE_PATH,
+        Dict::create(D::TOTAL_CREDITS, credits, D::EVENT_ID, eventId, D::STACK, true), false, false);
 }
 
 void RainyDayBuyConfirmDialog::init()

@@ -43,7 +43,8 @@ TEST_F(PurchaseJackpotTest, APurchaseThatWinsTheJackpotIsPaidOnCollectAndTheCred
     enter(R"({"every": 1, "growth_per_second": 0})");
     buyFromThePage();
     waitFor("the win", isWinShowing);
-    EXPECT_EQ(textOf("Sizer/Amount"), "2,000,000");
+    // It opens over the purchase's confirmation, which has an amount of its own.
+    EXPECT_EQ(textOf("Buy Credits Progressive Win/Sizer/Amount"), "2,000,000");
     screenshots("buy_credits_progressive_win");
     const int64_t beforeCollect = clientCredits();
     tap("Sizer/Collect");
@@ -58,7 +59,7 @@ TEST_F(PurchaseJackpotTest, AJackpotTakenByAnotherPurchaseIsToastedAndAnotherJac
 {
     enter(R"({"every": 0, "taken_every": 1, "growth_per_second": 0})");
     buyFromThePage();
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     // Notices wait for the dialogs to go.
     closeDialogs();
     waitForText("A PURCHASE JUST TOOK THE JACKPOT!", 30);

@@ -46,7 +46,7 @@ TEST_F(StarterDialogTest, TheOfferOpensFromTheTopBarAndBuysItsPackageOnce)
     EXPECT_EQ(StoreSheet::shown()->title->text(), "Starter Pack");
     EXPECT_EQ(StoreSheet::shown()->price->text(), "$4.99");
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     EXPECT_EQ(server.credits(), before + 240'000);
     EXPECT_EQ(clientCredits(), server.credits());
     EXPECT_FALSE(StarterDialog::isActive());

@@ -68,7 +68,7 @@ TEST_F(TargetedSaleTest, TheMessageOpensTheOfferAndItsPurchaseCreditsTheServersT
     tap("Sizer/Buy");
     waitFor("the store's sheet", [] { return showsText("No money is charged."); });
     tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     EXPECT_EQ(server.credits(), before + 390'000);
     EXPECT_EQ(clientCredits(), server.credits());
     expectNoCorrection();

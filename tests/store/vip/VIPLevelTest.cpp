@@ -137,7 +137,7 @@ TEST_F(VIPLadderGameTest, APurchasesPointsRaiseTheLevelThatTheBadgeAndTheStatusS
     // A package of 5 dollars brings 500 points, which passes the 150 of the second level.
     platform::StoreBilling::current().asksPlayer = false;
     PurchasablePackage::find("coins_5")->makePurchase();
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    waitForDialog("buy_credits_confirm");
     waitFor("the level-up", [player] { return player->vipNewLevel == 1; });
 
     NetworkAction::getVipStatus();
