@@ -298,12 +298,21 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 // The first screens a player meets draw their pictures in the house's style: the login screen's logo showed a stock
 // crown, cherries, diamond and clover, and its offer a stock gift, two people and a phone; the lobby's bar a stock
 // hugging face, gift, film clapper and flame, its locked tiles a stock padlock, the VIP room's early-access machine a
-// stock chain and lock, and the list of friends a stock love letter. The tiles and panels that each lays out at play
-// are walked with it.
-TEST_F(FirstLevelsPictureTest, TheLoginScreenAndTheLobbyShowNoStockPicture)
+// stock chain and lock, and the list of friends a stock love letter. The buy page's packages showed a stock coin, money
+// bags, diamond, crown and trophy, its perks a stock stopwatch, star and medal, and the offer after a purchase a stock
+// Ferris wheel. The tiles, packages and panels that each lays out at play are walked with it.
+TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPicture)
 {
-    for (const char* name : {"Templates/WidgetRoot/Login Panel", "Templates/WidgetRoot/Loading Panel",
-             "Templates/Lobby/Lobby Main Panel", "Templates/Lobby/Lobby VIP Panel"}) {
+    for (const char* name :
+        {"Templates/WidgetRoot/Login Panel", "Templates/WidgetRoot/Loading Panel", "Templates/Lobby/Lobby Main Panel",
+            "Templates/Lobby/Lobby VIP Panel", "Templates/Dialogs/Buy Page/Buy Credits JXT",
+            "Templates/Dialogs/Buy Page/Need Credits JXT", "Templates/Dialogs/Buy Page/Need Credits Three JXT",
+            "Templates/Dialogs/Buy Page/Sale JXT", "Templates/Dialogs/Buy Page/Happy Hour Sale JXT",
+            "Templates/Dialogs/Buy Page/Comeback Sale JXT", "Templates/Dialogs/Buy Page/Buy Page Perk",
+            "Templates/Dialogs/Generic Dialog", "Templates/Dialogs/Purchases/Buy Credits Confirm",
+            "Templates/Dialogs/Purchases/Buy Credits Confirm New", "Templates/Dialogs/Purchases/Buy Credits Multiplier",
+            "Templates/Dialogs/Purchases/Buy Credits Twice", "Templates/Dialogs/Purchases/Buy Credits Progressive Win",
+            "Templates/Dialogs/Rainy Day/Rainy Day Buy Confirm"}) {
         const Ref<SceneObject> original = Templates::load(name);
         ASSERT_TRUE(original) << name;
         std::set<std::string> found;
