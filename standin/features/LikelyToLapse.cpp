@@ -96,10 +96,18 @@ void selectGame(Player& player, const DataNode& action)
 {
     if (!isEnabled(player))
         throw Refusal("The likely-to-lapse event is off.");
-    DataNode& event = eventOf(player);
     const std::string game = action.get("game_key").asString();
     if (game.empty())
         throw Refusal("No machine was chosen.");
+    // The pick opens its machine, so it must be one that the event's lobby offers: a machine of the main lobby that
+    // is not still to come, not one of the VIP room's or of another room.
+    const Content& content = player.world.content;
+    const DataNode& lobby = content.machines().get(game).get("lobby");
+    if (lobby.isNull() || !lobby.get("vip_level").isNull() || !lobby.get("room").isNull()
+        || lobby.get("unlock_mode").asString() == "coming_soon"
+        || content.table("lobby")["early_access"].asString() == game)
+        throw Refusal("The event does not offer the machine " + game + ".");
+    DataNode& event = eventOf(player);
     if (!event.get("game_key").asString().empty())
         throw Refusal("A machine is chosen already.");
     event["game_key"] = game;

@@ -103,14 +103,13 @@ std::optional<std::string> MachineAccess::whyClosed(const Player& player, const 
 {
     const std::string& key = record.key();
     // What the server itself has opened for good (a choice of unlocks, our other app, a tester's key) stays open.
-    if (isPermanentlyOpen(player, key))
+    // The likely-to-lapse event's lobby offers every machine of the main lobby, so its pick opens any of them.
+    if (isPermanentlyOpen(player, key) || LikelyToLapse::hasPicked(player, key))
         return std::nullopt;
     // A machine that another of our apps promotes opens only with that app, whatever else holds.
     const DataNode& promoter = record["lobby"]["xpromo"]["app"];
     if (!promoter.isNull())
         return "The machine " + key + " opens with the app " + promoter.asString() + ".";
-    if (LikelyToLapse::hasPicked(player, key))
-        return std::nullopt;
     return whyLocked(player, record);
 }
 

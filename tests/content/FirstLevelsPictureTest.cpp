@@ -263,7 +263,8 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
 // level's share, the VIP's and the streak's with drawings of its own, where a stock tick, star, diamond and flame
 // stood. The path to riches' boulevard is drawn by night in its navy and gold, its Ferris wheel, towers, moon,
 // lanterns, the player's pin and the locked stops among them, and the charms', tournaments' and challenges' dialogs
-// show the house's clover, gift, medals, crown, trophy and stopwatch, where stock ones stood.
+// show the house's clover, gift, medals, crown, trophy and stopwatch, where stock ones stood. The Sweet Surprize's
+// lobby marks the machine picked with a drawn tick, and its gift on the picked tile and the spin panel is drawn too.
 TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
     List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD",
@@ -281,6 +282,9 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
             "Campaigns/LTL Over", "Campaigns/Robust Challenges Ended", "Daily Bonus/Reduced Time Base",
             "Daily Bonus/Super Streak", "Campaigns/Robust Challenges MOTD", "Campaigns/Robust Challenges Complete"})
         names.push_back(std::string("Templates/Dialogs/") + dialog);
+    for (const char* piece : {"LikelyToLapse Lobby Select Info", "LikelyToLapse Lobby Machine Select",
+             "LikelyToLapse Lobby Progress Icon", "Likely To Lapse SpinPanel Icon"})
+        names.push_back(std::string("Features/LikelyToLapse/Templates/") + piece);
     for (const char* theme : {"Vault", "Carnival"}) {
         for (const char* dialog : {"Announcement", "Map", "Game"})
             names.push_back(std::string("Templates/Dialogs/Race To Riches/") + dialog + " " + theme);

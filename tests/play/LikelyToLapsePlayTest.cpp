@@ -8,15 +8,19 @@
 #include "core/scene/colors/CommonColor.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/campaigns/LTLDialogProgress.h"
 #include "features/campaigns/LTLInGameIcon.h"
 #include "features/campaigns/LTLLobbyMachineSelect.h"
 #include "features/campaigns/LTLLobbySelectInfo.h"
 #include "features/campaigns/LikelyToLapse.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "lobby/MainLobby.h"
+#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "lobby/options/LobbyOptionButtonActive.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -33,6 +37,7 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
+#include "tests/support/ScreenRows.h"
 
 namespace casino {
 
@@ -157,6 +162,70 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     waitFor("the gift", [] { return Dialog::currentTypeKey() == "mystery_gift"; });
     screenshot("campaigns/ltl_gift.png");
     closeDialogs();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+// The lobby in which the player picks the machine: the panel in the bottom bar's place covers none of the shown tiles'
+// buttons at 16:9 and at 4:3, where it cut the themed lobby's ENTER and the marks, and a machine that our other app
+// promotes shows open as the panel says every machine is, where it turned to its padlock and "TAP TO LEARN HOW";
+// picked, it is played, where its PLAY offered our other app and left the event on a machine that could not be spun.
+TEST_F(LikelyToLapsePlayTest, TheChoosingLobbyShowsEveryTileWholeAndOpenAndPlaysAPromotedMachinePicked)
+{
+    server.overrideTables(DataNode::parse(eventTables(0)));
+    startToLobby();
+    closeDialogs();
+    const auto event = LikelyToLapse::instance();
+    ASSERT_TRUE(event && event->lobbySelectInfo);
+    const Ref<SceneObject> footer = event->lobbySelectInfo->sceneObject()->find("Offset/Back");
+    const Shared<LobbyOption> promoted =
+        LobbyOption::activeGameOptionInLobby(LobbyGame::find("gen01"), LobbyInfo::Type::MAIN);
+    ASSERT_TRUE(promoted && promoted->button);
+    const Ref<LobbyOptionButtonActive> promotedTile =
+        promoted->button->sceneObject()->component<LobbyOptionButtonActive>();
+    ASSERT_TRUE(promotedTile);
+    seconds(1);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(5);
+        screenshot("campaigns/ltl_choosing_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> panel = screenAreaOf(footer);
+        ASSERT_TRUE(panel);
+        EXPECT_GE(panel->min().y, -1) << "The panel runs off the foot.";
+        int whole = 0;
+        for (const Ref<LobbyOptionButton>& tile :
+            MainLobby::jxt()->scroller->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
+            const Ref<SceneObject> body = tile->sceneObject()->find("Body/Case");
+            const std::optional<Bounds> area = screenAreaOf(body ? body : tile->sceneObject());
+            // The tiles of the rows that show above the panel; those below it slide under it as under the bar.
+            if (!area || area->min().y < panel->max().y - area->size.y / 2 || area->min().y > Screen::height())
+                continue;
+            ++whole;
+            for (const Ref<Transform>& part : tile->componentsInChildren<Transform>()) {
+                const std::string name = part->sceneObject()->name();
+                if (name != "Plate" && name != "Select" && name != "Check")
+                    continue;
+                const std::optional<Bounds> shown = screenAreaOf(part->sceneObject());
+                if (shown)
+                    EXPECT_GE(shown->min().y, panel->max().y - 1)
+                        << part->sceneObject()->path() << " lies under the panel";
+            }
+        }
+        EXPECT_GE(whole, 4);
+    }
+    Screen::setSize({1280, 720});
+    frames(2);
+    EXPECT_FALSE(promotedTile->sceneObject()->find("Body/Message")->isActive())
+        << "The promoted machine still tells how to unlock it.";
+
+    markerOf("gen01")->onSelectButtonPressed();
+    frames(3);
+    screenshot("campaigns/ltl_choosing_picked.png");
+    event->lobbySelectInfo->onPlayButtonPressed();
+    waitFor("the promoted machine", [] { return GameState::gameKey() == "gen01" && isMachineIdle(); });
+    spinALoss("gen01");
+    EXPECT_EQ(event->spinProgress, 1);
     settle();
     EXPECT_EQ(credits(), server.credits());
 }

@@ -89,6 +89,19 @@ TEST_F(ForgedRequestsTest, ASpinOnAMachineNotOpenToThePlayerIsRefusedUntilItOpen
     expectSpun(spinOf("candy01"));
 }
 
+// The Sweet Surprize's pick opens its machine, so only a machine that its lobby offers may be picked: any of the main
+// lobby's, one that our other app promotes among them, and none of the VIP room's or of the themed lobby's.
+TEST_F(ForgedRequestsTest, TheSweetSurprizeIsPickedOnlyFromTheMainLobbyAndOpensThePick)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"likely_to_lapse": {"enabled": true}}})"));
+    for (const char* machine : {"temple01", "orbit01", "cove01", "nosuch01"})
+        expectRefused("ltl_reengagement_game_select", DataNode::object({{"game_key", machine}}),
+            "does not offer the machine " + std::string(machine));
+    expectRefused("slots_spin15", spinOf("gen01"), "opens with the app pqn");
+    client.act("ltl_reengagement_game_select", DataNode::object({{"game_key", "gen01"}}));
+    expectSpun(spinOf("gen01"));
+}
+
 TEST_F(ForgedRequestsTest, EveryWayThatTheGameOpensAMachineOpensItsSpins)
 {
     const auto expectOpenedBy = [&](const char* machine, const std::function<void()>& open) {

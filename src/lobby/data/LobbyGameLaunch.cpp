@@ -81,7 +81,9 @@ LobbyGame::LaunchResult LobbyGame::tryLaunch(bool logStats)
         args->merge(D::OPTION1, Localize::textUpper("update"), D::OPTION2, Localize::textUpper("not_now"));
         args->merge(D::CALLBACK, Answer{this, &LobbyGame::updateCallback});
         GenericDialog::showDialog(args);
-    } else if (xp->isSkuGameUnlock) {
+    } else if (xp->isSkuGameUnlock && !LikelyToLapse::isGameLTLUnlocked(keyName)) {
+        // A machine that the likely-to-lapse event lets the player choose is the event's to open, as its lobby
+        // promised; only outside the event does it wait for our other app.
         if (!checkSkuGameUnlock(true))
             MOTDFramework::showMOTD(xp->xpromoTarget + "_game_unlock_" + keyName);
     } else if (isUnlocked || LikelyToLapse::isGameLTLUnlocked(keyName)) {

@@ -104,6 +104,13 @@ void LobbyOptionButtonActive::setupLTL(Shared<LobbyOption> forOption)
     }
 }
 
+bool LobbyOptionButtonActive::isOpenedByEvent() const
+{
+    const Shared<LikelyToLapse> event = LikelyToLapse::instance();
+    return event && game()
+        && (!event->isSlotGameSelected || (LikelyToLapse::isActive() && event->gameKey == game()->keyName));
+}
+
 void LobbyOptionButtonActive::refresh()
 {
     if (!option)

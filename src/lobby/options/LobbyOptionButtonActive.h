@@ -55,6 +55,9 @@ public:
 protected:
     void update() override;
 
+    /// A likely-to-lapse event lets the player choose any machine, and then keeps the chosen one open.
+    bool isOpenedByEvent() const;
+
     Ref<SceneObject> frameSparkle;
     Ref<SceneObject> sneakPreviewIcon;
     Ref<SceneObject> newGameEffect;

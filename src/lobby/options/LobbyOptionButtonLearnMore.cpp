@@ -68,7 +68,7 @@ void LobbyOptionButtonLearnMore::imageTextureLoaded(Shared<Texture> texture, Sha
 
 Routine LobbyOptionButtonLearnMore::animateFlipbook()
 {
-    for (bool isMainSide = true;; isMainSide = !isMainSide) {
+    for (bool isMainSide = true;; isMainSide = !isMainSide || !showsHowToUnlock()) {
         showMessage(isMainSide);
         image->setActive(isMainSide);
         learnMoreImage->setActive(!isMainSide);

@@ -30,10 +30,16 @@ void LobbyOptionButtonLearnMore3D::update()
     LobbyOptionButtonPromoted::update();
     if (!screenTexture || !learnMoreTexture || !cycleTimer->isExpired())
         return;
+    cycleTimer->startTimer(flipDur);
+    if (!showsHowToUnlock()) {
+        isShowingMainTexture = true;
+        screenMaterial()->setMainTexture(screenTexture);
+        showMessage(true);
+        return;
+    }
     isShowingMainTexture = !isShowingMainTexture;
     screenMaterial()->setMainTexture(isShowingMainTexture ? screenTexture : learnMoreTexture);
     showMessage(isShowingMainTexture);
-    cycleTimer->startTimer(flipDur);
 }
 
 } // namespace casino

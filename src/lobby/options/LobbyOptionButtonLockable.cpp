@@ -55,10 +55,4 @@ bool LobbyOptionButtonLockable::isLocked() const
     return !game()->isUnlocked && !SlotsPlayer::instance()->isUnlockAllGames();
 }
 
-bool LobbyOptionButtonLockable::isOpenedByEvent() const
-{
-    const Shared<LikelyToLapse> event = LikelyToLapse::instance();
-    return event && (!event->isSlotGameSelected || (LikelyToLapse::isActive() && event->gameKey == game()->keyName));
-}
-
 } // namespace casino

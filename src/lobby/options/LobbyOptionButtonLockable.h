@@ -26,10 +26,6 @@ public:
 
 protected:
     bool isLocked() const;
-
-private:
-    /// A likely-to-lapse event lets the player choose any machine, and then keeps the chosen one open.
-    bool isOpenedByEvent() const;
 };
 
 } // namespace casino

@@ -33,8 +33,17 @@ void LobbyOptionButtonPromoted::setup(Shared<LobbyOption> newOption, int newPage
         DisplayAsset::loadTextureFromBundle(folder + file, {this, &LobbyOptionButtonPromoted::imageTextureLoaded}));
 }
 
+void LobbyOptionButtonPromoted::setupLTL(Shared<LobbyOption> forOption)
+{
+    LobbyOptionButtonActive::setupLTL(forOption);
+    // The event's choice is made, so a machine that it no longer opens tells again how to unlock it.
+    if (game())
+        showMessage(true);
+}
+
 void LobbyOptionButtonPromoted::showMessage(bool isMainSide)
 {
+    messageSdfText->sceneObject()->setActive(showsHowToUnlock());
     const int side = isMainSide ? 1 : 2;
     const std::string key = formatText(MESSAGE_FORMAT, game()->xp->xpromoTarget, game()->keyName, side);
     // A machine whose own messages have not been written yet says what every such machine says.

@@ -22,10 +22,15 @@ public:
 
     using LobbyOptionButton::setup;
     void setup(Shared<LobbyOption> newOption, int newPage, float width, float height) override;
+    void setupLTL(Shared<LobbyOption> forOption) override;
 
 protected:
     virtual void imageTextureLoaded(Shared<Texture> texture, Shared<Dict> data) {}
 
+    /// Whether the tile tells how to unlock its machine: not while a likely-to-lapse event opens it, when it shows
+    /// the machine's own art alone, as every other machine open to the event does.
+    bool showsHowToUnlock() const { return !isOpenedByEvent(); }
+    /// Shows one side's message, or none while the tile does not tell how to unlock its machine.
     void showMessage(bool isMainSide);
 
     /// Seconds for each side.
