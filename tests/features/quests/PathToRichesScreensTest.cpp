@@ -457,21 +457,51 @@ TEST_F(PathToRichesScreensTest, TheLitWedgeCarriesItsMultiplierIntoTheWheelBesid
     closeDialogs();
 }
 
-// A node met during autospins ends the run there, its dialog before the player with the reels at rest, where a
-// challenge mission's completion lets the run go on.
-TEST_F(PathToRichesScreensTest, ANodeMetUnderAutospinEndsTheRunAtItsDialog)
+// A node met during autospins ends the run there, as its milestone stops the spin, where a challenge mission's
+// completion lets the run go on: its dialog waits before the player with the reels at rest, its first press flies the
+// node's wedge into the final wheel and its second collects the prize; then You Won! for a prize that is not coins,
+// and the board, which walks on to the next node. No spin is wagered along the way or after, until the player spins
+// again. The first node takes two spins of the run, the fourth one.
+TEST_F(PathToRichesScreensTest, ANodeMetUnderAutospinEndsTheRunAndLeadsThroughTheScreensOfItsPrize)
 {
-    startOnPath(*this, 0);
-    openMachine("orchard01");
-    waitFor("the machine", isMachineIdle);
-    server.force("orchard01", "loss");
-    startTenAutospins();
-    waitForDialog("ptr_challenge_progress");
-    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0);
-    const int64_t creditsBefore = server.credits();
-    seconds(5);
-    EXPECT_EQ(server.credits(), creditsBefore) << "No spin is wagered behind the node's dialog.";
-    closeDialogs();
+    struct Case {
+        int inventory;
+        DataNode nodes;
+        List<std::string> screens;
+    };
+    for (const Case& met : {Case{0, testing_path::tenNodes(), {"ptr_challenge_progress", "ptr_game_board"}},
+             Case{3, withOneSpinNode(4, "xp", 700), {"ptr_challenge_progress", "ptr_you_won", "ptr_game_board"}}}) {
+        SCOPED_TRACE(met.inventory);
+        startOnPath(*this, met.inventory, 7 * 86400, met.nodes);
+        openMachine("orchard01");
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", "loss");
+        startTenAutospins();
+        waitForDialog("ptr_challenge_progress");
+        EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0);
+        const int64_t creditsBefore = server.credits();
+        seconds(5);
+        EXPECT_EQ(server.credits(), creditsBefore) << "A spin was wagered behind the node's dialog.";
+        List<std::string> screens{Dialog::currentTypeKey()};
+        pressOk();
+        seconds(2.5);
+        EXPECT_EQ(Dialog::currentTypeKey(), "ptr_challenge_progress") << "The wedge's flight is the dialog's own.";
+        pressOk();
+        while (screens.back() != "ptr_game_board" && screens.count() < 5) {
+            waitFor("the next screen", [&] {
+                return Dialog::isShowing() && !Dialog::isAnimating() && Dialog::currentTypeKey() != screens.back();
+            });
+            screens.push_back(Dialog::currentTypeKey());
+            if (screens.back() == "ptr_you_won")
+                tap("Sizer/Ok");
+        }
+        EXPECT_EQ(screens, met.screens);
+        closeDialogs();
+        seconds(5);
+        EXPECT_EQ(server.credits(), creditsBefore) << "A spin was wagered after the node.";
+        EXPECT_TRUE(isMachineIdle());
+        expectCreditsAgree();
+    }
 }
 
 // A node met by the spin that also starts free spins ends the run there, so the bonus plays out and its summary
