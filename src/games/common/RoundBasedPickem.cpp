@@ -67,6 +67,12 @@ Routine RoundBasedPickem::settleRoundPick(Ref<SceneObject> button, Shared<RoundP
     Audio::play(gameOver.voice);
     if (pick->animator)
         pick->animator->play(gameOver.state);
+    // An ender that still carries credits shows them on its face, or the win would grow by an amount that no pick
+    // shows; one that carries none keeps its face bare.
+    if (entry->credits != 0) {
+        setText(pick->revealNumberLabel, creditText(entry->credits));
+        setText(pick->revealNumberOutlineLabel, creditText(entry->credits));
+    }
     co_yield RuxoWaitForSeconds(gameOver.preRollupWait);
     co_yield StartCoroutine(addPickCredits(entry->credits));
     co_yield StartCoroutine(endStage(true));

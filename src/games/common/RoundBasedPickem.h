@@ -59,7 +59,8 @@ protected:
     RoundPick takeRoundPick(
         const Ref<SceneObject>& button, const Shared<RoundPicks>& round, const std::string& missing);
     /// Takes a pick as above and settles the picks that end the bonus at once: one with nothing behind it, and a game
-    /// over, whose credits are still added. Any other entry is the machine's to show, in `revealRoundEntry`.
+    /// over, whose credits are still added and, when there are any, shown on its face. Any other entry is the machine's
+    /// to show, in `revealRoundEntry`.
     Routine settleRoundPick(Ref<SceneObject> button, Shared<RoundPicks> round, GameOverLook gameOver);
     /// Shows a pick's entry that neither ends the bonus at once nor lacks an object.
     virtual Routine revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry) { return {}; }

@@ -68,6 +68,9 @@ TEST_F(Morwissa01PickemTest, AGameOverAddsItsCreditsAndRevealsBeyondTheItemsLeft
     pick(0, 1);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, atBet(340));
+    // The broken locket shows what it added.
+    EXPECT_TRUE(shows(0, 1, "Ender"));
+    EXPECT_EQ(amountOn(0, 1), credits(40));
     // Seven items were left for ten reveals.
     EXPECT_EQ(timesHeard(Morwissa01Pickem::REVEAL_SFX) - before, 7);
     EXPECT_EQ(amountOn(0, 8), credits(106));
@@ -83,6 +86,8 @@ TEST_F(Morwissa01PickemTest, ATapDuringTheRevealsEndsTheirWaitsAndSilencesThem)
     waitFor("the end", [&] { return hasEnded(); }, 10);
     EXPECT_EQ(timesHeard(Morwissa01Pickem::REVEAL_SFX) - before, 1);
     EXPECT_TRUE(shows(0, 2, "Coins"));
+    // A locket that adds nothing shows no figure.
+    EXPECT_EQ(amountOn(0, 5), "");
 }
 
 } // namespace

@@ -90,6 +90,7 @@ TEST_F(t102PickemTest, AnEndMarkAddsItsCreditsAndATapDuringTheRevealsSilencesThe
     waitFor("the end", [&] { return hasEnded(); }, 10);
     EXPECT_EQ(timesHeard(t102Pickem::REVEAL_SFX) - before, 1);
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(50));
+    EXPECT_EQ(amountOn(0, 8), credits(50));
     EXPECT_TRUE(shows(0, 3, "Coins"));
 }
 
