@@ -2,6 +2,8 @@
 #include "core/text/CommonText.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/SpinPanelTournaments.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Screen.h"
@@ -16,8 +18,9 @@ namespace casino {
 namespace {
 
 /// Walks every machine as a player of the tournaments meets it, on a 4:3 window and on a 16:9 one and as the window
-/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels, and the
-/// top bar's own parts stand clear of one another there and in the lobby.
+/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels, the lines
+/// or ways tags clear of the mystery gift or jackpot under the top bar, and the top bar's own parts clear of one
+/// another there and in the lobby.
 class EveryMachineLayoutTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
     void expectTheTopBarsPartsApart(const std::string& where)
@@ -57,6 +60,31 @@ public:
         for (const auto& [part, rect] : shown) {
             EXPECT_TRUE(areApart(rect, *reels)) << part << " covers the reels: " << rect.min().x << ".." << rect.max().x
                                                 << " over the reels from " << reels->min().x;
+        }
+        expectTheTagsClearOfTheOverlaysMarker();
+    }
+
+    /// The lines or ways tags, wherever the strip has sent them, stand clear of the mystery gift, big slice or
+    /// jackpot that the overlay shows under the top bar.
+    void expectTheTagsClearOfTheOverlaysMarker()
+    {
+        const Ref<OverlayJackpotMystery> marker = Overlay::instance()->jackpotMystery;
+        if (!marker || !marker->sceneObject()->isActive())
+            return;
+        for (const char* tagPath : {"Sides/Tag0", "Sides/Tag1", "Sides/Tag2", "Sides/Tag3"}) {
+            const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(tagPath);
+            const std::optional<Bounds> rect = tag && tag->isActive() && tag->transform()->localScale().x > 0
+                ? ThemedSidebarFit::screenRectOf(tag)
+                : std::nullopt;
+            if (!rect || rect->size.x <= 0)
+                continue;
+            for (const Ref<SceneObject>& part : marker->shownParts()) {
+                const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(part);
+                EXPECT_TRUE(!shown || areApart(*rect, *shown))
+                    << tagPath << " (" << rect->min().x << ".." << rect->max().x << ", " << rect->min().y << ".."
+                    << rect->max().y << ") stands under the overlay's " << part->name() << " (" << shown->min().x
+                    << ".." << shown->max().x << ", " << shown->min().y << ".." << shown->max().y << ")";
+            }
         }
     }
 };

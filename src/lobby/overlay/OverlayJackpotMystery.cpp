@@ -182,6 +182,16 @@ void OverlayJackpotMystery::bigSliceClicked()
     MOTDFramework::showMOTD("motd_big_slice");
 }
 
+List<Ref<SceneObject>> OverlayJackpotMystery::shownParts() const
+{
+    List<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& part : {jackpotParent, mysteryGiftParent, bigSliceParent}) {
+        if (part && part->isActive())
+            shown.push_back(part);
+    }
+    return shown;
+}
+
 void OverlayJackpotMystery::onCreate()
 {
     origLocalPos = transform()->localPosition();

@@ -39,6 +39,9 @@ public:
     void clickIncreaseMysteryGiftChance();
     void clickIncreaseBigSliceChance();
     void bigSliceClicked();
+    /// The jackpot's well, the mystery gift or the big slice, whichever shows; what else stands beside the title
+    /// keeps clear of it.
+    List<Ref<SceneObject>> shownParts() const;
 
     bool isButtonsEnabled = true;
 

@@ -494,9 +494,14 @@ std::optional<Bounds> SpinPanel::leftBand() const
     std::optional<Bounds> band = cover ? ThemedSidebarFit::bandLeftOfTheTitle(BAND_GAP_PIXELS) : std::nullopt;
     if (!band)
         return std::nullopt;
-    // The cover may reach up into the band at its near end, and a machine may show a piece of its own there: the tags
-    // take what is left, on the wider side of each.
-    for (const std::optional<Bounds>& taken : {cover, leftBandPiece}) {
+    // The cover may reach up into the band at its near end, a machine may show a piece of its own there, and the
+    // overlay its mystery gift, big slice or jackpot: the tags take what is left, on the wider side of each.
+    List<std::optional<Bounds>> pieces{cover, leftBandPiece};
+    if (Overlay::instance() && Overlay::instance()->jackpotMystery) {
+        for (const Ref<SceneObject>& part : Overlay::instance()->jackpotMystery->shownParts())
+            pieces.push_back(ThemedSidebarFit::screenRectOf(part));
+    }
+    for (const std::optional<Bounds>& taken : pieces) {
         if (!taken || taken->max().y <= band->min().y || taken->min().y >= band->max().y
             || taken->max().x <= band->min().x || taken->min().x >= band->max().x)
             continue;
