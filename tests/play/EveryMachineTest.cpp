@@ -145,8 +145,27 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
 const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"com05", {"Catapult"}},
     {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}}};
 
-/// Machines that still draw something of a feature outside their reel window, each until it is mended.
-const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {};
+/// What a machine's choreography carries from its reels past their edge on purpose, by the objects' names: the symbols
+/// that ani04's sun and gen10's moon gather into their indicators above the reels, the wilds that coffer01 and
+/// inkwell01 fly to their meters, duzurudu01's genie that sweeps across the reels and away, the icons that the
+/// transitions of gravenna01 and osa04 throw off the screen, lls07's shards of ice that fall away, the lights of
+/// marquee01's chorus, meadow01's falling petals, meteor01's launched comets, oz02's flying monkey with its crystal
+/// ball, the bonus symbols that lis01 collects above its reels and the trail that carries ted01's symbols to its meter.
+const std::map<std::string, List<std::string>> FLOWN_OFF_THE_REELS = {{"ani04", {"Sun Indicator(Clone)"}},
+    {"coffer01", {"Flying Symbol Pool"}}, {"duzurudu01", {"Genie Sweep"}}, {"gen10", {"Moon Indicator(Clone)"}},
+    {"gravenna01", {"Thrown"}}, {"inkwell01", {"Flying Symbol Pool"}},
+    {"lis01", {"Symbol B1", "Symbol B2", "Symbol B3", "Symbol B4"}}, {"lls07", {"Ice Shatter"}},
+    {"marquee01", {"Chorus"}}, {"meadow01", {"Petals"}}, {"meteor01", {"Launch"}}, {"osa04", {"Thrown"}},
+    {"oz02", {"Flight"}}, {"ted01", {"Trail"}}};
+
+List<std::string> flownOffTheReelsOf(const std::string& key)
+{
+    return FLOWN_OFF_THE_REELS.contains(key) ? FLOWN_OFF_THE_REELS.at(key) : List<std::string>{};
+}
+
+/// Machines that still draw something of a feature outside their reel window, each until it is mended: larkmoor01's
+/// remix flings its symbols out over the title and below the reels, as Prairie Twister's did.
+const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {"larkmoor01"};
 
 List<std::string> laidAcrossTheRimOf(const std::string& key)
 {
@@ -155,6 +174,12 @@ List<std::string> laidAcrossTheRimOf(const std::string& key)
 
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
+
+/// The texts that the game writes one character a line, an amount standing in a column, by the ends of their places:
+/// a wheel's slices write their credits so, and so do a portal's banners and a pick portal's credit cards (com07's and
+/// gen11's among them), which stand tall and narrow. Any other break in a figure there is still a fault.
+const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/Shadow*/Label", "Faces/Credits/Amount",
+    "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {"com06"};
@@ -185,10 +210,10 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     tap("Bet Up");
     const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
-    TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key));
+    TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE);
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
-    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
+    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     RevealWatch reveals;
     StateNameWatch states;
     afterEachFrame = [&] {
@@ -212,7 +237,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         showStep("back");
         stepPicture.clear();
         expectCreditsAgree();
-        EXPECT_EQ(texts.take(), "") << "A text of " << name << " wraps a figure or runs outside its box.";
+        EXPECT_EQ(texts.take(), "") << "A text of " << name
+                                    << " splits a figure, shrinks too small to read or runs outside its box.";
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
@@ -285,7 +311,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
     enter(key);
     // What a feature lays over the reels stays within them.
-    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key));
+    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     StateNameWatch states;
     afterEachFrame = [&] { reelWindow.frame(); };
     for (const DataNode& recipe : record->get("features").items()) {

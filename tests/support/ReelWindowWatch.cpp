@@ -39,6 +39,10 @@ constexpr int REEL_LAYERS[] = {19, 21, 23, 25, 27};
 constexpr float SLACK = 0.05f;
 constexpr float OWN_SLACK = 0.1f;
 
+/// Looks running in which what stood on the reels must be seen past them: a third of a second, as long as an effect
+/// takes to slide off the screen.
+constexpr int LOOKS_TO_LEAVE = 2;
+
 bool isOnReelLayer(const SceneObject& object)
 {
     return std::ranges::find(REEL_LAYERS, object.layer()) != std::end(REEL_LAYERS);
@@ -102,13 +106,19 @@ bool isSoftLight(Widget& widget)
 
 } // namespace
 
-bool ReelWindowWatch::isLaidAcrossTheRim(const Ref<SceneObject>& object) const
+bool ReelWindowWatch::isUnderOneOf(const Ref<SceneObject>& object, const List<std::string>& names)
 {
     for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
-        if (laidAcrossTheRim.contains(at->sceneObject()->name()))
+        if (names.contains(at->sceneObject()->name()))
             return true;
     }
     return false;
+}
+
+bool ReelWindowWatch::hasStoodWithin(const Ref<SceneObject>& object) const
+{
+    const auto seen = standsWithin.find(object.get());
+    return seen != standsWithin.end() && seen->second == object;
 }
 
 void ReelWindowWatch::lookAtWinBoxes(const Ref<ReelGame>& game)
@@ -190,18 +200,27 @@ void ReelWindowWatch::lookAtScreen()
             return;
         const Ref<Camera> camera = drawing(*object);
         const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
-        if (!drawn || !isOverTheReels(*drawn) || isInside(*drawn) || isPlacedBesideTheReels(object)
-            || isLaidAcrossTheRim(object))
+        if (!drawn || isPlacedBesideTheReels(object) || isUnderOneOf(object, laidAcrossTheRim))
             return;
+        if (isOverTheReels(*drawn) && isInside(*drawn)) {
+            standsWithin[object.get()] = object;
+            return;
+        }
         // A shade of the whole screen, as behind a pick over the reels, covers the rest alike.
         if (drawn->size.x >= static_cast<float>(Screen::width()) - 1
             && drawn->size.y >= static_cast<float>(Screen::height()) - 1)
             return;
-        note(object->path(),
-            formatText("is drawn from ({0}, {1}) to ({2}, {3}), outside the reel window from ({4}, {5}) to ({6}, {7})",
+        const std::string where =
+            formatText("from ({0}, {1}) to ({2}, {3}), outside the reel window from ({4}, {5}) to ({6}, {7})",
                 std::lround(drawn->min().x), std::lround(drawn->min().y), std::lround(drawn->max().x),
                 std::lround(drawn->max().y), std::lround(rim->min().x), std::lround(rim->min().y),
-                std::lround(rim->max().x), std::lround(rim->max().y)));
+                std::lround(rim->max().x), std::lround(rim->max().y));
+        if (isOverTheReels(*drawn))
+            note(object->path(), "is drawn " + where);
+        // What stood on the reels and then goes past their edge, as an effect that slides off a cell over the bar, is
+        // no part of the layout around them, however far its middle has gone. It may pass quickly, off the screen.
+        else if (hasStoodWithin(object) && !isUnderOneOf(object, flownOff))
+            note(object->path(), "has left the reels: it is drawn " + where, LOOKS_TO_LEAVE);
     };
     for (const Ref<Widget>& widget : root->componentsInChildren<Widget>()) {
         if (widget->isEnabled() && !isSoftLight(*widget))

@@ -12,8 +12,6 @@ namespace {
 
 /// Looked at once in so many frames: a figure stands far longer than that.
 constexpr int FRAMES_BETWEEN_LOOKS = 10;
-/// A fault must stand for this many looks running, a second: a figure that swells for a moment as it lands is no fault.
-constexpr int LOOKS_TO_STAND = 6;
 
 /// Every component of this kind under the roots in view that the screen draws and that says something.
 template <typename Text, typename IsSeen>
@@ -72,13 +70,13 @@ void ScreenWatch::look()
     std::erase_if(standing, [this](const auto& entry) { return !seenNow.contains(entry.first); });
 }
 
-void ScreenWatch::note(const std::string& place, const std::string& fault)
+void ScreenWatch::note(const std::string& place, const std::string& fault, int looksToStand)
 {
     if (noted.contains(place) || seenNow.contains(place))
         return;
     seenNow.push_back(place);
     const int looks = (standing.contains(place) ? standing[place] : 0) + 1;
-    if (looks < LOOKS_TO_STAND) {
+    if (looks < looksToStand) {
         standing[place] = looks;
         return;
     }

@@ -27,7 +27,9 @@ public:
 protected:
     /// Looks at the screen, telling note() of each fault.
     virtual void lookAtScreen() = 0;
-    void note(const std::string& place, const std::string& fault);
+    /// Keeps the fault once it has stood so many looks running, by default a second: a figure that swells for a moment
+    /// as it lands is no fault.
+    void note(const std::string& place, const std::string& fault, int looksToStand = 6);
     /// The labels and the rich texts that have something to say and can be seen now.
     static List<Ref<Label>> shownLabels();
     static List<Ref<RichText>> shownRichTexts();

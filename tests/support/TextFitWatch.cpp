@@ -1,6 +1,7 @@
 #include "tests/support/TextFitWatch.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -10,7 +11,9 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace casino {
 
@@ -19,19 +22,44 @@ namespace {
 /// A laid-out text may pass its box by this share, as glyphs' edges do.
 constexpr float BOX_SLACK = 1.04f;
 
+/// A label that shrinks its text to fit may take it down to this share of the size that it was made with, as the game's
+/// own labels do at most (a long caption or a prize of many digits on a small card); smaller, its letters no longer
+/// read at the size that the layout meant.
+constexpr float SMALLEST_SHRUNK_SHARE = 0.4f;
+
+/// Whether the object's path ends with these names, one of which may end in "*" to stand for any ending of it, as
+/// "Slice*/Prize"; a copy's "(Clone)" is no part of its name.
+bool endsAt(const Ref<SceneObject>& object, const std::string& place)
+{
+    const List<std::string> names = split(place, '/');
+    Ref<Transform> at = object->transform();
+    for (int i = names.count() - 1; i >= 0; --i, at = at->parent()) {
+        if (!at)
+            return false;
+        std::string name = at->sceneObject()->name();
+        if (name.ends_with("(Clone)"))
+            name.resize(name.size() - 7);
+        const std::string& wanted = names[i];
+        if (wanted.ends_with('*') ? !name.starts_with(wanted.substr(0, wanted.size() - 1)) : name != wanted)
+            return false;
+    }
+    return true;
+}
+
 bool isFigure(char c)
 {
     return (c >= '0' && c <= '9') || c == ',' || c == '.';
 }
 
-bool isDigit(const std::string& character)
+/// The first line break in `shown` that splits a figure, with a figure's digits or separators on both sides of it and
+/// a digit on each, as "12,|500". Whether the layout wrapped it or the text holds the break itself, the player reads
+/// two numbers. A text that the game writes one character a line, as a card's amount standing in a column, may stack
+/// its figure so.
+std::optional<std::string> figureSplitIn(const std::string& shown, bool mayStackCharacters)
 {
-    return character.size() == 1 && character[0] >= '0' && character[0] <= '9';
-}
-
-/// The first place in `shown` where a line breaks inside a figure that `written` does not break there, as "12,\n500".
-std::optional<std::string> wrapInsideFigure(const std::string& written, const std::string& shown)
-{
+    if (mayStackCharacters
+        && std::ranges::all_of(split(shown, '\n'), [](const std::string& line) { return line.size() == 1; }))
+        return std::nullopt;
     for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1)) {
         size_t from = at;
         while (from > 0 && isFigure(shown[from - 1]))
@@ -41,12 +69,30 @@ std::optional<std::string> wrapInsideFigure(const std::string& written, const st
             ++to;
         const std::string before = shown.substr(from, at - from);
         const std::string after = shown.substr(at + 1, to - at - 1);
-        const bool hasDigitBothSides = before.find_first_of("0123456789") != std::string::npos
-            && after.find_first_of("0123456789") != std::string::npos;
-        if (hasDigitBothSides && written.find(before + "\n" + after) == std::string::npos)
+        if (before.find_first_of("0123456789") != std::string::npos
+            && after.find_first_of("0123456789") != std::string::npos)
             return before + "|" + after;
     }
     return std::nullopt;
+}
+
+/// A rich text's characters as they stand, a line break wherever the next one that shows stands on another line;
+/// the breaks that the text holds are left out, as they show as those.
+std::string shownLinesOf(RichText& text)
+{
+    std::string shown;
+    std::optional<float> line;
+    for (const CharacterInfo& character : text.characters()) {
+        if (character.character == "\n" || character.character == "\r")
+            continue;
+        if (character.isVisible) {
+            if (line && std::abs(*line - character.baseline) > 0.01f)
+                shown += '\n';
+            line = character.baseline;
+        }
+        shown += character.character;
+    }
+    return shown;
 }
 
 std::string placeOf(const Ref<SceneObject>& object)
@@ -123,8 +169,11 @@ void TextFitWatch::lookAtScreen()
         const List<Ref<Sprite>> frames = looksAtFrames ? shownFrames() : List<Ref<Sprite>>{};
         for (const Ref<Label>& label : shownLabels()) {
             const Ref<SceneObject> object = label->sceneObject();
-            if (const std::optional<std::string> wrap = wrapInsideFigure(label->text(), label->processedText()))
-                note(placeOf(object), "wraps a figure between its lines: " + *wrap);
+            if (const std::optional<std::string> wrap =
+                    figureSplitIn(label->processedText(), isWrittenOneCharacterALine(object)))
+                note(placeOf(object), "breaks a figure between its lines: " + *wrap);
+            if (label->shrinkToFit)
+                lookAtShrinking(object, label->text(), label->laidOutFontSize() / label->naturalFontSize());
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth > 0 && printed.x > static_cast<float>(label->lineWidth) * BOX_SLACK)
                 note(placeOf(object),
@@ -139,17 +188,12 @@ void TextFitWatch::lookAtScreen()
         }
         for (const Ref<RichText>& text : shownRichTexts()) {
             const Ref<SceneObject> object = text->sceneObject();
-            // Two digits side by side in the text, laid out on two lines, with no break of its own between them.
-            const List<CharacterInfo>& characters = text->characters();
-            for (int i = 1; i < characters.count(); ++i) {
-                const CharacterInfo& before = characters[i - 1];
-                const CharacterInfo& after = characters[i];
-                if (isDigit(before.character) && isDigit(after.character) && before.isVisible && after.isVisible
-                    && std::abs(before.baseline - after.baseline) > 0.01f) {
-                    note(placeOf(object), "wraps a figure between its lines in \"" + text->plainText() + "\"");
-                    break;
-                }
-            }
+            if (const std::optional<std::string> wrap =
+                    figureSplitIn(shownLinesOf(*text), isWrittenOneCharacterALine(object)))
+                note(placeOf(object),
+                    "breaks a figure between its lines: " + *wrap + " in \"" + text->plainText() + "\"");
+            if (text->autoSize)
+                lookAtShrinking(object, text->plainText(), text->fontSize() / text->largestFontSize());
             const Vec2 box = text->boxSize;
             const Vec3 printed = text->bounds().size;
             if ((box.x > 0 && printed.x > box.x * BOX_SLACK) || (box.y > 0 && printed.y > box.y * BOX_SLACK))
@@ -158,6 +202,20 @@ void TextFitWatch::lookAtScreen()
                         std::lround(printed.y), std::lround(box.x), std::lround(box.y)));
         }
     }
+}
+
+bool TextFitWatch::isWrittenOneCharacterALine(const Ref<SceneObject>& object) const
+{
+    return std::ranges::any_of(
+        writtenOneCharacterALine, [&](const std::string& place) { return endsAt(object, place); });
+}
+
+void TextFitWatch::lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share)
+{
+    if (share < SMALLEST_SHRUNK_SHARE)
+        note(placeOf(object),
+            formatText("\"{0}\" shrinks to {1}% of its size to fit its box, too small to read", text,
+                std::lround(share * 100)));
 }
 
 void TextFitWatch::lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames)

@@ -9,15 +9,17 @@ class Sprite;
 namespace casino {
 
 /// Reads the texts on the screen every few frames, as a player would, and keeps each fault once by the text's place: a
-/// figure whose digits are wrapped onto two lines, a text that runs outside its box, and a label that runs past what
-/// holds it: out of a panel that clips it, or over the edge of the card or panel that it is laid on, whether it has
-/// a box of its own or none. A line break that the text itself holds is no wrap: an amount written one character a
-/// line is meant so.
+/// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
+/// text too small to read, a text that runs outside its box, and a label that runs past what holds it: out of a panel
+/// that clips it, or over the edge of the card or panel that it is laid on, whether it has a box of its own or none.
 class TextFitWatch : public ScreenWatch {
 public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
-    explicit TextFitWatch(bool looksAtFrames = true)
+    /// `writtenOneCharacterALine` names the places, by the ends of their paths ("Slice*/Prize"), whose amounts the game
+    /// writes one character a line, in a column: such a column is no split figure.
+    explicit TextFitWatch(bool looksAtFrames = true, List<std::string> writtenOneCharacterALine = {})
         : looksAtFrames(looksAtFrames)
+        , writtenOneCharacterALine(std::move(writtenOneCharacterALine))
     {
     }
 
@@ -26,8 +28,11 @@ protected:
 
 private:
     void lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames);
+    void lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share);
+    bool isWrittenOneCharacterALine(const Ref<SceneObject>& object) const;
 
     bool looksAtFrames;
+    List<std::string> writtenOneCharacterALine;
 };
 
 } // namespace casino

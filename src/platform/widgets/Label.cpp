@@ -174,6 +174,12 @@ std::string Label::processedText()
     return layout().wrappedText();
 }
 
+float Label::laidOutFontSize()
+{
+    layout();
+    return m_typeset->fontSize;
+}
+
 Vec2 Label::relativeSize()
 {
     const TextLayout& laidOut = layout();

@@ -42,6 +42,11 @@ public:
     void fit();
     /// Goes back to the font size that it was made with, or as near to it as shrinkToFit allows.
     void makePixelPerfect() override;
+    /// The font size that it was made with, which shrinkToFit lowers its scale from.
+    float naturalFontSize() const { return m_naturalSize > 1 ? m_naturalSize : 1; }
+    /// The font size that its text is laid out at: with shrinkToFit, as far as it shrank to fit; an animation that
+    /// scales the label afterwards leaves it as it is.
+    float laidOutFontSize();
     void markChanged() override { m_typeset = nullptr; }
     void fill(WidgetGeometry& geometry) override;
     void draw(DrawList& list) override;

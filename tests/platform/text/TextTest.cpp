@@ -172,6 +172,19 @@ TEST_F(TextTest, AShrunkenLabelGrowsBackWithAShorterText)
     EXPECT_EQ(copy->size().y, 40);
 }
 
+// How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
+// screen can judge the shrinking alone.
+TEST_F(TextTest, AShrunkenLabelTellsTheSizeItShrankToApartFromItsScale)
+{
+    const Ref<Label> text = label(R"("lineWidth": 200, "shrinkToFit": true, "text": "1,000,000,000,000")");
+    frames();
+    const float shrunk = text->size().y;
+    EXPECT_EQ(text->naturalFontSize(), 40);
+    EXPECT_EQ(text->laidOutFontSize(), shrunk);
+    text->setSize({shrunk / 4, shrunk / 4});
+    EXPECT_EQ(text->laidOutFontSize(), shrunk);
+}
+
 // A label set to the size that another had to shrink to shows its lines as that one does: its spacing is a part of
 // its font size, as the shrunken label's is, and not a fixed amount that would close the lines up.
 TEST_F(TextTest, AShrunkenLabelKeepsItsLookWhenItsSizeIsFixed)
