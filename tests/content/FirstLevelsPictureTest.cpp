@@ -1,3 +1,4 @@
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Material.h"
@@ -98,33 +99,57 @@ std::set<std::string> templatesNamedBy(const std::string& name)
     return named;
 }
 
+/// Whether the machine builds the template of its folder as it stands, with nothing of its record's laid over it: a
+/// game that its record names among its resources, as a second free spins, or a piece that it copies at play by name.
+bool isBuiltAsItStands(const std::string& key, const DataNode& record, const std::string& name)
+{
+    for (const auto& [part, resource] : record.get("resources").members()) {
+        if (resource.asString() == name)
+            return true;
+    }
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/machines/" + key)) {
+        if (templatesNamedBy("machines/" + key + "/" + file.substr(0, file.size() - 5)).contains(name))
+            return true;
+    }
+    return false;
+}
+
+/// The template as the machine builds it: a scene of its record as it is, and a file of its folder under the record's
+/// theme, which every piece of the machine sees, so that a symbol's emoji shows as the machine draws it wherever a
+/// symbol picture or an icon shows it, and as the stock emoji wherever a picture names it bare.
+Ref<SceneObject> asTheMachineBuildsIt(const std::string& name, bool isOwnFile, const DataNode& theme)
+{
+    if (!isOwnFile)
+        return Templates::load(name);
+    DataNode themed = DataNode::object({{"extends", name}});
+    themed["share"]["theme"] = theme;
+    return Templates::build("themed/" + name, themed);
+}
+
 /// The stock emoji that a machine's scenes, the pieces they build at play and its sheet of sprites show.
 std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& record)
 {
     std::set<std::string> found;
+    const DataNode theme = SymbolFrame::themed(record.get("theme"), key);
     for (const std::string& name : templatesOf(key)) {
-        const Ref<SceneObject> original = Templates::load(name);
+        const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
+        const bool isOwnFile = !own.empty() && !isBuiltAsItStands(key, record, name);
+        const Ref<SceneObject> original = asTheMachineBuildsIt(name, isOwnFile, theme);
         if (!original)
             continue;
-        // A piece copied here bare shows the defaults of the kit's templates, which the machine gives its own
-        // when it builds the piece: of it, only what its own file names counts.
-        // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no
-        // child of the copy: each is walked as one.
+        // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no child of
+        // the copy: each is walked as one.
         std::set<std::string> shown;
         addStockPictures(original, shown);
-        for (const Ref<SceneObject>& held : Templates::heldBy(name))
+        for (const Ref<SceneObject>& held : Templates::heldBy(isOwnFile ? "themed/" + name : name))
             addStockPictures(held, shown);
-        const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
+        // A file of pieces that the record lays its own parameters over shows the kit's defaults where the record
+        // gives its own: of it, only what the file itself names counts. A scene of the record, and a file that the
+        // machine builds as it stands, show what the player sees, the kit's defaults with the rest.
         for (const std::string& picture : shown) {
-            if (own.empty() || own.find(picture) != std::string::npos)
+            if (!isOwnFile || own.find(picture) != std::string::npos)
                 found.insert(picture);
         }
-    }
-    // A piece built from the machine's record shows a symbol's emoji as the machine's drawing of it, which a
-    // template copied here without the record cannot.
-    for (const auto& [symbol, emoji] : record.get("theme")["symbols"].members()) {
-        if (record.get("theme")["symbol_drawings"].has(symbol))
-            found.erase(emoji.asString());
     }
     // A sheet's sprite shows its picture as it stands, a symbol's emoji too: Doubloon Harbour's wheel turned up a
     // stock anchor beside the drawn anchor of its reels.
@@ -195,16 +220,16 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"ee01", {"❌", "💀", "🔥"}},
         {"ee02", {"✨", "🔴"}},
         {"farrowyn01", {"💣", "💨"}},
-        {"ferry01", {"🎁", "🎡", "🎰", "💰"}},
+        {"ferry01", {"🎡", "🎰", "💰"}},
         {"forge01", {"⏫", "⬆️"}},
         {"gen01", {"🌽", "🍄", "🍋", "🐟", "💦", "🥔", "🥦", "🥩", "🦐", "🫑"}},
         {"gen02", {"🐢", "🐬", "🐳", "💦", "🦑", "🦞", "🦭", "🪝"}},
         {"gen04", {"🎉", "🏆", "🚫"}},
-        {"gen05", {"✈", "💦"}},
+        {"gen05", {"✈", "💦", "🐚"}},
         {"gen06", {"🐂", "🐺", "🦁", "🦅"}},
         {"gen07", {"➡️", "⬅️", "💖", "💙", "💚", "💛", "💜", "🦋"}},
         {"gen12", {"➡️", "⬅️"}},
-        {"gen20", {"🥁"}},
+        {"gen20", {"🏰", "🐪", "🥁"}},
         {"genie01", {"✨", "🧞"}},
         {"geode01", {"💜"}},
         {"getaway01", {"✈", "🏔", "🏖", "🏝"}},
@@ -224,12 +249,12 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"osa05", {"✨", "❤️", "🌩", "🏅", "👠", "💥", "📜", "🔥"}},
         {"oz00", {"⚙️", "✨", "❤️", "🎖️", "🎭", "🏰", "👠", "💎", "📜", "🚩", "🧙‍♀️"}},
         {"oz01", {"💎"}},
-        {"oz02", {"✨", "⭐", "🌟", "🏰", "🐒", "💎", "💨", "🔥", "🚩", "🧙‍♀️"}},
+        {"oz02", {"✨", "🌟", "🏰", "🐒", "💎", "💨", "🔥", "🚩", "🧙‍♀️"}},
         {"oz03", {"✨", "🎩", "💎", "🔥", "🧺"}},
         {"purrwick01", {"🌟", "🎁", "🧴"}},
         {"qorvex01",
-            {"🌱", "🌾", "🌿", "🍼", "🏅", "🏆", "🐁", "🐈", "🐎", "🐏", "🐐", "🐑", "🐕", "🐟", "🐣", "🐥", "🐭", "🐱",
-                "🐴", "🐶", "💦", "💧", "💰", "📦", "🦃", "🦆"}},
+            {"🌱", "🌾", "🌿", "🍼", "🏅", "🏆", "🐁", "🐄", "🐇", "🐈", "🐎", "🐏", "🐐", "🐑", "🐓", "🐕", "🐖", "🐟",
+                "🐣", "🐤", "🐥", "🐭", "🐮", "🐰", "🐱", "🐴", "🐶", "🐷", "💦", "💧", "💰", "📦", "🦃", "🦆"}},
         {"qorvex02", {"⛲", "🃏", "💰", "🗝️", "🪙"}},
         {"razere01", {"⚫", "🟡"}},
         {"rhw02", {"⏫", "⬆️"}},
@@ -247,7 +272,7 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"wow02", {"🌍"}},
         {"wow03", {"🌍"}},
         {"wow04", {"🌍", "🎟️"}},
-        {"wow05", {"⚡", "👀", "💧"}},
+        {"wow05", {"⚡", "🌩️", "👀", "💧", "🔱"}},
         {"zom01", {"☣️", "✨", "💥"}},
     };
     const int machines = expectOnlyListedStockPictures(stillStock, [](int level) { return level > FIRST_LEVELS; });
