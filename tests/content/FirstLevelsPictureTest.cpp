@@ -86,6 +86,19 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
     }
 }
 
+/// The pictures that a template's components name for code to show at play, by a field such as a reveal's
+/// `gameEndSpriteName`: no sprite shows them until the bonus sets its name.
+void addStockSpriteNames(const DataNode& node, std::set<std::string>& found)
+{
+    for (const auto& [name, value] : node.members()) {
+        if (name.ends_with("SpriteName") && value.isString() && isStockPicture(value.asString()))
+            found.insert(value.asString());
+        addStockSpriteNames(value, found);
+    }
+    for (const DataNode& item : node.items())
+        addStockSpriteNames(item, found);
+}
+
 /// The templates of their own files that a template's components build at play, each named as "@lobby/cabinet".
 std::set<std::string> templatesNamedBy(const std::string& name)
 {
@@ -150,6 +163,8 @@ std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& re
             if (!isOwnFile || own.find(picture) != std::string::npos)
                 found.insert(picture);
         }
+        if (!own.empty())
+            addStockSpriteNames(DataNode::parse(own), found);
     }
     // A sheet's sprite shows its picture as it stands, a symbol's emoji too: Doubloon Harbour's wheel turned up a
     // stock anchor beside the drawn anchor of its reels.
