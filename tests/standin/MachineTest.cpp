@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace standin {
 
@@ -2733,8 +2734,20 @@ TEST_F(MachineTest, ALineOfThreeFlamingosPaysThreeTimesItsTableAtThreeTimesTheSm
 // within one bonus, in words that differ only in their numbers. The variants of a bonus share one page that tells them
 // all, or are told by the page of the bonus that they lie in, while every one of them is still listed for its summary
 // and forced by its own key.
+// Machines whose free spins of one pick still give each stacked symbol a page that differs from the next by its name
+// alone, listed until their records tell them on one page.
+const std::set<std::string> MACHINES_WITH_PAGES_A_WORD_APART = {"ani03", "bev01", "com07", "duckdyn02", "gen06",
+    "gen09", "gen21", "gen22", "gen25", "gravenna04", "osa02", "qorvex02", "ruru01", "t201"};
+
 TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
 {
+    const auto splitWords = [](const std::string& text) {
+        List<std::string> split;
+        std::istringstream words(text);
+        for (std::string word; words >> word;)
+            split.push_back(word);
+        return split;
+    };
     const std::regex number(R"([0-9][0-9,.]*[0-9]|[0-9])");
     int shared = 0;
     for (const std::string& machineKey : server.machineKeys()) {
@@ -2742,6 +2755,7 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
         const DataNode& gameData = machine.gameData;
         List<std::string> titles;
         std::set<std::pair<const Generator*, std::string>> words;
+        List<List<std::string>> pageWords;
         for (const DataNode& key : gameData["bonus_games"].items()) {
             const DataNode& entry = itemWith(gameData["bonus_games_data"], "key_name", key);
             const Bonus* bonus = machine.bonusNamed(key.asString());
@@ -2753,12 +2767,26 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
                 const std::string said = std::regex_replace(entry["paytable_description"].asString(), number, "#");
                 EXPECT_TRUE(words.insert({bonus->parent, said}).second) << machineKey << " says twice: " << said;
             }
+            // Pages of their own say more than one word apart: four pages that named only the creature stacked on
+            // the reels told one bonus four times.
+            const List<std::string> told = splitWords(entry["paytable_description"].asString());
+            for (const List<std::string>& other : pageWords) {
+                int apart = 0;
+                for (int i = 0; other.count() == told.count() && i < told.count(); ++i)
+                    apart += other[i] != told[i];
+                EXPECT_FALSE(other.count() == told.count() && apart <= 1
+                    && !MACHINES_WITH_PAGES_A_WORD_APART.contains(machineKey))
+                    << machineKey << " has pages that differ by a word: " << entry["paytable_description"].asString();
+            }
+            pageWords.push_back(told);
         }
         for (const DataNode& entry : gameData["bonus_games_data"].items())
             shared += std::ranges::find(gameData["bonus_games"].items(), entry["key_name"])
                 == gameData["bonus_games"].items().end();
     }
     EXPECT_GT(shared, 60);
+    for (const std::string& listed : MACHINES_WITH_PAGES_A_WORD_APART)
+        EXPECT_TRUE(server.machineKeys().contains(listed)) << listed;
 
     const auto pagesOf = [this](const std::string& machineKey) {
         List<std::string> pages;
@@ -2781,6 +2809,11 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
     EXPECT_EQ(pagesOf("gen05"),
         List<std::string>{"Lagoon Getaways: Choose a getaway: five spins under falling shells, seven behind a jet "
                           "ski, or nine with splashes of wilds."});
+    // The glade's four stacked creatures are one bonus, picked for at its start.
+    EXPECT_EQ(pagesOf("forest01"),
+        List<std::string>{"Glade Free Spins: A pick shows which creature stacks the reels, the unicorn, the luna moth, "
+                          "the fox or the stag, for 8 free spins. Land one mushroom on each of reels 1, 3 and 5 to win "
+                          "4 more."});
     // A summary still finds each variant under its own title.
     EXPECT_EQ(itemWith(world.machine("gen05").gameData["bonus_games_data"], "key_name",
                   DataNode("gen05_gifting_7_spin"))["name"]
