@@ -119,6 +119,20 @@ TEST_F(LobbyTest, CurtainsMeetInTheMiddleAndGoOnceOpen)
     EXPECT_FALSE(object);
 }
 
+// The back key in the lobby asks whether to quit, and the question waits for an answer: the press that opened it is
+// not also taken for one pressed while a dialog slides in, which closes that dialog once it stands. On a slow machine
+// the question slides in for longer than the pause the key keeps between presses, when such a press is served.
+TEST_F(LobbyTest, TheBackKeyAsksWhetherToQuitAndTheQuestionWaitsForAnAnswer)
+{
+    enterLobby();
+    frameSeconds = 0.15;
+    pressKey(KeyCode::Escape);
+    seconds(3);
+    EXPECT_EQ(Dialog::currentTypeKey(), "generic") << "The question closed by itself, or never came";
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(runUntil([] { return !Dialog::isShowing(); }, 5)) << "A second press leaves the question up";
+}
+
 TEST_F(LobbyTest, AMultiProgressiveTileFlipsThroughItsThreeJackpots)
 {
     enterLobby();

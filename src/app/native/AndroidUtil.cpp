@@ -42,7 +42,9 @@ bool isBackPressed()
     const bool isDown = Input::GetKeyDown(KeyCode::Escape);
     const auto dialogs = Dialog::instance();
     if (dialogs && dialogs->isOpening) {
-        if (isDown)
+        // The press that opened this dialog, such as the lobby's question whether to quit, is served already: kept,
+        // it would close the dialog as soon as it stood.
+        if (isDown && Time::realTime() > nextBackButtonTime)
             backPressedWhileOpening = Time::realTime();
         return false;
     }
