@@ -182,7 +182,7 @@ const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/S
     "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
-const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {"com06"};
+const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
 /// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
 List<std::string> bonusesToForce(const DataNode& record)

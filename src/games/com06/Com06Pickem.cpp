@@ -296,7 +296,8 @@ Routine Com06Pickem::pickMeAnimCallback()
     playState(item->animator, prefix + "_PickMe");
     Audio::play("FKPickMe");
     co_yield RuxoWaitForSeconds(PICK_ME_SECONDS);
-    if (isButtonAvailableToSelect(item))
+    // A pick meanwhile shows the item's prize: settling it then would bring its cover back over the prize.
+    if (isButtonAvailableToSelect(item) && item->animator && item->animator->isInState(prefix + "_PickMe"))
         playState(item->animator, prefix + "_Still");
 }
 

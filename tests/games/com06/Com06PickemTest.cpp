@@ -168,5 +168,28 @@ TEST_F(Com06PickemTest, ATapDuringTheOtherItemsSilencesThemForThatPickOnly)
     EXPECT_EQ(timesHeard("FKRevealOthers"), before + 5) << "the next stage is heard again";
 }
 
+TEST_F(Com06PickemTest, AnItemThatWasBeckoningWhenAnotherWasPickedStaysUncovered)
+{
+    deal({1, 5});
+    waitFor("the stage's items", [&] { return game->inputEnabled; });
+    int beckoning = -1;
+    waitFor("an item that beckons", [&] {
+        for (int i = 0; i < 6; ++i)
+            if (isIn(0, i, "Coin_PickMe"))
+                beckoning = i;
+        return beckoning >= 0;
+    });
+    tap(item(0, beckoning == 0 ? 1 : 0));
+    waitFor("the item's prize", [&] { return !isIn(0, beckoning, "Coin_PickMe"); });
+    // Its beckoning ends while its prize shows: settling it then would bring the cover back over the prize.
+    bool settled = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        frames();
+        settled = settled || isIn(0, beckoning, "Coin_Still");
+    }
+    EXPECT_FALSE(settled);
+    EXPECT_FLOAT_EQ(item(0, beckoning)->find("Cover")->transform()->localScale().x, 0);
+}
+
 } // namespace
 } // namespace casino
