@@ -224,7 +224,7 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"farrowyn01", {"💣"}},
         {"gen05", {"🐚"}},
         {"lls01", {"✨"}},
-        {"osa05", {"✨", "❤️", "🌩", "🏅", "👠", "📜", "🔥"}},
+        {"osa05", {"✨"}},
         {"oz00", {"⚙️", "✨", "❤️", "🎖️", "🎭", "🏰", "👠", "💎", "📜", "🚩", "🧙‍♀️"}},
         {"oz01", {"💎"}},
         {"oz02", {"✨", "🌟", "🏰", "🐒", "💎", "🔥", "🚩", "🧙‍♀️"}},
