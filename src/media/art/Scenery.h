@@ -9,7 +9,7 @@ class DataNode;
 namespace casino {
 
 /// The scene that a machine's backdrop paints in its theme's colours behind the reels, one of those in `art/scenery/`:
-/// hills, the sea, dunes, a city, peaks, a forest, the night sky, a temple or a fair.
+/// hills, the sea, dunes, the mesas of the west, a city, peaks, a forest, the night sky, a temple or a fair.
 class Scenery {
 public:
     /// The theme with its `scenery` filled in: the one that it names, or else the scene whose words its title holds,

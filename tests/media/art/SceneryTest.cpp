@@ -52,11 +52,19 @@ TEST_F(SceneryTest, TheTitleChoosesTheSceneAndANamedOneStays)
     EXPECT_EQ(sceneOf("Seashell"), "waves");
     EXPECT_NE(sceneOf("Overseas"), "") << "Any title gets a scene.";
     EXPECT_EQ(sceneOf("Orchard Riches", "stars"), "stars");
-    // The starry scene's ringed planet is for the skies of space, and the dunes' pyramids for the desert.
+    // The starry scene's ringed planet is for the skies of space, and the dunes' pyramids for the desert of the
+    // pharaohs: the Wild West stands among mesas and cacti, and a savanna's sunrise over hills.
     for (const auto& [title, scene] : std::map<std::string, std::string>{{"Star Voyager", "stars"},
              {"Lantern Festival", "festival"}, {"Fireworks Bazaar", "festival"}, {"Pharaoh's Vault", "dunes"},
-             {"Savanna Splash", "hills"}, {"Lion's Pride", "hills"}})
+             {"Mirage Oasis", "dunes"}, {"Sahara Tomb", "dunes"}, {"Savanna Splash", "hills"},
+             {"Lion's Pride", "hills"}, {"Savanna Sunrise", "hills"}, {"Canyon Gold Rush", "mesas"},
+             {"Shuffle Saloon", "mesas"}, {"Prairie Twister", "mesas"}, {"Wagon Trail Roundup", "mesas"},
+             {"Coyote Moon", "mesas"}, {"Cantina Fiesta", "mesas"}, {"Dynamite Duck Gulch", "mesas"},
+             {"Canyon Stampede", "mesas"}, {"Gold Rush Express", "mesas"}})
         EXPECT_EQ(sceneOf(title), scene) << title;
+    const DataNode carnival = Resources::data("machines/carnival01/machine")->get("theme");
+    EXPECT_EQ(Scenery::themed(carnival, "carnival01")["scenery"].asString(), "skyline")
+        << "Carnival Nights stands under a night sky without the planet of the starry scene.";
     EXPECT_EQ(sceneOf("Nothing Known Here"), sceneOf("Nothing Known Here"))
         << "The key picks the same scene each time.";
 }
