@@ -1,4 +1,5 @@
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusSpinPanel.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/campaigns/ThemedSidebarFit.h"
@@ -32,6 +33,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
+
+#include <optional>
 
 namespace casino {
 
@@ -317,6 +320,113 @@ TEST_F(MachinePlayTest, RespinsThatComeToNothingSaySo)
         }
     }
     EXPECT_GT(empty, 0) << "no run of respins came to nothing, so none was seen to say so";
+}
+
+// Respins played inside free spins may come to nothing too, and the bonus panel says so for a moment before the next
+// spin's message; a spin whose respins moved the bonus total keeps its own messages. Each machine's free-spin respins
+// are forced, and every spin of the run is watched.
+TEST_F(MachinePlayTest, RespinsInsideFreeSpinsThatComeToNothingSaySo)
+{
+    struct Respins {
+        std::string machine;
+        std::string recipe;
+    };
+    const List<Respins> all = {
+        {"bbh01", "bbh01_free_respins"},
+        {"bev02", "bev02_free_respins"},
+        {"osa01", "osa01_free_bubbles"},
+        {"osa01", "osa01_free_slippers"},
+        {"gen08", "gen08_free_lollipop"},
+        {"gen08", "gen08_free_frosting"},
+        {"totem01", "totem01_free_eagle"},
+        {"totem01", "totem01_free_wolf"},
+    };
+
+    startToLobby();
+    const std::string emptyWord = Localize::text("bonus_no_win");
+    ASSERT_FALSE(emptyWord.empty());
+    int empty = 0;
+    int paid = 0;
+    std::string open;
+    for (const Respins& respins : all) {
+        SCOPED_TRACE(respins.machine + " " + respins.recipe);
+        if (open != respins.machine) {
+            if (!open.empty())
+                returnToLobby();
+            openMachine(respins.machine);
+            waitUntilIdle();
+            open = respins.machine;
+        }
+        server.force(respins.machine, respins.recipe);
+        tap("Go/Spin");
+        // A machine whose free spins stand behind a portal is taken through it.
+        const auto hasStarted = [] {
+            return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted;
+        };
+        for (int look = 0; look < 120 && !hasStarted(); ++look) {
+            if (const Ref<SceneObject> button = bonusButton())
+                tap(button);
+            else
+                seconds(0.5);
+        }
+        ASSERT_TRUE(hasStarted()) << "the free spins never started";
+
+        // One free spin, from the count going down to the next time it does, or to the end of the game. Until the
+        // reels stop, the game still holds the spin before's outcome.
+        struct Watched {
+            Shared<SlotOutcome> before;
+            bool hasRespins = false;
+            bool saidNothingWon = false;
+            std::string totalAtStart;
+        };
+        std::optional<Watched> spin;
+        int remaining = -1;
+        // The last spin leads to the summary, which says itself what the whole run won.
+        const auto judge = [&](bool isLast) {
+            const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+            if (!spin || !panel)
+                return;
+            const std::string total = panel->winningsAmountLabel->text();
+            const bool cameToNothing = spin->hasRespins && total == spin->totalAtStart;
+            if (isLast && !spin->saidNothingWon)
+                return;
+            if (cameToNothing && empty++ == 0)
+                screenshot("free_spin_respins_came_to_nothing.png");
+            if (spin->hasRespins && !cameToNothing)
+                ++paid;
+            EXPECT_EQ(spin->saidNothingWon, cameToNothing)
+                << "respins " << spin->hasRespins << ", the total " << spin->totalAtStart << " then " << total;
+        };
+        waitFor(
+            "the free spins' end",
+            [&] {
+                const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+                if (!game || !panel || !game->hasFreespinGameStarted || isShown("Sizer/Collect")) {
+                    judge(true);
+                    return true;
+                }
+                if (game->numberOfFreespinsRemaining() != remaining) {
+                    const bool isNewSpin = remaining < 0 || game->numberOfFreespinsRemaining() < remaining;
+                    remaining = game->numberOfFreespinsRemaining();
+                    if (isNewSpin) {
+                        judge(false);
+                        spin = Watched{.before = game->outcome, .totalAtStart = panel->winningsAmountLabel->text()};
+                    }
+                }
+                if (spin) {
+                    spin->hasRespins |= game->outcome && game->outcome != spin->before
+                        && !game->outcome->getReevaluationSpins().empty();
+                    spin->saidNothingWon |= panel->messageLabel->text() == emptyWord;
+                }
+                return false;
+            },
+            600);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GT(empty, 0) << "no run of respins came to nothing, so none was seen to say so";
+    EXPECT_GT(paid, 0) << "no run of respins paid, so none was seen to keep its messages";
 }
 
 // The respins that follow a spin turn the reels again, so STOP stays red through them, and a tap on it brings the

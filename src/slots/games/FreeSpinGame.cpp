@@ -237,8 +237,26 @@ void FreeSpinGame::beginFreeSpinMusic()
 
 void FreeSpinGame::startNextFreespin()
 {
+    // Every way on from a spin comes here, whether it won or not, so the word is said once for them all.
+    if (_isHoldingRespinsWord)
+        return;
+    if (didRespinsComeToNothing(_wonBeforeThisSpin) && !std::exchange(_hasSaidRespinsCameToNothing, true)) {
+        StartCoroutine(sayRespinsCameToNothing());
+        return;
+    }
+    _hasSaidRespinsCameToNothing = false;
+    _wonBeforeThisSpin = runningPayoutRollupValue;
     payoutCarriedOver = 0;
     ReelGame::startNextFreespin();
+}
+
+Routine FreeSpinGame::sayRespinsCameToNothing()
+{
+    _isHoldingRespinsWord = true;
+    showPanelMessage(Localize::text("bonus_no_win"));
+    co_yield RuxoWaitForSeconds(EMPTY_RESPINS_WORD_TIME);
+    _isHoldingRespinsWord = false;
+    startNextFreespin();
 }
 
 bool FreeSpinGame::startFreespinWithoutBonuses()

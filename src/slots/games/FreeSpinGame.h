@@ -80,6 +80,10 @@ protected:
 
     int _payTableFreeSpinCount = 0;
     bool _didStart = false;
+    /// What the game had won when this spin began.
+    int64_t _wonBeforeThisSpin = 0;
+    bool _hasSaidRespinsCameToNothing = false;
+    bool _isHoldingRespinsWord = false;
 
 private:
     /// Gives the key of the pay table of the lines.
@@ -90,6 +94,8 @@ private:
     void playIntroSound();
     bool isEngineBusy() const;
     Routine reevaluationReelStoppedCoroutine();
+    /// Says that the spin's respins won nothing, and holds the word a moment before the next spin starts.
+    Routine sayRespinsCameToNothing();
     Routine playAddedSpinsEffect(int numberOfSpins);
 
     static inline StaticHeld<FreeSpinGame> current;

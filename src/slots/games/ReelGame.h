@@ -40,6 +40,8 @@ public:
     static constexpr float BASE_GAME_MUSIC_IDLE_TIME = 10;
     static constexpr float UNSKIPPABLE_REEVALUTION_SPIN_TIME = 0.25f;
     static constexpr float REEVALUATION_SPIN_STOP_TIME = 1.25f;
+    /// How long the word that respins won nothing holds before the next spin's message replaces it.
+    static constexpr float EMPTY_RESPINS_WORD_TIME = 1.5f;
     static constexpr float FULL_HEIGHT_SCALE = 1.405f;
     static constexpr float FS_FULL_HEIGHT_SCALE = 1.275f;
     /// As a count of free spins or autospins.
@@ -339,6 +341,12 @@ public:
 
     // Its respins.
     bool hadRevalsLastSpin = false;
+    /// Whether this spin played respins and they, with the spin, won nothing: what has been won stands where it stood
+    /// when the spin began.
+    bool didRespinsComeToNothing(int64_t wonBeforeTheSpin) const
+    {
+        return hadRevalsLastSpin && runningPayoutRollupValue + lastPayoutRollupValue == wonBeforeTheSpin;
+    }
     StickySymbolMap prevHandledReevalStickySymbols;
     List<Ref<SymbolAnimator>> reevalStickySymbolAnimators;
 

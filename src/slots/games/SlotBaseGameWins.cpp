@@ -37,8 +37,6 @@ namespace {
 
 constexpr float BIG_WIN_VO_DELAY = 1.5f;
 constexpr float FREE_SPINS_SUMMARY_DELAY = 1.5f;
-/// How long autospins hold for the word that respins won nothing, which the next spin's "Good luck!" replaces.
-constexpr float EMPTY_RESPINS_WORD_TIME = 1.5f;
 
 /// That machine's big win has lights of its own.
 void switchKeyLight(bool isOn)
@@ -218,7 +216,7 @@ Routine SlotBaseGame::finishSpinSequence(int sequenceSpin)
         panel->tournaments->refreshPlayers();
 
     // Respins that came to nothing say so, where the panel would still read "Last spin!" over a win of 0.
-    const bool wereRespinsEmpty = hadRevalsLastSpin && runningPayoutRollupValue + lastPayoutRollupValue == 0;
+    const bool wereRespinsEmpty = didRespinsComeToNothing(0);
     if (wereRespinsEmpty) {
         setMessageText(Localize::text("bonus_no_win"));
         if (hasAutoSpinsRemaining())
