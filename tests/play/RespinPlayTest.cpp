@@ -390,8 +390,8 @@ TEST_F(MachinePlayTest, RespinsInsideFreeSpinsThatComeToNothingSaySo)
             const bool cameToNothing = spin->hasRespins && total == spin->totalAtStart;
             if (isLast && !spin->saidNothingWon)
                 return;
-            if (cameToNothing && empty++ == 0)
-                screenshot("free_spin_respins_came_to_nothing.png");
+            if (cameToNothing)
+                ++empty;
             if (spin->hasRespins && !cameToNothing)
                 ++paid;
             EXPECT_EQ(spin->saidNothingWon, cameToNothing)
@@ -417,7 +417,9 @@ TEST_F(MachinePlayTest, RespinsInsideFreeSpinsThatComeToNothingSaySo)
                 if (spin) {
                     spin->hasRespins |= game->outcome && game->outcome != spin->before
                         && !game->outcome->getReevaluationSpins().empty();
-                    spin->saidNothingWon |= panel->messageLabel->text() == emptyWord;
+                    if (panel->messageLabel->text() == emptyWord && !std::exchange(spin->saidNothingWon, true)
+                        && empty == 0)
+                        screenshot("free_spin_respins_came_to_nothing.png");
                 }
                 return false;
             },
