@@ -290,16 +290,9 @@ TEST_F(MachinePlayTest, RespinsThatComeToNothingSaySo)
     const std::string emptyWord = Localize::text("bonus_no_win");
     ASSERT_FALSE(emptyWord.empty());
     int empty = 0;
-    std::string open;
     for (const Respins& respins : all) {
         SCOPED_TRACE(respins.machine + " " + respins.recipe);
-        if (open != respins.machine) {
-            if (!open.empty())
-                returnToLobby();
-            openMachine(respins.machine);
-            waitUntilIdle();
-            open = respins.machine;
-        }
+        moveTo(respins.machine);
         for (int run = 0; run < 3; ++run) {
             const int64_t before = server.credits();
             server.force(respins.machine, respins.recipe);
@@ -347,16 +340,9 @@ TEST_F(MachinePlayTest, RespinsInsideFreeSpinsThatComeToNothingSaySo)
     ASSERT_FALSE(emptyWord.empty());
     int empty = 0;
     int paid = 0;
-    std::string open;
     for (const Respins& respins : all) {
         SCOPED_TRACE(respins.machine + " " + respins.recipe);
-        if (open != respins.machine) {
-            if (!open.empty())
-                returnToLobby();
-            openMachine(respins.machine);
-            waitUntilIdle();
-            open = respins.machine;
-        }
+        moveTo(respins.machine);
         server.force(respins.machine, respins.recipe);
         tap("Go/Spin");
         // A machine whose free spins stand behind a portal is taken through it.

@@ -17,6 +17,18 @@ void MachinePlayTest::enter(const std::string& key)
     startToLobby();
     openMachine(key);
     waitUntilIdle();
+    machineOpen = key;
+}
+
+void MachinePlayTest::moveTo(const std::string& key)
+{
+    if (key == machineOpen)
+        return;
+    if (!machineOpen.empty())
+        returnToLobby();
+    openMachine(key);
+    waitUntilIdle();
+    machineOpen = key;
 }
 
 Ref<PickingGameBase> MachinePlayTest::board()

@@ -12,6 +12,9 @@ class PickingGameBase;
 class MachinePlayTest : public GameTest {
 public:
     void enter(const std::string& key);
+    /// From the lobby into the machine, or from the one that the test has open by way of the lobby, unless it is that
+    /// one.
+    void moveTo(const std::string& key);
 
     /// The picking bonus that is being played, if any.
     static Ref<PickingGameBase> board();
@@ -37,6 +40,9 @@ protected:
     int stepCount = 0;
 
     void showStep(const std::string& what);
+
+private:
+    std::string machineOpen;
 };
 
 } // namespace casino
