@@ -134,9 +134,10 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
     // player's, so the pages are weighed against the larger of the guest's and the same account's started afresh.
     EXPECT_LT(connectedPages, std::max(guestPages, afreshPages) + 3);
     // The guest's machine and lobby held by static handles, the glyph pages that nothing drew from any more and the
-    // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more. What is left, about
-    // 0.45 MiB, is the templates of the dialogs that only the guest met (the connect offer, the first day's messages,
-    // the level-up and the new machine), which stay loaded for the run as every template that the game has shown does.
+    // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more. The page of glyph
+    // fields doubled its rows as it filled, and the connected session's 188 glyphs, 20 more than the fresh start's,
+    // came to 1,024 rows against 512: 1 MiB more. It grows by 256 rows now, and what is left, about 0.5 MiB, is
+    // mostly that one band.
     if (isHeapSeen)
         EXPECT_LT(connected - afresh, 0.75);
 }

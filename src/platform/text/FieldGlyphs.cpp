@@ -78,7 +78,7 @@ std::vector<float> distancesTo(const std::vector<uint8_t>& marked, int width, in
 }
 
 /// Fields of every face lie on shared pages, so that labels in several faces still go out together. A page starts
-/// low and doubles its rows as they fill, up to a square.
+/// low and grows by as many rows again as it started with whenever they fill, up to a square.
 struct Page {
     std::shared_ptr<std::vector<uint8_t>> levels;
     Shared<Texture> texture;
@@ -104,12 +104,6 @@ struct Fields {
 };
 
 Fields fields;
-
-void forgetFields()
-{
-    fields = {};
-}
-REGISTER_SHUTDOWN(forgetFields);
 
 void makeTexture(Page& page)
 {
@@ -149,8 +143,10 @@ Page* roomFor(int width, int height)
     }
     if (!page || page->y + height > pageSide)
         page = &startPage();
+    // Grown a band at a time, a page takes at most a band more than its glyphs need: one that doubled held 1 MiB more
+    // for a few glyphs past 512 rows.
     if (page->y + height > page->rows)
-        grow(*page, std::min(pageSide, std::max(2 * page->rows, page->y + height)));
+        grow(*page, std::min(pageSide, (page->y + height + firstRows - 1) / firstRows * firstRows));
     return page;
 }
 
@@ -180,6 +176,14 @@ Placed rasterise(const Glyph& glyph)
 }
 
 } // namespace
+
+// A reset builds every screen anew, so the glyphs of the screens before it go too, as at the engine's end: what comes
+// after keeps none of a guest's login panel and offers past a connect. A text finds its glyphs anew on its next frame.
+void resetStaticClassData()
+{
+    fields = {};
+}
+REGISTER_RESET(FieldGlyphs);
 
 CachedGlyph find(const Glyph& glyph)
 {

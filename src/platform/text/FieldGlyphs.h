@@ -38,6 +38,10 @@ float reachOf(FieldLook look, float pixelsPerSize);
 /// The glyph as it is drawn, grown by `growth` font sizes (shrunk if negative) with its edge fading over `softness`.
 FieldLook look(float growth = 0, float softness = 0);
 
+/// Lets go of every page, on each game reset and at shutdown, so that what comes after keeps no glyph of the screens
+/// before it.
+void resetStaticClassData();
+
 /// Whether a texture is one of the pages now, which stay as long as their glyphs may be drawn. A page that grows is a
 /// texture anew.
 bool holds(const Shared<Texture>& page);
