@@ -39,10 +39,7 @@ public:
         tap("Sheet/Buy");
     }
 
-    void waitForConfirmation()
-    {
-        waitForDialog("buy_credits_confirm");
-    }
+    void waitForConfirmation() { waitForDialog("buy_credits_confirm"); }
 
     static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
 
