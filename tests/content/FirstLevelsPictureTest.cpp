@@ -112,6 +112,27 @@ std::set<std::string> templatesNamedBy(const std::string& name)
     return named;
 }
 
+/// The stock emoji that a screen or dialog shows: its template, what its components keep to copy at play and the
+/// templates of their own files that it names, such as a list's rows.
+std::set<std::string> stockPicturesOfScreen(const std::string& name)
+{
+    std::set<std::string> found;
+    const Ref<SceneObject> original = Templates::load(name);
+    EXPECT_TRUE(original) << name;
+    if (!original)
+        return found;
+    addStockPictures(original, found);
+    for (const Ref<SceneObject>& held : Templates::heldBy(name))
+        addStockPictures(held, found);
+    for (const std::string& piece : templatesNamedBy(name)) {
+        const Ref<SceneObject> built = Templates::load(piece);
+        EXPECT_TRUE(built) << name << " names " << piece;
+        if (built)
+            addStockPictures(built, found);
+    }
+    return found;
+}
+
 /// Whether the machine builds the template of its folder as it stands, with nothing of its record's laid over it: a
 /// game that its record names among its resources, as a second free spins, or a piece that it copies at play by name.
 bool isBuiltAsItStands(const std::string& key, const DataNode& record, const std::string& name)
@@ -172,8 +193,20 @@ std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& re
     return found;
 }
 
-/// Walks every machine whose unlock level passes `accept`: each stock picture that it shows must be on its list of
-/// pictures still to draw, and each picture on the list must still show, so that the list shrinks as they are drawn.
+/// Each stock picture found must be on the list of pictures still to draw, and each picture on the list must still
+/// show, so that the list shrinks as they are drawn.
+void expectOnlyListed(const std::string& name, const std::set<std::string>& found,
+    const std::map<std::string, std::set<std::string>>& stillStock)
+{
+    const std::set<std::string> allowed = stillStock.contains(name) ? stillStock.at(name) : std::set<std::string>{};
+    for (const std::string& picture : found)
+        EXPECT_TRUE(allowed.contains(picture)) << name << " shows the stock " << picture;
+    for (const std::string& picture : allowed)
+        EXPECT_TRUE(found.contains(picture))
+            << name << " no longer shows the stock " << picture << ": take it off the list";
+}
+
+/// Walks every machine whose unlock level passes `accept`, each showing only the stock pictures listed for it.
 /// Answers how many machines it walked.
 int expectOnlyListedStockPictures(
     const std::map<std::string, std::set<std::string>>& stillStock, const std::function<bool(int)>& accept)
@@ -185,13 +218,7 @@ int expectOnlyListedStockPictures(
         if (!record || !accept(record->get("lobby")["unlock_level"].asInt(1)))
             continue;
         ++machines;
-        const std::set<std::string> found = stockPicturesOf(key, *record);
-        const std::set<std::string> allowed = stillStock.contains(key) ? stillStock.at(key) : std::set<std::string>{};
-        for (const std::string& picture : found)
-            EXPECT_TRUE(allowed.contains(picture)) << key << " shows the stock " << picture;
-        for (const std::string& picture : allowed)
-            EXPECT_TRUE(found.contains(picture))
-                << key << " no longer shows the stock " << picture << ": take it off the list";
+        expectOnlyListed(key, stockPicturesOf(key, *record), stillStock);
     }
     for (const auto& [key, pictures] : stillStock)
         EXPECT_TRUE(Files::read(Resources::folder() + "/machines/" + key + "/machine.json")) << key;
@@ -299,20 +326,93 @@ TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPic
             "Templates/Dialogs/Purchases/Buy Credits Confirm New", "Templates/Dialogs/Purchases/Buy Credits Multiplier",
             "Templates/Dialogs/Purchases/Buy Credits Twice", "Templates/Dialogs/Purchases/Buy Credits Progressive Win",
             "Templates/Dialogs/Rainy Day/Rainy Day Buy Confirm"}) {
-        const Ref<SceneObject> original = Templates::load(name);
-        ASSERT_TRUE(original) << name;
-        std::set<std::string> found;
-        addStockPictures(original, found);
-        for (const Ref<SceneObject>& held : Templates::heldBy(name))
-            addStockPictures(held, found);
-        for (const std::string& piece : templatesNamedBy(name)) {
-            const Ref<SceneObject> built = Templates::load(piece);
-            ASSERT_TRUE(built) << name << " names " << piece;
-            addStockPictures(built, found);
-        }
-        for (const std::string& picture : found)
+        for (const std::string& picture : stockPicturesOfScreen(name))
             ADD_FAILURE() << name << " shows the stock " << picture;
     }
+}
+
+// Every dialog of the game's list of dialogs, with the rows, tiles and panels that it lays out at play, draws its
+// pictures in the house's style: the friend selector that sends free credits ticked each friend picked with a stock
+// tick. The pictures still to draw are listed by dialog until each is mended; the list may hold none that the dialog
+// no longer shows.
+TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPictureButThoseStillToDraw)
+{
+    const std::map<std::string, std::set<std::string>> stillStock = {
+        {"Templates/Dialogs/Mystery Gift/Secret Wheel", {"⚡", "✨", "🍰", "🔮"}},
+        {"Templates/Dialogs/Mystery Gift/Big Slice Select Bet", {"⚡", "🔒"}},
+        {"Templates/Dialogs/Bonus/Send Challenge", {"🏆"}},
+        {"Templates/Dialogs/Campaigns/VOZ Achievements", {"✅", "🏆"}},
+        {"Templates/Dialogs/Campaigns/VOZ Achievements Updated", {"🗝️"}},
+        {"Templates/Dialogs/Campaigns/VOZ MOTD", {"🌈"}},
+        {"Templates/Dialogs/Daily Bonus/Collect Bonus Plimsett", {"🐹"}},
+        {"Templates/Dialogs/Jackpots/Progressive Jackpot Win", {"💎"}},
+        {"Templates/Dialogs/Jackpots/Progressive Select Bet", {"🔒"}},
+        {"Templates/Dialogs/Level Up Dialog", {"🎁", "👑"}},
+        {"Templates/Dialogs/Level Up/Level Up Bonus", {"💎"}},
+        {"Templates/Dialogs/Level Up/XP Multiplier", {"⭐"}},
+        {"Templates/Dialogs/VIP/Linked VIP Connect JXT", {"👑"}},
+        {"Templates/Dialogs/VIP/Linked VIP Pending", {"📧"}},
+        {"Templates/Dialogs/VIP/Linked VIP Status", {"🔗"}},
+        {"Templates/Dialogs/MOTD Dialog", {"🔒"}},
+        {"Templates/Dialogs/Mystery Gift/Sweet Surprize", {"⭐", "🍬", "🎡", "🧁"}},
+        {"Templates/Dialogs/Mystery Gift/Sweet Surprize Select Bet", {"🔒"}},
+        {"Templates/Dialogs/Mystery Gift/Increase Mystery Gift Chance", {"🍬", "🎁"}},
+        {"Templates/Dialogs/Player Love Week/Daily", {"🏆", "💗", "💝", "🔻"}},
+        {"Templates/Dialogs/Player Love Week/Congrats", {"💞"}},
+        {"Templates/Dialogs/Age/Age Gate", {"🎂"}},
+        {"Templates/Dialogs/Help/Help", {"🎵", "🔊", "🔋", "🔔", "🙂"}},
+        {"Templates/Dialogs/Prompts/Rewarded Prompt", {"🔔"}},
+        {"Templates/Dialogs/Prompts/Settings Prompt", {"🔔"}},
+        {"Templates/Dialogs/Prompts/Intro", {"🎰"}},
+        {"Templates/Dialogs/Prompts/Soft Prompt", {"🔔"}},
+        {"Templates/Dialogs/Prompts/Cross Promotion", {"🎮"}},
+        {"Templates/Dialogs/Prompts/Rate Me", {"⭐"}},
+        {"Templates/Dialogs/Prompts/Software Update", {"📲"}},
+        {"Templates/Dialogs/Prompts/Unlock Offer", {"🔓"}},
+        {"Templates/Dialogs/Prompts/Unlock Thanks", {"🎉"}},
+        {"Templates/Dialogs/Rainy Day/Rainy Day Buy", {"🫙"}},
+        {"Templates/Dialogs/Rainy Day/Rainy Day MOTD", {"🌧", "🫙"}},
+        {"Templates/Dialogs/Rainy Day/Rainy Day Maintenance MOTD", {"🌤"}},
+        {"Templates/Dialogs/Rewards/Credit Reward", {"💰"}},
+        {"Templates/Dialogs/Rewards/Free Spin Reward", {"🎰"}},
+        {"Templates/Dialogs/Rewards/Game Unlock Reward", {"🔓"}},
+        {"Templates/Dialogs/Rewards/Generic Reward Grant", {"🎁"}},
+        {"Templates/Dialogs/Social/Invite Accepted", {"⭐", "🙂"}},
+        {"Templates/Dialogs/Social/Inbox", {"☄", "🔽"}},
+        {"Templates/Dialogs/Sales/Starter Pack", {"👑"}},
+        {"Templates/Dialogs/Sales/Subscription Center", {"🎁", "👑", "💰", "🔥", "🤖"}},
+        {"Templates/Dialogs/Sales/Subscription MOTD", {"🎁", "💎", "💰"}},
+        {"Templates/Dialogs/Sales/Sweepstakes Winner", {"🏆"}},
+        {"Templates/Dialogs/Sales/Sweepstakes Loser", {"🙂"}},
+        {"Templates/Dialogs/Sales/Targeted Sale", {"👑"}},
+        {"Templates/Dialogs/Unlocks/Lapsed Game Unlock MOTD", {"🔒"}},
+        {"Templates/Dialogs/Unlocks/Unlock All Games MOTD", {"🔓"}},
+        {"Templates/Dialogs/Unlocks/Jackpot Unlock Game MOTD", {"🏆"}},
+        {"Templates/Dialogs/Unlocks/Locked Game", {"🔒"}},
+        {"Templates/Dialogs/Unlocks/Preview Expired", {"🔒"}},
+        {"Templates/Dialogs/Unlocks/Game Unlocked", {"🔒"}},
+        {"Templates/Dialogs/VIP/VIP Benefits", {"✅", "❌", "👑", "🔗"}},
+        {"Templates/Dialogs/VIP/Linked VIP Overview", {"✅"}},
+        {"Templates/Dialogs/VIP/VIP Level Up", {"⏳"}},
+        {"Templates/Dialogs/VIP/VIP Phone Collect", {"⏳", "✅", "📱"}},
+        {"Templates/Dialogs/VIP/Gifted Spins VIP", {"🎰"}},
+    };
+    std::set<std::string> walked;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/dialogs")) {
+        const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/dialogs/" + file).value());
+        for (const DataNode& row : table["dialog_types"].items()) {
+            // A themed dialog's template names its theme's folder, as the sample opens it.
+            std::string name = "Templates/Dialogs/" + row["template"].asString();
+            if (const size_t theme = name.find("{0}"); theme != std::string::npos)
+                name.replace(theme, 3, row["sample"]["THEME"].asString());
+            if (!walked.insert(name).second)
+                continue;
+            expectOnlyListed(name, stockPicturesOfScreen(name), stillStock);
+        }
+    }
+    for (const auto& [name, pictures] : stillStock)
+        EXPECT_TRUE(walked.contains(name)) << name;
+    EXPECT_GT(walked.size(), 100u);
 }
 
 // The path to riches, the charms, the campaigns and the tournaments show their challenges, rewards, charms and ranks
