@@ -1508,11 +1508,11 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         "spins, a symbol turned wild stays wild to their end.");
     EXPECT_EQ(textOf("carnival01", "BN"),
         "Land one on each of reels 1, 3 and 5 to start Carnival Wheel, Free Spins or Instant Prize.");
-    // Four free spins of one kind are named once, and the landing that retriggers them is not said again, so that
-    // the text is read at the size of its neighbours'.
+    // The free spins that an opening pick makes one of four creatures' are named as their one page names them, and
+    // the landing that retriggers them is not said again, so that the text is read at the size of its neighbours'.
     EXPECT_EQ(textOf("forest01", "BN"),
-        "Land one on each of reels 1, 3 and 5 to start Unicorn, Moth, Fox or Stag Free Spins. In free spins, landing "
-        "them again wins 4 more free spins.");
+        "Land one on each of reels 1, 3 and 5 to start Glade Free Spins. In free spins, landing them again wins 4 more "
+        "free spins.");
     EXPECT_EQ(textOf("lagoon01", "SC"),
         "Starts 3 respins: it turns into \U0001F419, \U0001F422 or \U0001F42C, which sticks, and every one of that "
         "symbol that lands in the respins sticks too.");

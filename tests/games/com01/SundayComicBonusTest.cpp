@@ -130,7 +130,7 @@ TEST_F(SundayComicBonusTest, OneStripCountsAndWithoutThePowOnlyThePresenterMulti
 
     EXPECT_EQ(timesHeard("reveal_not_chosen"), 4 + 9);
     const Ref<Sprite> pow = tile(2)->find("Revealed")->component<Sprite>();
-    EXPECT_EQ(pow->spriteName(), "💥") << "the second tile left holds the second reveal, the POW";
+    EXPECT_EQ(pow->spriteName(), "art/blast") << "the second tile left holds the second reveal, the POW";
     EXPECT_EQ(pow->color(), Color::grey());
     EXPECT_FALSE(tile(2)->find("Text"));
     EXPECT_EQ(tile(1)->find("Text")->component<Label>()->text(), CreditsEconomy::convertCredits(scaled(250)));
@@ -172,7 +172,7 @@ TEST_F(SundayComicBonusTest, ThePowMultipliesThePanelsOnceThenTheKissesLeaveTheW
     for (int n : {3, 7, 8})
         pickTile(n);
     const Ref<Sprite> pow = tile(7)->find("Revealed")->component<Sprite>();
-    EXPECT_EQ(pow->spriteName(), "💥");
+    EXPECT_EQ(pow->spriteName(), "art/blast");
     EXPECT_EQ(pow->color(), Color::white()) << "the picked POW shows in full colour";
     ASSERT_TRUE(BonusGameManager::instance()->outcomes.contains(BonusGameType::CHALLENGE_BONUS));
 

@@ -50,7 +50,7 @@ TEST_F(TankerTest, AFirstCollectAllPaysEveryRevealBrightAndThePopupShowsTheTotal
 {
     deal(R"("BOMB")", R"("c1", "c2", "BAD", "c3", "c1", "c1", "c2", "c3")");
     tap(drum(4)->find("Button"));
-    EXPECT_EQ(button(4)->spriteName(), "🧨");
+    EXPECT_EQ(button(4)->spriteName(), "art/t101/symbols/dynamite_bundle");
     seconds(1.2);
     EXPECT_TRUE(screen->find("Screen/Stage/Road/Blast")->isActive());
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(100 + 250 + 40 + 100 + 100 + 250 + 40));
@@ -63,7 +63,7 @@ TEST_F(TankerTest, AFirstCollectAllPaysEveryRevealBrightAndThePopupShowsTheTotal
     seconds(1.2);
     EXPECT_EQ(value(0)->text(), shown(100));
     EXPECT_NE(value(0)->color(), grey) << "what a collect-all takes stays bright";
-    EXPECT_EQ(button(2)->spriteName(), "🚨");
+    EXPECT_EQ(button(2)->spriteName(), "art/t101/symbols/police_car");
     EXPECT_EQ(button(2)->color(), grey);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(880));
@@ -73,15 +73,15 @@ TEST_F(TankerTest, AFirstGameOverPaysNothingAndGreysEveryDrumLeft)
 {
     deal(R"("BAD")", R"("c1", "BOMB", "c2", "c3", "c1", "BAD", "c2", "c3")");
     tap(drum(0)->find("Button"));
-    EXPECT_EQ(button(0)->spriteName(), "🚨");
+    EXPECT_EQ(button(0)->spriteName(), "art/t101/symbols/police_car");
     EXPECT_EQ(button(0)->color(), Color::white());
     // Half a second, then eight drums half a second apart, then half a second more.
     seconds(4.2);
     EXPECT_EQ(value(1)->text(), shown(100));
     EXPECT_EQ(value(1)->color(), grey);
-    EXPECT_EQ(button(2)->spriteName(), "🧨");
+    EXPECT_EQ(button(2)->spriteName(), "art/t101/symbols/dynamite_bundle");
     EXPECT_EQ(button(2)->color(), grey);
-    EXPECT_EQ(button(6)->spriteName(), "🚨");
+    EXPECT_EQ(button(6)->spriteName(), "art/t101/symbols/police_car");
     screenshot("t101_game_over.png");
     waitFor("the end", [&] { return hasEnded(); }, 2);
     EXPECT_EQ(presenter->currentPayout, 0);
