@@ -559,11 +559,7 @@ TEST_F(LobbyTest, TheVideoButtonStandsInTheBarBesideTheDailyBonus)
     const auto overlaps = [](const Bounds& a, const Bounds& b) {
         return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
     };
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
-        SCOPED_TRACE(size.width);
-        Screen::setSize(size);
-        seconds(1);
-        screenshot("lobby-video_" + std::to_string(size.width) + ".png");
+    atBothScreenShapes("lobby-video", 1, [&] {
         const std::optional<Bounds> area = screenAreaOf(watch);
         ASSERT_TRUE(area);
         EXPECT_LE(area->max().y, screenRowsOf(bar->find("Trim")).high) << "it reaches above the bar, over the machines";
@@ -576,7 +572,7 @@ TEST_F(LobbyTest, TheVideoButtonStandsInTheBarBesideTheDailyBonus)
             if (otherArea)
                 EXPECT_FALSE(overlaps(*area, *otherArea)) << other->name();
         }
-    }
+    });
 }
 
 TEST_F(LobbyTest, TapsLeadIntoTheMachineAndBack)

@@ -185,11 +185,7 @@ TEST_F(LikelyToLapsePlayTest, TheChoosingLobbyShowsEveryTileWholeAndOpenAndPlays
         promoted->button->sceneObject()->component<LobbyOptionButtonActive>();
     ASSERT_TRUE(promotedTile);
     seconds(1);
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
-        SCOPED_TRACE(size.width);
-        Screen::setSize(size);
-        frames(5);
-        screenshot("campaigns/ltl_choosing_" + std::to_string(size.width) + ".png");
+    atBothScreenShapes("campaigns/ltl_choosing", 5 * frameSeconds, [&] {
         const std::optional<Bounds> panel = screenAreaOf(footer);
         ASSERT_TRUE(panel);
         EXPECT_GE(panel->min().y, -1) << "The panel runs off the foot.";
@@ -213,8 +209,7 @@ TEST_F(LikelyToLapsePlayTest, TheChoosingLobbyShowsEveryTileWholeAndOpenAndPlays
             }
         }
         EXPECT_GE(whole, 4);
-    }
-    Screen::setSize({1280, 720});
+    });
     frames(2);
     EXPECT_FALSE(promotedTile->sceneObject()->find("Body/Message")->isActive())
         << "The promoted machine still tells how to unlock it.";

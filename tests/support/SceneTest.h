@@ -80,6 +80,11 @@ public:
     /// unset, nothing is drawn for it, so tests can name their key moments at no cost.
     void screenshot(const std::string& path);
 
+    /// Lays the screen out at 16:9 (1280x720) and then at 4:3 (1024x768), and at each, once `settle` seconds have run,
+    /// takes a screenshot named `shot` and the width (`shot_1024.png`) and runs `check`; the default size comes back
+    /// after. A failure inside `check` names the shape.
+    void atBothScreenShapes(const std::string& shot, double settle, const Delegate<void()>& check);
+
     Engine& engine() { return *m_engine; }
 
     VirtualClock clock{unixStart};

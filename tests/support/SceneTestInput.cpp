@@ -139,4 +139,16 @@ void SceneTest::screenshot(const std::string& path)
     EXPECT_TRUE(Files::write(file, Screen::capture().encodePng())) << "Cannot write " << file;
 }
 
+void SceneTest::atBothScreenShapes(const std::string& shot, double settle, const Delegate<void()>& check)
+{
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::setSize(size);
+        seconds(settle);
+        screenshot(shot + "_" + std::to_string(size.width) + ".png");
+        check();
+    }
+    Screen::setSize(Screen::defaultSize);
+}
+
 } // namespace casino
