@@ -313,7 +313,8 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 // hugging face, gift, film clapper and flame, its locked tiles a stock padlock, the VIP room's early-access machine a
 // stock chain and lock, and the list of friends a stock love letter. The buy page's packages showed a stock coin, money
 // bags, diamond, crown and trophy, its perks a stock stopwatch, star and medal, and the offer after a purchase a stock
-// Ferris wheel. The tiles, packages and panels that each lays out at play are walked with it.
+// Ferris wheel. The Emerald Road's lobby ticked each goal met and each machine finished with a stock tick, and showed
+// its jackpot under a stock trophy. The tiles, packages and panels that each lays out at play are walked with it.
 TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPicture)
 {
     for (const char* name :
@@ -325,7 +326,10 @@ TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPic
             "Templates/Dialogs/Generic Dialog", "Templates/Dialogs/Purchases/Buy Credits Confirm",
             "Templates/Dialogs/Purchases/Buy Credits Confirm New", "Templates/Dialogs/Purchases/Buy Credits Multiplier",
             "Templates/Dialogs/Purchases/Buy Credits Twice", "Templates/Dialogs/Purchases/Buy Credits Progressive Win",
-            "Templates/Dialogs/Rainy Day/Rainy Day Buy Confirm"}) {
+            "Templates/Dialogs/Rainy Day/Rainy Day Buy Confirm", "Features/Land of Oz/Lobby Templates/Lobby VOZ Panel",
+            "Features/Land of Oz/Lobby Templates/Lobby Option VOZ",
+            "Features/Land of Oz/Lobby Templates/Lobby Option VOZ Jackpot",
+            "Features/Land of Oz/Lobby Templates/Lobby Option VOZ Portal"}) {
         for (const std::string& picture : stockPicturesOfScreen(name))
             ADD_FAILURE() << name << " shows the stock " << picture;
     }
@@ -340,25 +344,13 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPictureButThoseStillToDraw
     const std::map<std::string, std::set<std::string>> stillStock = {
         {"Templates/Dialogs/Mystery Gift/Secret Wheel", {"⚡", "✨", "🍰", "🔮"}},
         {"Templates/Dialogs/Mystery Gift/Big Slice Select Bet", {"⚡", "🔒"}},
-        {"Templates/Dialogs/Bonus/Send Challenge", {"🏆"}},
-        {"Templates/Dialogs/Campaigns/VOZ Achievements", {"✅", "🏆"}},
-        {"Templates/Dialogs/Campaigns/VOZ Achievements Updated", {"🗝️"}},
-        {"Templates/Dialogs/Campaigns/VOZ MOTD", {"🌈"}},
-        {"Templates/Dialogs/Daily Bonus/Collect Bonus Plimsett", {"🐹"}},
-        {"Templates/Dialogs/Jackpots/Progressive Jackpot Win", {"💎"}},
         {"Templates/Dialogs/Jackpots/Progressive Select Bet", {"🔒"}},
-        {"Templates/Dialogs/Level Up Dialog", {"🎁", "👑"}},
-        {"Templates/Dialogs/Level Up/Level Up Bonus", {"💎"}},
+        {"Templates/Dialogs/Level Up Dialog", {"🎁"}},
         {"Templates/Dialogs/Level Up/XP Multiplier", {"⭐"}},
-        {"Templates/Dialogs/VIP/Linked VIP Connect JXT", {"👑"}},
-        {"Templates/Dialogs/VIP/Linked VIP Pending", {"📧"}},
-        {"Templates/Dialogs/VIP/Linked VIP Status", {"🔗"}},
         {"Templates/Dialogs/MOTD Dialog", {"🔒"}},
         {"Templates/Dialogs/Mystery Gift/Sweet Surprize", {"⭐", "🍬", "🎡", "🧁"}},
         {"Templates/Dialogs/Mystery Gift/Sweet Surprize Select Bet", {"🔒"}},
         {"Templates/Dialogs/Mystery Gift/Increase Mystery Gift Chance", {"🍬", "🎁"}},
-        {"Templates/Dialogs/Player Love Week/Daily", {"🏆", "💗", "💝", "🔻"}},
-        {"Templates/Dialogs/Player Love Week/Congrats", {"💞"}},
         {"Templates/Dialogs/Age/Age Gate", {"🎂"}},
         {"Templates/Dialogs/Help/Help", {"🎵", "🔊", "🔋", "🔔", "🙂"}},
         {"Templates/Dialogs/Prompts/Rewarded Prompt", {"🔔"}},
@@ -373,28 +365,19 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPictureButThoseStillToDraw
         {"Templates/Dialogs/Rainy Day/Rainy Day Buy", {"🫙"}},
         {"Templates/Dialogs/Rainy Day/Rainy Day MOTD", {"🌧", "🫙"}},
         {"Templates/Dialogs/Rainy Day/Rainy Day Maintenance MOTD", {"🌤"}},
-        {"Templates/Dialogs/Rewards/Credit Reward", {"💰"}},
         {"Templates/Dialogs/Rewards/Free Spin Reward", {"🎰"}},
         {"Templates/Dialogs/Rewards/Game Unlock Reward", {"🔓"}},
         {"Templates/Dialogs/Rewards/Generic Reward Grant", {"🎁"}},
         {"Templates/Dialogs/Social/Invite Accepted", {"⭐", "🙂"}},
         {"Templates/Dialogs/Social/Inbox", {"☄", "🔽"}},
-        {"Templates/Dialogs/Sales/Starter Pack", {"👑"}},
-        {"Templates/Dialogs/Sales/Subscription Center", {"🎁", "👑", "💰", "🔥", "🤖"}},
-        {"Templates/Dialogs/Sales/Subscription MOTD", {"🎁", "💎", "💰"}},
-        {"Templates/Dialogs/Sales/Sweepstakes Winner", {"🏆"}},
+        {"Templates/Dialogs/Sales/Subscription Center", {"🎁"}},
+        {"Templates/Dialogs/Sales/Subscription MOTD", {"🎁"}},
         {"Templates/Dialogs/Sales/Sweepstakes Loser", {"🙂"}},
-        {"Templates/Dialogs/Sales/Targeted Sale", {"👑"}},
         {"Templates/Dialogs/Unlocks/Lapsed Game Unlock MOTD", {"🔒"}},
         {"Templates/Dialogs/Unlocks/Unlock All Games MOTD", {"🔓"}},
-        {"Templates/Dialogs/Unlocks/Jackpot Unlock Game MOTD", {"🏆"}},
         {"Templates/Dialogs/Unlocks/Locked Game", {"🔒"}},
         {"Templates/Dialogs/Unlocks/Preview Expired", {"🔒"}},
         {"Templates/Dialogs/Unlocks/Game Unlocked", {"🔒"}},
-        {"Templates/Dialogs/VIP/VIP Benefits", {"✅", "❌", "👑", "🔗"}},
-        {"Templates/Dialogs/VIP/Linked VIP Overview", {"✅"}},
-        {"Templates/Dialogs/VIP/VIP Level Up", {"⏳"}},
-        {"Templates/Dialogs/VIP/VIP Phone Collect", {"⏳", "✅", "📱"}},
         {"Templates/Dialogs/VIP/Gifted Spins VIP", {"🎰"}},
     };
     std::set<std::string> walked;
