@@ -337,49 +337,11 @@ TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPic
 
 // Every dialog of the game's list of dialogs, with the rows, tiles and panels that it lays out at play, draws its
 // pictures in the house's style: the friend selector that sends free credits ticked each friend picked with a stock
-// tick. The pictures still to draw are listed by dialog until each is mended; the list may hold none that the dialog
-// no longer shows.
-TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPictureButThoseStillToDraw)
+// tick, the prompts rang a stock bell, the locked machines and bets showed a stock padlock, the settings a stock note,
+// speaker, battery and smiling guest, the rainy-day fund a stock jar and clouds, and the secret wheel a stock crystal
+// ball, cake and lightning.
+TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPicture)
 {
-    const std::map<std::string, std::set<std::string>> stillStock = {
-        {"Templates/Dialogs/Mystery Gift/Secret Wheel", {"⚡", "✨", "🍰", "🔮"}},
-        {"Templates/Dialogs/Mystery Gift/Big Slice Select Bet", {"⚡", "🔒"}},
-        {"Templates/Dialogs/Jackpots/Progressive Select Bet", {"🔒"}},
-        {"Templates/Dialogs/Level Up Dialog", {"🎁"}},
-        {"Templates/Dialogs/Level Up/XP Multiplier", {"⭐"}},
-        {"Templates/Dialogs/MOTD Dialog", {"🔒"}},
-        {"Templates/Dialogs/Mystery Gift/Sweet Surprize", {"⭐", "🍬", "🎡", "🧁"}},
-        {"Templates/Dialogs/Mystery Gift/Sweet Surprize Select Bet", {"🔒"}},
-        {"Templates/Dialogs/Mystery Gift/Increase Mystery Gift Chance", {"🍬", "🎁"}},
-        {"Templates/Dialogs/Age/Age Gate", {"🎂"}},
-        {"Templates/Dialogs/Help/Help", {"🎵", "🔊", "🔋", "🔔", "🙂"}},
-        {"Templates/Dialogs/Prompts/Rewarded Prompt", {"🔔"}},
-        {"Templates/Dialogs/Prompts/Settings Prompt", {"🔔"}},
-        {"Templates/Dialogs/Prompts/Intro", {"🎰"}},
-        {"Templates/Dialogs/Prompts/Soft Prompt", {"🔔"}},
-        {"Templates/Dialogs/Prompts/Cross Promotion", {"🎮"}},
-        {"Templates/Dialogs/Prompts/Rate Me", {"⭐"}},
-        {"Templates/Dialogs/Prompts/Software Update", {"📲"}},
-        {"Templates/Dialogs/Prompts/Unlock Offer", {"🔓"}},
-        {"Templates/Dialogs/Prompts/Unlock Thanks", {"🎉"}},
-        {"Templates/Dialogs/Rainy Day/Rainy Day Buy", {"🫙"}},
-        {"Templates/Dialogs/Rainy Day/Rainy Day MOTD", {"🌧", "🫙"}},
-        {"Templates/Dialogs/Rainy Day/Rainy Day Maintenance MOTD", {"🌤"}},
-        {"Templates/Dialogs/Rewards/Free Spin Reward", {"🎰"}},
-        {"Templates/Dialogs/Rewards/Game Unlock Reward", {"🔓"}},
-        {"Templates/Dialogs/Rewards/Generic Reward Grant", {"🎁"}},
-        {"Templates/Dialogs/Social/Invite Accepted", {"⭐", "🙂"}},
-        {"Templates/Dialogs/Social/Inbox", {"☄", "🔽"}},
-        {"Templates/Dialogs/Sales/Subscription Center", {"🎁"}},
-        {"Templates/Dialogs/Sales/Subscription MOTD", {"🎁"}},
-        {"Templates/Dialogs/Sales/Sweepstakes Loser", {"🙂"}},
-        {"Templates/Dialogs/Unlocks/Lapsed Game Unlock MOTD", {"🔒"}},
-        {"Templates/Dialogs/Unlocks/Unlock All Games MOTD", {"🔓"}},
-        {"Templates/Dialogs/Unlocks/Locked Game", {"🔒"}},
-        {"Templates/Dialogs/Unlocks/Preview Expired", {"🔒"}},
-        {"Templates/Dialogs/Unlocks/Game Unlocked", {"🔒"}},
-        {"Templates/Dialogs/VIP/Gifted Spins VIP", {"🎰"}},
-    };
     std::set<std::string> walked;
     for (const std::string& file : Files::filesBelow(Resources::folder() + "/dialogs")) {
         const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/dialogs/" + file).value());
@@ -390,11 +352,10 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPictureButThoseStillToDraw
                 name.replace(theme, 3, row["sample"]["THEME"].asString());
             if (!walked.insert(name).second)
                 continue;
-            expectOnlyListed(name, stockPicturesOfScreen(name), stillStock);
+            for (const std::string& picture : stockPicturesOfScreen(name))
+                ADD_FAILURE() << name << " shows the stock " << picture;
         }
     }
-    for (const auto& [name, pictures] : stillStock)
-        EXPECT_TRUE(walked.contains(name)) << name;
     EXPECT_GT(walked.size(), 100u);
 }
 
