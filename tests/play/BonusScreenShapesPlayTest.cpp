@@ -96,7 +96,7 @@ void expectWholeOnTheScreen(const Ref<SceneObject>& part)
 }
 
 // On the narrowest screen, 4:3, the mega wheel's board of buttons stands whole, clear of the screen's right edge,
-// which its outer column touched: Doubloon Harbour's coins and Teddy's Night Out's kisses.
+// which its outer column touched: Doubloon Harbour's coins and Teddy's Night Out's kisses, and Teddy's instruction.
 class MegaWheelShapeTest : public BonusScreenShapesPlayTest,
                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
@@ -122,6 +122,10 @@ TEST_P(MegaWheelShapeTest, AtFourToThreeItsCoinsStandWhole)
     screenshot(std::string("mega_wheel_") + machine + "_1024.png");
     for (int i = 0; i < 8; ++i)
         expectWholeOnTheScreen(find("Buttons/Button" + std::to_string(i) + "/Disc"));
+    // So does what a machine stands beside them, such as the plate of Teddy's instruction, whose right end the
+    // screen's edge cut.
+    if (const Ref<SceneObject> plate = find("Screen/Camera/Stage/Hint Plate"))
+        expectWholeOnTheScreen(plate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MegaWheelShapeTest,

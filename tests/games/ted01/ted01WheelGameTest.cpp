@@ -1,5 +1,6 @@
 #include "games/ted01/ted01WheelGame.h"
 #include "bonus/wheel/WheelPointerWithGlow.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/games/ted01/MegaWheelTest.h"
@@ -111,6 +112,35 @@ TEST_F(ted01WheelGameTest, AnOrderWithoutASpinNowPickSpinsOnceItRunsOutOrTheButt
     waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
     EXPECT_EQ(presenter->currentPayout, 2 * worth(1));
     EXPECT_EQ(stage()->find("Reveals/Reveal2/Icon")->component<Sprite>()->alpha(), 0) << "nothing to show";
+    playToTheEnd();
+}
+
+// A pick's icon takes the size of its drawing: every reveal, chosen or greyed, stands clear of its neighbours, where
+// the hearts of a colour's boost, drawn twice the size of the balls, the bottle and Teddy, ran into one another.
+TEST_F(ted01WheelGameTest, EveryRevealStandsClearOfItsNeighbours)
+{
+    deal("1, 5, 8, 9", "2, 3, 6, 4", 0);
+    for (const float showing : {2.3f, 5.9f, 1.3f}) {
+        pick();
+        seconds(showing);
+    }
+    pick();
+    seconds(0.5f + 4 * 0.3f + 0.5f);
+    List<Bounds> icons;
+    for (int i = 0; i < 8; ++i) {
+        const std::optional<Bounds> icon =
+            ThemedSidebarFit::screenRectOf(stage()->find("Reveals/Reveal" + std::to_string(i) + "/Icon"));
+        ASSERT_TRUE(icon) << i;
+        icons.push_back(*icon);
+    }
+    screenshot("ted01_mega_wheel_reveals.png");
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j)
+            EXPECT_FALSE(overlap(icons[i], icons[j])) << "reveals " << i << " and " << j;
+    }
     playToTheEnd();
 }
 
