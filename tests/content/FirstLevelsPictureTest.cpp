@@ -274,12 +274,15 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
 // lanterns, the player's pin and the locked stops among them, and the charms', tournaments' and challenges' dialogs
 // show the house's clover, gift, medals, crown, trophy and stopwatch, where stock ones stood. The Sweet Surprize's
 // lobby marks the machine picked with a drawn tick, and its gift on the picked tile and the spin panel is drawn too.
+// The subscription's notes that its robot collected the daily bonus, or that a purchase fed a jackpot, showed a stock
+// robot and money bag.
 TEST_F(FirstLevelsPictureTest, TheLiveFeaturesDialogsShowNoStockPicture)
 {
     List<std::string> names = {"Templates/Dialogs/Daily Bonus/Super Streak MOTD",
         "Templates/Dialogs/Social/Reactivate Friend Offer", "Templates/Dialogs/Races/Daily Race MOTD",
         "Templates/Dialogs/Races/Daily Race Win", "Templates/Dialogs/Social/Antisocial",
-        "Templates/Dialogs/Daily Bonus/Collect Bonus", "overlay/tournament_strip"};
+        "Templates/Dialogs/Daily Bonus/Collect Bonus", "overlay/tournament_strip",
+        "Templates/Toasters/Auto Collect Toaster", "Templates/Toasters/Buy Credits Progressive Toaster"};
     for (const char* dialog : {"Boulevard/Game Board", "Boulevard/MOTD", "Boulevard/Board Node",
              "Boulevard/Board Panel", "Boulevard/Challenge Progress", "Challenge Over", "Final Wheel", "You Won"})
         names.push_back(std::string("Templates/Dialogs/Path To Riches/") + dialog);
@@ -339,7 +342,9 @@ TEST_F(FirstLevelsPictureTest, TheLoginScreenTheLobbyAndTheBuyPageShowNoStockPic
 // pictures in the house's style: the friend selector that sends free credits ticked each friend picked with a stock
 // tick, the prompts rang a stock bell, the locked machines and bets showed a stock padlock, the settings a stock note,
 // speaker, battery and smiling guest, the rainy-day fund a stock jar and clouds, and the secret wheel a stock crystal
-// ball, cake and lightning.
+// ball, cake and lightning. The VIP dialogs showed a stock crown, tick, cross, hourglass, phone, envelope and link, the
+// subscription a stock robot, money bag and flames, the love week stock hearts and a red triangle for its pointer, and
+// the Emerald Road's goals a stock key, rainbow and trophy.
 TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPicture)
 {
     std::set<std::string> walked;
