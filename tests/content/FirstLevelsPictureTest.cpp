@@ -1,3 +1,5 @@
+#include "core/json/JSON.h"
+#include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -7,10 +9,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
+#include "platform/text/Characters.h"
 #include "platform/text/Emoji.h"
+#include "platform/text/InlinePictures.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/Sprite.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/SessionTest.h"
 
 #include <functional>
 #include <map>
@@ -377,6 +381,75 @@ TEST_F(FirstLevelsPictureTest, TheLiveFeaturesSheetsNameNoStockPicture)
         for (const std::string& picture : found)
             ADD_FAILURE() << "the sheet " << sheet << " names the stock " << picture;
     }
+}
+
+using PayTablePicturesTest = SessionTest;
+
+/// The words of a machine's pay table pages, as its data file gives them: each bonus's title and description, each
+/// special symbol's name and description, and the lines of the base game's features.
+std::set<std::string> payTableWordsOf(const JSON& file)
+{
+    std::set<std::string> words;
+    for (const std::string& line : file.getStringArray("paytable_features"))
+        words.insert(line);
+    for (const Shared<JSON>& bonus : file.getJsonArray("bonus_games_data")) {
+        words.insert(bonus->getString("name", ""));
+        words.insert(bonus->getString("paytable_description", ""));
+    }
+    for (const Shared<JSON>& symbol : file.getJsonArray("symbols")) {
+        if (symbol->getBool("is_paytable_special")) {
+            words.insert(symbol->getString("name", ""));
+            words.insert(symbol->getString("description", ""));
+        }
+    }
+    return words;
+}
+
+/// The emoji that a text writes, each once.
+std::set<std::string> emojiOf(std::string_view text)
+{
+    std::set<std::string> found;
+    while (!text.empty()) {
+        const std::string_view character = platform::Characters::first(text);
+        if (platform::Characters::isEmoji(character))
+            found.insert(std::string(character));
+        text.remove_prefix(character.size());
+    }
+    return found;
+}
+
+// Every machine's pay table pages show its own pictures, never a stock emoji beside its drawn reels: where their
+// words name a symbol by its picture, the machine draws that symbol there as its reels do, at the text's height, and
+// they name nothing else by a picture; and the pages themselves draw theirs. The jackpots', the sweet surprise's and
+// the secret wheel's page showed a stock money bag, cupcake and Ferris wheel.
+TEST_F(PayTablePicturesTest, EveryMachinesPayTablePagesShowItsOwnDrawingsAndNoStockEmoji)
+{
+    constexpr float TEXT_HEIGHT = 48;
+    int machines = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
+        ASSERT_TRUE(file) << key;
+        ++machines;
+        const Shared<const platform::InlinePictures> drawings = SymbolArt::inlinePicturesOfMachine(key);
+        for (const std::string& words : payTableWordsOf(*file)) {
+            for (const std::string& emoji : emojiOf(words))
+                EXPECT_TRUE(drawings && drawings->pictureOf(emoji, TEXT_HEIGHT))
+                    << key << "'s pay table writes the stock " << emoji << ", which it draws no symbol of: " << words;
+        }
+    }
+    EXPECT_GT(machines, 200);
+
+    const std::string pages = "Templates/Dialogs/Paytables/Game Pages/common";
+    int walked = 0;
+    for (const std::string& page : Files::filesBelow(Resources::folder() + "/" + pages)) {
+        if (!page.ends_with(".json"))
+            continue;
+        ++walked;
+        const std::string name = pages + "/" + page.substr(0, page.size() - 5);
+        for (const std::string& picture : stockPicturesOfScreen(name))
+            ADD_FAILURE() << name << " shows the stock " << picture;
+    }
+    EXPECT_GE(walked, 5);
 }
 
 } // namespace
