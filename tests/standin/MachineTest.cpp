@@ -2734,11 +2734,6 @@ TEST_F(MachineTest, ALineOfThreeFlamingosPaysThreeTimesItsTableAtThreeTimesTheSm
 // within one bonus, in words that differ only in their numbers. The variants of a bonus share one page that tells them
 // all, or are told by the page of the bonus that they lie in, while every one of them is still listed for its summary
 // and forced by its own key.
-// Machines whose free spins of one pick still give each stacked symbol a page that differs from the next by its name
-// alone, listed until their records tell them on one page.
-const std::set<std::string> MACHINES_WITH_PAGES_A_WORD_APART = {"ani03", "bev01", "com07", "duckdyn02", "gen06",
-    "gen09", "gen21", "gen22", "gen25", "gravenna04", "osa02", "qorvex02", "ruru01", "t201"};
-
 TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
 {
     const auto splitWords = [](const std::string& text) {
@@ -2774,8 +2769,7 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
                 int apart = 0;
                 for (int i = 0; other.count() == told.count() && i < told.count(); ++i)
                     apart += other[i] != told[i];
-                EXPECT_FALSE(other.count() == told.count() && apart <= 1
-                    && !MACHINES_WITH_PAGES_A_WORD_APART.contains(machineKey))
+                EXPECT_FALSE(other.count() == told.count() && apart <= 1)
                     << machineKey << " has pages that differ by a word: " << entry["paytable_description"].asString();
             }
             pageWords.push_back(told);
@@ -2785,8 +2779,6 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
                 == gameData["bonus_games"].items().end();
     }
     EXPECT_GT(shared, 60);
-    for (const std::string& listed : MACHINES_WITH_PAGES_A_WORD_APART)
-        EXPECT_TRUE(server.machineKeys().contains(listed)) << listed;
 
     const auto pagesOf = [this](const std::string& machineKey) {
         List<std::string> pages;
