@@ -23,6 +23,11 @@ namespace {
 
 constexpr std::string_view SUFFIX = "_paytable";
 constexpr PixelSize SIZE{512, 512};
+/// What a board's hidden picks show where the recipe names no cover of its own: the kit's gift box, which the pick
+/// boards themselves show.
+constexpr std::string_view HIDDEN_PICK = "art/pick_gift#c8324a";
+/// What a prize of coins shows where the recipe names none of its own: the house's money bag.
+constexpr std::string_view COIN_PRIZE = "art/race_to_riches/coin_sack";
 
 /// A scatter feature wins one bonus for each number of scatters, named after the machine and the number.
 bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std::string& name)
@@ -116,7 +121,7 @@ public:
             paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
                 recipe["cover"].asString(first["cover"].asString()));
         } else if (type == "credits")
-            paintPrize(recipe["icon"].asString("💰"));
+            paintPrize(recipe["icon"].asString(COIN_PRIZE));
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
@@ -213,7 +218,7 @@ private:
 
     /// The board shows one pick turned up among the hidden ones: what the pick holds where its recipe names it (or the
     /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
-    /// covers where the recipe names them, and a question mark otherwise.
+    /// covers where the recipe names them, and the kit's gift box otherwise.
     void paintBoard(const std::string& found, const std::string& covers)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
@@ -227,7 +232,7 @@ private:
                 if (isShown && !putPicture(found, x, y, 0.2f))
                     putSymbol("M1", "👑", x, y, 0.2f);
                 else if (!isShown && !putPicture(covers, x, y, 0.2f))
-                    put("❓", x, y, 0.15f);
+                    put(std::string(HIDDEN_PICK), x, y, 0.2f);
             }
         }
     }
@@ -238,7 +243,7 @@ private:
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
         const std::string shown = SymbolFrame::textureOf(theme, true);
-        const std::string best = recipe["prizes"][0]["icon"].asString("💰");
+        const std::string best = recipe["prizes"][0]["icon"].asString(COIN_PRIZE);
         put("art/burst" + color("accent"), 0.5f, 0.56f, 0.62f);
         for (int column = 0; column < 3; ++column) {
             const float x = 0.18f + column * 0.32f;
@@ -251,7 +256,7 @@ private:
         }
     }
 
-    /// The machine's own prize between two coins, or a bag of money where the recipe names none.
+    /// The machine's own prize between two coins, or the house's bag of money where the recipe names none.
     void paintPrize(const std::string& prize)
     {
         put("art/burst" + color("accent"), 0.5f, 0.5f, 0.8f);

@@ -17,6 +17,9 @@ using platform::Image;
 using platform::Texture;
 using BonusPictureTest = SceneTest;
 
+/// What a board's hidden picks show where its recipe names no cover: the gift box of the kit's pick boards.
+constexpr const char* HIDDEN_PICK = "art/pick_gift#c8324a";
+
 /// How much of a picture, shrunk to `side` of the page's picture about (x, y), the page shows as it is: the share of
 /// its solid pixels that the page has in about their colour.
 float shownShareOf(const Image& page, const std::string& texture, float x, float y, float side)
@@ -91,7 +94,7 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
             std::pair{"ruru01/Images/ruru_common_wheel", false}, std::pair{"t201/Images/t2_common_wheel", false}}) {
         const Shared<Texture> page = Texture::tryFind(std::string("Games/any/") + name + "_paytable");
         ASSERT_TRUE(page) << name;
-        const float hiddenShown = shownShareOf(page->image(), "❓", 0.18f, 0.32f, 0.15f);
+        const float hiddenShown = shownShareOf(page->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
         if (isBoard)
             EXPECT_GT(hiddenShown, 0.9f) << name;
         else
@@ -124,13 +127,13 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
             return texture.starts_with("symbols/") ? 0.2f * SymbolArt::MARGIN : 0.2f;
         };
         EXPECT_GT(shownShareOf(picture->image(), page.found, 0.5f, 0.7f, side(page.found)), 0.8f) << page.name;
-        const float questionShown = shownShareOf(picture->image(), "❓", 0.18f, 0.32f, 0.15f);
+        const float giftShown = shownShareOf(picture->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
         if (page.cover.empty()) {
-            EXPECT_GT(questionShown, 0.9f) << page.name;
+            EXPECT_GT(giftShown, 0.9f) << page.name;
             continue;
         }
         EXPECT_GT(shownShareOf(picture->image(), page.cover, 0.18f, 0.32f, side(page.cover)), 0.8f) << page.name;
-        EXPECT_LT(questionShown, 0.5f) << page.name;
+        EXPECT_LT(giftShown, 0.5f) << page.name;
     }
 }
 
@@ -184,7 +187,8 @@ TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
 // A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
 // Dragonspire Keep's dragon coin, Hot Rod Rally's prize purse, Starlit Observatory's meteor coin, Time Booth Tour's
 // time coin, Cartographer's Choice's compass coin, Temple of the Tigress's coin and Lotus Lagoon's purse of pearls,
-// each its own, where all showed the same bag of money.
+// each its own, where all showed the same bag of money; Cosmic Circus's instant prize, which names none, shows the
+// house's drawn bag, where a stock one stood.
 TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
 {
     for (const auto& [key, prize] : {std::pair{"com06", "art/com06/bonus/ghost_purse"},
@@ -199,6 +203,10 @@ TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
         EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
         EXPECT_LT(shownShareOf(picture->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << page << " shows the stock bag";
     }
+    const Shared<Texture> plain = Texture::tryFind("Games/any/com07/Images/com07_credits_paytable");
+    ASSERT_TRUE(plain);
+    EXPECT_GT(shownShareOf(plain->image(), "art/race_to_riches/coin_sack", 0.5f, 0.48f, 0.46f), 0.8f);
+    EXPECT_LT(shownShareOf(plain->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << "The instant prize shows the stock bag";
 }
 
 } // namespace
