@@ -250,8 +250,6 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"bev01", {"💰"}},
         {"com01", {"✨", "💎", "💰", "💵", "🔷", "🚫", "🟡", "🟢"}},
         {"com02", {"💎", "🔷", "🟡", "🟢"}},
-        {"duckdyn02",
-            {"🌶️", "🌽", "🌾", "🍋", "🍲", "🐊", "🐟", "🐸", "💦", "💧", "🔥", "🚤", "🥔", "🦞", "🧄", "🧅", "🧔"}},
         {"farrowyn01", {"💣"}},
         {"gen05", {"🐚"}},
         {"lls01", {"✨"}},
