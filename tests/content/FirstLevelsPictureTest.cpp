@@ -250,16 +250,11 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"bev01", {"💰"}},
         {"com01", {"✨", "💎", "💰", "💵", "🔷", "🚫", "🟡", "🟢"}},
         {"com02", {"💎", "🔷", "🟡", "🟢"}},
-        {"farrowyn01", {"💣"}},
-        {"gen05", {"🐚"}},
         {"lls01", {"✨"}},
         {"osa05", {"✨"}},
         {"oz00", {"⚙️", "✨", "❤️", "🎖️", "🎭", "🏰", "👠", "💎", "📜", "🚩", "🧙‍♀️"}},
         {"oz01", {"💎"}},
         {"oz02", {"✨", "🌟", "🏰", "🐒", "💎", "🔥", "🚩", "🧙‍♀️"}},
-        {"shark01", {"💣", "🦴", "🪚"}},
-        {"t201", {"☁️", "✴️", "🔫", "🕳️", "🚁@160", "🚧@160"}},
-        {"wow05", {"🌩️", "🔱"}},
     };
     const int machines = expectOnlyListedStockPictures(stillStock, [](int level) { return level > FIRST_LEVELS; });
     EXPECT_GT(machines, 100);
