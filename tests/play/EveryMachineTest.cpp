@@ -181,6 +181,11 @@ const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/Shadow*/Label", "Faces/Credits/Amount",
     "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
 
+/// Machines whose bonus pays what it shows no figure of, as it should, the win rolling up by it: pb01's archer and
+/// joker cards, the snake that ends osa03's harvest, the end page of dead01's spell book and the secret door of tomb01
+/// pay the credits they hold and show their mark, not a figure.
+const List<std::string> MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF = {"dead01", "osa03", "pb01", "tomb01"};
+
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -214,7 +219,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
     ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
-    RevealWatch reveals;
+    RevealWatch reveals(!MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF.contains(key));
     StateNameWatch states;
     afterEachFrame = [&] {
         texts.frame();
@@ -242,7 +247,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
-        EXPECT_EQ(reveals.take(), "") << "A figure that " << name << " reveals is not what its outcome holds.";
+        EXPECT_EQ(reveals.take(), "") << "A figure that " << name
+                                      << " reveals is not what its outcome holds, or it pays what no figure shows.";
         EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";

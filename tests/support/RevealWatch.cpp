@@ -2,6 +2,7 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
@@ -11,7 +12,9 @@
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -62,6 +65,46 @@ std::string writtenAs(const Figure& figure, const std::string& text)
     return "\"" + text + "\"" + (figure.kind == Kind::Multiplier ? " (a multiplier)" : "");
 }
 
+/// A figure as the payout check reads it: a text that the game writes one character a line, as a wheel's slice stands
+/// its prize in a column, reads as one figure.
+std::optional<Figure> paidFigureOf(const std::string& text)
+{
+    const List<std::string> lines = split(text, '\n');
+    if (lines.count() > 1 && std::ranges::all_of(lines, [](const std::string& line) { return line.size() == 1; })) {
+        std::string joined = text;
+        std::erase(joined, '\n');
+        return figureOf(joined);
+    }
+    return figureOf(text);
+}
+
+/// Looks, three seconds' worth, before a rise of the payout in which a figure that shows it may already stand.
+constexpr int LOOKS_BEFORE_A_RISE = 18;
+
+/// Whether some of the figures, one, two or three of them, add up to the amount, at the bet or as written; one alone
+/// may be written short ("1.5M"), as near as its digits go.
+bool addsUpTo(const List<double>& figures, double amount, double bet)
+{
+    const double tolerance = figures.count() == 1 ? std::max(0.5, amount * 0.005) : 0.5;
+    const auto near = [&](double sum) {
+        return std::abs(sum - amount) <= tolerance || std::abs(sum * bet - amount) <= tolerance;
+    };
+    const int count = figures.count();
+    for (int i = 0; i < count; ++i) {
+        if (near(figures[i]))
+            return true;
+        for (int j = i + 1; j < count; ++j) {
+            if (near(figures[i] + figures[j]))
+                return true;
+            for (int k = j + 1; k < count; ++k) {
+                if (near(figures[i] + figures[j] + figures[k]))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Every number written in the text, inside a string or out.
 void addNumbersOf(const std::string& text, std::set<double>& numbers)
 {
@@ -75,17 +118,21 @@ void addNumbersOf(const std::string& text, std::set<double>& numbers)
 void RevealWatch::lookAtScreen()
 {
     const Held<BonusGameManager> manager = BonusGameManager::instance();
+    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Shared<SlotOutcome> outcome = BonusGameManager::currentBonusGameOutcome;
-    if (!manager || !BonusGameManager::isBonusGameActive() || !outcome || !outcome->getJsonObject()
+    if (!manager || !presenter || !BonusGameManager::isBonusGameActive() || !outcome || !outcome->getJsonObject()
         || (FreeSpinGame::instance() && FreeSpinGame::instance()->sceneObject()->isActive())) {
         reads.clear();
         heldFor.clear();
+        keepUnshownRises();
         return;
     }
     const std::string written = outcome->getJsonObject()->ToString();
     if (written != heldFor) {
         heldFor = written;
         reads.clear();
+        keepUnshownRises();
+        lastPayout = presenter->currentPayout;
         held.clear();
         addNumbersOf(written, held);
         static const std::regex payTable(R"#("bonus_game_pay_table"\s*:\s*"([^"]+)")#");
@@ -139,6 +186,96 @@ void RevealWatch::lookAtScreen()
         judge(label->sceneObject(), label->text());
     for (const Ref<RichText>& text : shownRichTexts())
         judge(text->sceneObject(), text->plainText());
+    if (!looksAtThePayout)
+        return;
+    // Free spins pay what their reels win, which the win presentation shows, whether they play on a scene of their own
+    // or on the base game's reels; what they add is no pick's.
+    const Ref<ReelGame> reels = ReelGame::activeGame();
+    if (manager->currentGameType == "gifting"
+        || (reels && (reels->isFreeSpinGame() || (reels->playFreespinsInBasegame && reels->hasFreespinGameStarted)))) {
+        lastPayout = presenter->currentPayout;
+        return;
+    }
+    lookAtThePayout(presenter->currentPayout, bet);
+}
+
+void RevealWatch::lookAtThePayout(int64_t payout, double bet)
+{
+    // What the screen shows now, anywhere: a pick's face, a slice, a banner or the win itself.
+    std::set<double> figures;
+    List<double> fresh;
+    std::map<std::string, double> shownNow;
+    const auto read = [&](const Ref<SceneObject>& object, const std::string& text) {
+        const std::optional<Figure> figure = paidFigureOf(text);
+        if (!figure || figure->kind != Kind::Credits || figure->value == 0)
+            return;
+        const std::string place = object->path();
+        figures.insert(figure->value);
+        shownNow[place] = figure->value;
+        if (!lastShown.contains(place))
+            fresh.push_back(figure->value);
+    };
+    for (const Ref<Label>& label : shownLabels())
+        read(label->sceneObject(), label->text());
+    for (const Ref<RichText>& text : shownRichTexts())
+        read(text->sceneObject(), text->plainText());
+    lastShown = std::move(shownNow);
+    recentFigures.push_back({figures, fresh});
+    if (recentFigures.count() > LOOKS_BEFORE_A_RISE)
+        recentFigures.erase(recentFigures.begin());
+
+    // A rise may show before it is paid, as a pick's face does, or after, as a rollup's end does; a payout multiplied
+    // whole shows as the multiplier.
+    if (lastPayout && payout > *lastPayout && !(*lastPayout > 0 && payout % *lastPayout == 0)) {
+        for (Rise& rise : unshownRises)
+            rise.isOvertaken = true;
+        Rise rise{.amount = payout - *lastPayout};
+        for (const auto& [before, freshBefore] : recentFigures) {
+            rise.shown.insert(before.begin(), before.end());
+            rise.fresh.append(freshBefore);
+        }
+        unshownRises.push_back(std::move(rise));
+    } else {
+        for (Rise& rise : unshownRises) {
+            if (++rise.looks > LOOKS_BEFORE_A_RISE && rise.isOvertaken)
+                continue;
+            rise.shown.insert(figures.begin(), figures.end());
+            if (rise.looks <= LOOKS_BEFORE_A_RISE)
+                rise.fresh.append(fresh);
+        }
+    }
+    lastPayout = payout;
+    std::erase_if(unshownRises, [&](const Rise& rise) {
+        const double amount = static_cast<double>(rise.amount);
+        return std::ranges::any_of(rise.shown, [&](double figure) { return addsUpTo({figure}, amount, bet); })
+            || addsUpTo(rise.fresh, amount, bet);
+    });
+    // A rise that the next one has overtaken, and that has not shown in the few seconds since it was paid, never will.
+    for (const Rise& rise : unshownRises) {
+        if (rise.isOvertaken && rise.looks > LOOKS_BEFORE_A_RISE)
+            keep(rise);
+    }
+    std::erase_if(unshownRises, [](const Rise& rise) { return rise.isOvertaken && rise.looks > LOOKS_BEFORE_A_RISE; });
+}
+
+void RevealWatch::keep(const Rise& rise)
+{
+    note("the bonus's payout grew by " + std::to_string(rise.amount) + ",",
+        "which no figure on the screen showed as it was paid", 1);
+}
+
+void RevealWatch::keepUnshownRises()
+{
+    // A rise paid at the very end may still show on the bonus's summary; one that has stood unshown for a few seconds
+    // never did.
+    for (const Rise& rise : unshownRises) {
+        if (rise.looks > LOOKS_BEFORE_A_RISE)
+            keep(rise);
+    }
+    unshownRises.clear();
+    recentFigures.clear();
+    lastShown.clear();
+    lastPayout.reset();
 }
 
 } // namespace casino

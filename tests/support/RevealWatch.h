@@ -14,11 +14,49 @@ namespace casino {
 /// "+3 SPINS"), standing as it first showed, is no amount that the bonus's outcome or its pay table holds at the bet
 /// played. Ladders, pools and meters, which show what may be won or what has been, are no pick's reveal. Free spins,
 /// whose counters count down to 0 as they should, are left to their own watch.
+///
+/// It also reads what the bonus pays: each rise of the bonus's payout, other than a multiple of what it held, must show
+/// as a figure somewhere on the screen, from a few seconds before it is paid, as a pick's face shows it first, until
+/// the payout next rises or the bonus ends, as a rollup that ends on it does; two or three picks paid between two looks
+/// may show it between them. A rise that no figure ever shows is a pick that pays what it never shows.
 class RevealWatch : public ScreenWatch {
+public:
+    /// Without `looksAtThePayout`, what the bonus pays is left unread, for a bonus that pays what it shows no figure
+    /// of.
+    explicit RevealWatch(bool looksAtThePayout = true)
+        : looksAtThePayout(looksAtThePayout)
+    {
+    }
+
 protected:
     void lookAtScreen() override;
 
 private:
+    /// A rise of the payout not yet shown: the figures shown since a little before it was paid, and those that
+    /// appeared within a few seconds of it, which two or three picks paid between two looks may add up to. A rise may
+    /// wait to show until the payout next rises, as a win booked at the start shows as the rollup at the end.
+    struct Rise {
+        int64_t amount = 0;
+        int looks = 0;
+        bool isOvertaken = false;
+        std::set<double> shown;
+        List<double> fresh;
+    };
+
+    void lookAtThePayout(int64_t payout, double bet);
+    /// The bonus has ended or dealt itself anew: keeps each rise that has stood unshown for a few seconds, and lets go
+    /// of the rest, which its summary may still show.
+    void keepUnshownRises();
+    void keep(const Rise& rise);
+
+    bool looksAtThePayout;
+    /// What the payout held at the last look, and the rises of it that no figure has shown yet.
+    std::optional<int64_t> lastPayout;
+    List<Rise> unshownRises;
+    /// What each place showed at the last look, and the figures of the last few looks, the newest last, each with
+    /// those that appeared where no figure stood before.
+    std::map<std::string, double> lastShown;
+    List<std::pair<std::set<double>, List<double>>> recentFigures;
     /// What a place showed first, whether it has changed since, and the marked reveal that it showed last, if any.
     struct Read {
         double first = 0;
