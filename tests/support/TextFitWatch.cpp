@@ -175,6 +175,10 @@ void TextFitWatch::lookAtScreen()
             if (label->shrinkToFit)
                 lookAtShrinking(object, label->text(), label->laidOutFontSize() / label->naturalFontSize());
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
+            if (label->lineWidth < 0 || label->lineHeight < 0)
+                note(placeOf(object),
+                    formatText("\"{0}\" has a box {1} by {2}, too small to hold it: nothing shrinks it to fit",
+                        label->text(), label->lineWidth, label->lineHeight));
             if (label->lineWidth > 0 && printed.x > static_cast<float>(label->lineWidth) * BOX_SLACK)
                 note(placeOf(object),
                     formatText("\"{0}\" is {1} wide in a box {2} wide", label->text(), std::lround(printed.x),
@@ -196,6 +200,12 @@ void TextFitWatch::lookAtScreen()
                 lookAtShrinking(object, text->plainText(), text->fontSize() / text->largestFontSize());
             const Vec2 box = text->boxSize;
             const Vec3 printed = text->bounds().size;
+            // A box laid out narrower than its margins, as a readout narrower than the room around its figure, holds
+            // nothing: the layout takes it for no box at all and the text stands at its full size.
+            if (box.x < 0 || box.y < 0)
+                note(placeOf(object),
+                    formatText("\"{0}\" has a box {1} by {2}, too small to hold it: nothing shrinks it to fit",
+                        text->plainText(), std::lround(box.x), std::lround(box.y)));
             if ((box.x > 0 && printed.x > box.x * BOX_SLACK) || (box.y > 0 && printed.y > box.y * BOX_SLACK))
                 note(placeOf(object),
                     formatText("\"{0}\" is {1} by {2} in a box {3} by {4}", text->plainText(), std::lround(printed.x),

@@ -10,8 +10,9 @@ namespace casino {
 
 /// Reads the texts on the screen every few frames, as a player would, and keeps each fault once by the text's place: a
 /// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
-/// text too small to read, a text that runs outside its box, and a label that runs past what holds it: out of a panel
-/// that clips it, or over the edge of the card or panel that it is laid on, whether it has a box of its own or none.
+/// text too small to read, a text that runs outside its box or whose box is laid out too small to be one, and a label
+/// that runs past what holds it: out of a panel that clips it, or over the edge of the card or panel that it is laid
+/// on, whether it has a box of its own or none.
 class TextFitWatch : public ScreenWatch {
 public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
