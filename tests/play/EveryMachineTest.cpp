@@ -163,9 +163,8 @@ List<std::string> flownOffTheReelsOf(const std::string& key)
     return FLOWN_OFF_THE_REELS.contains(key) ? FLOWN_OFF_THE_REELS.at(key) : List<std::string>{};
 }
 
-/// Machines that still draw something of a feature outside their reel window, each until it is mended: larkmoor01's
-/// remix flings its symbols out over the title and below the reels, as Prairie Twister's did.
-const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {"larkmoor01"};
+/// Machines that still draw something of a feature outside their reel window, each until it is mended.
+const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {};
 
 List<std::string> laidAcrossTheRimOf(const std::string& key)
 {

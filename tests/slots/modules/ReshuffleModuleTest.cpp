@@ -4,6 +4,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -12,6 +13,9 @@
 #include "slots/modules/reshuffle/LarkmoorReshuffleModule.h"
 #include "slots/modules/reshuffle/TornadoReshuffleModule.h"
 #include "tests/slots/engine/ReelEngineTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -213,6 +217,40 @@ TEST_F(ReshuffleModuleTest, ACellThatNoPickedUpPieceFitsKeepsItsSymbolAndIsLogge
     reshuffle(module, matrix);
     EXPECT_EQ(shown(0), (Names{"WD", "F6", "M1"}));
     EXPECT_EQ(module->tornado->piecesThatNeedToLand, 2) << "the two pieces that found no cell are still whirling";
+}
+
+TEST_F(ReshuffleModuleTest, TheRemixSwarmCirclesNoHigherOrLowerThanTheRows)
+{
+    const auto module = attachWhirl<LarkmoorProbe>();
+    module->reelRemixObject = spawnJson(R"({"name": "Remix", "active": false})");
+    // The reels are five cells wide and three high: the outer reels' pieces circle the widest.
+    List<Ref<SceneObject>> pieces;
+    float top = -1e9f;
+    float foot = 1e9f;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (const auto& symbol : game->engine->getVisibleSymbolsAt(reel)) {
+            pieces.push_back(symbol->sceneObject());
+            top = std::max(top, symbol->sceneObject()->transform()->position().y);
+            foot = std::min(foot, symbol->sceneObject()->transform()->position().y);
+        }
+    }
+    const Ref<Transform> centre = module->tornadoObject->transform();
+    module->isReshuffleHappening = true;
+    RoutineRunner::instance()->StartCoroutine(module->startReshuffle(dealt()));
+    float farthest = 0;
+    int looks = 0;
+    for (int frame = 0; frame < 60 * 40 && module->isReshuffleHappening; ++frame) {
+        frames(1);
+        for (const Ref<SceneObject>& piece : pieces) {
+            if (piece && piece->isActive() && piece->transform()->parent() == centre) {
+                farthest = std::max(farthest, std::abs(piece->transform()->position().y - centre->position().y));
+                ++looks;
+            }
+        }
+    }
+    EXPECT_FALSE(module->isReshuffleHappening);
+    EXPECT_GT(looks, 0) << "the pieces whirled about the centre";
+    EXPECT_LE(farthest, (top - foot) / 2 + 0.01f) << "a piece circled out over the title or below the reels";
 }
 
 TEST_F(ReshuffleModuleTest, TheRemixThudsCountTheLandingsUp)

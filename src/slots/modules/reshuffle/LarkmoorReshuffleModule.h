@@ -40,6 +40,10 @@ public:
 
         void update(Vec3 speedModifiers);
         void changePostion(Vec3 speedModifiers);
+
+        /// How far above and below the centre the piece may circle, in the centre's own units, so that it stays over
+        /// the reels; 0 leaves its circle whole.
+        float verticalReach = 0;
     };
 
     static constexpr float TIME_FOR_DROP = 0.3f;
@@ -66,11 +70,16 @@ public:
     Routine dropPiece(Shared<ReshufflePiece> reshufflePiece, Vec3 from, Vec3 to, float time);
     Routine playWildAnimation(Shared<ReshufflePiece> tornadoPiece);
 
+    /// Half the height from the top row's middle to the bottom row's, in the centre's units.
+    float reachOfTheRows() const;
+
     /// The thud of an ordinary landing, numbered by how many pieces are still to land.
     static std::string thudOf(int piecesThatNeedToLand);
 
     Ref<SceneObject> mutationEffect;
     Vec3 RESHUFFLE_SPEED_MODIFIERS{4, 4, 1};
+    /// Half the height of the reels' rows, from the top row's middle to the bottom row's, in the centre's units.
+    float verticalReach = 0;
     int piecesThatNeedToLand = 0;
 
 protected:

@@ -11,7 +11,9 @@
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/modules/reshuffle/LarkmoorReshuffleModule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace casino {
 
@@ -59,6 +61,10 @@ void Swarm::ReshufflePiece::changePostion(Vec3 speedModifiers)
     const float angle = speedModifiers.x * timePassed;
     float x = r * std::cos(angle);
     float y = r * std::sin(angle);
+    // The reels are wider than they are tall: a piece from an outer reel would circle out over the title and below
+    // the reels, so its circle is flattened to the height of the rows.
+    if (verticalReach > 0 && std::abs(r) > verticalReach)
+        y *= verticalReach / std::abs(r);
     // Ordinary symbols are drawn into the centre between their clock's first and third second.
     if (!isWild() && timePassed > 1 && timePassed <= 3) {
         const float shrink = (2 - (timePassed - 1)) * 0.5f;
@@ -103,6 +109,7 @@ float Swarm::secondsBetweenLandings() const
 
 Routine Swarm::pickUp()
 {
+    verticalReach = reachOfTheRows();
     float clock = 0;
     for (int reel = 0; reel < gameReels.count() && reel < MOST_WHIRLED_REELS; ++reel) {
         if (reel == REEL_OF_CENTRE_GLIDE)
@@ -127,9 +134,29 @@ Routine Swarm::finish()
     reshuffleState = ReshuffleStates::RESTING;
 }
 
+float Swarm::reachOfTheRows() const
+{
+    std::optional<float> top;
+    std::optional<float> foot;
+    for (const Shared<SlotReel>& reel : gameReels) {
+        for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+            const Ref<SceneObject> shown = symbol ? symbol->sceneObject() : nullptr;
+            if (!shown)
+                continue;
+            const float y = shown->transform()->position().y;
+            top = std::max(top.value_or(y), y);
+            foot = std::min(foot.value_or(y), y);
+        }
+    }
+    const float scale = std::abs(bottom->transform()->worldScale().y);
+    return top && scale > 0 ? (*top - *foot) / 2 / scale : 0;
+}
+
 void Swarm::addSymbol(const Shared<SlotSymbol>& symbol, float forceTimePassed)
 {
-    filePiece(makeShared<ReshufflePiece>(symbol, bottom, forceTimePassed));
+    const Shared<ReshufflePiece> piece = makeShared<ReshufflePiece>(symbol, bottom, forceTimePassed);
+    piece->verticalReach = verticalReach;
+    filePiece(piece);
     ++piecesThatNeedToLand;
 }
 
