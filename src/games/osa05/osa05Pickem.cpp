@@ -69,6 +69,7 @@ void osa05Pickem::describe(Description<osa05Pickem>& type)
         .field("revealTexts", &osa05Pickem::revealTexts)
         .field("cardDissapearSparkle", &osa05Pickem::cardDissapearSparkle)
         .field("multiplierText", &osa05Pickem::multiplierText)
+        .field("multiplierBox", &osa05Pickem::multiplierBox)
         .field("wizardHead", &osa05Pickem::wizardHead)
         .field("wizardEffects", &osa05Pickem::wizardEffects)
         .field("fireballTrail", &osa05Pickem::fireballTrail)
@@ -273,6 +274,8 @@ Routine osa05Pickem::revealSinglePick(int arrayIndex)
     }
     if (multiplierText)
         multiplierText->setText("");
+    // The box that held the multiplier goes with it, so that no empty frame stands by the angry wizard.
+    show(multiplierBox, false);
     show(gameOverTextAnimation, true);
     gameEnded = true;
     if (const Ref<SceneObject> wrath = at(gameOverAnimations, arrayIndex)) {

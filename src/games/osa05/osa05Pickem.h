@@ -107,6 +107,8 @@ private:
     List<Ref<Label>> revealTexts;
     Ref<SceneObject> cardDissapearSparkle;
     Ref<Label> multiplierText;
+    /// The frame that the multiplier stands in, if the screen has one: hidden once the wrath has emptied it.
+    Ref<SceneObject> multiplierBox;
     Ref<ClipPlayer> wizardHead;
     Ref<Animator> wizardEffects;
     Ref<SceneObject> fireballTrail;

@@ -88,6 +88,8 @@ TEST_F(osa05PickemTest, AWrathFirstShowsTheHeartAndEmptiesTheDisplay)
     EXPECT_TRUE(heard(osa05Pickem::TINMAN_VO_1));
     EXPECT_EQ(display(), "");
     EXPECT_FALSE(screen->find("Screen/Stage/Display/Multiplier")->isActive());
+    EXPECT_FALSE(screen->find("Screen/Stage/Display/Well")->isActive()) << "an empty frame by the wizard";
+    screenshot("osa05_wrath.png");
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, 0);
 }
