@@ -361,6 +361,19 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPicture)
     EXPECT_GT(walked.size(), 100u);
 }
 
+// The panels that the machine's top bar shows over the reels draw theirs too, but for those still to draw: the mystery
+// gift's and the big slice's panel showed a stock gift, wheel and candy and a stock padlock where the player's bet
+// plays for no jackpot, and the top bar's special offer a stock gift.
+TEST_F(FirstLevelsPictureTest, TheMachinesPanelsShowNoStockPictureButThoseStillToDraw)
+{
+    const std::map<std::string, std::set<std::string>> stillStock = {
+        {"overlay/jackpot_panel", {"🏆"}},
+        {"overlay/top_bar", {"🏠"}},
+    };
+    for (const auto& [name, pictures] : stillStock)
+        expectOnlyListed(name, stockPicturesOfScreen(name), stillStock);
+}
+
 // The path to riches, the charms, the campaigns and the tournaments show their challenges, rewards, charms and ranks
 // by the names of their sheets' sprites, which every one of their dialogs and panels shares: each is a drawing of the
 // house's, where the sheets held a stock slot machine, gift, star, crown, clover and medals.
