@@ -150,5 +150,28 @@ TEST(Gen01CookingMath, AnArcBetweenTwoHeightsRisesOffTheLineBetweenThem)
     EXPECT_GT(rising.y, -230 + 600) << "the top of the arc lies well above the line";
 }
 
+// Each throw's fall into the pot makes a splash that grows past its full size and shrinks away, where the splash,
+// its resting size written as none, stood too small to see.
+TEST_F(Gen01CookingTest, EveryThrowSplashesInThePot)
+{
+    deal({1, 4, 2, 3});
+    const Ref<SceneObject> burst = screen->find("Screen/Stage/Pot/Splash/Burst");
+    ASSERT_TRUE(burst);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        pick(round, 2);
+        float largest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            frames(1);
+            largest = std::max(largest, burst->transform()->localScale().x);
+            if (round == 0 && largest > 1 && burst->transform()->localScale().x == largest)
+                screenshot("gen01_splash.png");
+        }
+        EXPECT_GT(largest, 1) << "the splash reaches its full size";
+        EXPECT_EQ(burst->transform()->localScale().x, 0) << "and is gone once it is over";
+        EXPECT_EQ(timesHeard(Gen01Cooking::SPLASH_INTO_POT), round + 1);
+    }
+}
+
 } // namespace
 } // namespace casino
