@@ -361,17 +361,18 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPicture)
     EXPECT_GT(walked.size(), 100u);
 }
 
-// The panels that the machine's top bar shows over the reels draw theirs too, but for those still to draw: the mystery
-// gift's and the big slice's panel showed a stock gift, wheel and candy and a stock padlock where the player's bet
-// plays for no jackpot, and the top bar's special offer a stock gift.
-TEST_F(FirstLevelsPictureTest, TheMachinesPanelsShowNoStockPictureButThoseStillToDraw)
+// The bars that every machine shows on every spin draw their pictures in the house's style, with every button, state
+// and piece that they can switch to or copy at play, as the machine's overlay builds them: the top bar's home, special
+// offer, club pass and path to riches buttons and the finger that points out the club showed stock ones, the spin
+// panel's pay table button a stock book, and the jackpot panel a stock trophy, padlock, gift, wheel and candy. The
+// spin panel is named by the overlay rather than held by it, and is walked beside it; so are the other edition's bars.
+TEST_F(FirstLevelsPictureTest, TheMachinesBarsShowNoStockPicture)
 {
-    const std::map<std::string, std::set<std::string>> stillStock = {
-        {"overlay/jackpot_panel", {"🏆"}},
-        {"overlay/top_bar", {"🏠"}},
-    };
-    for (const auto& [name, pictures] : stillStock)
-        expectOnlyListed(name, stockPicturesOfScreen(name), stillStock);
+    for (const char* name : {"Templates/Overlay/Overlay Panel", "Templates/Overlay/Spin Panel",
+             "Templates/Overlay/Overlay Panel MVL", "Templates/Overlay/Spin Panel MVL"}) {
+        for (const std::string& picture : stockPicturesOfScreen(name))
+            ADD_FAILURE() << name << " shows the stock " << picture;
+    }
 }
 
 // The path to riches, the charms, the campaigns and the tournaments show their challenges, rewards, charms and ranks
