@@ -91,12 +91,20 @@ void addStockSprites(const std::string& key, std::set<std::string>& found)
 }
 
 /// The pictures that a template's components name for code to show at play, by a field such as a reveal's
-/// `gameEndSpriteName`: no sprite shows them until the bonus sets its name.
+/// `gameEndSpriteName`, or keep in an atlas of their own for the sprites they make, as the curtain bonus's cards: no
+/// sprite shows them until the bonus sets its name.
 void addStockSpriteNames(const DataNode& node, std::set<std::string>& found)
 {
     for (const auto& [name, value] : node.members()) {
         if (name.ends_with("SpriteName") && value.isString() && isStockPicture(value.asString()))
             found.insert(value.asString());
+        if (name.ends_with("Atlas") && value.isObject()) {
+            for (const auto& [sprite, image] : value.members()) {
+                const std::string picture = image.isString() ? image.asString() : image["image"].asString();
+                if (isStockPicture(picture))
+                    found.insert(picture);
+            }
+        }
         addStockSpriteNames(value, found);
     }
     for (const DataNode& item : node.items())
@@ -252,9 +260,6 @@ TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillTo
         {"com02", {"💎", "🔷", "🟡", "🟢"}},
         {"lls01", {"✨"}},
         {"osa05", {"✨"}},
-        {"oz00", {"⚙️", "✨", "❤️", "🎖️", "🎭", "🏰", "👠", "💎", "📜", "🚩", "🧙‍♀️"}},
-        {"oz01", {"💎"}},
-        {"oz02", {"✨", "🌟", "🏰", "🐒", "💎", "🔥", "🚩", "🧙‍♀️"}},
     };
     const int machines = expectOnlyListedStockPictures(stillStock, [](int level) { return level > FIRST_LEVELS; });
     EXPECT_GT(machines, 100);
