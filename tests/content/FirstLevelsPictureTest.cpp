@@ -218,10 +218,9 @@ void expectOnlyListed(const std::string& name, const std::set<std::string>& foun
             << name << " no longer shows the stock " << picture << ": take it off the list";
 }
 
-/// Walks every machine whose unlock level passes `accept`, each showing only the stock pictures listed for it.
-/// Answers how many machines it walked.
-int expectOnlyListedStockPictures(
-    const std::map<std::string, std::set<std::string>>& stillStock, const std::function<bool(int)>& accept)
+/// Walks every machine whose unlock level passes `accept`, each showing no stock picture. Answers how many machines it
+/// walked.
+int expectNoStockPictures(const std::function<bool(int)>& accept)
 {
     int machines = 0;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
@@ -230,10 +229,9 @@ int expectOnlyListedStockPictures(
         if (!record || !accept(record->get("lobby")["unlock_level"].asInt(1)))
             continue;
         ++machines;
-        expectOnlyListed(key, stockPicturesOf(key, *record), stillStock);
+        for (const std::string& picture : stockPicturesOf(key, *record))
+            ADD_FAILURE() << key << " shows the stock " << picture;
     }
-    for (const auto& [key, pictures] : stillStock)
-        EXPECT_TRUE(Files::read(Resources::folder() + "/machines/" + key + "/machine.json")) << key;
     return machines;
 }
 
@@ -244,24 +242,17 @@ int expectOnlyListedStockPictures(
 // banners are templates that its base game keeps, hid its bonuses behind a stock gift, slot machine and money bag.
 TEST_F(FirstLevelsPictureTest, NoMachineOfTheFirstLevelsShowsAStockPicture)
 {
-    const int machines = expectOnlyListedStockPictures({}, [](int level) { return level <= FIRST_LEVELS; });
+    const int machines = expectNoStockPictures([](int level) { return level <= FIRST_LEVELS; });
     EXPECT_GT(machines, 40);
 }
 
-// The machines that later levels open draw theirs too, but for the pictures still to be drawn, listed by machine
-// until each is mended; the list may hold none that the machine no longer shows. Cubicle Comedy's Sunday Funnies
-// showed a stock smiling, kissing and winking face, a kiss and stock heroes, villains and pets on its strips, and its
-// Raise Wheel a stock pointing finger and money face.
-TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPictureButThoseStillToDraw)
+// The machines that later levels open draw theirs too. Cubicle Comedy's Sunday Funnies showed a stock smiling,
+// kissing and winking face, a kiss and stock heroes, villains and pets on its strips, and its Raise Wheel a stock
+// pointing finger and money face; the Emerald Curtain's cards, which its bonus keeps in an atlas of its own, a stock
+// playing card, heart, scroll, medal, slipper and witch.
+TEST_F(FirstLevelsPictureTest, TheLaterMachinesShowNoStockPicture)
 {
-    const std::map<std::string, std::set<std::string>> stillStock = {
-        {"bev01", {"💰"}},
-        {"com01", {"✨", "💎", "💰", "💵", "🔷", "🚫", "🟡", "🟢"}},
-        {"com02", {"💎", "🔷", "🟡", "🟢"}},
-        {"lls01", {"✨"}},
-        {"osa05", {"✨"}},
-    };
-    const int machines = expectOnlyListedStockPictures(stillStock, [](int level) { return level > FIRST_LEVELS; });
+    const int machines = expectNoStockPictures([](int level) { return level > FIRST_LEVELS; });
     EXPECT_GT(machines, 100);
 }
 
