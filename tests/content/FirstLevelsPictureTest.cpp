@@ -362,10 +362,16 @@ TEST_F(FirstLevelsPictureTest, EveryDialogShowsNoStockPicture)
 // offer, club pass and path to riches buttons and the finger that points out the club showed stock ones, the spin
 // panel's pay table button a stock book, and the jackpot panel a stock trophy, padlock, gift, wheel and candy. The
 // spin panel is named by the overlay rather than held by it, and is walked beside it; so are the other edition's bars.
+// The toasts that slide in over any machine draw theirs too: a jackpot taken by another player showed a stock
+// star-struck face over the winner's picture, where the guest's default picture now stands until theirs arrives.
 TEST_F(FirstLevelsPictureTest, TheMachinesBarsShowNoStockPicture)
 {
-    for (const char* name : {"Templates/Overlay/Overlay Panel", "Templates/Overlay/Spin Panel",
-             "Templates/Overlay/Overlay Panel MVL", "Templates/Overlay/Spin Panel MVL"}) {
+    for (const char* name :
+        {"Templates/Overlay/Overlay Panel", "Templates/Overlay/Spin Panel", "Templates/Overlay/Overlay Panel MVL",
+            "Templates/Overlay/Spin Panel MVL", "Templates/WidgetRoot/Toaster Panel",
+            "Templates/Toasters/Generic Toaster", "Templates/Toasters/Progressive Notification Toaster Small",
+            "Templates/Toasters/Progressive Notification Toaster Small MVL",
+            "Templates/Toasters/VIP Progressive Toaster", "Templates/Toasters/Giant Progressive Toaster"}) {
         for (const std::string& picture : stockPicturesOfScreen(name))
             ADD_FAILURE() << name << " shows the stock " << picture;
     }
