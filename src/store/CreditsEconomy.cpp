@@ -29,7 +29,7 @@ constexpr Scale scales[] = {
     {1'000, 1e-3f, "thousand", "{0}_thousand_abbreviated"},
 };
 
-int64_t knownMultiplier = -1;
+int64_t _economyMultiplier = -1;
 
 const Scale* scaleOf(int64_t amount)
 {
@@ -69,7 +69,7 @@ std::string formatScaled(float value, int decimalDigits)
 
 void forgetEconomyMultiplier()
 {
-    knownMultiplier = -1;
+    _economyMultiplier = -1;
 }
 
 } // namespace
@@ -78,16 +78,16 @@ REGISTER_SHUTDOWN(forgetEconomyMultiplier);
 
 void CreditsEconomy::setMultiplier(int64_t multiplier)
 {
-    knownMultiplier = multiplier;
+    _economyMultiplier = multiplier;
 }
 
 int64_t CreditsEconomy::economyMultiplier()
 {
-    if (knownMultiplier <= 0) {
+    if (_economyMultiplier <= 0) {
         const Shared<GlobalSkuData> edition = GlobalSkuData::find(SkuResources::skuString);
-        knownMultiplier = edition ? tryParseLong(edition->economymultiplier).value_or(1) : 1;
+        _economyMultiplier = edition ? tryParseLong(edition->economymultiplier).value_or(1) : 1;
     }
-    return knownMultiplier;
+    return _economyMultiplier;
 }
 
 int64_t CreditsEconomy::multipliedCredits(int64_t credit)

@@ -62,9 +62,9 @@ void EconomyManager::forgetAll()
     iapPackages = {};
     purchase = {};
     retries = 0;
-    firstLoad = true;
-    purchasesEnabled = false;
-    startingTruvo = false;
+    _firstLoad = true;
+    _purchasesEnabled = false;
+    _startingTRUVO = false;
     Instance()->initMgr = nullptr;
 }
 
@@ -88,8 +88,8 @@ int EconomyManager::TruvoSKU()
 
 void EconomyManager::Initialize(InitializationManager& mgr)
 {
-    purchasesEnabled = false;
-    startingTruvo = false;
+    _purchasesEnabled = false;
+    _startingTRUVO = false;
     iapPackages = {};
     initMgr = &mgr;
     if (TruvoSKU() == 0) {
@@ -113,15 +113,15 @@ void EconomyManager::Initialize(InitializationManager& mgr)
 
 void EconomyManager::startupTruvo()
 {
-    if (purchasesEnabled || startingTruvo || TruvoSKU() == 0)
+    if (_purchasesEnabled || _startingTRUVO || TruvoSKU() == 0)
         return;
-    startingTruvo = true;
+    _startingTRUVO = true;
     Crittercism::LeaveBreadcrumb("EconomyManager::startupTruvo - commencing.");
     const sdk::SessionPtr& session = QdkManager::Instance()->Qsession();
     if (!session) {
         logError("EconomyManager::startupTruvo - No valid session available!");
         // A later restart may find a session.
-        startingTruvo = false;
+        _startingTRUVO = false;
         return;
     }
     // Both sides number the social networks alike.
@@ -161,7 +161,7 @@ void EconomyManager::afterInitialization()
         Server::registerEventDelegate(event, &EconomyManager::creditPurchase, true);
     if (initMgr)
         initMgr->InitializationComplete(this);
-    startingTruvo = false;
+    _startingTRUVO = false;
     RoutineRunner::instance()->StartCoroutine(waitForGlobalData());
 }
 
@@ -173,15 +173,15 @@ Routine EconomyManager::waitForGlobalData()
     populateAllIAP(qManager().HasStarted() ? qManager().GetCatalog() : nullptr);
     PurchasablePackage::populateAll(Glb::popcornSalePackages);
     Crittercism::LeaveBreadcrumb("EconomyManager::waitForGlobalData - Economy catalog successfully synced.");
-    purchasesEnabled = true;
-    firstLoad = false;
+    _purchasesEnabled = true;
+    _firstLoad = false;
 }
 
 void EconomyManager::OnError(economy::EconomyErrorCode code, const std::string& message)
 {
     logError(
         formatText("EconomyManager::OnError - Startup Error: {0}. Reason: {1}", getEconomyErrorString(code), message));
-    startingTruvo = false;
+    _startingTRUVO = false;
     if (TruvoSKU() == 0) {
         logWarning("EconomyManager::OnError - TRUVO is disabled, not handling the error condition.");
         return;

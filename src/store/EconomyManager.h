@@ -42,9 +42,9 @@ public:
         return economy::PurchaseProcessingMode::GooglePlayStore;
     }
 
-    static bool FirstLoad() { return firstLoad; }
-    static bool PurchasesEnabled() { return purchasesEnabled; }
-    static bool isPurchaseInProgress() { return purchase.purchaseInProgress; }
+    static bool FirstLoad() { return _firstLoad; }
+    static bool PurchasesEnabled() { return _purchasesEnabled; }
+    static bool isPurchaseInProgress() { return purchase._purchaseInProgress; }
 
     List<std::string> GetDependencies() const override { return {"AuthManager", "SocialManager"}; }
     void Initialize(InitializationManager& mgr) override;
@@ -102,9 +102,9 @@ private:
     Routine afterStartupRoutine();
     Routine waitForGlobalData();
 
-    static inline bool firstLoad = true;
-    static inline bool purchasesEnabled = false;
-    static inline bool startingTruvo = false;
+    static inline bool _firstLoad = true;
+    static inline bool _purchasesEnabled = false;
+    static inline bool _startingTRUVO = false;
 
     Ref<InitializationManager> initMgr;
 };

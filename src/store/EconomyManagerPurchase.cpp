@@ -101,8 +101,8 @@ Routine EconomyManager::startPurchaseCoroutine(std::shared_ptr<economy::Item> it
 {
     const PurchaseState::Restart restart{
         [item](PurchaseState::Request again) { startPurchase(item, again.transactionName); }};
-    if (!purchase.mayStart(item != nullptr, purchasesEnabled, request, restart)) {
-        if (!item || !purchasesEnabled)
+    if (!purchase.mayStart(item != nullptr, _purchasesEnabled, request, restart)) {
+        if (!item || !_purchasesEnabled)
             restartTruvo();
         co_return;
     }

@@ -46,8 +46,8 @@ void NewEconomyManager::forgetAll()
 {
     iapPackages = {};
     purchase = {};
-    firstLoad = true;
-    purchasesEnabled = false;
+    _firstLoad = true;
+    _purchasesEnabled = false;
     Instance()->subscriptions.reset();
     Instance()->initMgr = nullptr;
 }
@@ -83,7 +83,7 @@ int NewEconomyManager::TruvoSKU()
 
 void NewEconomyManager::Initialize(InitializationManager& mgr)
 {
-    purchasesEnabled = false;
+    _purchasesEnabled = false;
     iapPackages = {};
     initMgr = &mgr;
 
@@ -159,8 +159,8 @@ sdk::Coroutine NewEconomyManager::waitForGlobalData()
     populateAllIAP();
     PurchasablePackage::populateAll(Glb::popcornSalePackages);
     Crittercism::LeaveBreadcrumb("EconomyManager::waitForGlobalData - Economy catalog successfully synced.");
-    purchasesEnabled = true;
-    firstLoad = false;
+    _purchasesEnabled = true;
+    _firstLoad = false;
 }
 
 void NewEconomyManager::populateAllIAP()

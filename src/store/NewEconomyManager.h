@@ -34,9 +34,9 @@ public:
 
     static Shared<NewEconomyManager> Instance();
 
-    static bool FirstLoad() { return firstLoad; }
-    static bool PurchasesEnabled() { return purchasesEnabled; }
-    static bool isPurchaseInProgress() { return purchase.purchaseInProgress; }
+    static bool FirstLoad() { return _firstLoad; }
+    static bool PurchasesEnabled() { return _purchasesEnabled; }
+    static bool isPurchaseInProgress() { return purchase._purchaseInProgress; }
     /// The library's facade, or none.
     static std::shared_ptr<iap::IInAppPurchase> InAppPurchase();
     /// The economy service's client id; when it is 0 the loader does not wait for the first load.
@@ -89,8 +89,8 @@ private:
     static sdk::Coroutine waitForGlobalData();
     static void populateAllIAP();
 
-    static inline bool firstLoad = true;
-    static inline bool purchasesEnabled = false;
+    static inline bool _firstLoad = true;
+    static inline bool _purchasesEnabled = false;
 
     Ref<InitializationManager> initMgr;
     std::shared_ptr<Subscriptions> subscriptions;

@@ -57,7 +57,7 @@ sdk::Coroutine NewEconomyManager::startPurchaseCoroutine(
     std::shared_ptr<iap::PurchasableItem> item, PurchaseState::Request request)
 {
     const PurchaseState::Restart restart{[item](PurchaseState::Request again) { startPurchaseRequest(item, again); }};
-    if (!purchase.mayStart(item != nullptr, purchasesEnabled, request, restart))
+    if (!purchase.mayStart(item != nullptr, _purchasesEnabled, request, restart))
         co_return;
     const std::string ref =
         purchase.begin(std::to_string(item->GameSkuId), item->PriceAmount.toDouble(), item->Name, request);

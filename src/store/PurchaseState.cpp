@@ -67,7 +67,7 @@ void PurchaseState::showNotice(const std::string& titleKey, const std::string& m
 
 bool PurchaseState::mayStart(bool hasItem, bool purchasesEnabled, const Request& request, const Restart& restart)
 {
-    if (purchaseInProgress) {
+    if (_purchaseInProgress) {
         if (Data::debugEconomy())
             logWarning("EconomyManager::startPurchaseCoroutine - Purchase already in progress.");
         return false;
@@ -112,7 +112,7 @@ std::string PurchaseState::begin(
     waitingNotice = Dict::create(D::TITLE, Localize::text("purchasing"), D::MESSAGE,
         Localize::text("purchase_in_progress"), D::IS_WAITING, true);
     GenericDialog::showDialog(waitingNotice, true);
-    purchaseInProgress = true;
+    _purchaseInProgress = true;
     purchaseTime = 0;
     count("init_purchase", itemName);
     buildRef(request);
@@ -147,14 +147,14 @@ void PurchaseState::buildRef(const Request& request)
 
 bool PurchaseState::waitOneFrame(float frameSeconds)
 {
-    if (!purchaseInProgress)
+    if (!_purchaseInProgress)
         return false;
     purchaseTime += std::min(frameSeconds, LONGEST_FRAME_SECONDS);
     if (purchaseTime <= PURCHASE_TIMEOUT_SECONDS)
         return true;
 
     logError("EconomyManager::Update - Purchase timed out.");
-    purchaseInProgress = false;
+    _purchaseInProgress = false;
     ServerAction::clearFastUpdateMode();
     if (clickedDialog)
         clickedDialog->purchaseFailed();
@@ -173,7 +173,7 @@ bool PurchaseState::waitOneFrame(float frameSeconds)
 
 void PurchaseState::endWithFailure()
 {
-    purchaseInProgress = false;
+    _purchaseInProgress = false;
     if (clickedDialog)
         clickedDialog->purchaseFailed();
     // A purchase that the store reports again after a restart has no notice of its own: what is open stays.
@@ -182,7 +182,7 @@ void PurchaseState::endWithFailure()
 
 void PurchaseState::endWithCancel()
 {
-    purchaseInProgress = false;
+    _purchaseInProgress = false;
     if (clickedDialog)
         clickedDialog->purchaseCancelled();
     // The waiting notice has no buttons, so it must go also when no dialog started the purchase.

@@ -54,7 +54,7 @@ struct PurchaseState {
     void endWithCancel();
     void endTransactionPending();
 
-    bool purchaseInProgress = false;
+    bool _purchaseInProgress = false;
     float purchaseTime = 0;
     std::string purchaseTransactionPending;
     int purchasesFailedWaiting = 0;

@@ -179,7 +179,7 @@ void PurchaseState::credit(const Shared<JSON>& data, const std::string& mismatch
         return;
     }
 
-    purchaseInProgress = false;
+    _purchaseInProgress = false;
     const bool isConfirmed = shouldCredit(clickedDialog, data) && event.credits > 0;
     // What is on top goes with the credit: the waiting notice, or the notice that the store took long, or after a
     // restart whatever shows. The waiting notice of this purchase stays until its confirmation covers it.

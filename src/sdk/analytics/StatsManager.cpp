@@ -35,7 +35,7 @@ using Text = StatsManager::Text;
 
 /// What lasts through game resets, to the end of the run.
 struct RunState {
-    float startTime = 0;
+    float _startTime = 0;
     float lastStartupStepTime = 0;
     int64_t anonymousQid = 0;
     bool sentCrashReport = false;
@@ -344,7 +344,7 @@ std::string StatsManager::getGameName(Text name)
 int StatsManager::getTime(bool total)
 {
     const float now = Time::realTime();
-    return static_cast<int>(total ? now : now - std::exchange(run.startTime, now));
+    return static_cast<int>(total ? now : now - std::exchange(run._startTime, now));
 }
 
 void StatsManager::Initialize(InitializationManager& mgr)

@@ -9,8 +9,8 @@ namespace casino {
 
 REGISTER_RESET(ExperimentManager);
 
-static OrderedMap<std::string, int> playerExperiments;
-static OrderedMap<std::string, Shared<IrkaExperiment>> irkaExperiments;
+static OrderedMap<std::string, int> _playerExperiments;
+static OrderedMap<std::string, Shared<IrkaExperiment>> _irkaExperiments;
 
 Shared<ExperimentManager> ExperimentManager::Instance()
 {
@@ -20,11 +20,11 @@ Shared<ExperimentManager> ExperimentManager::Instance()
 
 void ExperimentManager::populateAll(const Shared<JSON>& data)
 {
-    playerExperiments.clear();
+    _playerExperiments.clear();
     if (!data)
         return;
     for (const std::string& name : data->getKeyList()) {
-        if (playerExperiments.set(name, data->getInt(name + ".variant", unreadableVariant)) == unreadableVariant)
+        if (_playerExperiments.set(name, data->getInt(name + ".variant", unreadableVariant)) == unreadableVariant)
             logError(
                 "Error parsing experiment variant. Backend implementation may have changed! Experiment Name: " + name);
     }
@@ -35,32 +35,32 @@ void ExperimentManager::populateIrka(const Shared<JSON>& data)
     if (!data)
         return logWarning("IRKA data is null");
     for (const std::string& name : data->getKeyList())
-        irkaExperiments.set(name, makeShared<IrkaExperiment>(data->getStringStringDict(name)));
+        _irkaExperiments.set(name, makeShared<IrkaExperiment>(data->getStringStringDict(name)));
 }
 
 int ExperimentManager::GetVariant(std::string_view experimentID)
 {
-    return playerExperiments.valueOr(experimentID, absentVariant);
+    return _playerExperiments.valueOr(experimentID, absentVariant);
 }
 
 Shared<IrkaExperiment> ExperimentManager::GetIrkaExperiment(std::string_view irkaExperimentName)
 {
-    return irkaExperiments.valueOr(irkaExperimentName);
+    return _irkaExperiments.valueOr(irkaExperimentName);
 }
 
 const OrderedMap<std::string, Shared<IrkaExperiment>>& ExperimentManager::IrkaExperiments()
 {
-    return irkaExperiments;
+    return _irkaExperiments;
 }
 
 OrderedMap<std::string, int> ExperimentManager::getExperimentDictionary(bool active, bool inactive)
 {
-    List<std::string> names = playerExperiments.keys();
+    List<std::string> names = _playerExperiments.keys();
     std::ranges::sort(names);
 
     OrderedMap<std::string, int> listing;
     for (const std::string& name : names) {
-        const int variant = playerExperiments.at(name);
+        const int variant = _playerExperiments.at(name);
         if (variant != 0 ? active : inactive)
             listing.set(name, variant);
     }
@@ -69,8 +69,8 @@ OrderedMap<std::string, int> ExperimentManager::getExperimentDictionary(bool act
 
 void ExperimentManager::resetStaticClassData()
 {
-    playerExperiments.clear();
-    irkaExperiments.clear();
+    _playerExperiments.clear();
+    _irkaExperiments.clear();
 }
 
 void ExperimentManager::Initialize(InitializationManager& mgr)
