@@ -17,7 +17,6 @@
 #include "tests/support/SessionTest.h"
 
 #include <functional>
-#include <map>
 #include <set>
 
 namespace casino {
@@ -203,19 +202,6 @@ std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& re
     // stock anchor beside the drawn anchor of its reels.
     addStockSprites(key, found);
     return found;
-}
-
-/// Each stock picture found must be on the list of pictures still to draw, and each picture on the list must still
-/// show, so that the list shrinks as they are drawn.
-void expectOnlyListed(const std::string& name, const std::set<std::string>& found,
-    const std::map<std::string, std::set<std::string>>& stillStock)
-{
-    const std::set<std::string> allowed = stillStock.contains(name) ? stillStock.at(name) : std::set<std::string>{};
-    for (const std::string& picture : found)
-        EXPECT_TRUE(allowed.contains(picture)) << name << " shows the stock " << picture;
-    for (const std::string& picture : allowed)
-        EXPECT_TRUE(found.contains(picture))
-            << name << " no longer shows the stock " << picture << ": take it off the list";
 }
 
 /// Walks every machine whose unlock level passes `accept`, each showing no stock picture. Answers how many machines it
