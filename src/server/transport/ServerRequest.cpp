@@ -23,7 +23,8 @@ ServerRequest::ServerRequest(
 
 bool ServerRequest::mayTryAgain() const
 {
-    return !isRefused && attempts < Server::MAX_POST_ATTEMPTS && totalAttemptTime <= Server::MAX_DOWNLOAD_ATTEMPT_TIME;
+    return failAction == "retry" && attempts < Server::MAX_POST_ATTEMPTS
+        && totalAttemptTime <= Server::MAX_DOWNLOAD_ATTEMPT_TIME;
 }
 
 float ServerRequest::beginAttempt()
@@ -40,7 +41,9 @@ Shared<WebRequest> ServerRequest::send()
 {
     sendTime = Time::realTime();
     timer.start("WWWReq");
-    download = Server::getRequestWWW(requestUrls[(attempts - 1) % requestUrls.count()], elements);
+    currentRequestUrl = requestUrls[currentRequestUrlIndex];
+    currentRequestUrlIndex = (currentRequestUrlIndex + 1) % requestUrls.count();
+    download = Server::getRequestWWW(currentRequestUrl, elements);
     return download;
 }
 
@@ -56,7 +59,7 @@ Shared<JSON> ServerRequest::readReply()
     if (source.empty()) {
         logError(formatText(
             "SystemErrorMessage: {0} - for URL: {1} -- downloadTime: {2}\n[Attempt {3}] Server data unrecognized!",
-            systemErrorMessage, download->url(), downloadTime, attempts));
+            systemErrorMessage, currentRequestUrl, downloadTime, attempts));
         return nullptr;
     }
 
@@ -95,17 +98,17 @@ void ServerRequest::readErrorBlock(const Shared<JSON>& reply)
 {
     const std::string errorText = reply->getString("error.message", "No server message given for error block.");
     Server::recentServerErrorMessage = errorText;
-    isRefused = reply->getString("error.response", "retry") != "retry";
+    failAction = reply->getString("error.response", "retry");
     userErrorKey = reply->getString("error.message_key");
     logWarning(
-        formatText("[Attempt {0}] Server error returned! {1} for request {2}", attempts, errorText, download->url()));
+        formatText("[Attempt {0}] Server error returned! {1} for request {2}", attempts, errorText, currentRequestUrl));
 }
 
 void ServerRequest::forceGameRefresh(const std::string& defaultErrorKey) const
 {
     if (!userErrorKey.empty())
         Server::forceGameRefresh(userErrorKey, userErrorKey, false);
-    else if (isRefused)
+    else if (failAction != "retry")
         Server::forceGameRefresh("Unknown", defaultErrorKey, true);
     else
         Server::forceGameRefresh(systemErrorMessage, "", true);

@@ -33,14 +33,16 @@ private:
     ResponseCache cache;
 
     List<std::string> requestUrls;
+    int currentRequestUrlIndex = 0;
+    std::string currentRequestUrl;
     Shared<WebRequest> download;
     float sendTime = 0;
     int attempts = 0;
     float totalAttemptTime = 0;
 
     std::string systemErrorMessage = "Unknown transmission error.";
-    /// The server has said that another try would not help.
-    bool isRefused = false;
+    /// What the server's last error block asked for: anything but "retry" ends the request.
+    std::string failAction = "retry";
     std::string userErrorKey;
 };
 
