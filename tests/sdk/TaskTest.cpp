@@ -115,6 +115,21 @@ TEST_F(SdkTaskTest, Combinators)
     EXPECT_EQ(firstInnerError(Tasks::WhenAll({canceled.Task(), Tasks::FromException(error)})), error);
 }
 
+TEST_F(SdkTaskTest, ATypedWhenAnyLogsAnUnsuccessfulWinnerBeforePassingItsErrorOn)
+{
+    EXPECT_EQ(Tasks::TaskWhenAnyCast<int>(Tasks::FromResult(Task<>(Tasks::FromResult(4)))).Result(), 4);
+    EXPECT_EQ(timesLogged("TaskWhenAnyCastMethod"), 0);
+
+    expectError("Task.TaskWhenAnyCastMethod() was faulted or canceled.");
+    const TaskCompletionSource<Task<>> faulted;
+    faulted.SetException(Exception("lost"));
+    EXPECT_ANY_THROW(Tasks::TaskWhenAnyCast<int>(faulted.Task()));
+    const TaskCompletionSource<Task<>> canceled;
+    canceled.SetCanceled();
+    EXPECT_ANY_THROW(Tasks::TaskWhenAnyCast<int>(canceled.Task()));
+    EXPECT_EQ(timesLogged("[sdk.Task<void>] ERROR: Task.TaskWhenAnyCastMethod() was faulted or canceled."), 2);
+}
+
 TEST_F(SdkTaskTest, ALockRunsOneAtATimeAndSurvivesAThrowingCreator)
 {
     TaskLock lock;

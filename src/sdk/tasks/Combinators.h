@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/logging/Logger.h"
 #include "sdk/tasks/Task.h"
 
 #include <vector>
@@ -32,13 +33,21 @@ Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks)
 /// Succeeds with the first task to complete, whatever its outcome.
 Task<Task<>> WhenAny(const std::vector<Task<>>& tasks);
 
+/// The winner of an untyped WhenAny, as the typed task it is. A WhenAny that did not succeed is logged before
+/// its error is passed on.
+template <typename T>
+Task<T> TaskWhenAnyCast(const Task<Task<>>& any)
+{
+    if (any.IsFaulted() || any.IsCanceled())
+        Log<Task<>>::Error("Task.TaskWhenAnyCastMethod() was faulted or canceled.");
+    return Task<T>(any.Result());
+}
+
 template <typename T>
     requires(!std::is_void_v<T>)
 Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks)
 {
-    return WhenAny(std::vector<Task<>>(tasks.begin(), tasks.end())).ContinueWithGeneric([](const Task<Task<>>& any) {
-        return Task<T>(any.Result());
-    });
+    return WhenAny(std::vector<Task<>>(tasks.begin(), tasks.end())).ContinueWithGeneric(TaskWhenAnyCast<T>);
 }
 
 } // namespace sdk::Tasks
