@@ -54,14 +54,12 @@ void JsonWriter::WriteSerialized(std::string_view json, bool validate)
 
 void JsonWriter::ArrayBegin()
 {
-    BeforeValue();
-    openGroup(GroupType::Array);
+    BeginSequence(GroupType::Array);
 }
 
 void JsonWriter::ObjectBegin()
 {
-    BeforeValue();
-    openGroup(GroupType::Object);
+    BeginSequence(GroupType::Object);
     objectKeyWritten = false;
 }
 
@@ -72,8 +70,7 @@ void JsonWriter::ArrayEnd()
         throw InvalidOperationException("Attempted to end an array while not in an array.");
     if (group != GroupType::Array)
         throw InvalidOperationException("Attempted to end an array while inside an object.");
-    closeGroup(*group);
-    AfterValue();
+    EndSequence(*group);
 }
 
 void JsonWriter::ObjectEnd()
@@ -83,8 +80,7 @@ void JsonWriter::ObjectEnd()
         throw InvalidOperationException("Attempted to end an object while not in an object.");
     if (group != GroupType::Object)
         throw InvalidOperationException("Attempted to end an object while inside an array.");
-    closeGroup(*group);
-    AfterValue();
+    EndSequence(*group);
 }
 
 void JsonWriter::ObjectKey(std::string_view key)
@@ -138,6 +134,20 @@ void JsonWriter::AfterValue()
     objectKeyWritten = false;
 }
 
+void JsonWriter::BeginSequence(GroupType group)
+{
+    BeforeValue();
+    openGroup(group);
+}
+
+void JsonWriter::EndSequence(GroupType group)
+{
+    closeGroup(group);
+    AfterValue();
+}
+
+// The validator copies brackets that it has checked itself, and so opens and closes groups without the steps
+// around a value.
 void JsonWriter::openGroup(GroupType group)
 {
     output += group == GroupType::Array ? '[' : '{';

@@ -43,6 +43,8 @@ private:
     void WriteStringEscaped(std::string_view text);
     void BeforeValue();
     void AfterValue();
+    void BeginSequence(GroupType group);
+    void EndSequence(GroupType group);
     void openGroup(GroupType group);
     void closeGroup(GroupType group);
     std::optional<GroupType> popGroup();
