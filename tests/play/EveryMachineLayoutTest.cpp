@@ -18,9 +18,9 @@ namespace casino {
 namespace {
 
 /// Walks every machine as a player of the tournaments meets it, on a 4:3 window and on a 16:9 one and as the window
-/// changes from one to the other: whatever the strip shows, opened or as its tab, stands clear of the reels, the lines
-/// or ways tags clear of the mystery gift or jackpot under the top bar, and the top bar's own parts clear of one
-/// another there and in the lobby.
+/// changes from one to the other, and as the player opens the strip and spins: whatever the strip shows, opened or as
+/// its tab, stands clear of the reels, the lines or ways tags clear of the mystery gift or jackpot under the top bar,
+/// and the top bar's own parts clear of one another there and in the lobby.
 class EveryMachineLayoutTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
     void expectTheTopBarsPartsApart(const std::string& where)
@@ -117,6 +117,34 @@ TEST_P(EveryMachineLayoutTest, TheTournamentStripNeverStandsOverTheReels)
         Screen::setSize(entered);
         expectTheStripClearOfTheReels("entered_at_" + first + "_made_" + first + "_again");
     }
+
+    // The player opens the strip at 4:3, where on most machines it stands over the first reel while the reels rest,
+    // and spins: it gives the reels back as they start.
+    const Ref<SpinPanelTournaments> strip = tournamentStrip();
+    ASSERT_TRUE(strip);
+    waitFor("the machine", isMachineIdle);
+    tap(strip->collapsedSliderParent->find("Expand"));
+    waitFor("the strip to open", [&] { return strip->isExpanded && !strip->isSliding; });
+    server.force(key, "loss");
+    tap("Go/Spin");
+    waitFor("the reels to spin", [] { return !isMachineIdle(); });
+    waitFor(
+        "the strip to give way",
+        [&] { return strip->roomBesideTheReels() == true || (!strip->isExpanded && !strip->isSliding); }, 0.6);
+    expectTheStripClearOfTheReels("opened_at_4_3_then_spun");
+    waitFor("the spin to end", isMachineIdle);
+
+    // At 16:9 it opens again, and its arrows answer while the reels spin.
+    Screen::setSize(sixteenToNine);
+    waitFor("the strip to open again", [&] { return strip->isExpanded && !strip->isSliding; }, 5);
+    server.force(key, "loss");
+    tap("Go/Spin");
+    waitFor("the reels to spin", [] { return !isMachineIdle(); });
+    tap(strip->sliderParent->find("Collapse"));
+    waitFor("the strip to close while the reels spin", [&] { return !strip->isExpanded; }, 1);
+    EXPECT_FALSE(isMachineIdle()) << "The strip closed only once the spin had ended.";
+    waitFor("the spin to end", isMachineIdle);
+    expectTheStripClearOfTheReels("closed_at_16_9_while_spinning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineLayoutTest,

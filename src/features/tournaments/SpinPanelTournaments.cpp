@@ -31,6 +31,7 @@
 #include "ui/UIMeterWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace casino {
 
@@ -146,6 +147,14 @@ void SpinPanelTournaments::followTheRoomBesideTheReels()
     if (!didFindUserMember || isSliding)
         return;
     const std::optional<bool> room = roomBesideTheReels();
+    // Opened by the player where it covers the first reel, the strip gives the reels back as a spin starts, so that
+    // the spin does not play out under it; it opens again where the room comes back, or as the player asks.
+    if (std::exchange(isClosingForSpin, false) && room == false && isExpanded) {
+        followedRoom = room;
+        isClosedForRoom = true;
+        slidePanel(false);
+        return;
+    }
     if (!room || room == followedRoom)
         return;
     followedRoom = room;
@@ -345,6 +354,10 @@ Routine SpinPanelTournaments::stopSliding(float delay)
 
 void SpinPanelTournaments::setButtons(bool isEnabled)
 {
+    // A spin starts where the player's buttons go off.
+    if (!isEnabled && areButtonsEnabled)
+        isClosingForSpin = true;
+    areButtonsEnabled = isEnabled;
     for (const Ref<ImageButton>& button : buttonsToDisableDuringSpin)
         button->setClickable(isEnabled);
 }
@@ -365,6 +378,7 @@ void SpinPanelTournaments::expandClicked()
 {
     count("expanded_view_close");
     isClosedForRoom = false;
+    isClosingForSpin = false;
     slidePanel(true);
 }
 

@@ -115,6 +115,10 @@ private:
     std::optional<bool> followedRoom;
     /// The strip was closed for want of room, not by the player.
     bool isClosedForRoom = false;
+    /// The player's buttons are on: no spin or bonus runs.
+    bool areButtonsEnabled = true;
+    /// A spin has started since the strip last looked at the room beside the reels.
+    bool isClosingForSpin = false;
 };
 
 } // namespace casino
