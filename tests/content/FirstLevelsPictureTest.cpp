@@ -1,8 +1,10 @@
 #include "core/json/JSON.h"
+#include "media/art/BonusPicture.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -445,6 +447,29 @@ TEST_F(PayTablePicturesTest, EveryMachinesPayTablePagesShowItsOwnDrawingsAndNoSt
             ADD_FAILURE() << name << " shows the stock " << picture;
     }
     EXPECT_GE(walked, 5);
+}
+
+// The picture on each bonus's page that a machine serves is painted of the machine's own drawings and the kit's,
+// never of a stock emoji: where a theme lacks the symbol that a picture stands in the middle, the painter gave a
+// stock gift, bell, clover, star or crown in its place.
+TEST_F(PayTablePicturesTest, EveryBonusPagesPictureIsPaintedOfDrawingsOnly)
+{
+    int pictures = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
+        ASSERT_TRUE(file) << key;
+        for (const Shared<JSON>& bonus : file->getJsonArray("bonus_games_data")) {
+            const std::string image = bonus->getString("paytable_image_url", "");
+            if (image.empty())
+                continue;
+            const std::string name = split(splitAny(image, "/\\").back(), '.').front();
+            const List<std::string> pieces = BonusPicture::piecesOf(key, name);
+            pictures += pieces.empty() ? 0 : 1;
+            for (const std::string& piece : pieces)
+                EXPECT_FALSE(isStockPicture(piece)) << key << "'s page of " << name << " paints the stock " << piece;
+        }
+    }
+    EXPECT_GT(pictures, 200);
 }
 
 } // namespace

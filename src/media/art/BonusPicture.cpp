@@ -2,6 +2,8 @@
 // "Games/<group>/<key>/Images/<bonus>_paytable", and gets its kind of bonus drawn in its own theme. A wheel shows its
 // slices, free spins the bonus symbol among the majors, a picking game a board of hidden prizes, and a prize coins.
 
+#include "media/art/BonusPicture.h"
+
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -28,6 +30,12 @@ constexpr PixelSize SIZE{512, 512};
 constexpr std::string_view HIDDEN_PICK = "art/pick_gift#c8324a";
 /// What a prize of coins shows where the recipe names none of its own: the house's money bag.
 constexpr std::string_view COIN_PRIZE = "art/race_to_riches/coin_sack";
+/// What stands in for a symbol that the machine's theme lacks: the bonus symbol, the majors beside it, the scatter
+/// and the top symbol. Each is a drawing of the house's, never a stock emoji beside the machine's drawn symbols.
+constexpr const char* MISSING_BONUS = "art/pick_gift#c8324a";
+constexpr const char* MISSING_MAJOR = "art/rewards/xp_star";
+constexpr const char* MISSING_SCATTER = "art/rewards/xp_star";
+constexpr const char* MISSING_TOP = "art/rewards/vip_crown";
 
 /// A scatter feature wins one bonus for each number of scatters, named after the machine and the number.
 bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std::string& name)
@@ -129,6 +137,9 @@ public:
         return canvas;
     }
 
+    /// The textures painted so far, in order.
+    const List<std::string>& painted() const { return pieces; }
+
 private:
     std::string color(const char* name) const { return theme["palette"][name].asString("#f2b632"); }
     std::string symbol(const char* name, const char* fallback) const
@@ -137,8 +148,8 @@ private:
     }
 
     /// One of the machine's symbols, as the reels show it: the painting of the machine's own drawing where its theme
-    /// draws the symbol, a quarter wider for the painting's rim, and its emoji otherwise. A name that the theme has
-    /// no symbol of shows the emoji `fallback`.
+    /// draws the symbol, a quarter wider for the painting's rim, and its emoji otherwise, as the reels show it. A name
+    /// that the theme has no symbol of shows the drawing `fallback`.
     void putSymbol(const std::string& name, const char* fallback, float x, float y, float side)
     {
         if (!theme["symbols"][name].isString() || theme["symbol_drawings"][name].asString().empty()) {
@@ -155,6 +166,7 @@ private:
     /// The middle and the side are in fractions of the picture.
     bool put(const std::string& texture, float x, float y, float side)
     {
+        pieces.push_back(texture);
         const int pixels = roundToInt(side * SIZE.width);
         const Shared<Texture> picture = Texture::tryFind(texture);
         if (picture)
@@ -174,7 +186,7 @@ private:
                 "wheel/{0}/{1}{2}{3}", slices, recipe["wide_every"].asInt(0), color("accent"), color("background")),
             0.5f, 0.54f, 0.88f);
         put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
-        putSymbol("BN", "🎁", 0.5f, 0.54f, 0.16f);
+        putSymbol("BN", MISSING_BONUS, 0.5f, 0.54f, 0.16f);
         // The pointer is taller than wide, so it is laid in a square of its height.
         if (const Shared<Texture> pointer = Texture::tryFind("art/wheel_pointer" + color("frame")))
             canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
@@ -193,11 +205,11 @@ private:
         const std::string right = beside.empty() ? "M3" : beside[beside.count() > 1 ? 1 : 0];
         const std::string frame = SymbolFrame::textureOf(theme, true);
         put(frame, 0.17f, 0.64f, 0.32f);
-        putSymbol(left, "🔔", 0.17f, 0.64f, 0.21f);
+        putSymbol(left, MISSING_MAJOR, 0.17f, 0.64f, 0.21f);
         put(frame, 0.83f, 0.64f, 0.32f);
-        putSymbol(right, "🍀", 0.83f, 0.64f, 0.21f);
+        putSymbol(right, MISSING_MAJOR, 0.83f, 0.64f, 0.21f);
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
-        putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", "🎁", 0.5f, 0.46f, 0.36f);
+        putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
     }
 
     /// A picture that the record names, by its sprite's name or as a texture: the emoji of one of the machine's drawn
@@ -230,7 +242,7 @@ private:
                 const bool isShown = row == 1 && column == 1;
                 put(isShown ? shown : hidden, x, y, 0.3f);
                 if (isShown && !putPicture(found, x, y, 0.2f))
-                    putSymbol("M1", "👑", x, y, 0.2f);
+                    putSymbol("M1", MISSING_TOP, x, y, 0.2f);
                 else if (!isShown && !putPicture(covers, x, y, 0.2f))
                     put(std::string(HIDDEN_PICK), x, y, 0.2f);
             }
@@ -252,7 +264,7 @@ private:
             if (isShown)
                 putPicture(best, x, 0.56f, 0.2f);
             else
-                putSymbol("SC", "⭐", x, 0.56f, 0.16f);
+                putSymbol("SC", MISSING_SCATTER, x, 0.56f, 0.16f);
         }
     }
 
@@ -267,6 +279,7 @@ private:
 
     DataNode theme;
     Image canvas;
+    List<std::string> pieces;
 };
 
 Shared<Texture> bonusPicture(const std::string& name)
@@ -286,5 +299,16 @@ Shared<Texture> bonusPicture(const std::string& name)
 } // namespace
 
 REGISTER_TEXTURE_SOURCE(bonusPicture);
+
+List<std::string> BonusPicture::piecesOf(const std::string& key, const std::string& bonus)
+{
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    const Found found = record ? recipeOf(*record, key, bonus) : Found{};
+    if (!found.recipe)
+        return {};
+    BonusPainter painter(record->get("theme"), key);
+    painter.paint(found);
+    return painter.painted();
+}
 
 } // namespace casino

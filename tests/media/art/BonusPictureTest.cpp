@@ -1,14 +1,17 @@
+#include "media/art/BonusPicture.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/Emoji.h"
 #include "tests/support/SceneTest.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace casino {
 namespace {
@@ -71,6 +74,29 @@ TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
             picture, SymbolArt::textureOf(theme, place.symbol), place.x, place.y, place.side * SymbolArt::MARGIN);
         EXPECT_GT(paintingShown, 0.8f) << place.symbol << " shows the machine's painting";
         EXPECT_LT(emojiShown, 0.6f) << place.symbol << " shows no stock " << emoji;
+    }
+}
+
+// Where a machine's theme lacks the symbol that a bonus's picture stands in its middle, beside it or under its covers,
+// a drawing of the house's takes its place: a stock gift, bell, clover, star or crown stood there.
+TEST_F(BonusPictureTest, ASymbolThatTheThemeLacksShowsADrawingOfTheHouse)
+{
+    Resources::put("machines/lacking01/machine", DataNode::parse(R"({"theme": {"symbols": {}}, "bonuses": [
+        {"type": "wheel", "name": "lacking01_wheel", "slices": [{"credits": 1}, {"credits": 2}]},
+        {"type": "free_spins", "name": "lacking01_free_spins", "spins": 8},
+        {"type": "pickem", "name": "lacking01_pickem", "rounds": [[{"credits": 1}]]},
+        {"type": "scatter", "name": "lacking01_scatter", "prizes": [{"credits": 1}]}]})"));
+    for (const auto& [bonus, drawing] : {std::pair{"lacking01_wheel", "art/pick_gift#c8324a"},
+             std::pair{"lacking01_free_spins", "art/pick_gift#c8324a"},
+             std::pair{"lacking01_free_spins", "art/rewards/xp_star"},
+             std::pair{"lacking01_pickem", "art/rewards/vip_crown"},
+             std::pair{"lacking01_scatter_3", "art/rewards/xp_star"}}) {
+        const List<std::string> pieces = BonusPicture::piecesOf("lacking01", bonus);
+        ASSERT_FALSE(pieces.empty()) << bonus;
+        EXPECT_TRUE(pieces.contains(std::string(drawing))) << bonus << " shows " << drawing;
+        EXPECT_TRUE(Texture::tryFind(drawing)) << drawing;
+        for (const std::string& piece : pieces)
+            EXPECT_FALSE(platform::Emoji::isSymbol(piece)) << bonus << " paints the stock " << piece;
     }
 }
 
