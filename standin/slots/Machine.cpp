@@ -361,10 +361,18 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
 
 List<std::string> Machine::untoldFeatures() const
 {
+    // The base game's features are told on the page of features, a bonus's on the bonus's own page.
     List<std::string> untold;
-    for (const SpinFeature* feature : base->spinFeatures()) {
-        if (!isTestersOnly(*feature) && !isToldBySymbol(*feature) && featureLines(*feature).empty())
-            untold.push_back(feature->name);
+    for (const auto& mode : modes) {
+        for (const SpinFeature* feature : mode->spinFeatures()) {
+            // A feature that pays through its mode's triggers, as a retrigger's spins, is told by their sentence.
+            const bool isToldByTrigger = std::ranges::any_of(mode->triggers, [&](const Trigger& trigger) {
+                return std::ranges::any_of(trigger.prizes, [&](const auto& prize) { return prize.source == feature; });
+            });
+            if (!isTestersOnly(*feature) && !isToldBySymbol(*feature) && !isToldByTrigger
+                && featureLines(*feature).empty())
+                untold.push_back(feature->name);
+        }
     }
     return untold;
 }

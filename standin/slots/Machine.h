@@ -67,9 +67,12 @@ public:
     const Bonus* giftableFreeSpins() const;
     /// None when the name is a feature's, or no generator's.
     const Bonus* bonusNamed(const std::string& name) const;
-    /// The names of the base game's features that come up by themselves and that neither the pay table's page of
-    /// features nor a special symbol's entry tells of.
+    /// The names of the features that come up by themselves and that neither their page of the pay table nor a
+    /// special symbol's entry tells of.
     List<std::string> untoldFeatures() const;
+    /// The lines that tell of a feature: on the page of features for the base game's, on its bonus's page for a
+    /// bonus's; none for one that a special symbol's entry tells already.
+    List<std::string> featureLines(const SpinFeature& feature) const;
     /// The bonuses that the pay table gives a page each, in the order of the data file: each bonus, but the variants
     /// of one bonus once. Variants are bonuses that lie in one bonus or feature and read alike: under one title, or,
     /// within a bonus, told in words that differ only in their numbers. Those within a bonus are told by its own
@@ -102,10 +105,8 @@ private:
     std::string describeSymbol(const std::string& name, const std::string& usual) const;
     /// What the wild stands in for, naming the special symbols of this machine that it does not.
     std::string describeWild(const std::string& usual) const;
-    /// The base game's feature whose work a special symbol's entry tells already.
+    /// The feature whose work a special symbol's entry tells already.
     bool isToldBySymbol(const SpinFeature& feature) const;
-    /// The lines of the pay table's page of features that tell of a base game's feature.
-    List<std::string> featureLines(const SpinFeature& feature) const;
     /// Forced only, by a tester, so a player never meets it.
     static bool isTestersOnly(const SpinFeature& feature);
     Spin playOnce(Round& round) const;

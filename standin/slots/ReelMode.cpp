@@ -60,9 +60,12 @@ List<std::string> ReelMode::notes() const
 {
     List<std::string> notes;
     for (const SpinFeature* feature : features) {
-        // Recipes that play alike may tell themselves in one sentence.
-        if (const std::string note = feature->note(); !note.empty() && !notes.contains(note))
-            notes.push_back(note);
+        // Told as the base game's features are: its own sentence, else what it does with its symbols' pictures. Recipes
+        // that play alike may tell themselves in one sentence.
+        for (const std::string& line : machine.featureLines(*feature)) {
+            if (!notes.contains(line))
+                notes.push_back(line);
+        }
     }
     for (const Trigger& trigger : triggers)
         notes.push_back(trigger.describe(trigger.symbol == "BN" ? "bonus symbol"

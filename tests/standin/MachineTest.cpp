@@ -1585,6 +1585,19 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
                           "and each \U0001F36D that lands turns wild and sticks."),
         std::string::npos)
         << parade;
+    // Free spins tell what the features of their own reels do, as the base game's page of features does: Fiesta
+    // Fireworks' rockets and Comet Coast's trails played there without a word on their pages.
+    const auto freeSpinsPageOf = [this](const std::string& machineKey) {
+        return itemWith(world.machine(machineKey).gameData["bonus_games_data"], "name",
+            DataNode("Free Spins"))["paytable_description"]
+            .asString();
+    };
+    EXPECT_EQ(
+        freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. \U0001F386: Whole reels can turn into it.");
+    EXPECT_EQ(freeSpinsPageOf("comet01"),
+        "Play 10 free spins on richer reels. Each \u2604\uFE0F that lands is counted on its reel; at 3, that reel "
+        "stays "
+        "wild to the end.");
 }
 
 } // namespace standin

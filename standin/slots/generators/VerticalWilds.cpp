@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -61,6 +62,15 @@ public:
             mutation["vertical_replacements"] = converting;
         spin.addMutation(mutation);
         spin.round.markPlayed(*this);
+    }
+
+    std::string note() const override
+    {
+        const std::string trigger = recipe["symbol"].asString("TR");
+        const DataNode& glyphs = machine.record["theme"]["symbols"];
+        const std::string shown = glyphs.has(trigger) ? glyphs[trigger].asString() : "trigger symbol";
+        return formatText(
+            "Each {0} that lands is counted on its reel; at {1}, that reel stays wild to the end.", shown, needed());
     }
 
 private:
