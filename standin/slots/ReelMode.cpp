@@ -212,7 +212,10 @@ void ReelMode::drawStops(Spin& spin) const
         }
         land(spin);
         const auto accepts = [&](const SpinFeature* feature) { return feature->acceptsStops(spin); };
-        if (std::ranges::none_of(spin.triggered, isUnwanted) && std::ranges::all_of(features, accepts))
+        // The game plays one bonus a spin: stops that would bring two are drawn again.
+        const bool bringsOneBonusAtMost = std::ranges::count_if(spin.triggered, &Trigger::bringsABonus) < 2;
+        if (bringsOneBonusAtMost && std::ranges::none_of(spin.triggered, isUnwanted)
+            && std::ranges::all_of(features, accepts))
             return;
     }
 }

@@ -112,6 +112,11 @@ void Spin::payBeside(const List<Win>& paid, int64_t times)
     }
 }
 
+bool Spin::holdsABonus() const
+{
+    return std::ranges::any_of(wins, [](const Win& win) { return !win.bonus.isNull(); });
+}
+
 int64_t Spin::credits() const
 {
     int64_t total = extraCredits;

@@ -55,6 +55,8 @@ struct Spin {
     /// what a multiplier adds to the grid's wins. They go into `extraCredits`, and are kept as `besideWins`.
     void payBeside(const List<Win>& paid, int64_t times = 1);
 
+    /// Whether a bonus has already been won on it. The game plays one bonus a spin, so nothing may win a second.
+    bool holdsABonus() const;
     /// All that the spin pays, its bonuses included.
     int64_t credits() const;
     DataNode toOutcome() const;

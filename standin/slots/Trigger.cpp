@@ -154,6 +154,16 @@ bool Trigger::isForced(const Spin& spin) const
     return std::ranges::any_of(prizes, [&](const Prize& prize) { return spin.round.isForced(*prize.source); });
 }
 
+bool Trigger::bringsABonus() const
+{
+    return std::ranges::any_of(prizes, [](const Prize& prize) { return prize.bonus != nullptr; });
+}
+
+bool Trigger::isABonusHit(const Spin& spin)
+{
+    return std::ranges::any_of(spin.triggered, &Trigger::bringsABonus);
+}
+
 void Trigger::land(Spin& spin) const
 {
     List<int> chosen = reels;
@@ -169,6 +179,10 @@ void Trigger::pay(Spin& spin) const
     for (const Prize& prize : prizes)
         weights.push_back(isChosen ? spin.round.isForced(*prize.source) : prize.rate);
     const Prize& prize = prizes[spin.round.dice.weighted(weights)];
+    // The game plays only the first bonus of a spin, so a second one would be paid and never shown. Drawn stops are
+    // drawn again where two would come; a tester's stops that still bring two are paid the first.
+    if (prize.bonus && spin.holdsABonus())
+        return;
     if (prize.bonus) {
         spin.award(*prize.bonus, prize.winId, prize.credits);
         return;

@@ -45,6 +45,10 @@ public:
     bool isHit(const Grid& grid) const;
     /// Whether one of its prizes is forced.
     bool isForced(const Spin& spin) const;
+    /// Whether one of its prizes is a bonus to play.
+    bool bringsABonus() const;
+    /// Whether it, or another that brings a bonus, stands hit among the spin's triggers.
+    static bool isABonusHit(const Spin& spin);
     /// Moves the spin's stops so that they hit.
     void land(Spin& spin) const;
     void pay(Spin& spin) const;

@@ -1,6 +1,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/scatter/GenericScatterBonus.h"
+#include "bonus/scatter/GenericWheelOutcomeScatterBonus.h"
 #include "bonus/scatter/Grandma01ScatterBonus.h"
 #include "bonus/scatter/RURU02ScatterBonus.h"
 #include "bonus/scatter/ScatterBonus.h"
@@ -208,6 +209,19 @@ TEST_F(ScatterBonusPlayTest, TheAmountsOfAHighBetAreWrittenWholeAtOneSize)
         EXPECT_EQ(label->processedText(), label->text());
         EXPECT_EQ(label->transform()->localScale(), won->transform()->localScale());
     }
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+// koi01's scatters and its bonus symbols, landed together, bring the Lotus Pick alone: the player picks, and the
+// balance afterwards is the server's to the credit, with no instant prize paid that the game never showed.
+TEST_F(ScatterBonusPlayTest, StopsUnderTheScattersAndTheBonusSymbolsPlayThePickAndPayWhatItShows)
+{
+    enter("koi01");
+    server.forceStops("koi01", {36, 35, 33, 8, 37});
+    tap("Go/Spin");
+    waitFor("the lotus pick",
+        [] { return static_cast<bool>(ChallengeGame::instance().as<GenericWheelOutcomeScatterBonus>()); });
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -57,6 +57,12 @@ int64_t lineWins(const DataNode& spin)
     return won;
 }
 
+/// The bonuses that a spin has won, each of which the server pays.
+int bonusesWonOn(const Spin& spin)
+{
+    return static_cast<int>(std::ranges::count_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); }));
+}
+
 } // namespace
 
 class MachineTest : public StandInTest {
@@ -1349,12 +1355,53 @@ TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
                 DataNode memory;
                 Round round{.dice = world.dice, .memory = memory};
                 machine.force(round, name);
-                EXPECT_TRUE(machine.play(round).toOutcome().has("reel_stops"));
+                const Spin spin = machine.play(round);
+                EXPECT_TRUE(spin.toOutcome().has("reel_stops"));
+                // The game plays one bonus a spin, and would never show a second that the server paid.
+                EXPECT_LE(bonusesWonOn(spin), 1) << machineKey << " forced to " << name;
                 isPlayed = round.played.contains(name);
             }
             EXPECT_TRUE(isPlayed) << name;
         }
     }
+}
+
+// koi01's scatters start its pick and its bonus symbols an instant prize. Stops that land both, forced or drawn,
+// win the one bonus that the game plays, and pay no more than it shows.
+TEST_F(MachineTest, StopsThatWouldBringTwoBonusesWinOnlyOne)
+{
+    const Machine& machine = world.machine("koi01");
+    {
+        SCOPED_TRACE("a tester's stops under three scatters and three bonus symbols");
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        round.forcedStops = {36, 35, 33, 8, 37};
+        const Spin spin = machine.play(round);
+        ASSERT_EQ(spin.triggered.count(), 1);
+        ASSERT_EQ(bonusesWonOn(spin), 1);
+        const DataNode outcome = spin.toOutcome();
+        EXPECT_EQ(outcome["outcomes"].size(), 1);
+        EXPECT_EQ(outcome["outcomes"][0]["outcomes"][0]["bonus_game"].asString(), "koi01_scatter_3");
+        EXPECT_EQ(spin.credits(), spin.wins.front().total() + lineWins(outcome));
+    }
+    // Drawn stops of a machine whose scatters and two kinds of bonus symbols each come often: where two would
+    // come, the stops are drawn again, so that no trigger stands on the reels without its bonus.
+    const Machine& often = variant(R"({"theme": {"symbols": {"SC": "⭐", "TR": "🌟"}},
+        "features": [{"type": "scatter", "per_reel": 4, "prizes": [{"name": "star", "bets": 5, "icon": "⭐"}]}],
+        "bonuses": [{"type": "credits", "every": 4, "prizes": [10]},
+            {"type": "free_spins", "symbol": "TR", "every": 6, "spins": 8}]})");
+    int bonusSpins = 0;
+    for (int played = 0; played < 2000; ++played) {
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = often.play(round);
+        const int broughtIn = static_cast<int>(std::ranges::count_if(spin.triggered, &Trigger::bringsABonus))
+            + (spin.grid.cellsShowing("SC").count() >= 3 ? 1 : 0);
+        ASSERT_LE(broughtIn, 1) << "spin " << played;
+        EXPECT_EQ(bonusesWonOn(spin), broughtIn) << "spin " << played;
+        bonusSpins += broughtIn;
+    }
+    EXPECT_GT(bonusSpins, 400);
 }
 
 } // namespace standin

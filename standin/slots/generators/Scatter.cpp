@@ -148,6 +148,9 @@ public:
     bool acceptsStops(const Spin& spin) const override
     {
         const int shown = spin.landed.cellsShowing(symbol).count();
+        // Its pick is the spin's bonus, so a trigger of another bonus must not hit beside it.
+        if (shown >= fewestScatters && Trigger::isABonusHit(spin))
+            return false;
         if (const int count = forcedCount(spin); count != 0)
             return std::min(shown, mostScatters) == count;
         return !spin.isQuiet || shown < fewestScatters;
