@@ -4,7 +4,9 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
+#include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
 #include "dialogs/age/AgeBox.h"
 #include "dialogs/age/AgeGateDialog.h"
@@ -95,6 +97,30 @@ TEST_F(PromptsTest, AnUnderAgePlayerMayPickAgainOrMustQuit)
     tap("Option 1");
     waitFor("the app to quit", [this] { return engine().isQuitRequested(); });
     EXPECT_EQ(CustomPlayerData::getInt("show_age_gate", 1), 1);
+}
+
+TEST_F(PromptsTest, AnUnderAgeAnswerComesAtOnceOverTheGateAndOnlyOnce)
+{
+    // A new player's gate often has the start's other dialogs waiting behind it.
+    AgeGateDialog::showDialog();
+    seconds(2);
+    GenericDialog::showDialog(Dict::create(D::TITLE, std::string("Later"), D::MESSAGE, std::string("Waiting")));
+    tap(ageBox(18));
+    tap("Age Gate/Ok");
+    // Presses that come before the question has opened over the button.
+    for (int press = 0; press < 4; ++press)
+        AgeGateDialog::instance()->clickOk();
+    waitFor("the question", [] { return Dialog::currentTypeKey() == "age_young"; });
+    EXPECT_TRUE(AgeGateDialog::instance());
+    tap("Too Young/Over");
+    seconds(2);
+    EXPECT_EQ(Dialog::currentTypeKey(), "age_gate") << "One answer is asked for, however often OK was pressed.";
+    EXPECT_FALSE(ToDoList::isDialogQueued("age_young")) << ToDoList::printQueue();
+
+    tap(ageBox(20)); // brings 21 into the window
+    confirmAge(21);
+    waitForText("Waiting");
+    EXPECT_NE(Dialog::currentTypeKey(), "age_young");
 }
 
 TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)

@@ -99,7 +99,8 @@ void AgeGateDialog::clickAge(Ref<SceneObject> ageObject)
 
 void AgeGateDialog::clickOk()
 {
-    if (!ageSelection)
+    // A second press while the question is on its way would ask it once more for each press.
+    if (!ageSelection || ToDoList::isDialogQueued(AgeYoungDialog::DIALOG_TYPE))
         return;
 
     const int age = ageSelection->age();

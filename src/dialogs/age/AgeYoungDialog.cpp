@@ -21,7 +21,9 @@ void AgeYoungDialog::describe(Description<AgeYoungDialog>& type)
 
 void AgeYoungDialog::showDialog(AnswerDelegate callback)
 {
-    ToDoList::addDialog("age_young", Dict::create(D::CALLBACK, callback, D::STACK, true));
+    // The question answers the gate's OK, over the gate: it may not wait behind the start's other dialogs, which
+    // come only once the gate has closed.
+    ToDoList::addDialog(DIALOG_TYPE, Dict::create(D::CALLBACK, callback, D::STACK, true), true);
 }
 
 void AgeYoungDialog::init()

@@ -12,6 +12,8 @@ namespace casino {
 /// Asks a player who has picked a low age whether that was meant. It answers "underAge" or "overAge".
 class AgeYoungDialog : public DialogBase {
 public:
+    static constexpr const char* DIALOG_TYPE = "age_young";
+
     static void describe(Description<AgeYoungDialog>& type);
 
     static void showDialog(AnswerDelegate callback);
