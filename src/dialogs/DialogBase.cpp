@@ -174,8 +174,11 @@ bool DialogBase::textureToRenderer(const Ref<Renderer>& renderer, const Shared<T
 {
     if (!renderer || !texture)
         return false;
+    // A template's colour on the renderer is the dialog's own backdrop while no picture has come; the picture is
+    // drawn in its own colours, not darkened by it.
     const Shared<Material> material = DisplayAsset::getNewRendererMaterial(renderer);
     material->setMainTexture(texture);
+    material->setColor(Color::white());
     renderer->setMaterial(material);
     return true;
 }
