@@ -2,6 +2,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Transform.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -71,10 +75,17 @@ TEST_F(CreditSweepstakesTest, ALoserSeesTheFirstFourWinners)
     waitForDialog("credit_sweepstakes_loser");
     screenshot("sweepstakes_loser.png");
     EXPECT_TRUE(showsText("10 lucky players each won 5,000,000 coins"));
-    int shown = 0;
-    for (const Ref<Transform>& child : find("Sizer/Winners")->transform()->children())
-        shown += child->sceneObject()->isActiveSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 4);
+    // Each winner shows the picture that the network has of them, not the stock face.
+    seconds(2);
+    List<Texture*> faces;
+    for (const Ref<Transform>& child : find("Sizer/Winners")->transform()->children()) {
+        if (!child->sceneObject()->isActiveSelf())
+            continue;
+        const Shared<Material> face = child->find("Face")->sceneObject()->component<Renderer>()->sharedMaterial();
+        if (!faces.contains(face->mainTexture().get()))
+            faces.push_back(face->mainTexture().get());
+    }
+    EXPECT_EQ(faces.count(), 4);
     tap("Sizer/Ok");
 }
 
