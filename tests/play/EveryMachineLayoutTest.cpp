@@ -131,6 +131,13 @@ TEST_P(EveryMachineLayoutTest, TheTournamentStripNeverStandsOverTheReels)
     waitFor(
         "the strip to give way",
         [&] { return strip->roomBesideTheReels() == true || (!strip->isExpanded && !strip->isSliding); }, 0.6);
+    // The tab comes in beside the reels at once, not over them until it has come to rest.
+    for (const auto& [part, rect] : tournamentStripOnScreen(strip)) {
+        if (part == "the tab" && !strip->isExpanded)
+            EXPECT_TRUE(areApart(rect, *reelWindowOnScreen()))
+                << "As the strip closes for the spin, the tab reaches " << rect.max().x << " over the reels from "
+                << reelWindowOnScreen()->min().x;
+    }
     expectTheStripClearOfTheReels("opened_at_4_3_then_spun");
     waitFor("the spin to end", isMachineIdle);
 

@@ -302,10 +302,8 @@ void SpinPanelTournaments::fitTabBesideTheReels()
     // The strip hangs from the screen's left edge, so its reach in pixels is its right edge's x.
     const float reach = std::max(tab->max().x, pointer ? pointer->max().x : 0.0f);
     const float room = reels->min().x - FIT_GAP_PIXELS;
-    if (reach <= room)
-        return;
-    const float scale = std::clamp(room / reach, MIN_FIT_SCALE, 1.0f);
-    transform()->setLocalScale(authoredScale * scale);
+    tabFitScale = reach <= room ? 1.0f : std::clamp(room / reach, MIN_FIT_SCALE, 1.0f);
+    transform()->setLocalScale(authoredScale * tabFitScale);
 }
 
 void SpinPanelTournaments::keepSideInfoClear()
@@ -337,6 +335,10 @@ void SpinPanelTournaments::slidePanel(bool toExpanded)
         Tween::scaleTo(marker, Axes::xy(0, 0), {.time = MARKER_HIDE_TIME, .ease = Ease::Linear});
         StartCoroutine(stopSliding(std::max(MARKER_HIDE_TIME, SLIDE_TIME)));
     } else {
+        // Where the strip closes for want of room, the tab comes in at the size that it last fitted beside the reels,
+        // not over them at its own until it has come to rest.
+        if (roomBesideTheReels() == false)
+            transform()->setLocalScale(authoredScale * tabFitScale);
         Tween::moveTo(sliderParent, Axes::x(EXPANDED_ELEMENTS_COLLAPSED_X),
             {.time = SLIDE_TIME, .ease = Ease::InBack, .local = true});
         Tween::moveTo(collapsedSliderParent, Axes::x(0), {.time = SLIDE_TIME, .delay = SLIDE_TIME / 2, .local = true});

@@ -119,6 +119,8 @@ private:
     bool areButtonsEnabled = true;
     /// A spin has started since the strip last looked at the room beside the reels.
     bool isClosingForSpin = false;
+    /// The share of its own size at which the tab last stood beside the reels.
+    float tabFitScale = 1;
 };
 
 } // namespace casino
