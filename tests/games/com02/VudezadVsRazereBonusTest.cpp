@@ -4,7 +4,10 @@
 #include "core/json/JSON.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
+#include "platform/render/Image.h"
 #include "platform/render/Screen.h"
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -103,6 +106,28 @@ TEST_F(VudezadVsRazereBonusTest, TheMultipliersSparkleFliesSmallToTheBoard)
     EXPECT_LT(shown->size.y, Screen::size().height / 6.0f) << "the sparkle covers the screen";
     waitFor("the game to take a pick", [&] { return game->inputEnabled(); });
     EXPECT_EQ(screen->find("Screen/Stage/Multiplier/Amount")->component<Label>()->text(), Localize::text("{0}X", 2));
+}
+
+// A picked slot bursts into sparkles the size of the slot, in the stage's units: the burst, made under the slot, took
+// the size of the screen's own units and painted every frame for a tenth of a second white, fights and prizes alike.
+TEST_F(VudezadVsRazereBonusTest, APicksBurstStaysTheSizeOfItsSlot)
+{
+    deal(R"("200", "FIGHT", "FIGHT")", R"("40")");
+    Canvas window(Screen::size(), true);
+    window.setPaintsChangesOnly(true);
+    paintScene(window);
+    double whitest = 0;
+    afterEachFrame = [&] {
+        paintScene(window);
+        const Image shown = window.readPixels();
+        const auto white = std::ranges::count_if(
+            shown.pixels(), [](Pixel pixel) { return pixel.r > 245 && pixel.g > 245 && pixel.b > 245; });
+        whitest = std::max(whitest, static_cast<double>(white) / static_cast<double>(shown.pixels().size()));
+    };
+    pick(0);
+    waitFor("the fight to end", [&] { return game->inputEnabled(); });
+    afterEachFrame = {};
+    EXPECT_LT(whitest, 0.2) << "a frame after the pick is mostly white";
 }
 
 } // namespace
