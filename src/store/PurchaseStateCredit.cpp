@@ -100,23 +100,17 @@ bool shouldCredit(const Ref<DialogBase>& clickedDialog, const Shared<JSON>& data
     return credit;
 }
 
-/// Brings the player's credits to the balance that the client expects of the server's total, which holds the purchase.
-/// The total also holds prizes that the server has booked and the player is still to collect, which their collect
-/// pays, and lacks claims that have not reached the server yet; the ledger accounts for both.
+/// Adds the purchase, as the server's total says it stands against the balance that the client expects of it.
 void addCredits(const PurchaseEvent& event, const std::string& mismatchError)
 {
     const Shared<PlayerResource> credits = SlotsPlayer::instance()->credits;
-    int64_t amount = event.credits;
     // Without the server's total there is nothing to correct against, and reading it as 0 would wipe the balance.
-    const int64_t expected = event.hasServerTotal ? CreditLedger::expectedOf(event.serverTotal) : -1;
-    if (event.hasServerTotal && credits->amount + amount != expected) {
-        // A balance that is the expected one already holds the purchase: the app stopped after the grant and before
-        // its event was heard, and the next login brought the total. Only another total is a mismatch.
-        if (credits->amount != expected)
-            logError(mismatchError);
-        amount = expected - credits->amount;
-    }
-    credits->add(amount, "purchase", true, false);
+    const CreditLedger::Grant grant = event.hasServerTotal
+        ? CreditLedger::grantOf(event.credits, event.serverTotal, credits->amount)
+        : CreditLedger::Grant{event.credits, false};
+    if (grant.isMismatch)
+        logError(mismatchError);
+    credits->add(grant.credits, "purchase", true, false);
 }
 
 /// Both confirmations open over the waiting notice, which they find still up. Gives the arguments of the one that

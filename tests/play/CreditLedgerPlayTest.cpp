@@ -8,6 +8,8 @@
 #include "server/ServerAction.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
+#include "store/NewEconomyManager.h"
+#include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -92,6 +94,47 @@ TEST_F(PurchaseOverALevelUpTest, TheLevelOpenWhenAPurchaseIsCreditedIsStillColle
     EXPECT_GT(SlotsPlayer::instance()->socialMember->experienceLevel, levelBefore);
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     EXPECT_EQ(credits(), server.credits());
+}
+
+// A purchase granted while a spin is on its way rides on the spin's reply with the total that the server held at the
+// grant, before it took the wager: the purchase adds its own coins, where the balance was brought to that total and
+// stood one bet above the server's until the next wager logged a desync.
+class PurchaseDuringASpinTest : public GameTest {};
+
+TEST_F(PurchaseDuringASpinTest, ThePurchaseAddsItsCoinsAndTheBalanceIsTheServersAtRest)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+    const int64_t before = credits();
+    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "slots_spin15", .seconds = 600});
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitsForNetwork = false;
+    waitFor("the spin on its way", [] { return Server::waitingForActionsResponse; });
+    PurchasablePackage::find("coins_5")->makePurchase();
+    tap("Sheet/Buy");
+    waitFor("the store's grant", [&] { return server.credits() > before; });
+    const int64_t purchase = server.credits() - before;
+    server.calm();
+    waitsForNetwork = true;
+    waitForDialog("buy_credits_confirm");
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    closeDialogs();
+    waitUntilIdle();
+    settle();
+    EXPECT_EQ(server.credits(), before - SpinPanel::betAmount() + purchase);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(credits(), CreditLedger::expected());
+
+    server.force("orchard01", "loss");
+    spin();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
 }
 
 // A machine's bonus is paid with the spin that brings it, and the report that its summary was seen pays nothing more:

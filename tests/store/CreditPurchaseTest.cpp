@@ -4,6 +4,7 @@
 #include "core/data/UncollectedPrizes.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "server/Server.h"
 #include "services/RateMe.h"
 #include "store/NewEconomyManager.h"
 #include "tests/support/GameTest.h"
@@ -42,6 +43,8 @@ TEST_F(CreditPurchaseTest, TheBalanceIsBroughtToTheServersTotalAndTheConfirmatio
         NewEconomyManager::purchase.purchasesFailedWaiting = 1;
         if (expected.isMismatch)
             expectError("found a total mismatch after adding credits to the user.");
+        // The reply that carries the announcement states the same total.
+        Server::shouldHaveCredits = before + expected.serverExtra;
         NewEconomyManager::creditPurchase(JSON::parse(purchaseEvent(expected.serverExtra)));
 
         EXPECT_EQ(credits()->amount, before + expected.serverExtra);

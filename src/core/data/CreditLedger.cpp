@@ -67,6 +67,18 @@ int64_t CreditLedger::expectedOf(int64_t stated)
     return expected;
 }
 
+CreditLedger::Grant CreditLedger::grantOf(int64_t credits, int64_t serverTotal, int64_t shown)
+{
+    const int64_t expected = expectedOf(serverTotal);
+    if (expected == -1 || shown + credits == expected)
+        return {credits, false};
+    if (shown == expected)
+        return {0, false};
+    if (ServerLink::credits() != -1 && ServerLink::credits() != serverTotal)
+        return {credits, false};
+    return {expected - shown, true};
+}
+
 int64_t CreditLedger::expected()
 {
     return expectedOf(ServerLink::credits());

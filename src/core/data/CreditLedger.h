@@ -51,6 +51,19 @@ public:
     static void batchSent();
     static void batchAnswered();
 
+    /// What a grant that the server announces with its balance at the grant adds to the balance shown.
+    struct Grant {
+        int64_t credits = 0;
+        /// The total and the grant disagree, and the balance is brought to the total.
+        bool isMismatch = false;
+    };
+    /// The grant's own credits when the total agrees with them; nothing when the balance already holds the grant, as
+    /// after a restart whose login brought the total; else what brings the balance to the one expected of the total.
+    /// A prize still to collect is left to its collect, and a claim not yet counted is kept. A total that the reply
+    /// carrying it has moved on from (a spin in that batch took its wager after the grant) is no measure of this
+    /// moment, so the grant's own credits are added then.
+    static Grant grantOf(int64_t credits, int64_t serverTotal, int64_t shown);
+
     /// The balance that the client expects of the server, given the server's last stated one (-1 while unknown).
     static int64_t expectedOf(int64_t stated);
     /// The same, of the balance that the server link last heard.

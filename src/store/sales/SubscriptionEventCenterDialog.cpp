@@ -5,6 +5,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
@@ -182,14 +183,14 @@ bool SubscriptionEventCenterDialog::purchaseSucceeded(Shared<JSON> data)
     const Shared<PurchasablePackage> package = subscriptionPackage();
     if (package && data->getInt("vip_points") <= 0)
         SlotsPlayer::instance()->addVIPPoints(static_cast<int>(package->vipPoints()));
-    // This dialog takes the purchase over, so the manager credits nothing: the coins are credited here, to the
-    // server's total when it gives one.
+    // This dialog takes the purchase over, so the manager credits nothing: the coins are credited here, against the
+    // server's total when it gives one, as every purchase is.
     const Shared<PlayerResource> credits = SlotsPlayer::instance()->credits;
-    const int64_t granted = data->hasKey("player_total_credits")
-        ? data->getLong("player_total_credits") - credits->amount
-        : data->getLong("credits");
-    if (granted != 0)
-        credits->add(granted, "subscription purchase", true, true);
+    const CreditLedger::Grant grant = data->hasKey("player_total_credits")
+        ? CreditLedger::grantOf(data->getLong("credits"), data->getLong("player_total_credits"), credits->amount)
+        : CreditLedger::Grant{data->getLong("credits"), false};
+    if (grant.credits != 0)
+        credits->add(grant.credits, "subscription purchase", true, true);
 
     for (const Ref<ButtonHandler>& button : buyBtns)
         button->unregisterEventDelegate({this, &SubscriptionEventCenterDialog::buyNow});

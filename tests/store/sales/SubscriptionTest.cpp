@@ -2,7 +2,9 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/UncollectedPrizes.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -148,6 +150,23 @@ TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
     EXPECT_TRUE(SubscriptionManager::isUserSubscriptionActive());
     EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
     EXPECT_EQ(clientCredits(), server.credits());
+}
+
+// The server has booked a level's credits that the player is still to collect when the subscription is bought: the
+// purchase adds its own coins and leaves the level to its collect, where it paid the level a second time.
+TEST_F(SubscriptionTest, APrizeStillToCollectIsPaidOnceByItsCollect)
+{
+    constexpr int64_t LEVEL_CREDITS = 2'000;
+    server.withPlayer([&](standin::Player& player) { player.addCredits(LEVEL_CREDITS); });
+    CreditLedger::book(LEVEL_CREDITS, UncollectedPrizes::LEVEL_UP, "LEVEL UP");
+    const int64_t before = clientCredits();
+    subscribe();
+    EXPECT_EQ(clientCredits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(clientCredits(), server.credits() - LEVEL_CREDITS);
+
+    SlotsPlayer::instance()->credits->add(LEVEL_CREDITS, UncollectedPrizes::LEVEL_UP);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_EQ(clientCredits(), CreditLedger::expected());
 }
 
 TEST_F(SubscriptionTest, TwoClaimsSentTogetherEachGetTheirReply)
