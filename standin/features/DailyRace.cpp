@@ -1,11 +1,14 @@
 // The daily race: the player races the made-up friends who play, each day (or each race of the rules' length) scored
 // by the credits bet. The friends' scores climb evenly to their finals; the pool is a base and a share of every score.
 // When a race that the player bet in has ended, the winner is told, and a win of the player's is paid when claimed.
+// Every win waits for its claim, however many races end meanwhile, and is told again at each login until claimed.
 // Off unless settings.daily_race.enabled.
 
 #include "standin/core/Registry.h"
 #include "standin/features/Leaderboards.h"
 #include "standin/features/SpinReport.h"
+
+#include <algorithm>
 
 namespace standin {
 
@@ -36,8 +39,28 @@ DataNode infoOf(const Racer& racer)
         {"last_name", racer.lastName}, {"score", racer.score}});
 }
 
+DataNode winnerEvent(const DataNode& win)
+{
+    return DataNode::object({{"player_score", win["score"]}, {"event", win["event"]}, {"credits", win["credits"]}});
+}
+
+/// The player's wins that wait for their claim, oldest first. An account saved with the single win of old keeps it.
+DataNode& pendingWins(DataNode& state)
+{
+    if (!state.get("pending_wins").isArray())
+        state["pending_wins"] = DataNode::array();
+    if (state.has("pending")) {
+        DataNode old = state.get("pending");
+        state.remove("pending");
+        if (!old.has("score"))
+            old["score"] = 1;
+        state["pending_wins"].push(std::move(old));
+    }
+    return state["pending_wins"];
+}
+
 /// Ends the race that the player last bet in once its time is up: the best score wins the pool, the player's win
-/// waiting for its claim.
+/// waiting for its claim beside any earlier one.
 void settleEndedRace(Player& player)
 {
     DataNode& state = player.state(feature);
@@ -64,11 +87,28 @@ void settleEndedRace(Player& player)
     state["last_winner"] = infoOf(best);
     if (!isPlayersWin)
         return;
-    const int64_t prize = poolOf(player.world, score, friends);
-    const std::string event = "race-win-" + std::to_string(race);
-    state["pending"] = DataNode::object({{"event", event}, {"credits", prize}});
-    player.raise(
-        "leaderboard_winner", DataNode::object({{"player_score", score}, {"event", event}, {"credits", prize}}));
+    DataNode win = DataNode::object({{"event", "race-win-" + std::to_string(race)}, {"score", score},
+        {"credits", poolOf(player.world, score, friends)}});
+    player.raise("leaderboard_winner", winnerEvent(win));
+    pendingWins(state).push(std::move(win));
+}
+
+/// A client that stopped before the player collected a win never claimed it: each login tells of it again.
+void tellOfPendingWins(Player& player, DataNode&)
+{
+    if (!contest.isEnabled(player))
+        return;
+    // Raising an event adds to the queue, so each win looks at the queue afresh.
+    const DataNode wins = pendingWins(player.state(feature));
+    for (const DataNode& win : wins.items()) {
+        const auto& queued = player.record.get("events").items();
+        const bool isQueued = std::any_of(queued.begin(), queued.end(), [&](const DataNode& waiting) {
+            return waiting.get("type").asString() == "leaderboard_winner"
+                && waiting.get("event").asString() == win["event"].asString();
+        });
+        if (!isQueued)
+            player.raise("leaderboard_winner", winnerEvent(win));
+    }
 }
 
 void afterBatch(Player& player)
@@ -112,15 +152,19 @@ void sendRace(Player& player, const DataNode&)
     player.raise("leaderboard_update", update);
 }
 
-/// A win is paid once: the claim takes it, and a claim of nothing that waits is refused.
+/// A win is paid once: its claim takes it. A claim of no win that waits (one paid already, repeated by a client that
+/// did not hear the reply) pays nothing, and leaves the rest of its batch, such as the spins beside it, to be applied.
 void claimWin(Player& player, const DataNode& action)
 {
-    DataNode& state = player.state(feature);
-    const DataNode& pending = state.get("pending");
-    if (pending.isNull() || pending["event"].asString() != action.get("event").asString())
-        throw Refusal("There is no race win " + action.get("event").asString() + " to claim.");
-    player.addCredits(pending["credits"].asLong());
-    state.remove("pending");
+    DataNode& wins = pendingWins(player.state(feature));
+    const std::string event = action.get("event").asString();
+    auto& items = wins.items();
+    const auto win = std::find_if(
+        items.begin(), items.end(), [&](const DataNode& waiting) { return waiting["event"].asString() == event; });
+    if (win == items.end())
+        return;
+    player.addCredits((*win)["credits"].asLong());
+    items.erase(win);
 }
 
 } // namespace
@@ -131,6 +175,7 @@ STANDIN_FEATURE(DailyRace)
     registry.afterSpin.push_back(countSpin);
     registry.action("leaderboard_update", sendRace);
     registry.action("leaderboard_claim_win", claimWin);
+    registry.loginData.push_back(tellOfPendingWins);
 }
 
 } // namespace standin

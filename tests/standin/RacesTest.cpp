@@ -68,6 +68,48 @@ TEST_F(RacesTest, ARaceThatAFriendWinsNamesTheFriendAndPaysNothing)
     EXPECT_NE(winner["qid"].asString(), client.qid);
 }
 
+// Two races won before either is claimed both wait, each login tells of them again, and each claim pays its own; a
+// claim of a win paid already pays nothing and leaves the spin batched with it to be played, where it was refused
+// with the whole batch.
+TEST_F(RacesTest, EveryWinWaitsForItsClaimAcrossLoginsAndAClaimOfNoneLeavesItsBatchApplied)
+{
+    start(R"("daily_race": {"enabled": true, "seconds": 3600, "prize_base": 1000, "prize_percent": 10,
+        "friend_scores": [100, 0, 0, 0, 0, 0, 0]})");
+    List<std::string> wins;
+    for (int race = 0; race < 2; ++race) {
+        spin("loss");
+        server.advanceClock(3600);
+        const DataNode won = eventOf(client.act("leaderboard_update"), "leaderboard_winner");
+        ASSERT_FALSE(won.isNull()) << "race " << race;
+        wins.push_back(won["event"].asString());
+    }
+    ASSERT_NE(wins[0], wins[1]);
+
+    client.logIn();
+    List<std::string> told;
+    const DataNode afterLogin = client.act("leaderboard_update");
+    for (const DataNode& event : afterLogin["events"].items()) {
+        if (event["type"].asString() == "leaderboard_winner")
+            told.push_back(event["event"].asString());
+    }
+    EXPECT_EQ(told, wins) << "The login tells of both wins, oldest first.";
+
+    const int64_t before = server.credits();
+    const int64_t pool = 1000 + (2000 + 100) / 10;
+    for (const std::string& win : wins)
+        client.act("leaderboard_claim_win", DataNode::object({{"event", win}}));
+    EXPECT_EQ(server.credits(), before + 2 * pool);
+
+    server.force("orchard01", "loss");
+    const DataNode actions = DataNode::array({DataNode::object({{"type", "leaderboard_claim_win"}, {"event", wins[0]}}),
+        DataNode::object({{"type", "slots_spin15"}, {"game", "orchard01"}, {"flat_wager_amount", 2000}})});
+    const DataNode reply = client.postForm("/game.php", client.batchForm(actions)).json();
+    EXPECT_FALSE(eventOf(reply, "slots_outcome").isNull()) << reply.toText();
+    EXPECT_EQ(server.credits(), before + 2 * pool - 2000) << "The spin is played and the claim pays nothing.";
+    client.logIn();
+    EXPECT_TRUE(eventOf(client.act("leaderboard_update"), "leaderboard_winner").isNull()) << "Nothing waits.";
+}
+
 TEST_F(RacesTest, AMachinesTournamentRanksTheWinsAndPaysEachPlaceItsShareOnce)
 {
     start(R"("tournaments": {"enabled": true, "seconds": 3600, "prize_base": 10000, "prize_percent": 10,

@@ -26,6 +26,7 @@
 #include "platform/widgets/Sprite.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
+#include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
@@ -259,6 +260,45 @@ TEST_F(DailyRaceTest, APrizeWhoseClaimIsAnsweredBeforeTheCoinLandsIsCountedOnce)
     EXPECT_GT(server.credits(), before);
     for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
+}
+
+// A win whose dialog was left open when the game stopped is told again at the next login and paid once; a second
+// race won meanwhile is kept beside it, each with its own dialog, where the second overwrote the first, whose claim
+// the server then refused with the spins batched beside it.
+TEST_F(DailyRaceTest, WinsLeftUncollectedAcrossARestartAreEachToldAgainAndPaidOnce)
+{
+    joinTheServersRace();
+    server.advanceClock(3600);
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    waitForDialog("daily_race_win");
+    const std::string firstPrize = textOf("Sizer/Amount");
+    restart();
+    // The next race is won by bets of the player's on another device, while this one still shows the first win.
+    server.withPlayer([](standin::Player& player) { player.state("daily_race")["score"] = 6000; });
+    server.advanceClock(3600);
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+
+    const int64_t before = server.credits();
+    List<std::string> prizes;
+    for (int win = 0; win < 2; ++win) {
+        waitForDialog("daily_race_win");
+        waitFor("the dialog to settle", [] { return !Dialog::isAnimating(); });
+        prizes.push_back(textOf("Sizer/Amount"));
+        tap("Sizer/Collect");
+        frames(10);
+        waitFor("the dialog to go", [] { return !Dialog::isShowing() || isShown("Sizer/Collect"); });
+    }
+    EXPECT_EQ(prizes.front(), firstPrize);
+    settle();
+    EXPECT_EQ(actionsOfType("leaderboard_claim_win").size(), 2u);
+    EXPECT_GT(server.credits(), before);
+    EXPECT_EQ(credits(), server.credits());
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
 }
 
 TEST_F(DailyRaceTest, TheMVLLobbysBarListsTheRacersInTheirRows)
