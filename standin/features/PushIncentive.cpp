@@ -44,11 +44,19 @@ void grant(Player& player, const DataNode&)
     player.raise("on_incentive_grant", DataNode::object({{"credits", credits}}));
 }
 
+/// Eligible while the offer stands and this account has not been paid it, so that a second device offers nothing.
+void answerEligibility(Player& player, const DataNode&)
+{
+    const bool isEligible = isOffered(player) && !player.state("pn_incentive").get("granted").asBool();
+    player.raise(EXPERIMENT, DataNode::object({{"eligible", isEligible}}));
+}
+
 } // namespace
 
 STANDIN_FEATURE(PushIncentive)
 {
     registry.action("pn_incentive_update_coin", grant);
+    registry.action("pn_incentive_eligible", answerEligibility);
 }
 
 } // namespace standin

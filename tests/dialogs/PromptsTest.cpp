@@ -217,9 +217,9 @@ public:
 
     void expectTheRewardNamed()
     {
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + 25000);
         waitFor("the toast", [] { return isShown("Generic Toaster"); });
         EXPECT_EQ(textOf("Generic Toaster"), "+25,000 coins for turning on notifications");
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + 25000);
         settle();
         EXPECT_EQ(server.credits(), before + 25000) << "The server pays what the client shows.";
         EXPECT_EQ(CreditLedger::expected(), server.credits());
@@ -235,6 +235,32 @@ TEST_F(PushIncentiveTest, TheRegistrationsAnswerNamesTheReward)
     expectTheRewardNamed();
     seconds(0.6);
     screenshot("pn_incentive_credited.png");
+}
+
+// The account has had the reward on another device: this one is not offered it, and a registration answered all the
+// same shows nothing, where it showed +25,000 that the server never paid.
+TEST_F(PushIncentiveTest, AnotherDeviceOfAnAccountPaidAlreadyIsNeitherOfferedNorShownTheReward)
+{
+    offerTheReward();
+    NotificationManager::grantIncentiveCoins();
+    expectTheRewardNamed();
+    restart();
+    closeDialogs();
+    const int64_t paid = server.credits();
+    ASSERT_EQ(SlotsPlayer::instance()->credits->amount, paid);
+    EnablePNPromptDialog::showDialog();
+    waitForDialog(EnablePNPromptDialog::DIALOG_TYPE);
+    EXPECT_FALSE(EnablePNPromptDialog::IS_INCENTIVE_ENABLED);
+    closeDialogs();
+    for (const auto grant :
+        {&NotificationManager::grantIncentiveCoins, &EnablePNPromptDeepLinkedDialog::onEnableFromPrompt}) {
+        EnablePNPromptDialog::IS_INCENTIVE_ENABLED = true;
+        grant();
+        settle();
+        EXPECT_EQ(server.credits(), paid);
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, paid);
+        EXPECT_FALSE(isShown("Generic Toaster"));
+    }
 }
 
 TEST_F(PushIncentiveTest, ComingBackFromTheSettingsNamesTheReward)

@@ -5,8 +5,8 @@ namespace {
 
 using PushIncentiveServerTest = StandInTest;
 
-// The reward for turning on notifications is paid by the server as the client shows it: once, and only where the
-// experiment offers it.
+// The reward for turning on notifications is paid once, and only where the experiment offers it; the eligibility
+// answered after it is paid says so.
 TEST_F(PushIncentiveServerTest, TheRewardIsPaidOnceAndOnlyWhereItIsOffered)
 {
     struct Case {
@@ -32,11 +32,15 @@ TEST_F(PushIncentiveServerTest, TheRewardIsPaidOnceAndOnlyWhereItIsOffered)
         WireClient player{server.port()};
         player.logIn();
         const int64_t before = server.credits(player.qid);
+        EXPECT_EQ(eventOf(player.act("pn_incentive_eligible"), "pn_incentive")["eligible"].asBool(), c.paid > 0)
+            << c.what;
         const DataNode reply = player.act("pn_incentive_update_coin");
         EXPECT_EQ(eventOf(reply, "on_incentive_grant")["credits"].asLong(), c.paid) << c.what;
         EXPECT_EQ(reply["ending_credits"].asLong(), before + c.paid) << c.what;
         player.act("pn_incentive_update_coin");
         EXPECT_EQ(server.credits(player.qid), before + c.paid) << c.what << ": a second grant pays nothing";
+        // Another device of the same account asks after the grant, and is offered nothing more.
+        EXPECT_FALSE(eventOf(player.act("pn_incentive_eligible"), "pn_incentive")["eligible"].asBool()) << c.what;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
-#include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
 #include "services/notifications/NotificationManager.h"
@@ -44,12 +43,14 @@ void EnablePNPromptDeepLinkedDialog::onEnableFromPrompt()
     if (!EnablePNPromptDialog::IS_INCENTIVE_ENABLED)
         return;
 
-    IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
-    const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
-    SlotsPlayer::instance()->credits->add(amount, "Incentive PN Enable");
-    if (amount > 0)
-        Server::adjustKnownCredits(amount);
-    EnablePNPromptDialog::announceIncentive(amount);
+    // What the reply says was paid is what the player is shown: nothing where the account has had the reward.
+    IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON> reply) {
+        const int64_t amount = reply ? reply->getLong("credits") : 0;
+        if (amount <= 0 || !SlotsPlayer::instance())
+            return;
+        SlotsPlayer::instance()->credits->add(amount, "Incentive PN Enable");
+        EnablePNPromptDialog::announceIncentive(amount);
+    });
     EnablePNPromptDialog::IS_INCENTIVE_ENABLED = false;
 }
 

@@ -4,11 +4,11 @@
 #include "core/data/LiveData.h"
 #include "core/data/PlayerResource.h"
 #include "core/game/AppSettings.h"
+#include "core/json/JSON.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"
-#include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
@@ -159,16 +159,17 @@ void NotificationManager::SendPushNotificationToQidCallback(const sdk::JsonReply
 
 void NotificationManager::grantIncentiveCoins()
 {
-    IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
-    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
-    if (player && player->credits) {
-        const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
+    // The server pays the reward once to each account and its reply says what it paid, so that is what the player is
+    // shown: a second device, or an account paid already, is shown nothing that is not paid.
+    IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON> reply) {
+        const int64_t amount = reply ? reply->getLong("credits") : 0;
+        const Shared<PlayerIdentity> player = PlayerIdentity::instance();
+        if (amount <= 0 || !player || !player->credits)
+            return;
         player->credits->add(amount, "Incentivized PN enable", true, true);
-        if (amount > 0)
-            Server::adjustKnownCredits(amount);
         // The registration answers after the prompt that named the reward has gone.
         NotificationLinks::announceIncentiveCredits(amount);
-    }
+    });
     IS_PN_INCENTIVE_ELIGIBLE = false;
 }
 
