@@ -5,6 +5,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -81,14 +82,13 @@ std::optional<Figure> paidFigureOf(const std::string& text)
 /// Looks, three seconds' worth, before a rise of the payout in which a figure that shows it may already stand.
 constexpr int LOOKS_BEFORE_A_RISE = 18;
 
-/// Whether some of the figures, one, two or three of them, add up to the amount, at the bet or as written; one alone
-/// may be written short ("1.5M"), as near as its digits go.
-bool addsUpTo(const List<double>& figures, double amount, double bet)
+/// Whether some of the figures, one, two or three of them, add up to the amount as written; one alone may be written
+/// short ("1.5M"), as near as its digits go. A figure that is the amount over the bet is not it: a board that shows 20
+/// and pays 20,000 shows what it does not pay.
+bool addsUpTo(const List<double>& figures, double amount)
 {
     const double tolerance = figures.count() == 1 ? std::max(0.5, amount * 0.005) : 0.5;
-    const auto near = [&](double sum) {
-        return std::abs(sum - amount) <= tolerance || std::abs(sum * bet - amount) <= tolerance;
-    };
+    const auto near = [&](double sum) { return std::abs(sum - amount) <= tolerance; };
     const int count = figures.count();
     for (int i = 0; i < count; ++i) {
         if (near(figures[i]))
@@ -105,15 +105,57 @@ bool addsUpTo(const List<double>& figures, double amount, double bet)
     return false;
 }
 
-/// Every number written in the text, inside a string or out.
-void addNumbersOf(const std::string& text, std::set<double>& numbers)
+/// Keys whose numbers say where or which, never how much: a pick's place, a round, a reel, a weight, a seed.
+bool namesNoAmount(const std::string& key)
 {
-    static const std::regex number(R"([0-9]+(?:\.[0-9]+)?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.insert(std::stod(it->str()));
+    static const std::regex placeOrWhich(
+        R"((^|_)(id|ids|index|indices|idx|pos|position|positions|reel|reels|row|rows|col|column|columns|seed|)"
+        R"(weight|weights|round|rounds|stage|level|tier|time|version|order|slot|step|stop|stops)$)",
+        std::regex::icase);
+    return std::regex_search(key, placeOrWhich);
+}
+
+/// The amounts that data holds: each number that stands as a value, or as a string of a number alone, under a key
+/// that may name an amount. A number within a name ("pick_3") or under a key of place ("index") is no amount, and the
+/// keys of a table are names, not values.
+void addAmountsOf(const DataNode& node, std::set<double>& amounts, bool isUnderAPlace = false)
+{
+    if (node.isNumber()) {
+        if (!isUnderAPlace)
+            amounts.insert(node.asDouble());
+        return;
+    }
+    if (node.isString()) {
+        static const std::regex number(R"(^\s*[0-9]+(?:\.[0-9]+)?\s*$)");
+        if (const std::string text = node.asString(); !isUnderAPlace && std::regex_match(text, number))
+            amounts.insert(std::stod(text));
+        return;
+    }
+    for (const DataNode& item : node.items())
+        addAmountsOf(item, amounts, isUnderAPlace);
+    for (const auto& [key, value] : node.members())
+        addAmountsOf(value, amounts, isUnderAPlace || namesNoAmount(key));
 }
 
 } // namespace
+
+std::set<double> RevealWatch::amountsIn(const std::string& json)
+{
+    std::set<double> amounts;
+    addAmountsOf(DataNode::parse(json), amounts);
+    return amounts;
+}
+
+int64_t RevealWatch::paid() const
+{
+    // The presenter multiplies the payout by the bet's multiplier as the bonus ends: a bonus that counts in credits of
+    // the smallest bet pays the player that many times what it counts.
+    const BonusGamePresenter& presenter = *BonusGamePresenter::instance();
+    const int64_t multiplier = reading == Payout::AsPaid && presenter.useMultiplier
+        ? std::max<int64_t>(1, BonusGameManager::instance()->currentMultiplier)
+        : 1;
+    return presenter.currentPayout * multiplier;
+}
 
 void RevealWatch::lookAtScreen()
 {
@@ -132,15 +174,14 @@ void RevealWatch::lookAtScreen()
         heldFor = written;
         reads.clear();
         keepUnshownRises();
-        lastPayout = presenter->currentPayout;
-        held.clear();
-        addNumbersOf(written, held);
+        lastPayout = paid();
+        held = amountsIn(written);
         static const std::regex payTable(R"#("bonus_game_pay_table"\s*:\s*"([^"]+)")#");
         for (auto it = std::sregex_iterator(written.begin(), written.end(), payTable); it != std::sregex_iterator();
             ++it) {
             for (const char* type : BonusGamePaytable::PAYTABLE_TYPE_NAMES) {
                 if (const Shared<JSON> table = BonusGamePaytable::findPaytable(type, (*it)[1].str()))
-                    addNumbersOf(table->ToString(), held);
+                    held.merge(amountsIn(table->ToString()));
             }
         }
     }
@@ -186,20 +227,20 @@ void RevealWatch::lookAtScreen()
         judge(label->sceneObject(), label->text());
     for (const Ref<RichText>& text : shownRichTexts())
         judge(text->sceneObject(), text->plainText());
-    if (!looksAtThePayout)
+    if (reading == Payout::Unread)
         return;
     // Free spins pay what their reels win, which the win presentation shows, whether they play on a scene of their own
     // or on the base game's reels; what they add is no pick's.
     const Ref<ReelGame> reels = ReelGame::activeGame();
     if (manager->currentGameType == "gifting"
         || (reels && (reels->isFreeSpinGame() || (reels->playFreespinsInBasegame && reels->hasFreespinGameStarted)))) {
-        lastPayout = presenter->currentPayout;
+        lastPayout = paid();
         return;
     }
-    lookAtThePayout(presenter->currentPayout, bet);
+    lookAtThePayout(paid());
 }
 
-void RevealWatch::lookAtThePayout(int64_t payout, double bet)
+void RevealWatch::lookAtThePayout(int64_t payout)
 {
     // What the screen shows now, anywhere: a pick's face, a slice, a banner or the win itself.
     std::set<double> figures;
@@ -224,12 +265,15 @@ void RevealWatch::lookAtThePayout(int64_t payout, double bet)
     if (recentFigures.count() > LOOKS_BEFORE_A_RISE)
         recentFigures.erase(recentFigures.begin());
 
-    // A rise may show before it is paid, as a pick's face does, or after, as a rollup's end does; a payout multiplied
-    // whole shows as the multiplier.
-    if (lastPayout && payout > *lastPayout && !(*lastPayout > 0 && payout % *lastPayout == 0)) {
+    // A rise may show before it is paid, as a pick's face does, or after, as a rollup's end does, as what it adds or
+    // as the payout it comes to. A payout multiplied whole is no exception: the player is shown what it comes to, or
+    // is not shown what is paid.
+    if (lastPayout && payout > *lastPayout) {
         for (Rise& rise : unshownRises)
             rise.isOvertaken = true;
-        Rise rise{.amount = payout - *lastPayout};
+        Rise rise{.amount = payout - *lastPayout,
+            .total = payout,
+            .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
         for (const auto& [before, freshBefore] : recentFigures) {
             rise.shown.insert(before.begin(), before.end());
             rise.fresh.append(freshBefore);
@@ -247,8 +291,12 @@ void RevealWatch::lookAtThePayout(int64_t payout, double bet)
     lastPayout = payout;
     std::erase_if(unshownRises, [&](const Rise& rise) {
         const double amount = static_cast<double>(rise.amount);
-        return std::ranges::any_of(rise.shown, [&](double figure) { return addsUpTo({figure}, amount, bet); })
-            || addsUpTo(rise.fresh, amount, bet);
+        const double total = static_cast<double>(rise.total);
+        // What a payout multiplied whole adds is what it held, which its win already shows: only what it comes to,
+        // or new figures that add up to it, show the rise.
+        return std::ranges::any_of(rise.shown, [&](double figure) {
+            return addsUpTo({figure}, total) || (!rise.isMultiple && addsUpTo({figure}, amount));
+        }) || addsUpTo(rise.fresh, amount);
     });
     // A rise that the next one has overtaken, and that has not shown in the few seconds since it was paid, never will.
     for (const Rise& rise : unshownRises) {
@@ -260,7 +308,7 @@ void RevealWatch::lookAtThePayout(int64_t payout, double bet)
 
 void RevealWatch::keep(const Rise& rise)
 {
-    note("the bonus's payout grew by " + std::to_string(rise.amount) + ",",
+    note("the bonus's payout grew by " + std::to_string(rise.amount) + " to " + std::to_string(rise.total) + ",",
         "which no figure on the screen showed as it was paid", 1);
 }
 

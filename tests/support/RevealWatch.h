@@ -15,18 +15,28 @@ namespace casino {
 /// played. Ladders, pools and meters, which show what may be won or what has been, are no pick's reveal. Free spins,
 /// whose counters count down to 0 as they should, are left to their own watch.
 ///
-/// It also reads what the bonus pays: each rise of the bonus's payout, other than a multiple of what it held, must show
-/// as a figure somewhere on the screen, from a few seconds before it is paid, as a pick's face shows it first, until
-/// the payout next rises or the bonus ends, as a rollup that ends on it does; two or three picks paid between two looks
-/// may show it between them. A rise that no figure ever shows is a pick that pays what it never shows.
+/// It also reads what the bonus pays: each rise of the bonus's payout, a multiple of what it held among them, must show
+/// as a figure somewhere on the screen, what it adds or what the payout comes to, as written and not over the bet, from
+/// a few seconds before it is paid, as a pick's face shows it first, until the payout next rises or the bonus ends, as
+/// a rollup that ends on it does; two or three picks paid between two looks may show it between them. A rise that no
+/// figure ever shows is a pick that pays what it never shows.
+///
+/// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
+/// keys of place or order, which a reveal of a pick's index would match by chance.
 class RevealWatch : public ScreenWatch {
 public:
-    /// Without `looksAtThePayout`, what the bonus pays is left unread, for a bonus that pays what it shows no figure
-    /// of.
-    explicit RevealWatch(bool looksAtThePayout = true)
-        : looksAtThePayout(looksAtThePayout)
+    /// How the payout is read: as the player is paid, or, for a bonus that still counts in credits of the smallest
+    /// bet and is paid the bet's multiple of what it shows, as it counts; or left unread, for a bonus that pays what it
+    /// shows no figure of.
+    enum class Payout { AsPaid, AsCounted, Unread };
+
+    explicit RevealWatch(Payout payout = Payout::AsPaid)
+        : reading(payout)
     {
     }
+
+    /// The amounts that a bonus's outcome or pay table, written as JSON, holds.
+    static std::set<double> amountsIn(const std::string& json);
 
 protected:
     void lookAtScreen() override;
@@ -37,19 +47,25 @@ private:
     /// wait to show until the payout next rises, as a win booked at the start shows as the rollup at the end.
     struct Rise {
         int64_t amount = 0;
+        /// What the payout came to with it, which a win that counts the whole bonus shows.
+        int64_t total = 0;
+        /// A whole multiple of what the payout held before.
+        bool isMultiple = false;
         int looks = 0;
         bool isOvertaken = false;
         std::set<double> shown;
         List<double> fresh;
     };
 
-    void lookAtThePayout(int64_t payout, double bet);
+    void lookAtThePayout(int64_t payout);
     /// The bonus has ended or dealt itself anew: keeps each rise that has stood unshown for a few seconds, and lets go
     /// of the rest, which its summary may still show.
     void keepUnshownRises();
     void keep(const Rise& rise);
 
-    bool looksAtThePayout;
+    int64_t paid() const;
+
+    Payout reading;
     /// What the payout held at the last look, and the rises of it that no figure has shown yet.
     std::optional<int64_t> lastPayout;
     List<Rise> unshownRises;

@@ -1,0 +1,116 @@
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/MachinePlayTest.h"
+#include "tests/support/RevealWatch.h"
+
+#include <gmock/gmock.h>
+
+namespace casino {
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The bonus walk's watch of what a bonus pays, on bonuses played whole, with a fault put in by hand and without.
+class RevealWatchPlayTest : public MachinePlayTest {
+public:
+    /// Plays the machine's bonus to its end at the highest bet, with `meddle` after each frame, and tells what the
+    /// watch found.
+    std::string playWatched(const std::string& key, const std::string& bonus, const Delegate<void()>& meddle)
+    {
+        if (!SlotBaseGame::instance())
+            enter(key);
+        while (SpinPanel::instance()->currentWagerIndex < SpinPanel::instance()->wagerList.count() - 1)
+            tap("Bet Up");
+        RevealWatch reveals;
+        afterEachFrame = [&] {
+            if (meddle)
+                meddle();
+            reveals.frame();
+        };
+        server.force(key, bonus);
+        tap("Go/Spin");
+        waitUntilIdle();
+        afterEachFrame = {};
+        expectCreditsAgree();
+        return reveals.take();
+    }
+
+    static int64_t payout()
+    {
+        return BonusGamePresenter::instance() ? BonusGamePresenter::instance()->currentPayout : 0;
+    }
+};
+
+// Tycoon's Wheel pays its slice times the bet's multiplier, and its win counts up to that. With the win held at the
+// slice, "WIN 10,000" under "YOUR BET 5X" while 50,000 is paid, no figure shows what is paid: the watch says so, where
+// it took the multiple of the bet that the slice is for what the screen showed.
+TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSliceAndPaysItTimesTheBetFails)
+{
+    EXPECT_EQ(playWatched("million01", "wheel", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    const std::string faults = playWatched("million01", "wheel", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject() || payout() <= 0)
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            if (label->sceneObject()->path().ends_with("Win/Amount"))
+                label->setText(CreditsEconomy::convertCredits(payout()));
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
+}
+
+// A payout doubled with nothing on the screen to show it, between two picks: what it adds is what the payout held,
+// which the board's win already shows, and that is no showing of the rise.
+TEST_F(RevealWatchPlayTest, APayoutMultipliedWholeWithoutAFigureFails)
+{
+    EXPECT_EQ(playWatched("belfry01", "pickem", nullptr), "");
+
+    std::optional<double> firstPaid;
+    int64_t added = 0;
+    const std::string faults = playWatched("belfry01", "pickem", [&] {
+        if (!firstPaid && payout() > 0)
+            firstPaid = clock.elapsedSeconds();
+        if (!firstPaid || !BonusGamePresenter::instance())
+            return;
+        // Doubled a second after the first pick pays, and taken back four seconds later, so that the server's
+        // balance and the client's still agree when the bonus ends.
+        if (added == 0 && clock.elapsedSeconds() > *firstPaid + 1) {
+            added = payout();
+            BonusGamePresenter::instance()->currentPayout += added;
+        } else if (added > 0 && clock.elapsedSeconds() > *firstPaid + 5) {
+            BonusGamePresenter::instance()->currentPayout -= std::exchange(added, -1);
+        }
+    });
+    EXPECT_GT(added, -2);
+    EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
+}
+
+// What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers
+// of names, nor those under keys of place or order, which a reveal of a pick's place would otherwise match.
+TEST(RevealWatchAmountsTest, OnlyValuesThatMayBeAmountsAreHeld)
+{
+    const struct {
+        const char* json;
+        std::set<double> amounts;
+    } cases[] = {
+        {R"({"picks": [{"credits": 500, "index": 15}, {"credits": "250", "position": 3}]})", {250, 500}},
+        {R"({"name": "pick_3_round_2", "bonus_game_pay_table": "kitchen_20"})", {}},
+        {R"({"rounds": [{"multiplier": 2}], "round": 4, "reel": 1, "row": 2, "seed": 99, "spins": 8})", {8}},
+        {R"({"wheel": {"win_index": 7, "slices": [{"credits": 1000, "weight": 40}]}, "stops": [3, 4]})", {1000}},
+        {R"({"2": 75, "pick_index": 6, "reveal_ids": [11, 12], "value": 1.5})", {1.5, 75}},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(RevealWatch::amountsIn(one.json), one.amounts) << one.json;
+}
+
+} // namespace
+
+} // namespace casino
