@@ -131,9 +131,9 @@ TEST_F(BetOnEntryPlayTest, AJackpotMachineStartsOnTheBetChosenBeforeItOpens)
     EXPECT_EQ(SpinPanel::betAmount(), bets[0]) << "no bet chosen before it opened";
 }
 
-// A bet the player chose is kept for the next machine entered, this one or another, by its place in the list; that
-// entry takes it up, so the one after goes back to the balance's choice, and so does a new start.
-TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndNotPastARestart)
+// A bet the player chose is kept for the next machine entered, this one or another, by its place in the list, across a
+// new start too; that entry takes it up, so the one after goes back to the balance's choice.
+TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndPastARestart)
 {
     startToLobby();
     const List<int64_t> bets = levelBets(machine);
@@ -158,10 +158,52 @@ TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndNotPastARestart
     EXPECT_EQ(SpinPanel::betAmount(), levelBets(otherMachine)[chosenIndex]);
 
     tap("Bet Up");
+    const int64_t chosen = levelBets(machine)[SpinPanel::instance()->currentWagerIndex];
     restart();
     closeDialogs();
     openMachine(machine);
-    EXPECT_EQ(SpinPanel::betAmount(), betForBalance(machine)) << "a new start forgets the chosen bet";
+    EXPECT_EQ(SpinPanel::betAmount(), chosen) << "a new start keeps the chosen bet";
+}
+
+// The bet is the player's: a connect and a week away, each of which resets the game on a balance that would choose
+// another bet, leave the bet that the player chose.
+TEST_F(BetOnEntryPlayTest, AConnectAndAWeekAwayLeaveTheBetAlone)
+{
+    startToLobby();
+    enterWithBalance(balanceFor(levelBets(machine)[2]) + 10);
+    const auto chooseABet = [this](const char* button) {
+        tap(button);
+        const int64_t bet = SpinPanel::betAmount();
+        spinALoss(machine);
+        returnToLobby();
+        closeDialogs();
+        // The balance that the reset brings would choose the level's highest bet.
+        server.setCredits(balanceFor(levelBets(machine).back()) * 2);
+        return bet;
+    };
+
+    const int64_t beforeTheConnect = chooseABet("Bet Down");
+    SlotsPlayer::facebookLogin();
+    waitForText("will be merged");
+    seconds(1.5);
+    tap("Option 1");
+    reachLobby();
+    closeDialogs();
+    settle();
+    ASSERT_GT(betForBalance(machine), beforeTheConnect);
+    openMachine(machine);
+    EXPECT_EQ(SpinPanel::betAmount(), beforeTheConnect) << "after the connect";
+
+    const int64_t beforeTheWeek = chooseABet("Bet Up");
+    engine().setPaused(true);
+    clock.advance(8 * 24 * 3600);
+    engine().setPaused(false);
+    waitFor("the reset", [] { return Scenes::currentName() == Glb::RESET_SCENE; });
+    reachLobby();
+    closeDialogs();
+    ASSERT_GT(betForBalance(machine), beforeTheWeek);
+    openMachine(machine);
+    EXPECT_EQ(SpinPanel::betAmount(), beforeTheWeek) << "after a week away";
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Axes.h"
@@ -88,8 +89,22 @@ constexpr float BAND_GAP_PIXELS = 8;
 
 Ref<SpinPanel> thePanel;
 
-/// The next machine starts with the bet that was last chosen.
-int backupWagerIndex = 0;
+/// The next machine starts with the bet that was last chosen. It is the player's, so a reset, as a connect or a new
+/// session after a long time away brings, and a new start keep it: it lives in the settings.
+constexpr const char* BACKUP_WAGER_INDEX_KEY = "spin_panel_backup_wager_index";
+
+int backupWagerIndex()
+{
+    return Settings::getInt(BACKUP_WAGER_INDEX_KEY);
+}
+
+void setBackupWagerIndex(int index)
+{
+    if (index == 0)
+        Settings::remove(BACKUP_WAGER_INDEX_KEY);
+    else
+        Settings::setInt(BACKUP_WAGER_INDEX_KEY, index);
+}
 
 /// The buttons that come and go with a spin wait far below the screen.
 void setInPlace(const Ref<SceneObject>& button, bool isShown)
@@ -206,7 +221,7 @@ Ref<SpinPanelMVL> SpinPanel::mvl()
 
 void SpinPanel::resetStaticClassData()
 {
-    backupWagerIndex = 0;
+    // The bet last chosen outlives a reset: the game's own reset does not change the player's bet.
 }
 
 int64_t SpinPanel::betAmount()
@@ -246,7 +261,8 @@ void SpinPanel::disarmStop()
 
 void SpinPanel::setWager(int newWagerIndex)
 {
-    backupWagerIndex = currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
+    currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
+    setBackupWagerIndex(currentWagerIndex);
     handleWagerChange();
 }
 
@@ -703,8 +719,9 @@ void SpinPanel::chooseInitialBet()
     const int64_t target = SlotsPlayer::instance()->credits->amount * Glb::DEFAULT_BANKROLL_BET_PCT / 100;
     while (wagerList.hasIndex(currentWagerIndex + 1) && wagerList[currentWagerIndex + 1] <= target)
         ++currentWagerIndex;
-    setWager(backupWagerIndex >= 1 ? backupWagerIndex : currentWagerIndex);
-    backupWagerIndex = 0;
+    const int backup = backupWagerIndex();
+    setWager(backup >= 1 ? backup : currentWagerIndex);
+    setBackupWagerIndex(0);
 }
 
 void SpinPanel::confirmMaxBet()
