@@ -61,12 +61,12 @@ TEST_F(CreditPurchaseTest, TheBalanceIsBroughtToTheServersTotalAndTheConfirmatio
 TEST_F(CreditPurchaseTest, APrizeStillToCollectIsLeftToItsCollect)
 {
     const int64_t before = credits()->amount;
-    CreditLedger::book(2000, UncollectedPrizes::LEVEL_UP, "LEVEL UP");
+    CreditLedger::book(2000, PrizeSource::LevelUp, "LEVEL UP");
     NewEconomyManager::creditPurchase(JSON::parse(purchaseEvent(2500)));
     EXPECT_EQ(credits()->amount, before + 500);
     EXPECT_EQ(credits()->amount, CreditLedger::expectedOf(before + 2500));
 
-    credits()->add(2000, UncollectedPrizes::LEVEL_UP);
+    credits()->collect(2000, PrizeSource::LevelUp, "level up");
     EXPECT_EQ(credits()->amount, before + 2500);
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     EXPECT_EQ(CreditLedger::expectedOf(before + 2500), before + 2500);

@@ -12,13 +12,13 @@ namespace casino {
 
 REGISTER_RESET(CreditLedger);
 
-void CreditLedger::show(int64_t credits, const std::string& source)
+void CreditLedger::collect(int64_t credits, PrizeSource source)
 {
     if (credits > 0)
         UncollectedPrizes::collect(source, credits);
 }
 
-void CreditLedger::book(int64_t credits, const std::string& source, const std::string& title)
+void CreditLedger::book(int64_t credits, PrizeSource source, const std::string& title)
 {
     UncollectedPrizes::expect(source, title, credits);
 }
@@ -38,9 +38,17 @@ void CreditLedger::claimWith(int batch, int64_t credits, const std::string& sour
         entries.push_back({credits, source, batch});
 }
 
+int CreditLedger::batchOf(const std::function<void()>& queueRequest)
+{
+    const int64_t before = requestsQueued;
+    queueRequest();
+    return requestsQueued != before ? lastQueued : 0;
+}
+
 void CreditLedger::requestQueued()
 {
     lastQueued = gathering;
+    ++requestsQueued;
 }
 
 void CreditLedger::batchSent()
@@ -90,6 +98,7 @@ void CreditLedger::resetStaticClassData()
     gathering = 1;
     inFlight = 0;
     lastQueued = 0;
+    requestsQueued = 0;
     lastAnswered = 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/PrizeSource.h"
 
+#include <functional>
 #include <string>
 
 namespace casino {
@@ -16,10 +18,10 @@ namespace casino {
 /// batch of requests, and the reply to that batch is what counts it, whatever else is on its way meanwhile; so a
 /// booked prize collected while a batch is in flight, or a claim that waits behind one, is counted once.
 ///
-/// Every change of the player's credits passes `show`, from the player's resource. What the server pays with a reply
-/// before the player sees it is shown as it is presented, and leaves no entry; a booked prize enters at `book`, beside
-/// the server's word, and is kept with the prizes to collect (UncollectedPrizes); a claim enters at `claim`, beside
-/// the request that carries it.
+/// What the server pays with a reply before the player sees it is shown as it is presented, and leaves no entry; a
+/// booked prize enters at `book`, beside the server's word, is kept with the prizes to collect (UncollectedPrizes), and
+/// leaves them at its collect (PlayerResource::collect); a claim enters with the credits that it shows, on the batch of
+/// the request that carries it (PlayerResource::addClaimed).
 class CreditLedger {
 public:
     /// Credits that the player is shown and the server has not counted yet.
@@ -32,16 +34,17 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    /// The player's balance has moved under this source: a booked prize of the source is collected by it, and any
-    /// other change is one that the server has made already, or one that a claim accounts for.
-    static void show(int64_t credits, const std::string& source);
+    /// The player has collected credits of a prize of this source: as much is taken off its prizes to collect.
+    static void collect(int64_t credits, PrizeSource source);
     /// The server's reply has paid a prize that the player is to collect in a dialog, under the source that the
     /// dialog's collect names. The title names it on the next start if the game is closed before that.
-    static void book(int64_t credits, const std::string& source, const std::string& title);
+    static void book(int64_t credits, PrizeSource source, const std::string& title);
     /// The player is shown credits that the request just queued claims, and the server pays once it reads it.
     static void claim(int64_t credits, const std::string& source);
     /// The batch that carries the request queued last, to be named by a claim shown later (0 for none).
     static int lastRequestBatch() { return lastQueued; }
+    /// Queues a request with the function given, and gives the batch that carries it (0 when it queued none).
+    static int batchOf(const std::function<void()>& queueRequest);
     /// The player is shown credits that an earlier request of that batch claimed: nothing is left to count once its
     /// reply has been read, as the balance that it stated holds them.
     static void claimWith(int batch, int64_t credits, const std::string& source);
@@ -79,6 +82,7 @@ private:
     static inline int gathering = 1;
     static inline int inFlight = 0;
     static inline int lastQueued = 0;
+    static inline int64_t requestsQueued = 0;
     /// The last batch whose reply has been read.
     static inline int lastAnswered = 0;
 };

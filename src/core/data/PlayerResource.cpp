@@ -86,6 +86,32 @@ int64_t PlayerResource::add(
     return amount;
 }
 
+int64_t PlayerResource::collect(int64_t value, PrizeSource source, const std::string& reason,
+    bool playCreditsRollupSound, bool reportToGameCenterManager)
+{
+    if (keyName == CREDITS)
+        CreditLedger::collect(value, source);
+    return add(value, reason, playCreditsRollupSound, reportToGameCenterManager);
+}
+
+int64_t PlayerResource::addClaimed(
+    int64_t value, int batch, const std::string& reason, bool playCreditsRollupSound, bool reportToGameCenterManager)
+{
+    if (value <= 0)
+        return amount;
+    // Before the credits are added, so that the balance expected holds them at the moment the shown one does.
+    if (keyName == CREDITS && ServerLink::credits() != unknownBalance)
+        CreditLedger::claimWith(batch, value, reason);
+    return add(value, reason, playCreditsRollupSound, reportToGameCenterManager);
+}
+
+int64_t PlayerResource::addClaimed(int64_t value, const std::function<void()>& queueClaim, const std::string& reason,
+    bool playCreditsRollupSound, bool reportToGameCenterManager)
+{
+    return addClaimed(
+        value, CreditLedger::batchOf(queueClaim), reason, playCreditsRollupSound, reportToGameCenterManager);
+}
+
 int64_t PlayerResource::subtract(int64_t value, const std::string& reason)
 {
     amount = checkResourceChange(keyName, amount, -value, reason);
@@ -121,8 +147,6 @@ int64_t PlayerResource::checkResourceChange(
     }
 
     record(resourceType, amount, transaction, reason, color);
-    if (resourceType == CREDITS)
-        CreditLedger::show(transaction, reason);
     return amount + transaction;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/PrizeSource.h"
 #include "platform/math/Color.h"
+
+#include <functional>
 
 namespace casino {
 
@@ -31,6 +34,17 @@ public:
     int64_t add(int64_t value, const std::string& reason, bool playCreditsRollupSound = true,
         bool reportToGameCenterManager = true);
     int64_t subtract(int64_t value, const std::string& reason);
+    /// Adds credits of a prize that the server booked earlier, which this collect takes off the prizes to collect.
+    int64_t collect(int64_t value, PrizeSource source, const std::string& reason, bool playCreditsRollupSound = true,
+        bool reportToGameCenterManager = true);
+    /// Adds credits that a request to the server claims, counted in the balance that the client expects until the
+    /// reply to that request's batch has been read: the one way to show a claimed grant. Nothing is added, and the
+    /// request still goes, for a value of 0.
+    int64_t addClaimed(int64_t value, int batch, const std::string& reason, bool playCreditsRollupSound = true,
+        bool reportToGameCenterManager = true);
+    /// The same, queuing the claim's request with the function given first.
+    int64_t addClaimed(int64_t value, const std::function<void()>& queueClaim, const std::string& reason,
+        bool playCreditsRollupSound = true, bool reportToGameCenterManager = true);
 
     void syncSocialMember() const;
     void updateUI(bool playCreditsRollupSound = true) const;

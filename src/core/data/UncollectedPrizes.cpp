@@ -6,6 +6,8 @@
 #include "platform/storage/Settings.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace casino {
 
@@ -15,11 +17,41 @@ namespace {
 
 constexpr const char* keyPrefix = "UncollectedPrizes.";
 
+/// The names under which devices keep each source. They are stored, so they never change.
+constexpr std::pair<PrizeSource, const char*> storedNames[] = {
+    {PrizeSource::RobustMission, "Robust Challenges: credits"},
+    {PrizeSource::OzMission, "Land of Oz: credits"},
+    {PrizeSource::LevelUp, "level up"},
+    {PrizeSource::PathToRiches, "path-to-riches credits win"},
+    {PrizeSource::PathToRichesWheel, "PTR Final Wheel Reward"},
+    {PrizeSource::RaceToRiches, "path to riches"},
+    {PrizeSource::RaceToRichesGame, "path to riches game"},
+    {PrizeSource::DailyChallenge, "daily challenge win"},
+};
+
+const char* storedNameOf(PrizeSource source)
+{
+    for (const auto& [kept, name] : storedNames) {
+        if (kept == source)
+            return name;
+    }
+    throw Fault("A prize source has no stored name");
+}
+
+std::optional<PrizeSource> sourceNamed(const std::string& name)
+{
+    for (const auto& [source, kept] : storedNames) {
+        if (name == kept)
+            return source;
+    }
+    return std::nullopt;
+}
+
 DataNode toNode(const List<UncollectedPrizes::Prize>& prizes)
 {
     DataNode node = DataNode::array();
     for (const UncollectedPrizes::Prize& prize : prizes) {
-        node.push(DataNode::object({{"source", DataNode(prize.source)}, {"title", DataNode(prize.title)},
+        node.push(DataNode::object({{"source", DataNode(storedNameOf(prize.source))}, {"title", DataNode(prize.title)},
             {"credits", DataNode(prize.credits)}}));
     }
     return node;
@@ -33,8 +65,9 @@ List<UncollectedPrizes::Prize> fromText(const std::string& text)
     try {
         const DataNode kept = DataNode::parse(text);
         for (const DataNode& item : kept.items()) {
-            if (item["credits"].asLong() > 0)
-                prizes.push_back({item["source"].asString(), item["title"].asString(), item["credits"].asLong()});
+            const std::optional<PrizeSource> source = sourceNamed(item["source"].asString());
+            if (source && item["credits"].asLong() > 0)
+                prizes.push_back({*source, item["title"].asString(), item["credits"].asLong()});
         }
     } catch (const Fault& fault) {
         // A file spoilt outside the game costs only the notice.
@@ -45,7 +78,7 @@ List<UncollectedPrizes::Prize> fromText(const std::string& text)
 
 } // namespace
 
-void UncollectedPrizes::expect(const std::string& source, const std::string& title, int64_t credits)
+void UncollectedPrizes::expect(PrizeSource source, const std::string& title, int64_t credits)
 {
     if (credits <= 0)
         return;
@@ -58,7 +91,7 @@ void UncollectedPrizes::expect(const std::string& source, const std::string& tit
     save();
 }
 
-int64_t UncollectedPrizes::collect(const std::string& source, int64_t credits)
+int64_t UncollectedPrizes::collect(PrizeSource source, int64_t credits)
 {
     // Only the source's own prizes: another's stays to be collected, and named on the next start if it is not.
     int64_t taken = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/PrizeSource.h"
 
 #include <string>
 
@@ -9,22 +10,12 @@ namespace casino {
 /// The prizes that the server has paid and that the player is still to collect in a dialog, kept on the device too.
 ///
 /// A game closed with such a dialog open comes back with the prize in its balance and nothing left to show it, so the
-/// next start names what was left there. Each prize is kept under its source, the reason that its dialog's collect
-/// adds the credits with, so that the collect takes it in (CreditLedger::show); amounts of one source add up.
+/// next start names what was left there. Each prize is kept under its source, which its dialog's collect names, so that
+/// the collect takes it in (PlayerResource::collect); amounts of one source add up.
 class UncollectedPrizes {
 public:
-    /// The sources that prizes are kept under, each the reason with which its dialog adds the credits.
-    static constexpr const char* ROBUST_MISSION = "Robust Challenges: credits";
-    static constexpr const char* OZ_MISSION = "Land of Oz: credits";
-    static constexpr const char* LEVEL_UP = "level up";
-    static constexpr const char* PATH_TO_RICHES = "path-to-riches credits win";
-    static constexpr const char* PATH_TO_RICHES_WHEEL = "PTR Final Wheel Reward";
-    static constexpr const char* RACE_TO_RICHES = "path to riches";
-    static constexpr const char* RACE_TO_RICHES_GAME = "path to riches game";
-    static constexpr const char* DAILY_CHALLENGE = "daily challenge win";
-
     struct Prize {
-        std::string source;
+        PrizeSource source = PrizeSource::LevelUp;
         /// What the player is told paid it: the dialog's own title.
         std::string title;
         int64_t credits = 0;
@@ -32,9 +23,9 @@ public:
         bool operator==(const Prize&) const = default;
     };
 
-    static void expect(const std::string& source, const std::string& title, int64_t credits);
+    static void expect(PrizeSource source, const std::string& title, int64_t credits);
     /// Takes the credits off the prizes of that source, oldest first, and gives how many it took.
-    static int64_t collect(const std::string& source, int64_t credits);
+    static int64_t collect(PrizeSource source, int64_t credits);
 
     /// The prizes that this player left uncollected before the game last started, loaded at login. They stay kept
     /// until forgetLeftOver(), so that a game closed again before they are named names them the next time.

@@ -1,7 +1,7 @@
 #include "features/campaigns/CampaignDirector.h"
 
 #include "core/data/CreditLedger.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "dialogs/DialogData.h"
 #include "features/campaigns/ChallengeCampaign.h"
@@ -52,8 +52,8 @@ void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& complet
         return;
     const Shared<Mission>& mission = campaign.missions[index];
     const std::string title = missionTitle(campaign, *mission);
-    const char* source =
-        dynamic_cast<const VOZCampaign*>(&campaign) ? UncollectedPrizes::OZ_MISSION : UncollectedPrizes::ROBUST_MISSION;
+    const PrizeSource source =
+        dynamic_cast<const VOZCampaign*>(&campaign) ? PrizeSource::OzMission : PrizeSource::RobustMission;
     for (const Shared<MissionReward>& reward : mission->rewards)
         CreditLedger::book(reward->credits(), source, title);
 }

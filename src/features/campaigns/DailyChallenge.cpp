@@ -6,7 +6,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "features/campaigns/DailyChallengeCreditGrant.h"
@@ -142,8 +142,8 @@ void DailyChallenge::processWinData(Shared<JSON> award)
     // The server has booked the award's credits already; the player collects them when its dialog closes.
     if (const std::string type = award->getString("reward_type");
         type == "credits" || type == "big_win" || type == "coin_reward")
-        CreditLedger::book(award->getLong("credits"), UncollectedPrizes::DAILY_CHALLENGE,
-            Localize::text("daily_challenge_motd_title"));
+        CreditLedger::book(
+            award->getLong("credits"), PrizeSource::DailyChallenge, Localize::text("daily_challenge_motd_title"));
     DailyChallengeCreditGrant::showDialog(award);
     CustomPlayerData::setValue(DID_WIN_KEY, true);
 }

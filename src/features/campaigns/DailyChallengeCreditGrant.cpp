@@ -3,7 +3,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
@@ -17,7 +17,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -151,7 +150,7 @@ void DailyChallengeCreditGrant::credit()
     didCredit = true;
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (winCredits != 0)
-        player->credits->add(winCredits, UncollectedPrizes::DAILY_CHALLENGE, true, false);
+        player->credits->collect(winCredits, PrizeSource::DailyChallenge, CREDIT_REASON, true, false);
     if (xpPoints != 0)
         player->xp->add(xpPoints, CREDIT_REASON, true, false);
     if (vipPoints != 0)

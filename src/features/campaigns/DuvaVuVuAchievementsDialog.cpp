@@ -170,7 +170,7 @@ void DuvaVuVuAchievementsDialog::collectRewards()
     const List<Shared<MissionReward>> paid = std::move(rewards);
     rewards.clear();
     for (const Shared<MissionReward>& reward : paid)
-        reward->collect("Land of Oz: ");
+        reward->collect("Land of Oz: ", PrizeSource::OzMission);
 }
 
 void DuvaVuVuAchievementsDialog::closeClicked()

@@ -16,12 +16,12 @@ MissionReward::MissionReward(const JSON& data)
 {
 }
 
-void MissionReward::collect(const std::string& campaignReason) const
+void MissionReward::collect(const std::string& campaignReason, PrizeSource source) const
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const std::string reason = campaignReason + type;
     if (type == "credits")
-        player->credits->add(credits(), reason);
+        player->credits->collect(credits(), source, reason);
     else if (type == "xp")
         player->xp->add(tryParseLong(value).value_or(0), reason);
     else if (type == "vip_point")

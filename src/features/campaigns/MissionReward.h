@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/PrizeSource.h"
 
 namespace casino {
 
@@ -14,8 +15,9 @@ public:
 
     explicit MissionReward(const JSON& data);
 
-    /// Grants on the client what the server has paid. Unlocks, levels and charms come as events of their own.
-    void collect(const std::string& campaignReason) const;
+    /// Grants on the client what the server has paid, its credits as the prize that the source booked when the mission
+    /// was announced. Unlocks, levels and charms come as events of their own.
+    void collect(const std::string& campaignReason, PrizeSource source) const;
     /// The credits that this prize pays, which the server books as soon as the mission is done.
     int64_t credits() const;
 

@@ -268,7 +268,7 @@ void RobustChallengesComplete::collectRewards()
         return;
     didCollect = true;
     for (const Shared<MissionReward>& reward : missionRewards)
-        reward->collect("Robust Challenges: ");
+        reward->collect("Robust Challenges: ", PrizeSource::RobustMission);
 }
 
 void RobustChallengesComplete::close()

@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
@@ -158,15 +159,13 @@ void GenericRewardGrantDialog::collect()
         return;
     // The claim, the client's credits and the balance it expects of the server move in one step, so that no check
     // of the balance finds the two apart while the coin flies.
-    RewardAction::claimGenericReward(eventID);
+    const int claimBatch = CreditLedger::batchOf([this] { RewardAction::claimGenericReward(eventID); });
     for (const auto& [key, value] : rewards) {
         if (key != "credits")
             earnRewards(key, std::to_string(value));
     }
-    if (const int64_t credits = creditsOfGrant(); credits > 0) {
-        SlotsPlayer::instance()->credits->add(credits, "Generic Reward Grant: credits", true, true);
-        Server::adjustKnownCredits(credits);
-    }
+    SlotsPlayer::instance()->credits->addClaimed(
+        creditsOfGrant(), claimBatch, "Generic Reward Grant: credits", true, true);
 }
 
 Routine GenericRewardGrantDialog::earnCredits(int64_t amount)

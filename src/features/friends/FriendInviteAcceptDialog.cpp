@@ -73,12 +73,10 @@ void FriendInviteAcceptDialog::init()
 void FriendInviteAcceptDialog::collectAndClose()
 {
     if (rewards) {
-        CreditAction::claimInviteIncentive(eventID);
+        SlotsPlayer::instance()->credits->addClaimed(
+            rewardCoinForLevel, [this] { CreditAction::claimInviteIncentive(eventID); }, "friend invite accepted", true,
+            true);
         ++InviteRewards::acceptedInvites;
-        if (rewardCoinForLevel > 0) {
-            SlotsPlayer::instance()->credits->add(rewardCoinForLevel, "friend invite accepted", true, true);
-            Server::adjustKnownCredits(rewardCoinForLevel);
-        }
     }
     Dialog::close(Ref<DialogBase>(this));
 }

@@ -11,7 +11,6 @@
 #include "platform/base/Format.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 
@@ -58,11 +57,7 @@ void ReactivateFriendGiftDialog::collectClicked()
     if (dialogBaseHasBeenClosed)
         return;
     Audio::play("CollectSubmitRAF");
-    confirm();
-    if (coinAmount > 0) {
-        SlotsPlayer::instance()->credits->add(coinAmount, creditReason(), true, true);
-        Server::adjustKnownCredits(coinAmount);
-    }
+    SlotsPlayer::instance()->credits->addClaimed(coinAmount, [this] { confirm(); }, creditReason(), true, true);
     Dialog::close(Ref<DialogBase>(this));
 }
 

@@ -23,7 +23,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "services/identity/SocialMember.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
@@ -282,13 +281,10 @@ void ReactivateFriendSenderOfferDialog::collectClicked()
     count("pick_game", "collect", "click");
     if (!receiverFBID.empty())
         FacebookFeed::postReactivateFriendInvite(receiverFBID, favoriteGameName);
-    ReactivateFriendAction::confirmSend(eventID, receiverQID);
+    SlotsPlayer::instance()->credits->addClaimed(
+        pickedCoinAmount, [this] { ReactivateFriendAction::confirmSend(eventID, receiverQID); },
+        "Reactivate Friend: sender's reward of sending invite", false, false);
     ReactivateFriend::offerData = nullptr;
-    if (pickedCoinAmount > 0) {
-        SlotsPlayer::instance()->credits->add(
-            pickedCoinAmount, "Reactivate Friend: sender's reward of sending invite", false, false);
-        Server::adjustKnownCredits(pickedCoinAmount);
-    }
     StartCoroutine(showReminderDialog());
 }
 

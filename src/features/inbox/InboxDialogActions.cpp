@@ -30,7 +30,6 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "server/actions/RequestAction.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/SocialMember.h"
@@ -220,10 +219,8 @@ void InboxDialog::acceptCredits(Shared<InboxItem> entry)
 {
     Crittercism::LeaveBreadcrumb("Accepting credits from inbox");
     const int64_t credits = creditsWithVIPBonus(entry->amount);
-    RequestAction::acceptCredits(entry->eventId);
-    SlotsPlayer::instance()->credits->add(credits, "credits gift", true, true);
-    if (credits > 0)
-        Server::adjustKnownCredits(credits);
+    SlotsPlayer::instance()->credits->addClaimed(
+        credits, [&entry] { RequestAction::acceptCredits(entry->eventId); }, "credits gift", true, true);
 }
 
 void InboxDialog::acceptFreeSpins(Shared<InboxItem> entry)

@@ -5,7 +5,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "devtools/DevGUI.h"
@@ -98,7 +98,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     player->socialMember->experienceLevel = toLevel;
     if (!LinkedVipProgram::isEligible() || !LinkedVipProgram::isConnected)
         player->addVIPPoints(awarded.vipPoints);
-    player->credits->add(awarded.credits, UncollectedPrizes::LEVEL_UP, false);
+    player->credits->collect(awarded.credits, PrizeSource::LevelUp, "level up", false);
 
     if (const Held<Overlay> overlay = Overlay::instance()) {
         overlay->top->xpUI->updateXP();
@@ -191,8 +191,8 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const int fromLevel = std::max(bookedLevel, player->socialMember ? player->socialMember->experienceLevel : 0);
     if (fromLevel > 0 && eventNewLevel > fromLevel) {
-        CreditLedger::book(getLevelUpBonuses(fromLevel, eventNewLevel).credits, UncollectedPrizes::LEVEL_UP,
-            Localize::text("level_up"));
+        CreditLedger::book(
+            getLevelUpBonuses(fromLevel, eventNewLevel).credits, PrizeSource::LevelUp, Localize::text("level_up"));
         bookedLevel = eventNewLevel;
     }
 }

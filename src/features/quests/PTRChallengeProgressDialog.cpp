@@ -2,7 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
@@ -314,7 +314,8 @@ void PTRChallengeProgressDialog::payAward(const Shared<PTRNodeInfo>& node)
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (node->awardType == "credits") {
-        player->credits->add(node->awardValue, UncollectedPrizes::PATH_TO_RICHES, true, false);
+        player->credits->collect(
+            node->awardValue, PrizeSource::PathToRiches, "path-to-riches credits win", true, false);
     } else if (node->awardType == "xp") {
         player->xp->add(node->awardValue, "path-to-riches xp win", true, false);
     } else if (node->awardType == "vip") {

@@ -2,7 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimerRange.h"
@@ -373,7 +373,8 @@ void PTRWheelDialog::close()
     if (std::exchange(realAward, false)) {
         if (SlotsPlayer::isFacebookUser())
             FacebookFeed::postPTRWin();
-        SlotsPlayer::instance()->credits->add(grandTotal, UncollectedPrizes::PATH_TO_RICHES_WHEEL, true, true);
+        SlotsPlayer::instance()->credits->collect(
+            grandTotal, PrizeSource::PathToRichesWheel, "PTR Final Wheel Reward", true, true);
     }
 
     const Held<PTRGameBoardDialog> board = PTRGameBoardDialog::instance();

@@ -5,7 +5,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/time/GameTimer.h"
@@ -230,7 +230,7 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
     currentQuestProgressAmount = node->challengeAmount;
     // The server has booked the node's credits already; the player collects them when the dialog closes.
     if (node->awardType == "credits")
-        CreditLedger::book(node->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
+        CreditLedger::book(node->awardValue, PrizeSource::PathToRiches, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 
@@ -254,8 +254,7 @@ void PathToRiches::holdMilestoneAhead(const Shared<JSON>& event)
     }
     milestonesAhead.push_back(event);
     if (nodeInfos[index]->awardType == "credits")
-        CreditLedger::book(
-            nodeInfos[index]->awardValue, UncollectedPrizes::PATH_TO_RICHES, Localize::text("ptr_board_title"));
+        CreditLedger::book(nodeInfos[index]->awardValue, PrizeSource::PathToRiches, Localize::text("ptr_board_title"));
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 }
@@ -414,7 +413,7 @@ void PathToRiches::handleWheelSpinEvent(Shared<JSON> data)
     // The server has booked the wheel's prize as it spun it; the player collects it when the wheel closes.
     if (multiplier > 0 && _totalBets > 0)
         CreditLedger::book(
-            _totalBets * multiplier, UncollectedPrizes::PATH_TO_RICHES_WHEEL, Localize::text("ptr_final_wheel_title"));
+            _totalBets * multiplier, PrizeSource::PathToRichesWheel, Localize::text("ptr_final_wheel_title"));
     PTRWheelDialog::setSpinInfo(multiplier, _totalBets);
 }
 

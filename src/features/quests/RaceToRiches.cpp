@@ -3,7 +3,7 @@
 #include "core/data/CreditLedger.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "dialogs/DialogType.h"
@@ -101,11 +101,9 @@ void RaceToRiches::processQuestEvents(EventGroup data)
     // the autospins that may come between; so is the pick game's total, which its collect takes in.
     const Shared<QuestReward> stop = milestone ? QuestReward::find(milestone->getInt("inventory")) : nullptr;
     if (stop && reward && (stop->type == "avg_wager_reward" || stop->type == "coin_reward"))
-        CreditLedger::book(
-            reward->getLong("credits"), UncollectedPrizes::RACE_TO_RICHES, Localize::text("race_to_riches"));
+        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRiches, Localize::text("race_to_riches"));
     else if (stop && reward && stop->type == "mini_game")
-        CreditLedger::book(
-            reward->getLong("credits"), UncollectedPrizes::RACE_TO_RICHES_GAME, Localize::text("race_to_riches"));
+        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRichesGame, Localize::text("race_to_riches"));
 }
 
 void RaceToRiches::processDailyBonusMultiplier(Shared<JSON> json)

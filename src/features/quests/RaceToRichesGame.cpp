@@ -4,7 +4,7 @@
 #include "bonus/picking/PickemButtonShakerMaster.h"
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/json/JSON.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
@@ -288,7 +288,8 @@ void RaceToRichesGame::collectClicked()
 {
     if (std::exchange(didCollect, true))
         return;
-    SlotsPlayer::instance()->credits->add(winAmount, UncollectedPrizes::RACE_TO_RICHES_GAME, true, true);
+    SlotsPlayer::instance()->credits->collect(
+        winAmount, PrizeSource::RaceToRichesGame, "path to riches game", true, true);
     StartCoroutine(RaceToRichesMapDialog::reShowIfNecessary(winAmount));
     Dialog::close(this);
 }

@@ -2,7 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/data/UncollectedPrizes.h"
+#include "core/data/PrizeSource.h"
 #include "core/scene/CommonRenderer.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/quests/Quest.h"
@@ -163,7 +163,7 @@ void RaceToRichesMapDialog::payMilestoneCredits()
     if (std::exchange(didPayMilestone, true))
         return;
     milestoneCredits = stopCredits;
-    SlotsPlayer::instance()->credits->add(stopCredits, UncollectedPrizes::RACE_TO_RICHES, false, true);
+    SlotsPlayer::instance()->credits->collect(stopCredits, PrizeSource::RaceToRiches, "path to riches", false, true);
 }
 
 void RaceToRichesMapDialog::finishUnplayedReward()

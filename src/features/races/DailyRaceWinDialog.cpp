@@ -2,6 +2,7 @@
 
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookFriendInfo.h"
@@ -13,7 +14,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/TextureWidget.h"
-#include "server/Server.h"
 #include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
@@ -114,11 +114,10 @@ void DailyRaceWinDialog::claim()
     didClaim = true;
     if (score() <= 0)
         return;
-    DailyRaceAction::claimWin(dialogArgs->getWithDefault<std::string>(D::EVENT_ID, ""));
-    // The balance the server will state takes the prize in with the claim, while the coin still flies to the title:
-    // a reply to the claim that came before the coin landed would otherwise count the prize a second time.
-    if (winAmount > 0)
-        Server::adjustKnownCredits(winAmount);
+    // The coin still flies to the title when the claim goes, and its reply may come before it lands: the prize is
+    // counted on the claim's batch, and not at all once that batch's balance holds it.
+    claimBatch = CreditLedger::batchOf(
+        [this] { DailyRaceAction::claimWin(dialogArgs->getWithDefault<std::string>(D::EVENT_ID, "")); });
 }
 
 void DailyRaceWinDialog::grant()
@@ -129,7 +128,7 @@ void DailyRaceWinDialog::grant()
     // A win of nothing would only make the server link log a fault.
     if (score() <= 0 || winAmount <= 0)
         return;
-    SlotsPlayer::instance()->credits->add(winAmount, CREDIT_REASON, true, true);
+    SlotsPlayer::instance()->credits->addClaimed(winAmount, claimBatch, CREDIT_REASON, true, true);
 }
 
 } // namespace casino

@@ -49,6 +49,8 @@ private:
     bool isCollecting = false;
     bool didClaim = false;
     bool didGrant = false;
+    /// The batch that carries the claim, on which the prize is counted once the coin lands.
+    int claimBatch = 0;
 };
 
 } // namespace casino

@@ -16,7 +16,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
-#include "server/Server.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -115,13 +114,9 @@ void TournamentWonDialog::claim()
     if (didClaim || !hasAward)
         return;
     didClaim = true;
-    // The claim is queued first, so that the balance the client expects knows which batch brings the award.
-    TournamentsAction::claimWin(eventId);
-    // An award of nothing is still claimed, but not added: the server link takes only positive adjustments.
-    if (credits > 0) {
-        SlotsPlayer::instance()->credits->add(credits, CREDIT_REASON, true, true);
-        Server::adjustKnownCredits(credits);
-    }
+    // An award of nothing is still claimed, but adds nothing.
+    SlotsPlayer::instance()->credits->addClaimed(
+        credits, [this] { TournamentsAction::claimWin(eventId); }, CREDIT_REASON, true, true);
     Tournaments::cachedPlayers.reset();
 }
 

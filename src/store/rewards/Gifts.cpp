@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
@@ -38,14 +39,13 @@ int64_t today()
     return GameTimer::currentTime() / secondsPerDay;
 }
 
-/// The top bar counts the credits up behind whatever the player does next, so a toast says what they were for.
-void payTheSenderBack(Gift::PayBack payBack)
+/// The top bar counts the credits up behind whatever the player does next, so a toast says what they were for. The
+/// send that the batch given carries is what the server pays back for.
+void payTheSenderBack(Gift::PayBack payBack, int sendBatch)
 {
     const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
-    SlotsPlayer::instance()->credits->add(
-        Glb::CREDIT_SEND_RETURN_AMOUNT, isAnswer ? "answer credits gift" : "send credits gift", true, true);
-    // The send just queued is what the server pays back for: until its reply the balance expected holds the credits.
-    Server::adjustKnownCredits(Glb::CREDIT_SEND_RETURN_AMOUNT);
+    SlotsPlayer::instance()->credits->addClaimed(
+        Glb::CREDIT_SEND_RETURN_AMOUNT, sendBatch, isAnswer ? "answer credits gift" : "send credits gift", true, true);
     ToasterManager::announceCredits(
         isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}", Glb::CREDIT_SEND_RETURN_AMOUNT);
 }
@@ -249,9 +249,9 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
     logInfo("Gift reached " + join(successIds, ",") + " of " + join(gift->fbIds, ",") + ", players "
         + join(gift->successQidsStr, ","));
 
-    SendGiftAction::sendGift(gift, "");
+    const int sendBatch = CreditLedger::batchOf([&gift] { SendGiftAction::sendGift(gift, ""); });
     if (gift->payBack != Gift::PayBack::NONE)
-        payTheSenderBack(gift->payBack);
+        payTheSenderBack(gift->payBack, sendBatch);
     Settings::setString("requestResultURL", "");
     gifts.removeAt(0);
     _isRequestPending = false;

@@ -11,7 +11,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "server/actions/PlayerAction.h"
 #include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
@@ -64,11 +63,9 @@ void CreditSweepstakesWinner::update()
 void CreditSweepstakesWinner::closeClicked()
 {
     if (version >= 0) {
-        SlotsPlayer::instance()->credits->add(winAmount, "credit sweepstakes", true, true);
+        SlotsPlayer::instance()->credits->addClaimed(
+            winAmount, [this] { PlayerAction::collectCreditSweepstakes(version); }, "credit sweepstakes", true, true);
         StatsManager::Instance()->LogCount(TRACK_COUNTER, KINGDOM, "", "", "collect", "view");
-        PlayerAction::collectCreditSweepstakes(version);
-        if (winAmount > 0)
-            Server::adjustKnownCredits(winAmount);
         // Collecting twice would add the win twice on this side.
         version = -1;
     }

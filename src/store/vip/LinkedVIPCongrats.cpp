@@ -15,7 +15,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "server/actions/NetworkAction.h"
 #include "store/CreditsEconomy.h"
 #include "store/vip/LinkedVipProgram.h"
@@ -76,9 +75,8 @@ void LinkedVIPCongrats::closeClicked()
         return;
     // Once: a second tap on the way out must not pay again.
     const std::string event = std::exchange(eventId, {});
-    SlotsPlayer::instance()->credits->add(incentive, "Linked VIP Signup", true, true);
-    NetworkAction::acceptIncentiveCredits(event);
-    Server::adjustKnownCredits(incentive);
+    SlotsPlayer::instance()->credits->addClaimed(
+        incentive, [&event] { NetworkAction::acceptIncentiveCredits(event); }, "Linked VIP Signup", true, true);
 }
 
 void LinkedVIPCongrats::close()

@@ -16,7 +16,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
-#include "server/Server.h"
 #include "server/actions/VIPPhoneCollectAction.h"
 #include "store/CreditsEconomy.h"
 #include "store/vip/VIPPhoneCollectDialog.h"
@@ -82,11 +81,12 @@ Routine VIPPhoneCollectRewardDialog::coinEffect()
         destroy(coin->sceneObject());
     }
     Dialog::close(this);
-    SlotsPlayer::instance()->credits->add(rewardCoin, "VIP Phone Number Reward", true, true);
-    if (!eventID.empty()) {
-        VIPPhoneCollectAction::vipAcceptReward(eventID);
-        if (rewardCoin > 0)
-            Server::adjustKnownCredits(rewardCoin);
+    if (eventID.empty()) {
+        SlotsPlayer::instance()->credits->add(rewardCoin, "VIP Phone Number Reward", true, true);
+    } else {
+        SlotsPlayer::instance()->credits->addClaimed(
+            rewardCoin, [this] { VIPPhoneCollectAction::vipAcceptReward(eventID); }, "VIP Phone Number Reward", true,
+            true);
     }
     StatsManager::Instance()->LogCount(
         TRACK_COUNTER, VIPPhoneCollectDialog::KINGDOM, "collect", "", "collect", "click", 1);

@@ -31,11 +31,11 @@ public:
 TEST_F(CreditLedgerTest, ABookedPrizeCollectedWhileABatchIsOnItsWayIsCountedOnce)
 {
     const int64_t server = 260500;
-    CreditLedger::book(12500, "level up", "Level up!");
+    CreditLedger::book(12500, PrizeSource::LevelUp, "Level up!");
     EXPECT_EQ(CreditLedger::expectedOf(server), 248000) << "The player has not collected it yet.";
     sendARequest();
     CreditLedger::requestQueued();
-    CreditLedger::show(12500, "level up");
+    CreditLedger::collect(12500, PrizeSource::LevelUp);
     EXPECT_EQ(CreditLedger::expectedOf(server), server);
     CreditLedger::batchAnswered();
     EXPECT_EQ(CreditLedger::expectedOf(server), server) << "The server's balance held it from the spin on.";
@@ -96,9 +96,28 @@ TEST_F(CreditLedgerTest, AWinShownAfterTheRequestThatPaysItIsClaimedOnlyUntilTha
     EXPECT_TRUE(CreditLedger::open().empty()) << "No request carries it";
 }
 
+// A claim names its batch by the request that it queues, so no caller orders the two: a batch already on its way does
+// not carry it, and a claim whose request queued nothing counts nothing, as the server pays nothing for it.
+TEST_F(CreditLedgerTest, AClaimRidesWithTheBatchOfTheRequestItQueues)
+{
+    const int64_t server = 250000;
+    sendARequest();
+    const int claim = CreditLedger::batchOf([] { CreditLedger::requestQueued(); });
+    CreditLedger::claimWith(claim, 25000, "tournament award");
+    CreditLedger::batchAnswered();
+    EXPECT_EQ(CreditLedger::expectedOf(server), server + 25000) << "The reply of the batch before it";
+    CreditLedger::batchSent();
+    CreditLedger::batchAnswered();
+    EXPECT_TRUE(CreditLedger::open().empty()) << "Its own batch's reply";
+
+    EXPECT_EQ(CreditLedger::batchOf([] {}), 0);
+    CreditLedger::claimWith(CreditLedger::batchOf([] {}), 25000, "tournament award");
+    EXPECT_TRUE(CreditLedger::open().empty());
+}
+
 TEST_F(CreditLedgerTest, NothingIsExpectedWhileTheServersBalanceIsUnknown)
 {
-    CreditLedger::book(5000, "level up", "Level up!");
+    CreditLedger::book(5000, PrizeSource::LevelUp, "Level up!");
     CreditLedger::claim(1000, "credits gift");
     EXPECT_EQ(CreditLedger::expectedOf(-1), -1);
     EXPECT_EQ(CreditLedger::expectedOf(0), -4000);

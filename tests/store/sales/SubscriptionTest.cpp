@@ -158,13 +158,13 @@ TEST_F(SubscriptionTest, APrizeStillToCollectIsPaidOnceByItsCollect)
 {
     constexpr int64_t LEVEL_CREDITS = 2'000;
     server.withPlayer([&](standin::Player& player) { player.addCredits(LEVEL_CREDITS); });
-    CreditLedger::book(LEVEL_CREDITS, UncollectedPrizes::LEVEL_UP, "LEVEL UP");
+    CreditLedger::book(LEVEL_CREDITS, PrizeSource::LevelUp, "LEVEL UP");
     const int64_t before = clientCredits();
     subscribe();
     EXPECT_EQ(clientCredits(), before + PACKAGE_CREDITS);
     EXPECT_EQ(clientCredits(), server.credits() - LEVEL_CREDITS);
 
-    SlotsPlayer::instance()->credits->add(LEVEL_CREDITS, UncollectedPrizes::LEVEL_UP);
+    SlotsPlayer::instance()->credits->collect(LEVEL_CREDITS, PrizeSource::LevelUp, "level up");
     EXPECT_EQ(clientCredits(), server.credits());
     EXPECT_EQ(clientCredits(), CreditLedger::expected());
 }
