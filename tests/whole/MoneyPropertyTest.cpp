@@ -19,6 +19,9 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/EconomyManager.h"
 #include "store/NewEconomyManager.h"
+#include "store/purchases/PurchasablePackage.h"
+#include "store/sales/SubscriptionEvent.h"
+#include "store/sales/SubscriptionManager.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <algorithm>
@@ -43,14 +46,19 @@ enum class Move {
     BuyCredits,
     ClaimTheDailyRace,
     BreakTheNextBatch,
+    BuyWhileASpinIsOnItsWay,
+    SubscribeOrClaimItsCoins,
+    LeaveTheDailyRaceAcrossALogin,
+    WinAJackpotAtAQualifyingBet,
 };
-constexpr int moveKinds = 10;
+constexpr int moveKinds = 14;
 
 std::string nameOf(Move move)
 {
     static const char* const names[] = {"spin a loss", "spin on the server's dice", "play a bonus", "start autospins",
         "collect with a batch on its way", "leave a prize across a restart", "turn on notifications", "buy credits",
-        "claim the daily race", "break the next batch"};
+        "claim the daily race", "break the next batch", "buy while a spin is on its way",
+        "subscribe or claim its coins", "leave the daily race across a login", "win a jackpot at a qualifying bet"};
     return names[static_cast<int>(move)];
 }
 
@@ -80,7 +88,9 @@ DataNode sequenceTables()
 }
 
 // Seeded sequences of what a player does: spins, autospins and bonuses, the prizes that the server books with a spin
-// collected at once, later or after a restart, purchases, rewards, gifts and batches on their way, with broken
+// collected at once, later or after a restart, purchases (one while a spin is on its way), subscriptions, the daily
+// race (its win left across a login), jackpots at a qualifying bet, the notifications reward (a second time from
+// another start of the account), rewards, gifts and batches on their way, with broken
 // requests or without. At every frame at which nothing is on its way and the game waits for the player, the client's
 // credits are the balance it expects, and that is the server's less the prizes still to collect; without broken
 // requests, no wager ever finds the two apart.
@@ -168,13 +178,13 @@ public:
         lastMove = "the start";
         startToLobby();
         getIntoTheMachine();
-        bool didTurnOnNotifications = false;
+        hasTurnedOnNotifications = false;
         for (int i = 0; i < moveCount; ++i) {
             Move move = static_cast<Move>(dice() % moveKinds);
-            if ((move == Move::BreakTheNextBatch && !breaksRequests())
-                || (move == Move::TurnOnNotifications && std::exchange(didTurnOnNotifications, true)))
+            if (move == Move::BreakTheNextBatch && !breaksRequests())
                 move = Move::SpinOnTheServersDice;
             lastMove = nameOf(move);
+            ++movesOfKind[static_cast<int>(move)];
             try {
                 play(move, dice);
                 waitUntilIdle();
@@ -258,6 +268,12 @@ public:
         case Move::LeaveAPrizeAcrossARestart:
             return leaveAPrizeAcrossARestart();
         case Move::TurnOnNotifications:
+            // A second time, the account turns them on from another device, which the server pays nothing.
+            if (hasTurnedOnNotifications) {
+                restart();
+                getIntoTheMachine();
+            }
+            hasTurnedOnNotifications = true;
             // The claim's reply has not come when the next wager checks the balances.
             waitForTheSpinButton();
             NotificationManager::grantIncentiveCoins();
@@ -271,6 +287,14 @@ public:
             return claimTheDailyRaceIfWon();
         case Move::BreakTheNextBatch:
             return breakTheNextBatch(dice);
+        case Move::BuyWhileASpinIsOnItsWay:
+            return buyWhileASpinIsOnItsWay();
+        case Move::SubscribeOrClaimItsCoins:
+            return subscribeOrClaimItsCoins();
+        case Move::LeaveTheDailyRaceAcrossALogin:
+            return leaveTheDailyRaceAcrossALogin();
+        case Move::WinAJackpotAtAQualifyingBet:
+            return winAJackpotAtAQualifyingBet();
         }
     }
 
@@ -328,6 +352,94 @@ public:
         getIntoTheMachine();
     }
 
+    /// A purchase granted while a spin is held on its way, so that its announcement rides on the spin's reply with the
+    /// total from before the wager.
+    void buyWhileASpinIsOnItsWay()
+    {
+        waitForTheSpinButton();
+        waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+        const int64_t before = server.credits();
+        server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "slots_spin15", .seconds = 600});
+        server.force(machine, "loss");
+        tap("Go/Spin");
+        waitsForNetwork = false;
+        waitFor("the spin on its way", [] { return Server::waitingForActionsResponse; });
+        PurchasablePackage::find("coins_5")->makePurchase();
+        tap("Sheet/Buy");
+        waitFor("the store's grant", [&] { return server.credits() > before; });
+        server.calm();
+        waitsForNetwork = true;
+        waitForDialog("buy_credits_confirm");
+        tap("Sizer/Ok");
+        waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    }
+
+    /// Subscribes from the club's center, over whatever prize the server has booked, or claims the day's coins there.
+    void subscribeOrClaimItsCoins()
+    {
+        waitForAChanceToTap("Right/Club");
+        tap("Right/Club");
+        waitFor("the subscription center", [] { return Dialog::currentTypeKey() == "subscription_center"; });
+        seconds(1);
+        const Shared<SubscriptionEvent> drip = SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP);
+        if (!SubscriptionManager::isSubscriber()) {
+            tap("Sizer/NonSubscriber/Buy");
+            waitFor("the store's sheet", [] { return isShown("Sheet/Buy"); });
+            tap("Sheet/Buy");
+            waitFor("the thank-you panel", [] { return isShown("Sizer/ThankYou/Continue"); });
+            seconds(2);
+            tap("Sizer/ThankYou/Continue");
+            seconds(5);
+        } else if (drip && drip->canCollect() && isShown("CoinDrip/Active/Collect")) {
+            tap("CoinDrip/Active/Collect");
+            waitFor("the claim's reply", [&] { return !drip->isAwaitingClaim; });
+            seconds(3);
+        }
+        tap("Sizer/Close");
+        waitFor("the center to close", [] { return Dialog::currentTypeKey() != "subscription_center"; });
+    }
+
+    /// Ends the day's race, leaves the win's dialog open as the game stops, and collects the win that the next login
+    /// tells of again.
+    void leaveTheDailyRaceAcrossALogin()
+    {
+        getBackToLobby();
+        seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+        server.advanceClock(3600);
+        const auto isWinShown = [] { return Dialog::currentTypeKey() == "daily_race_win" && !Dialog::isAnimating(); };
+        if (runUntil(isWinShown, Glb::PROGRESSIVE_JACKPOT_UPDATE + 5)) {
+            ++raceWinsLeftAcrossALogin;
+            restart();
+            if (runUntil(isWinShown, 30))
+                tap("Sizer/Collect");
+            else
+                ADD_FAILURE() << "The win left open is not told again at the login.";
+        }
+        getIntoTheMachine();
+    }
+
+    /// Tycoon's Wheel's smallest jackpot, won at the first bet that plays for it.
+    void winAJackpotAtAQualifyingBet()
+    {
+        if (machine != "million01")
+            return spinWhenReady();
+        waitForTheSpinButton();
+        int raised = 0;
+        for (; raised < 12 && SpinPanel::betAmount() < jackpotsLeastBet; ++raised) {
+            tap("Bet Up");
+            frames(2);
+        }
+        if (SpinPanel::betAmount() >= jackpotsLeastBet)
+            ++jackpotsAtAQualifyingBet;
+        server.force(machine, "million01_minor");
+        spinWhenReady();
+        waitForTheSpinButton();
+        for (int i = 0; i < raised; ++i) {
+            tap("Bet Down");
+            frames(2);
+        }
+    }
+
     /// The next batch's request is lost on its way back, answered with a server's fault, or answered with nonsense.
     void breakTheNextBatch(std::mt19937& dice)
     {
@@ -348,6 +460,12 @@ public:
     int prizesCollected = 0;
     int prizesCollectedInFlight = 0;
     int prizesLeftAcrossARestart = 0;
+    int movesOfKind[moveKinds] = {};
+    int raceWinsLeftAcrossALogin = 0;
+    int jackpotsAtAQualifyingBet = 0;
+    bool hasTurnedOnNotifications = false;
+    /// The least bet at which the live jackpots are played for.
+    static constexpr int64_t jackpotsLeastBet = 3000;
     LogOutput::Listener desyncs;
 };
 
@@ -365,10 +483,13 @@ TEST_P(MoneyPropertyTest, AtEveryFrameAtRestTheClientsCreditsAreTheServers)
         EXPECT_EQ(timesLogged("Coins desync detected"), 0);
     EXPECT_GT(framesAtRest, 0);
     std::printf("%s: %d sequences, %d moves, %lld frames, %lld of them at rest and checked; %d booked prizes collected "
-                "or left across a restart, %d of them with a batch on its way, %d left open across a restart\n",
+                "or left across a restart, %d of them with a batch on its way, %d left open across a restart; %d race "
+                "wins left across a login, %d jackpots at a qualifying bet\n",
         breaksRequests() ? "with broken requests" : "without faults", sequencesPlayed, movesPlayed,
         static_cast<long long>(framesPlayed), static_cast<long long>(framesAtRest), prizesCollected,
-        prizesCollectedInFlight, prizesLeftAcrossARestart);
+        prizesCollectedInFlight, prizesLeftAcrossARestart, raceWinsLeftAcrossALogin, jackpotsAtAQualifyingBet);
+    for (int kind = 0; kind < moveKinds; ++kind)
+        std::printf("  %s: %d\n", nameOf(static_cast<Move>(kind)).c_str(), movesOfKind[kind]);
     std::fflush(stdout);
 }
 
