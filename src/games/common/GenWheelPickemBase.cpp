@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/picking/PicksAtTheBet.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "games/common/GenPickemRoundObjs.h"
@@ -44,6 +45,8 @@ void GenWheelPickemBase::init()
     if (!revealTextStylers.empty() && revealTextStylers[0])
         defaultRevealTextStyle = revealTextStylers[0]->style;
     outcome = BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE).as<WheelOutcome>();
+    // The rounds show and count each win at the bet that won the bonus, so what the meter says is what is paid.
+    PicksAtTheBet::takeOverTheMultiplier();
     if (winText)
         winText->setEnabled(false);
     if (totalWinText)
@@ -132,7 +135,7 @@ void GenWheelPickemBase::pickSelectedHandler()
 void GenWheelPickemBase::showPickedValue()
 {
     const Ref<UILabelStyler> styler = revealTextStylers[pickedIndex];
-    styler->label->setText(CreditsEconomy::convertCredits(currentPick->credits, true));
+    styler->label->setText(CreditsEconomy::convertCredits(PicksAtTheBet::amountOf(currentPick->credits), true));
     styler->updateStyle(defaultRevealTextStyle);
     setLabelShown(styler, true);
 }
@@ -145,11 +148,12 @@ Routine GenWheelPickemBase::updateWinText(int64_t val)
 Routine GenWheelPickemBase::countWin(int64_t val, bool winTextSound)
 {
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    StartCoroutine(SlotUtils::rollup(0, val, winText, winTextSound, 0, true, true, {}, {}, true));
+    const int64_t win = PicksAtTheBet::amountOf(val);
+    StartCoroutine(SlotUtils::rollup(0, win, winText, winTextSound, 0, true, true, {}, {}, true));
     co_yield StartCoroutine(SlotUtils::rollup(
-        presenter->currentPayout, presenter->currentPayout + val, totalWinText, true, 0, true, true, {}, {}, true));
+        presenter->currentPayout, presenter->currentPayout + win, totalWinText, true, 0, true, true, {}, {}, true));
     co_yield RuxoWaitForSeconds(WAIT_BEFORE_PAYOUT);
-    presenter->currentPayout += val;
+    presenter->currentPayout += win;
     StartCoroutine(revealRemaining(currentPick->winIndex == 0 ? 1 : 0));
 }
 
@@ -160,7 +164,8 @@ Routine GenWheelPickemBase::revealRemaining(int revealIndex)
             const Ref<UILabelStyler>& styler = revealTextStylers[i];
             if (styler->label->isEnabled())
                 continue;
-            styler->label->setText(CreditsEconomy::convertCredits(currentPick->wins[revealIndex]->baseCredits, true));
+            styler->label->setText(
+                CreditsEconomy::convertCredits(PicksAtTheBet::amountOf(currentPick->wins[revealIndex]->credits), true));
             styler->updateStyle(inactiveRevealTextStyle);
             setLabelShown(styler, true);
             activeObjects[i]->setActive(false);
