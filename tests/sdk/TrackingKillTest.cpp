@@ -2,6 +2,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/net/NetPackage.h"
 #include "sdk/services/Packages.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +16,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace casino {
 
@@ -69,11 +68,10 @@ public:
         // Beside the folder, which the run removes when it ends.
         const std::string output = folder.string() + "." + test + ".log";
 
+        variables = childRunEnvironment({folderSetting, serverSetting});
         std::vector<char*> environment;
-        for (char** variable = environ; *variable; ++variable)
-            environment.push_back(*variable);
-        environment.push_back(const_cast<char*>(folderSetting.c_str()));
-        environment.push_back(const_cast<char*>(serverSetting.c_str()));
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
         environment.push_back(nullptr);
         const char* arguments[] = {program.c_str(), "--gtest_also_run_disabled_tests", filter.c_str(), nullptr};
 
@@ -141,6 +139,7 @@ private:
     pid_t id = 0;
     int status = 0;
     std::string log;
+    List<std::string> variables;
 };
 
 // Patience for a whole start of the game on a busy machine; the runs take seconds when it is idle.

@@ -12,6 +12,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "standin/core/Player.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <spawn.h>
@@ -21,8 +22,6 @@
 #include <cstdlib>
 #include <random>
 #include <set>
-
-extern char** environ;
 
 namespace casino {
 
@@ -208,9 +207,8 @@ std::string runOnce(const std::string& tracePath)
     const std::string program = "/proc/self/exe";
     std::string filter = "--gtest_filter=WholeMonkeyTest.WholeGameTakesRandomInputOnEveryScreenAndCanAlwaysBeLeft";
     char* const arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-    List<std::string> variables = {"CASINO_MONKEY_FRAMES=1500", "CASINO_MONKEY_TRACE=" + tracePath};
-    for (char** variable = environ; *variable; ++variable)
-        variables.push_back(*variable);
+    List<std::string> variables =
+        childRunEnvironment({"CASINO_MONKEY_FRAMES=1500", "CASINO_MONKEY_TRACE=" + tracePath});
     List<char*> environment;
     for (std::string& variable : variables)
         environment.push_back(variable.data());
