@@ -235,6 +235,41 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceAtItsCollectAndNo
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
+// The message of the day that a session opened by its key is that session's: the next session's mission, met in play,
+// shows its message without reporting the last session's message seen a second time.
+TEST_F(RobustChallengesPlayTest, AMessageOpenedByItsKeyIsNotReportedSeenAgainByTheNextSessionsMission)
+{
+    serveCampaign(campaignJson());
+    startToLobby();
+    closeDialogs();
+    RobustChallengesMOTD::showDialog("robust_challenges");
+    waitForDialog("robust_challenges_motd");
+    closeDialogs();
+    settle();
+    const auto reports = [this] {
+        int count = 0;
+        for (const DataNode& action : actionsOfType("motd_seen"))
+            count += action["motd_key"].asString() == "robust_challenges";
+        return count;
+    };
+    ASSERT_EQ(reports(), 1) << "The message opened by its key reports itself seen.";
+
+    restart();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("robust_challenges_complete");
+    waitFor("the collect", [] { return isShown("Sizer/Collect"); }, 15);
+    tap("Sizer/Collect");
+    waitForDialog("robust_challenges_motd", 15);
+    closeDialogs();
+    settle();
+    EXPECT_EQ(reports(), 1);
+}
+
 // The server pays a mission as it is met; a game closed on the mission's dialog comes back with the prize in its
 // balance, so the next start names it, once, and one that was collected names nothing.
 TEST_F(RobustChallengesPlayTest, AMissionsPrizeLeftOnItsDialogWhenTheGameClosesIsNamedOnceOnTheNextStart)

@@ -32,6 +32,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(RobustChallengesMOTD, DialogBase);
+REGISTER_RESET(RobustChallengesMOTD);
 
 void RobustChallengesMOTD::describe(Description<RobustChallengesMOTD>& type)
 {
@@ -42,6 +43,11 @@ void RobustChallengesMOTD::describe(Description<RobustChallengesMOTD>& type)
         .field("sampleBlock", &RobustChallengesMOTD::sampleBlock)
         .field("sampleReward", &RobustChallengesMOTD::sampleReward)
         .method("clickClose", &RobustChallengesMOTD::clickClose);
+}
+
+void RobustChallengesMOTD::resetStaticClassData()
+{
+    tempMotdKey.clear();
 }
 
 Shared<RobustCampaign> RobustChallengesMOTD::campaign()

@@ -28,6 +28,8 @@ public:
     static Routine showDialogHelper(bool updateProgressBeforeSurface);
     static std::string backgroundImagePath();
     static Shared<RobustCampaign> campaign();
+    /// A new session starts without a key: the last one named a message of the session before.
+    static void resetStaticClassData();
 
     void init() override;
     void blockClicked(std::string gameKey);
