@@ -25,13 +25,47 @@ int64_t mappedBytes()
     return static_cast<int64_t>(mallinfo2().hblkhd);
 }
 
+/// The allocator's report of itself, as text.
+std::string mallocReport()
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    std::string copy(text, size);
+    std::free(text);
+    return copy;
+}
+
+/// The largest block that the main heap could hand out without asking the system: its top, or the largest bin of
+/// free chunks that holds any, by the bin's upper bound.
+size_t largestFreeChunk()
+{
+    size_t largest = mallinfo2().keepcost;
+    const std::string report = mallocReport();
+    const size_t end = report.find("</heap>");
+    for (size_t at = report.find("<size from="); at < end; at = report.find("<size from=", at + 1)) {
+        const size_t to = report.find("to=\"", at);
+        const size_t count = report.find("count=\"", at);
+        if (to == std::string::npos || count == std::string::npos || std::atoll(report.c_str() + count + 7) == 0)
+            continue;
+        largest = std::max(largest, static_cast<size_t>(std::atoll(report.c_str() + to + 4)));
+    }
+    return largest;
+}
+
 // A picture's pixels freed go back to the system, however many pictures came and went before: otherwise they stay in
 // the heap, and a scene's art lies there after the scene has gone.
 TEST_F(LargeBlocksTest, APicturesPixelsAreMappedOnTheirOwnAfterManyHaveComeAndGone)
 {
     if (Process::usedHeapBytes() == 0)
         GTEST_SKIP() << "The allocator does not tell what is in use";
-    constexpr size_t pictureBytes = 4 << 20;
+    // A block that fits in a chunk that the heap holds free is cut from it whatever the threshold, and a process that
+    // has run other tests or scenes may hold large ones: the picture is larger, so that only the threshold decides.
+    size_t pictureBytes = 4 << 20;
+    while (pictureBytes <= largestFreeChunk())
+        pictureBytes *= 2;
     for (int picture = 0; picture < 8; ++picture) {
         const int64_t before = mappedBytes();
         void* pixels = std::malloc(pictureBytes);
@@ -45,15 +79,10 @@ TEST_F(LargeBlocksTest, APicturesPixelsAreMappedOnTheirOwnAfterManyHaveComeAndGo
 /// The allocator's arenas, as it lists them.
 int arenas()
 {
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* report = open_memstream(&text, &size);
-    malloc_info(0, report);
-    std::fclose(report);
+    const std::string report = mallocReport();
     int count = 0;
-    for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at)
+    for (size_t at = report.find("<heap nr="); at != std::string::npos; at = report.find("<heap nr=", at + 1))
         ++count;
-    std::free(text);
     return count;
 }
 
