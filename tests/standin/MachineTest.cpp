@@ -313,6 +313,17 @@ TEST_F(MachineTest, WinsThatGrowWithWhatCameBeforeArePricedSoThatTheMachineRetur
     }
 }
 
+// A wheel that pays only its last spin ends in whichever round its turns run out, so its price follows each round's
+// chance of being the last. Priced by its last round's slices alone, this one returned 40 %, and Clocktower Climb
+// (`wow03`) 91.0 % over two million spins.
+TEST_F(MachineTest, AWheelThatPaysItsLastSpinIsPricedByTheRoundInWhichItEnds)
+{
+    const Machine& machine = variant(R"({"bonuses": [{"type": "wheel", "every": 40, "pays": "last", "rounds": [
+        [2, {"bets": 3, "continue": true}, 4, {"bets": 5, "continue": true}],
+        [6, {"bets": 8, "continue": true}, 10, 12], [20, 30, 40, 50]]}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.02);
+}
+
 // Respins, second deals, a multiplier of the spin's win, reels in front and wilds kept for the run pay what the line
 // pays come to, so each is priced by playing it, and the machine keeps its mark without a `share` in its record.
 TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThem)

@@ -133,16 +133,7 @@ public:
             return;
         }
         if (paysLast) {
-            // Only the last spin pays, from the last round's slices.
-            const List<Slice>& last = roundSlices.back();
-            double weight = 0;
-            for (const Slice& slice : last)
-                weight += slice.weight;
-            for (const Slice& slice : last) {
-                expectation.otherReturn += turns * slice.weight / weight * inBets(slice.credits);
-                if (slice.bonus)
-                    slice.bonus->expect(expectation, turns * slice.weight / weight);
-            }
+            expectLastSpin(expectation, turns);
             return;
         }
         const double spinsPlayed = expectedSpins(totalWeight);
@@ -232,6 +223,37 @@ private:
     {
         const bool hasOwnRounds = recipe.has("rounds") && !paysLast && !isDouble;
         return multipliesRunning || multipliesOwnWin || hasOwnRounds || !tables.empty() || recipe.has("turns");
+    }
+
+    /// Only the last spin pays: the one after which no turn is left, which a wheel whose slices give turns may reach
+    /// in any round, or else the last round's. Each pays from its own round's slices, as `fill` plays them.
+    void expectLastSpin(Expectation& expectation, double turns) const
+    {
+        List<double> turnsLeft(spins + 1, 0.0);
+        turnsLeft[std::min(startingTurns, spins)] = 1;
+        for (int spin = 1; spin <= spins; ++spin) {
+            const List<Slice>& round = roundSlices[spin - 1];
+            const List<double>& weights = recipe.has("rounds") ? roundWeights[spin - 1] : stopWeights;
+            double weight = 0;
+            for (const double each : weights)
+                weight += each;
+            List<double> next(spins + 1, 0.0);
+            for (int left = 1; left <= spins; ++left) {
+                for (int stop = 0; stop < weights.count() && turnsLeft[left] > 0; ++stop) {
+                    const double chance = turnsLeft[left] * weights[stop] / weight;
+                    const Slice& slice = round[sliceUnder(0, stop)];
+                    const int after = std::min(spins, left - 1 + slice.turnsGiven());
+                    if (after > 0 && spin < spins) {
+                        next[after] += chance;
+                        continue;
+                    }
+                    expectation.otherReturn += turns * chance * inBets(slice.credits);
+                    if (slice.bonus)
+                        slice.bonus->expect(expectation, turns * chance);
+                }
+            }
+            turnsLeft = next;
+        }
     }
 
     /// How many of its spins the wheel is expected to play.
