@@ -19,6 +19,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Packages.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "slots/games/SlotBaseGame.h"
 #include "store/buypage/BuyCreditsTwiceDialog.h"
 
 #include <algorithm>
@@ -56,6 +57,19 @@ bool comesUnasked(const DialogType& type, const Shared<Dict>& args)
     if (type.keyName() == MFSDialog::DIALOG_TYPE_KEY)
         return argumentOr(args, D::TYPE, MFSDialog::Mode::INVITE) == MFSDialog::Mode::CREDITS;
     return type.isArrivalPrompt();
+}
+
+/// A press of the player's, or of the developer's on the developer panel, now.
+bool isPressed()
+{
+    return Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::anyKeyDown() || Input::touchCount() > 0
+        || DevGUI::isActive();
+}
+
+bool areAutospinsRunning()
+{
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    return game && game->hasAutoSpinsRemaining();
 }
 
 bool becomesRebuyOffer(const std::string& key)
@@ -107,8 +121,7 @@ bool ToDoList::isQueuingInAnswer()
     if (isRunningFunction)
         return instance()->isQueuingAnswer;
     const Held<Dialog> stack = Dialog::instance();
-    return Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::anyKeyDown() || Input::touchCount() > 0
-        || (stack && stack->isClosing) || DevGUI::isActive() || instance()->isQueuingAnswer;
+    return isPressed() || (stack && stack->isClosing) || instance()->isQueuingAnswer;
 }
 
 void ToDoList::addDialogInAnswer(Shared<DialogType> dialogType, Shared<Dict> args, bool showImmediately)
@@ -136,9 +149,15 @@ bool ToDoList::isAtArrival() const
     return GameState::isMainLobby() || !hasLobbyCome;
 }
 
+bool ToDoList::isHeldForAutospins(const Queued& entry)
+{
+    return entry.dialogType && !entry.isStarted && !entry.showImmediately && !entry.isPlayersAsk
+        && areAutospinsRunning();
+}
+
 bool ToDoList::isRunnable(const Queued& entry) const
 {
-    if (!entry.isRunnableHere())
+    if (!entry.isRunnableHere() || isHeldForAutospins(entry))
         return false;
     if (entry.isStarted || !entry.isArrivalPrompt)
         return true;
@@ -154,7 +173,8 @@ Shared<ToDoList::Queued> ToDoList::candidateAfter(int index) const
         return entry;
     for (int i = index + 1; i < queue.count(); ++i) {
         const Shared<Queued>& later = queue[i];
-        if (later->dialogType && !later->isStarted && !later->isArrivalPrompt && later->isRunnableHere())
+        if (later->dialogType && !later->isStarted && !later->isArrivalPrompt && later->isRunnableHere()
+            && !isHeldForAutospins(*later))
             return later;
     }
     return entry;
@@ -249,6 +269,8 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     entry->closeDelegate = argumentOr(args, D::CLOSE, DialogBase::CloseDelegate()).held();
     entry->isAnswer = entry->dialogType && isQueuingInAnswer();
     entry->isArrivalPrompt = entry->dialogType && comesUnasked(*entry->dialogType, args) && !entry->isAnswer;
+    // Not the answer of a dialog that closed by itself: a dialog that autospins closed brings nothing the player asked.
+    entry->isPlayersAsk = entry->dialogType && !isRunningFunction && (isPressed() || isQueuingAnswer);
 
     if (showImmediately && !isTopOfList)
         logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");
@@ -286,7 +308,8 @@ void ToDoList::startNext()
         if (entry->isStarted) {
             isAnotherInProgress = true;
         } else if (!isRunnable(*entry)) {
-            if (entry->isArrivalPrompt && !entry->isKeptBack && entry->isRunnableHere()) {
+            if (entry->isArrivalPrompt && !entry->isKeptBack && entry->isRunnableHere()
+                && !isHeldForAutospins(*entry)) {
                 entry->isKeptBack = true;
                 logInfo(formatText("ToDoList -- {0} waits for a later arrival", entry->dialogType->keyName()));
             }
@@ -406,8 +429,9 @@ bool ToDoList::hasUnstartedTask()
 
 bool ToDoList::hasDialogToShow()
 {
-    return std::ranges::any_of(
-        instance()->queue, [](const Shared<Queued>& entry) { return entry->dialogType && !entry->isKeptBack; });
+    return std::ranges::any_of(instance()->queue, [](const Shared<Queued>& entry) {
+        return entry->dialogType && !entry->isKeptBack && !isHeldForAutospins(*entry);
+    });
 }
 
 bool ToDoList::isDialogQueued(const std::string& key, const std::string& skinName)

@@ -16,6 +16,10 @@ class DialogType;
 /// prompts, the features' welcomes) are ever held for that: one that would open after the arrival's first dialog waits,
 /// queued, for a later return to the lobby, one at each. Whatever the player has won, bought, levelled up to or is owed
 /// opens as ever, and so does all that a press of the player's or a closing dialog brings.
+///
+/// While a run of autospins goes on, a dialog that comes by itself waits, queued, for the run to end: one that the
+/// player asked for opens, and so does one that must show at once, as a spin's own prizes do, which the spin waits for.
+/// An out-of-credits offer ends the run before it may open.
 class ToDoList : public Counted {
 public:
     using ToDoListDelegate = Delegate<void(Shared<Dict>)>;
@@ -39,6 +43,8 @@ public:
         bool isAnswer = false;
         /// An arrival prompt that came after its arrival's dialog: it waits for a later return to the lobby.
         bool isKeptBack = false;
+        /// Asked for by a press of the player's, or in answer to one: it need not wait for autospins to end.
+        bool isPlayersAsk = false;
         Delegate<void(Shared<Dict>)> answerDelegate;
         Delegate<void(Shared<Dict>)> closeDelegate;
     };
@@ -90,8 +96,10 @@ public:
     List<Shared<Queued>> queue;
 
 private:
-    /// Runnable here, and not held for a later arrival.
+    /// Runnable here, and not held for a later arrival nor for the end of autospins.
     bool isRunnable(const Queued& entry) const;
+    /// A dialog that came by itself while autospins run, and waits for them to end.
+    static bool isHeldForAutospins(const Queued& entry);
     bool isAtArrival() const;
     /// The first entry to start. A prompt waits behind the dialogs that the player is owed, so that one of those is
     /// the arrival's dialog, and the prompt comes at a later return.

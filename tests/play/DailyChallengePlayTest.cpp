@@ -170,30 +170,25 @@ TEST_F(DailyChallengePlayTest, TheAwardBookedAtTheWinIsPaidOnceThoughASpinGoesBe
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
-// A challenge won in a run of autospins shows its award, pays it by itself an autospin's idle time later, and the run
-// goes on with the spins it had left, where the award stood before the reels with the run waiting behind it.
-TEST_F(DailyChallengePlayTest, AnAwardWonDuringAutospinsIsPaidByItselfAndTheRunGoesOn)
+// A challenge won in a run of autospins lets the run go on to its end, and then shows its award, which pays it once;
+// the award stood before the reels with the run waiting behind it.
+TEST_F(DailyChallengePlayTest, AnAwardWonDuringAutospinsWaitsForTheRunsEndAndIsPaidOnce)
 {
     serveChallenge(3600);
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
     startTenAutospins();
-    waitForDialog("daily_challenge_credit_grant", 60);
+    waitForDialog("daily_challenge_credit_grant", 300);
     const auto spins = [this] { return actionsOfType("slots_spin15").count(); };
-    ASSERT_EQ(spins(), 3);
-    const int left = SlotBaseGame::instance()->autoSpins();
-    waitFor(
-        "the award to go", [] { return Dialog::currentTypeKey() != "daily_challenge_credit_grant"; },
-        Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS + 2);
-    EXPECT_EQ(spins(), 3) << "No spin goes under the award.";
+    EXPECT_EQ(spins(), 10) << "The award stopped the run.";
+    EXPECT_FALSE(SlotBaseGame::instance()->hasAutoSpinsRemaining());
+    closeDialogs();
     int paid = 0;
     for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
         paid += entry.reason == "daily challenge win" && entry.transaction == 50000 ? 1 : 0;
-    EXPECT_EQ(paid, 1) << "It pays the award as it goes, once.";
-    waitFor("the run to go on", [&] { return spins() == 4; }, 10);
-    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), left - 1);
-    waitFor("the run's end", isMachineIdle, 120);
+    EXPECT_EQ(paid, 1) << "It pays the award, once.";
+    waitFor("the machine", isMachineIdle, 120);
     settle();
     EXPECT_EQ(credits(), server.credits());
 }

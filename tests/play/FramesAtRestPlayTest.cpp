@@ -41,9 +41,11 @@ TEST_F(FramesAtRestPlayTest, AMachinesAutospinsKeepEveryFrameWhileALobbyLeftAlon
         [&] {
             ++framesPlayed;
             framesAtRest += Window::showsEachFrame(playerAway) ? 0 : 1;
-            return GameExperience::totalSpinCount - spinsBefore >= 10 && isMachineIdle();
+            // What came during the run opens at its end, and waits for the player.
+            return GameExperience::totalSpinCount - spinsBefore >= 10 && (isMachineIdle() || Dialog::isShowing());
         },
         600);
+    closeDialogs();
     EXPECT_GT(framesPlayed, 100);
     EXPECT_EQ(framesAtRest, 0) << "of " << framesPlayed << " frames of autospins";
 

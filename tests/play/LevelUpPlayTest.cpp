@@ -128,9 +128,9 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
-// The spin that autospins start once a bonus is paid keeps the game busy until its reels rest, so that the level it
-// reaches opens its dialog after they stop, as any other spin's does, and nothing queued opens over spinning reels.
-// The end of the bonus spin's own sequence, which came a moment after the next spin had started, left that spin idle.
+// The spin that autospins start once a bonus is paid keeps the game busy until its reels rest, and nothing queued
+// opens over spinning reels: the level that it reaches opens its dialog once the run is over. The end of the bonus
+// spin's own sequence, which came a moment after the next spin had started, left that spin idle.
 TEST_F(LevelUpPlayTest, TheAutospinAfterABonusIsBusyUntilItsReelsRestAndItsLevelOpensAfterThem)
 {
     // A level is 4,000 points apart: the first spin's 2,000 and the bonus reach none, the next spin the second level.
@@ -156,10 +156,10 @@ TEST_F(LevelUpPlayTest, TheAutospinAfterABonusIsBusyUntilItsReelsRestAndItsLevel
                 faults.insert("spin " + std::to_string(spins) + " idle while its reels spin");
             if (!isStopped && Dialog::isShowing())
                 faults.insert("spin " + std::to_string(spins) + ": " + Dialog::currentTypeKey() + " over its reels");
-            return spins >= 2 && Dialog::currentTypeKey() == "level_up";
+            return Dialog::currentTypeKey() == "level_up";
         },
         300);
-    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(spins, 10);
     EXPECT_TRUE(faults.empty()) << join(List<std::string>(faults.begin(), faults.end()), "\n");
 }
 

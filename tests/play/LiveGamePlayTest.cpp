@@ -673,33 +673,36 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsCollectsItselfAndTheRunGoesOn
     EXPECT_EQ(GameState::gameKey(), firstMachine);
 }
 
-// A level reached during autospins is told and its new machine shown, the machine's picture and its "unlocked" among
-// it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
-TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
+// A level reached during autospins waits for the run to end, which goes on in the machine it was in; then the level
+// is told and its new machine shown, the machine's picture and its "unlocked" among it.
+TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsIsToldWithItsNewMachineOnceTheRunIsOver)
 {
-    // At the first machine's 2,000 the third level comes with the 18th spin, the second of the run, long before the
-    // first charm, whose dialog would wait for the player.
+    // At the first machine's 2,000 the third level comes with the 18th spin, the second of the run.
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 16));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();
-    List<std::string> opened;
-    bool newMachineShown = false;
+    List<std::string> openedInTheRun;
     waitFor(
-        "three more spins after the level",
+        "the run's end",
         [&] {
-            if (Dialog::isShowing() && (opened.empty() || opened.back() != Dialog::currentTypeKey()))
-                opened.push_back(Dialog::currentTypeKey());
-            newMachineShown =
-                newMachineShown || (Dialog::currentTypeKey() == "game_unlocked" && isShown("Sizer/Open/Unlocked"));
-            return spinsOf(server, firstMachine) == 21;
+            // A bonus's summary is the spin's own; the level's dialogs are not.
+            const std::string key = Dialog::currentTypeKey();
+            if (SlotBaseGame::instance()->hasAutoSpinsRemaining() && (key == "level_up" || key == "game_unlocked"))
+                openedInTheRun.push_back(key);
+            return spinsOf(server, firstMachine) == 26 && Dialog::isShowing();
         },
-        120);
-    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);
-    EXPECT_EQ(opened, (List<std::string>{"level_up", "game_unlocked"})) << join(opened, ", ");
-    EXPECT_TRUE(newMachineShown) << "The new machine closed before it was shown.";
+        300);
+    EXPECT_TRUE(openedInTheRun.empty()) << openedInTheRun.front() << " stopped the run.";
     EXPECT_EQ(GameState::gameKey(), firstMachine);
+    waitForDialog("level_up");
+    tap("Sizer/Collect");
+    waitForDialog("game_unlocked");
+    seconds(2);
+    EXPECT_TRUE(isShown("Sizer/Open/Unlocked")) << "The new machine is not shown.";
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);
     EXPECT_TRUE(LobbyGame::find("gen08")->isUnlocked) << "Candy Parade opens at level 3.";
-    EXPECT_GT(SlotBaseGame::instance()->autoSpins(), 0);
+    EXPECT_EQ(GameState::gameKey(), firstMachine);
 }
 
 // A message of the day that may be seen once is seen once: the list that the server sends after the visit's entry was

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/data/DisposableObject.h"
+#include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
 #include "platform/text/RichText.h"
 #include "slots/data/SlotGameData.h"
@@ -121,9 +122,13 @@ void ReelGame::setNumberOfFreespinsRemaining(int count)
 
 void ReelGame::setAutoSpins(int count)
 {
+    const bool wereRunning = hasAutoSpinsRemaining();
     _autoSpins = count;
     if (const auto panel = SpinPanel::instance())
         panel->setAutoCount(count);
+    // The dialogs that came during the run have waited for its end.
+    if (wereRunning && !hasAutoSpinsRemaining())
+        ToDoList::checkForNothingHappening();
 }
 
 bool ReelGame::hasFreespinsSpinsRemaining() const

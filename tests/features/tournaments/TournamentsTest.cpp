@@ -689,20 +689,28 @@ TEST_F(TournamentsTest, ARoundEndedOutOfThePrizesShowsNoDialogAndTheNextSpinScor
     EXPECT_GT(Tournaments::playerRank, 3);
 }
 
-// A round that ends while a run of autospins plays names the award in its dialog, which holds the run until the player
-// has seen it; the award is paid on OK, the top bar shows it within a few seconds, and the run goes on.
-TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShowsItSoon)
+// A round that ends while a run of autospins plays lets the run go on to its end; then its dialog names the award,
+// which is paid on OK, and the top bar shows it within a few seconds.
+TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAfterTheRunAndTheBarShowsItSoon)
 {
     scoreInTheServedRound();
+    const int spinsBefore = actionsOfType("slots_spin15").count();
     startTenAutospins();
     const Held<SlotBaseGame> game = SlotBaseGame::instance();
     waitFor("the run", [&] { return game->autoSpins() == 9; });
     server.advanceClock(3600);
-    waitForDialog("tournament_won", 30);
-    const int left = game->autoSpins();
+    bool wasShownInTheRun = false;
+    waitFor(
+        "the award",
+        [&] {
+            wasShownInTheRun = wasShownInTheRun || (Dialog::isShowing() && game->hasAutoSpinsRemaining());
+            return Dialog::currentTypeKey() == "tournament_won" && !Dialog::isAnimating();
+        },
+        300);
+    EXPECT_FALSE(wasShownInTheRun) << "A dialog stopped the run.";
+    EXPECT_EQ(actionsOfType("slots_spin15").count(), spinsBefore + 10);
     const int64_t before = credits();
     seconds(10);
-    EXPECT_EQ(game->autoSpins(), left) << "The dialog holds the run.";
     EXPECT_EQ(credits(), before) << "Nothing is paid before OK.";
     const Ref<TournamentWonDialog> dialog = Dialog::current().as<TournamentWonDialog>();
     ASSERT_TRUE(dialog);
@@ -718,7 +726,6 @@ TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShows
         },
         5);
     EXPECT_GE(credits(), before + award - 10000);
-    waitFor("the run to go on", [&] { return game->autoSpins() < left; }, 30);
     settle();
     EXPECT_EQ(credits(), server.credits());
 }

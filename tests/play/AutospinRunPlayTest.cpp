@@ -1,0 +1,109 @@
+#include "core/collections/Dict.h"
+#include "core/game/DialogRequests.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "platform/base/DataNode.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+/// A run of autospins goes on past what comes by itself, which opens once the run is over; what the player asks for
+/// opens at once.
+class AutospinRunPlayTest : public GameTest {
+protected:
+    void enterTheMachine()
+    {
+        startToLobby();
+        closeDialogs();
+        openMachine("orchard01");
+        waitFor("the machine", [] { return isMachineIdle() && !ToDoList::hasTask(); });
+    }
+
+    /// Counts the base game's spins as their reels start, and notes a dialog shown while the run still had spins to go.
+    void watchTheRun()
+    {
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        const bool isStopped = game->engine->isStopped();
+        spins += wasStopped && !isStopped;
+        wasStopped = isStopped;
+        if (Dialog::isShowing() && game->hasAutoSpinsRemaining())
+            shownDuringTheRun.push_back(Dialog::currentTypeKey());
+    }
+
+    static void queueANotice()
+    {
+        DialogRequests::show("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "It came by itself."));
+    }
+
+    int spins = 0;
+    bool wasStopped = true;
+    List<std::string> shownDuringTheRun;
+};
+
+TEST_F(AutospinRunPlayTest, ADialogThatComesByItselfWaitsForTheRunsLastSpin)
+{
+    enterTheMachine();
+    startTenAutospins();
+    waitFor("the run's second spin", [&] {
+        watchTheRun();
+        return spins >= 2;
+    });
+    queueANotice();
+    EXPECT_TRUE(ToDoList::isDialogQueued("generic"));
+    waitFor(
+        "the notice",
+        [&] {
+            watchTheRun();
+            return Dialog::currentTypeKey() == "generic";
+        },
+        300);
+    EXPECT_EQ(spins, 10) << "The run stopped for the notice.";
+    EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
+    EXPECT_TRUE(SlotBaseGame::instance()->engine->isStopped()) << "The notice opened over spinning reels.";
+    closeDialogs();
+    waitUntilIdle();
+    EXPECT_EQ(actionsOfType("slots_spin15").count(), 10);
+}
+
+// The stop ends the run, and what waited for its end opens once the stopped spin is over.
+TEST_F(AutospinRunPlayTest, StoppingTheRunLetsWhatWaitedOpenAfterTheStoppedSpin)
+{
+    enterTheMachine();
+    startTenAutospins();
+    waitFor("the run's second spin", [&] {
+        watchTheRun();
+        return spins >= 2;
+    });
+    queueANotice();
+    tap("Go/Stop");
+    waitFor("the notice", [] { return Dialog::currentTypeKey() == "generic"; });
+    EXPECT_FALSE(SlotBaseGame::instance()->hasAutoSpinsRemaining());
+    EXPECT_LT(actionsOfType("slots_spin15").count(), 10);
+    closeDialogs();
+}
+
+// The level that a spin of the run reaches is the player's, but its dialog waits for the run to end as well: only
+// the spin's own prizes, which the spin waits for, show while it runs.
+TEST_F(AutospinRunPlayTest, ALevelReachedInTheRunOpensAfterIt)
+{
+    server.overrideTables(
+        DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})"));
+    enterTheMachine();
+    startTenAutospins();
+    waitFor(
+        "the level-up",
+        [&] {
+            watchTheRun();
+            return Dialog::currentTypeKey() == "level_up";
+        },
+        300);
+    EXPECT_EQ(spins, 10);
+    EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
+    closeDialogs();
+}
+
+} // namespace
+} // namespace casino
