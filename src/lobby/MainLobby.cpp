@@ -205,7 +205,7 @@ void MainLobby::update()
 {
     if (!isTransitioning && Dialog::instance() && !Dialog::isShowing() && !DevGUI::isActive()
         && !CustomLog::Log::isActive())
-        AndroidUtil::checkBackButton(GenericDelegate(&AndroidUtil::androidQuit));
+        AndroidUtil::checkBackButton(GenericDelegate{this, &MainLobby::backPressed});
 
     if (wasUnlockAllGames && !SlotsPlayer::instance()->isUnlockAllGames()) {
         wasUnlockAllGames = false;
@@ -274,6 +274,11 @@ void MainLobby::postAwake()
 
     didLaunchGameSinceLastLobby = false;
     WidgetExt::enableAllMouseInput();
+}
+
+void MainLobby::backPressed()
+{
+    AndroidUtil::androidQuit();
 }
 
 bool MainLobby::shouldShowMFS() const

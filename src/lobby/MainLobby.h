@@ -96,6 +96,8 @@ protected:
     virtual void preAwake();
     virtual void postAwake();
     virtual bool shouldShowMFS() const;
+    /// The back key, with no dialog showing: it closes a panel that the lobby has open in front, else asks to quit.
+    virtual void backPressed();
 
     virtual void restorePreviousScrollPosition() {}
     virtual void organizeOptions() {}

@@ -56,6 +56,7 @@ public:
     void friendsClicked();
     void friendsMaskClicked();
     void inviteFriendsClicked();
+    void backPressed() override;
 
     static inline Ref<SceneObject> environment3DTemplate;
     static inline StaticHeld<Lobby3DEnvironmentJXT> environment3DAnim;

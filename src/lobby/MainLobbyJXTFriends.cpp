@@ -113,6 +113,14 @@ void MainLobbyJXT::friendsMaskClicked()
     sparklesParticle->setActive(true);
 }
 
+void MainLobbyJXT::backPressed()
+{
+    if (friendsListPopout && friendsListPopout->isActiveSelf())
+        friendsMaskClicked();
+    else
+        MainLobby::backPressed();
+}
+
 void MainLobbyJXT::enableSwiping(bool isEnabled)
 {
     scroller->swipeArea->setEnabled(isEnabled);

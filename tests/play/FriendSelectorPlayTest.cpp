@@ -8,6 +8,7 @@
 #include "features/friends/FriendListItem.h"
 #include "features/friends/FriendPanel.h"
 #include "features/friends/MFSDialog.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
@@ -150,6 +151,24 @@ public:
         seconds(2);
     }
 };
+
+// The back key closes the friends list that stands in front of the lobby; only the next press asks to quit.
+TEST_F(FriendSelectorPlayTest, TheBackKeyClosesTheFriendsListBeforeItAsksToQuit)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    seconds(2);
+    EXPECT_FALSE(isShown("Friends/View/List")) << "The friends list stays open.";
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey() << " opened over the friends list.";
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    waitForDialog("generic");
+    EXPECT_EQ(Dialog::current()->dialogArgs->valueOr(D::TITLE).valueOr(std::string()),
+        Localize::text("quit_confirmation_title"));
+}
 
 TEST_F(FriendSelectorPlayTest, TheFriendPanelSendsCreditsToItsFriendThroughTheSelector)
 {
