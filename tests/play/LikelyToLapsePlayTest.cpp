@@ -34,6 +34,7 @@
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
@@ -92,6 +93,9 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     ASSERT_TRUE(event->lobbySelectInfo) << "The lobby shows the choosing panel.";
     EXPECT_FALSE(isShown(std::string(LikelyToLapse::LTL_LOBBY_SELECT_INFO_NAME) + "(Clone)/Play"))
         << "Play waits for a machine.";
+    // The lobby's top bar is hidden while the player chooses, and the panel keeps the balance in sight.
+    EXPECT_EQ(textOf(std::string(LikelyToLapse::LTL_LOBBY_SELECT_INFO_NAME) + "(Clone)/Balance/Amount"),
+        CreditsEconomy::convertCredits(credits(), true));
     const Ref<LTLLobbyMachineSelect> first = markerOf("orchard01");
     ASSERT_TRUE(first);
     first->onSelectButtonPressed();
@@ -121,11 +125,11 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
         Screen::setSize(size);
         frames(3);
         screenshot("campaigns/ltl_in_game_" + std::to_string(size.width) + ".png");
-        // Clear of the reels: at most touching the rim, and whole on the screen.
+        // Clear of the reels and their frame, and whole on the screen.
         const auto icon = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
         const auto reels = ThemedSidebarFit::reelsOnScreen();
         ASSERT_TRUE(icon && reels);
-        EXPECT_GE(icon->min().x, reels->max().x - 8) << size.width;
+        EXPECT_GE(icon->min().x, reels->max().x) << size.width;
         EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
     }
     Screen::setSize({1280, 720});

@@ -36,7 +36,7 @@ void ReelSideFit::update()
     if (!reels || !badge || !pixelsPerUnit || *pixelsPerUnit <= 0)
         return;
     const float gapPixels = gap * *pixelsPerUnit;
-    const float roomLeft = reels->max().x - gapPixels;
+    const float roomLeft = reels->max().x + gapPixels;
     if (badge->min().x >= roomLeft)
         return;
     const float room = static_cast<float>(Screen::width()) - gapPixels - roomLeft;

@@ -4,13 +4,14 @@
 
 namespace casino {
 
-/// Keeps a badge that stands at the right of a machine's reels off them. Where its place would reach over the rim, it
-/// moves right until it only touches the rim, made as much smaller as the room left to the screen's edge needs.
+/// Keeps a badge that stands at the right of a machine's reels off them and their frame. Where its place would reach
+/// over the frame, it moves right until it stands a gap clear of it, made as much smaller as the room left to the
+/// screen's edge needs.
 class ReelSideFit : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<ReelSideFit>& type);
 
-    /// How far the badge may reach over the rim, and the gap kept to the screen's edge, in the units of the parent.
+    /// The gap kept to the frame and to the screen's edge, in the units of the parent.
     float gap = 10;
 
     /// The scale given to the badge; 1 where it stands as placed.
