@@ -192,6 +192,10 @@ TEST_F(LobbyTileKindsTest, TheJXTLobbyGivesAMachineThatAnotherAppUnlocksALearnMo
         return CommonSceneObject::findChild(tile->sceneObject(), "Message")->componentInChildren<RichText>()->text();
     };
     EXPECT_EQ(message(), "FREE IN OUR OTHER APP");
+    // Its button says what a tap does: it does not open the machine.
+    const Ref<SceneObject> unlock = CommonSceneObject::findChild(tile->sceneObject(), "Unlock");
+    ASSERT_TRUE(unlock && unlock->isActive());
+    EXPECT_EQ(unlock->componentInChildren<RichText>()->text(), "LEARN HOW");
     seconds(4.5);
     EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->pinnedBitmap.get())
         << "The first turn keeps it.";
