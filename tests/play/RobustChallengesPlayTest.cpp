@@ -154,7 +154,8 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->eventIndex, 0);
     EXPECT_EQ(dialog->typesCompleted, List<int>{0}) << "The announcement names the goal that the spin met.";
-    EXPECT_EQ(textOf("Sizer/Collect"), "COLLECT") << "The mission's texts leave the button's own.";
+    EXPECT_EQ(dialog->buttonLabel->text(), "COLLECT") << "The mission's texts leave the button's own.";
+    EXPECT_FALSE(isShown("Sizer/Collect")) << "Nothing is collected before the prizes show.";
 
     seconds(1.5);
     ASSERT_EQ(dialog->allBlocks.count(), 2);
@@ -170,6 +171,7 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
     EXPECT_FALSE(dialog->allBlocks[0]->sceneObject()->isActive()) << "The prizes take the goals' place.";
     EXPECT_EQ(rewardTexts(dialog->allIcons), (List<std::string>{"25,000", "40 XP", "3 VIP points"}));
     EXPECT_EQ(dialog->allIcons[0]->icon->spriteName(), "reward_coin");
+    EXPECT_TRUE(isShown("Sizer/Collect")) << "The button comes in with the prizes.";
     screenshot("campaigns/robust_complete_prizes.png");
 
     const int64_t before = credits();

@@ -116,6 +116,8 @@ void RobustChallengesComplete::init()
     typesCompleted = dialogArgs->getWithDefault<List<int>>(D::VALUES, lastTypesCompleted);
     missionRewards = dialogArgs->getWithDefault<List<Shared<MissionReward>>>(D::OPTION2, rewards);
     setLabels();
+    // The button comes in with the prizes, so that what it collects is on the screen when it is pressed.
+    buttonAnimator->sceneObject()->setActive(false);
     downloadedTextureToRenderer(backgroundRenderer, 0);
     count("view");
     Audio::play("ChallengeCompleteOpenRChallenge");
@@ -232,6 +234,7 @@ Routine RobustChallengesComplete::setRewardIcons()
         Audio::playWithDelay(i < 3 ? formatText("RewardHilite{0}RChallenge", i + 1) : "RewardHilite3RChallenge", 0.2f);
         co_yield RuxoWaitForSeconds(REWARD_ICON_APPEAR_INTERVAL);
     }
+    buttonAnimator->sceneObject()->setActive(true);
     buttonAnimator->play("collect_button_intro");
     Audio::play("HiliteCollectRChallenge");
     destroy(sampleIcon->sceneObject());
@@ -241,6 +244,7 @@ Routine RobustChallengesComplete::setRewardIcons()
 void RobustChallengesComplete::offerCollect()
 {
     isCollectOffered = true;
+    buttonAnimator->sceneObject()->setActive(true);
     // The idle time of an autospin's dialog counts from here, so that the prizes are seen before it collects them.
     resetIdle();
 }
