@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "core/collections/Dict.h"
 #include "core/game/DialogRequests.h"
 #include "dialogs/Dialog.h"
@@ -81,6 +82,24 @@ TEST_F(AutospinRunPlayTest, StoppingTheRunLetsWhatWaitedOpenAfterTheStoppedSpin)
     tap("Go/Stop");
     waitFor("the notice", [] { return Dialog::currentTypeKey() == "generic"; });
     EXPECT_FALSE(SlotBaseGame::instance()->hasAutoSpinsRemaining());
+    EXPECT_LT(actionsOfType("slots_spin15").count(), 10);
+    closeDialogs();
+}
+
+// The out-of-credits offer ends the run, and opens as the spin that left the player short ends.
+TEST_F(AutospinRunPlayTest, RunningOutOfCreditsEndsTheRunWithTheOffer)
+{
+    enterTheMachine();
+    server.setCredits(2500);
+    restart();
+    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
+    closeDialogs();
+    if (!SlotBaseGame::instance())
+        openMachine("orchard01");
+    waitFor("the machine", [] { return isMachineIdle() && !ToDoList::hasTask(); });
+    startTenAutospins();
+    waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_braq"; }, 300);
+    EXPECT_FALSE(SlotBaseGame::instance()->hasAutoSpinsRemaining()) << "The run goes on under the offer.";
     EXPECT_LT(actionsOfType("slots_spin15").count(), 10);
     closeDialogs();
 }
