@@ -142,7 +142,7 @@ TEST_P(PaytableFeatureTest, TheLobbysFeatureOfAMachineHasAPageAfterItsBonusGames
 INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureTest,
     testing::Values(FeaturePage{"million01", 2, "Jackpots", "a bet of 3,000 or more",
                         "Tycoon Medium: from 500,000\nTycoon Large: from 5,000,000\nTycoon Grand: from 25,000,000"},
-        FeaturePage{"gen08", 3, "Sweet Surprise", "Bet 3,000 or more", ""},
+        FeaturePage{"gen08", 3, "Sweet Surprize", "Bet 3,000 or more", ""},
         FeaturePage{"bullion01", 2, "Jackpots", "a bet of 3,000 or more", "Vault Jackpot: from 20,000,000"}),
     [](const testing::TestParamInfo<FeaturePage>& info) { return std::string(info.param.machine); });
 
