@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace standin {
 
@@ -133,13 +134,34 @@ public:
         List<std::string> names;
         for (const Symbol* major : majors)
             names.push_back(major->name);
-        return formatText("Starts {0} respins: it turns into {1}, which sticks, and every one of that symbol that "
-                          "lands in the respins sticks too.",
-            std::max(1, recipe["respins"].asInt(usualRespins)), symbolsNamed(names, "or"));
+        const int respins = std::max(1, recipe["respins"].asInt(usualRespins));
+        if (!recipe["count_pays"].isObject())
+            return formatText("Starts {0} respins: it turns into {1}, which sticks, and every one of that symbol that "
+                              "lands in the respins sticks too.",
+                respins, symbolsNamed(names, "or"));
+        // Where the number stuck is paid and not the picture, the player is told what the fewest and the most pay.
+        std::map<int, double> pays;
+        for (const auto& [count, bets] : recipe["count_pays"].members())
+            pays[std::stoi(count)] = bets.asDouble();
+        return formatText("Starts {0} respins: it turns into {1}, and every one of it that lands sticks. At the end, "
+                          "{2} stuck pay {3} times the bet, up to {4} for {5}.",
+            respins, symbolsNamed(names, "or"), pays.begin()->first, betsText(pays.begin()->second),
+            betsText(pays.rbegin()->second), pays.rbegin()->first);
     }
 
 private:
     std::string countPaysKey() const { return name + "_counts"; }
+
+    /// A number of bets as a player reads it: 0.5, 3, 12.
+    static std::string betsText(double bets)
+    {
+        std::string text = formatText("{0:F2}", bets);
+        while (text.ends_with('0'))
+            text.pop_back();
+        if (text.ends_with('.'))
+            text.pop_back();
+        return text;
+    }
 
     /// What the count pays, for the base wager; 0 when the table does not price it.
     int64_t countCredits(int count) const
