@@ -773,6 +773,12 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
             art[icon.asString()] = raised + drawnOr(icon.asString());
     }
     filled["symbol_art"] = art;
+    // A prop that stands among the low symbols' paintings without being one of them, as a dish among the ingredients
+    // of a bonus, is painted in their look from this prefix and its own picture, so that it has their outline too.
+    // A theme without low symbols has no such look.
+    if (keepsOwnColours(filled) || !tones.empty())
+        filled["low_art"] = std::string(PREFIX)
+            + (keepsOwnColours(filled) ? style + std::string(OWN) : style + hexOf(tones[0])) + ink + "/";
     // A prop that shows one of the drawn symbols' emoji keeps it unpainted, but as the machine draws it.
     filled["drawn_art"] = drawnAs;
     return filled;

@@ -21,7 +21,8 @@ public:
     /// The theme with its `symbol_style` filled in (the one that it names, or else one that its title asks for and
     /// no earlier machine of its colours wears) and with `symbol_art`: each of its pictures by the texture it is
     /// drawn as, keyed by the symbol's emoji, which names it in the record's scenes; and with `drawn_art`: the
-    /// machine's own drawing of each symbol that it draws, unpainted, by the same emoji, for the props that show it.
+    /// machine's own drawing of each symbol that it draws, unpainted, by the same emoji, for the props that show it;
+    /// and with `low_art`, the start of a texture's name that paints any picture after it as the low symbols look.
     static DataNode themed(const DataNode& theme, const std::string& key);
     /// The drawing that the theme gives each symbol, keyed by the symbol's emoji (`symbol_drawings`, by its name); an
     /// emoji whose symbols have none is left out.

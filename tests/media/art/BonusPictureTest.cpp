@@ -101,27 +101,34 @@ TEST_F(BonusPictureTest, ASymbolThatTheThemeLacksShowsADrawingOfTheHouse)
 }
 
 // A bonus that the server deals as a wheel but the machine plays as a pick shows a board of picks on its page, as its
-// player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel.
+// player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel. A
+// board covers its picks with the kit's gift boxes, or with its own covers where its recipe names them.
 TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 {
     // Each of these is picked from a board, a row of doors or cards, or a table of prizes, and the comic strips'
-    // jackpots are knocked off a board; the last three spin.
-    for (const auto& [name, isBoard] :
-        {std::pair{"oz03/Images/oz03_challenge", true}, std::pair{"bev02/Images/bev02_rerode_feast_wheel", true},
-            std::pair{"com01/Images/com_common", true}, std::pair{"com01/Images/com01_common_progressive_t1", true},
-            std::pair{"com02/Images/com02_common_progressive_t1", true}, std::pair{"com02/Images/com_common", true},
-            std::pair{"com03/Images/com03_picking", true}, std::pair{"gen01/Images/gen01_challenge", true},
-            std::pair{"gen02/Images/gen02_challenge", true}, std::pair{"grumpy01/Images/grumpy01_pickem", true},
-            std::pair{"mm01/Images/mm01_dancer_wheel", true}, std::pair{"moon01/Images/moon01_pickem_wheel", true},
-            std::pair{"nitwicks01/Images/nitwicks01_pickem_wheel", true},
-            std::pair{"qorvex02/Images/qorvex02_pickem_wheel", true},
-            std::pair{"rhw01/Images/rhw01_pickem_wheel", true}, std::pair{"ruru03/Images/ruru03_portal", true},
-            std::pair{"ruru01/Images/ruru01_challenge", true}, std::pair{"oz01/Images/oz01_challenge", false},
-            std::pair{"ruru01/Images/ruru_common_wheel", false}, std::pair{"t201/Images/t2_common_wheel", false}}) {
+    // jackpots are knocked off a board; the last three spin, and show no cover.
+    const char* const spins = nullptr;
+    for (const auto& [name, cover] : {std::pair{"oz03/Images/oz03_challenge", HIDDEN_PICK},
+             std::pair{"bev02/Images/bev02_rerode_feast_wheel", "art/bev02/bonus/bear_head"},
+             std::pair{"com01/Images/com_common", HIDDEN_PICK},
+             std::pair{"com01/Images/com01_common_progressive_t1", HIDDEN_PICK},
+             std::pair{"com02/Images/com02_common_progressive_t1", HIDDEN_PICK},
+             std::pair{"com02/Images/com_common", HIDDEN_PICK}, std::pair{"com03/Images/com03_picking", HIDDEN_PICK},
+             std::pair{"gen01/Images/gen01_challenge", "art/gen01/symbols/cauldron"},
+             std::pair{"gen02/Images/gen02_challenge", HIDDEN_PICK},
+             std::pair{"grumpy01/Images/grumpy01_pickem", HIDDEN_PICK},
+             std::pair{"mm01/Images/mm01_dancer_wheel", HIDDEN_PICK},
+             std::pair{"moon01/Images/moon01_pickem_wheel", HIDDEN_PICK},
+             std::pair{"nitwicks01/Images/nitwicks01_pickem_wheel", HIDDEN_PICK},
+             std::pair{"qorvex02/Images/qorvex02_pickem_wheel", HIDDEN_PICK},
+             std::pair{"rhw01/Images/rhw01_pickem_wheel", HIDDEN_PICK},
+             std::pair{"ruru03/Images/ruru03_portal", HIDDEN_PICK},
+             std::pair{"ruru01/Images/ruru01_challenge", HIDDEN_PICK}, std::pair{"oz01/Images/oz01_challenge", spins},
+             std::pair{"ruru01/Images/ruru_common_wheel", spins}, std::pair{"t201/Images/t2_common_wheel", spins}}) {
         const Shared<Texture> page = Texture::tryFind(std::string("Games/any/") + name + "_paytable");
         ASSERT_TRUE(page) << name;
-        const float hiddenShown = shownShareOf(page->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
-        if (isBoard)
+        const float hiddenShown = shownShareOf(page->image(), cover ? cover : HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
+        if (cover)
             EXPECT_GT(hiddenShown, 0.9f) << name;
         else
             EXPECT_LT(hiddenShown, 0.5f) << name;
