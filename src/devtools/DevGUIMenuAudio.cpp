@@ -43,9 +43,25 @@ bool isTracked(const Ref<PlayingAudio>& audio)
     return DevGUIMenuAudio::trackedAudioInfo && audio && audio->audioInfo() == DevGUIMenuAudio::trackedAudioInfo;
 }
 
+/// The log and the switches outlast a game reset, for the developer who reads them, but not the engine: the next one
+/// in the process starts as a new start of the game would.
+void forgetTheAudioLog()
+{
+    DevGUIMenuAudio::audioToTrack = "trigger_symbol";
+    DevGUIMenuAudio::trackAudio = DevGUIMenuAudio::logAllAudio = DevGUIMenuAudio::trackDelayedAudio = false;
+    DevGUIMenuAudio::audioTrackingLog.clear();
+    DevGUIMenuAudio::audioTrackingDisplayLog.clear();
+    DevGUIMenuAudio::breakOnAudioTrackLogging = DevGUIMenuAudio::breakOnAudioAbort = false;
+    DevGUIMenuAudio::breakOnAudioStop = DevGUIMenuAudio::breakOnAudioFail = false;
+    DevGUIMenuAudio::trackedAudioInfo = nullptr;
+    DevGUIMenuAudio::trackedPlayingAudio = {};
+    DevGUIMenuAudio::startTime = 0;
+}
+
 } // namespace
 
 REGISTER_DEVGUI_MENU(DevGUIMenuAudio);
+REGISTER_SHUTDOWN(forgetTheAudioLog);
 
 void DevGUIMenuAudio::logAudioTrackingData(const std::string& data)
 {
