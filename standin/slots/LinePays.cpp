@@ -9,8 +9,6 @@ namespace standin {
 
 namespace {
 
-constexpr double bestToWorstSymbol = 8;
-constexpr double growthPerReel = 3;
 constexpr double largestScale = 1e7;
 constexpr int searchSteps = 32;
 /// A table that the scale leaves this near what is asked stands as it is.
@@ -42,8 +40,10 @@ void Expectation::addWins(const List<Win>& wins, double times)
     }
 }
 
-LinePays::LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits)
+LinePays::LinePays(
+    int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits, PayShape shape)
     : table(symbolCount, List<int64_t>(longestRun + 1))
+    , shape(shape)
 {
     // Rounding makes the return a staircase of the scale, so it is searched for and not worked out.
     double low = 0;
@@ -93,9 +93,9 @@ void LinePays::fill(int shortestRun, double scale)
 {
     for (int rank = 0; rank < table.count(); ++rank) {
         const double standing = 1 - rank / std::max(table.count() - 1.0, 1.0);
-        const double worth = 1 + (bestToWorstSymbol - 1) * standing * standing;
+        const double worth = 1 + (shape.spread - 1) * standing * standing;
         for (int run = shortestRun; run < table[rank].count(); ++run)
-            table[rank][run] = roundFigure(scale * worth * std::pow(growthPerReel, run - shortestRun));
+            table[rank][run] = roundFigure(scale * worth * std::pow(shape.growth, run - shortestRun));
     }
 }
 

@@ -22,12 +22,22 @@ struct Expectation {
     void addWins(const List<Win>& wins, double times);
 };
 
+/// How a machine's pays fall from its best symbol to its worst and rise with each reel that a run adds: machines of the
+/// same reels would otherwise show the same figures.
+struct PayShape {
+    /// How many times the best symbol's run pays the worst's.
+    double spread = 8;
+    /// How many times a run pays the run one reel shorter.
+    double growth = 3;
+};
+
 /// What runs of each symbol pay, on lines and ways alike, for a bet multiplier of 1.
 class LinePays {
 public:
     LinePays() = default;
-    /// Scales a table of the usual shape until the expected hits come to that many credits a spin.
-    LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits);
+    /// Scales a table of that shape until the expected hits come to that many credits a spin.
+    LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits,
+        PayShape shape = {});
 
     static int winId(int rank, int run) { return (rank + 1) * 100 + run; }
     /// The rank and run that a win's id names.
@@ -45,6 +55,7 @@ private:
     void raiseTowards(const Expectation& expectation, double credits);
 
     List<List<int64_t>> table;
+    PayShape shape;
 };
 
 } // namespace standin

@@ -98,8 +98,19 @@ LinePays Machine::tableFor(const Expectation& expectation, double bets) const
     for (const auto& mode : modes)
         longestRun = std::max(longestRun, mode->lineSet.shape.reelCount());
     const int shortestRun = std::clamp(record["grid"]["shortest_run"].asInt(usualShortestRun), 1, longestRun);
-    return LinePays(
-        symbols.paying.count(), shortestRun, longestRun, expectation, bets * static_cast<double>(smallestWager));
+    return LinePays(symbols.paying.count(), shortestRun, longestRun, expectation,
+        bets * static_cast<double>(smallestWager), payShape());
+}
+
+PayShape Machine::payShape() const
+{
+    const PayShape usual;
+    const PayShape shape{.spread = record["pays"]["spread"].asDouble(usual.spread),
+        .growth = record["pays"]["growth"].asDouble(usual.growth)};
+    // Past these a table reads wrong: symbols that pay alike, or a run of five worth a thousand of three.
+    if (shape.spread < 2 || shape.spread > 30 || shape.growth < 1.5 || shape.growth > 6)
+        throw Fault(key() + "'s pays want a spread from 2 to 30 and a growth from 1.5 to 6");
+    return shape;
 }
 
 LinePays Machine::tableOfTheReelsAlone() const

@@ -92,6 +92,8 @@ private:
     void settlePays();
     void layStripsForWhatFeaturesBringIn();
     LinePays tableFor(const Expectation& expectation, double bets) const;
+    /// The record's `pays`: how the table falls from symbol to symbol and rises from reel to reel.
+    PayShape payShape() const;
     LinePays tableOfTheReelsAlone() const;
     void finishGameData();
     void publishCheckpoints();

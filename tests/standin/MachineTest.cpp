@@ -387,6 +387,34 @@ TEST_F(MachineTest, AFeatureGatedByTheBetIsPricedAtTheBetsThatItOpensAt)
         EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000, bet).returned, priced, 0.012) << bet;
 }
 
+// A record's pays shape its table, so that machines of the same reels show figures of their own, as Kitchen Cauldron
+// and Gemfall Quarry showed the same to the last credit; the scale still brings the table to the machine's return.
+TEST_F(MachineTest, ARecordsPaysSetHowItsTableFallsFromSymbolToSymbolAndRisesFromReelToReel)
+{
+    const auto pays = [](const Machine& machine) {
+        std::map<std::pair<std::string, int>, double> credits;
+        for (const DataNode& table : machine.gameData["pay_tables"].items()) {
+            if (table["key_name"].asString() != machine.gameData["base_pay_table"].asString())
+                continue;
+            for (const DataNode& win : table["line_wins"].items())
+                credits[{win["symbol"].asString(), win["symbol_match_count"].asInt()}] = win["credits"].asDouble();
+        }
+        return credits;
+    };
+    for (const auto& [spread, growth] : {std::pair{8.0, 3.0}, {20.0, 2.0}}) {
+        SCOPED_TRACE(formatText("spread {0}, growth {1}", spread, growth));
+        auto table =
+            pays(variant(formatText(R"({{"pays": {{"spread": {0}, "growth": {1}}}}})", spread, growth).c_str()));
+        // Within the rounding of the figures.
+        const double grows = table[std::pair{std::string("M1"), 4}] / table[std::pair{std::string("M1"), 3}];
+        const double spreads = table[std::pair{std::string("M1"), 3}] / table[std::pair{std::string("F9"), 3}];
+        EXPECT_NEAR(grows, growth, 0.2 * growth);
+        EXPECT_NEAR(spreads, spread, 0.25 * spread);
+    }
+    EXPECT_NE(pays(world.machine("gen01")), pays(world.machine("quarry01")));
+    EXPECT_THROW(variant(R"({"pays": {"growth": 9}})"), Fault);
+}
+
 // A gated feature that pays so much that the bets below it would return less than 92 % is refused, naming the bet, as
 // Titan Grove's canopy of one or two wild reels in every 18 spins left its smallest bet at 54.6 %.
 TEST_F(MachineTest, AFeatureGatedByTheBetThatLeavesTheBetsBelowItTooLowIsRefused)
