@@ -183,7 +183,6 @@ TEST_F(ForgedRequestsTest, APickOrCollectOfABonusOrPrizeNotInPlayIsRefused)
         {"claim_feed", R"({"access_key": "forged"})", "cannot be claimed"},
         {"reward_claim", R"({"event": "grant_99"})", "There is no grant grant_99 to claim."},
         {"claim_race_tournament_award", R"({"event": "tournament-orchard01-1"})", "There is no tournament award"},
-        {"leaderboard_claim_win", R"({"event": "race-win-1"})", "There is no race win race-win-1 to claim."},
         {"reactivate_friend_accepted", R"({"event": "reactivate_1"})", "Nothing is owed for reactivate_1."},
         {"accept_reward_for_vip_phone_num", R"({"event": "vip_phone_1"})", "There is no such reward."},
         {"network_connect_accept_incentive", R"({"event": "incentive_1"})", "There is no such incentive."},
@@ -192,6 +191,12 @@ TEST_F(ForgedRequestsTest, APickOrCollectOfABonusOrPrizeNotInPlayIsRefused)
     };
     for (const Case& collect : cases)
         expectRefused(collect.type, DataNode::parse(collect.properties), collect.complaint);
+    // A race win's claim with no win waiting is answered, not refused, so that the spins batched with it still play:
+    // it pays nothing.
+    const int64_t credits = account()["credits"].asLong();
+    const DataNode reply = client.act("leaderboard_claim_win", DataNode::parse(R"({"event": "race-win-1"})"));
+    EXPECT_FALSE(reply.has("error")) << reply["error"]["message"].asString();
+    EXPECT_EQ(account()["credits"].asLong(), credits);
 }
 
 TEST_F(ForgedRequestsTest, APrizeAlreadyPaidIsRefusedWhenCollectedAgain)
