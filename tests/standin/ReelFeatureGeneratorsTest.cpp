@@ -779,6 +779,40 @@ TEST_F(ReelFeatureGeneratorsTest, AReshuffleDealsOnlyWhatLandedAndPaysTheMarkedS
     EXPECT_GT(marked, 0);
 }
 
+// Double Diner's double sign doubles each line win that it stands in, and two of it on one line quadruple it, as the
+// client adds the lines up: a sign, an egg and a sign pay the three eggs four times over.
+TEST_F(ReelFeatureGeneratorsTest, ADoubleSignMultipliesEachLineItStandsInAsTheClientAddsItUp)
+{
+    std::map<int, int> linesBySigns;
+    for (int run = 0; run < 3000; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = world.machine("rnx01").play(round);
+        if (std::ranges::any_of(spin.wins, [](const Win& win) { return win.kind != Win::Kind::Line; }))
+            continue;
+        const List<Win> plain = spin.mode.winsOf(spin.grid);
+        ASSERT_EQ(plain.count(), spin.wins.count());
+        int64_t paid = 0;
+        for (int i = 0; i < spin.wins.count(); ++i) {
+            const Win& win = spin.wins[i];
+            const int signs = static_cast<int>(std::ranges::count_if(
+                win.cells, [&](const Cell& cell) { return spin.grid.at(cell).baseName == "W2"; }));
+            ++linesBySigns[signs];
+            EXPECT_EQ(win.multiplier, plain[i].multiplier * (int64_t{1} << signs)) << signs << " signs";
+            paid += win.credits * win.multiplier;
+        }
+        // The client pays each line its credits times its multiplier.
+        const DataNode outcome = spin.toOutcome();
+        int64_t sent = 0;
+        for (const DataNode& win : outcome["outcomes"].items())
+            sent += win["credits"].asLong() * win["multiplier"].asLong();
+        EXPECT_EQ(sent, paid);
+        EXPECT_EQ(spin.credits(), paid);
+    }
+    EXPECT_GT(linesBySigns[0], 0);
+    EXPECT_GT(linesBySigns[1], 0) << "a sign stands in on some line";
+    EXPECT_GT(linesBySigns[2], 0) << "and two on one line";
+}
+
 TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTheClientAddsItUp)
 {
     // morwissa01: every spin names a multiplier wild or the trigger wild, which multiplies nothing; a forced one lands
