@@ -1,11 +1,16 @@
 #include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
 #include "core/game/DialogRequests.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Strings.h"
+#include "services/identity/SocialMember.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/features/Levels.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -105,8 +110,9 @@ TEST_F(AutospinRunPlayTest, RunningOutOfCreditsEndsTheRunWithTheOffer)
 }
 
 // The level that a spin of the run reaches is the player's, but its dialog waits for the run to end as well: only
-// the spin's own prizes, which the spin waits for, show while it runs.
-TEST_F(AutospinRunPlayTest, ALevelReachedInTheRunOpensAfterIt)
+// the spin's own prizes, which the spin waits for, show while it runs. The levels that later spins reach join it, so
+// one dialog tells and pays them all, where each brought its own dialog, one after the other.
+TEST_F(AutospinRunPlayTest, TheLevelsReachedInTheRunOpenOneDialogAfterIt)
 {
     server.overrideTables(
         DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})"));
@@ -121,7 +127,15 @@ TEST_F(AutospinRunPlayTest, ALevelReachedInTheRunOpensAfterIt)
         300);
     EXPECT_EQ(spins, 10);
     EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
-    closeDialogs();
+    int reached = 0;
+    server.withPlayer([&](standin::Player& player) { reached = standin::Levels::levelOf(player); });
+    ASSERT_GT(reached, 2) << "The run reaches more than one level.";
+    waitFor("the dialog to settle", [] { return !Dialog::isAnimating(); });
+    const List<std::string> opened = playDialogsUntilQuiet(5);
+    EXPECT_EQ(std::ranges::count(opened, std::string("level_up")), 1) << join(opened, ", ");
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, reached);
+    settle();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
 } // namespace

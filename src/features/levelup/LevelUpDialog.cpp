@@ -65,12 +65,15 @@ void LevelUpDialog::resetStaticClassData()
     eventNewLevel = 0;
     passiveLevelUps = 0;
     bookedLevel = 0;
+    waitingLevel = 0;
     devLevelUpTarget = 0;
 }
 
 void LevelUpDialog::showDialog(int level)
 {
     const Shared<Dict> args = Dict::create(D::NEW_LEVEL, level);
+    if (level > 0)
+        waitingLevel = std::max(waitingLevel, level);
     if (LevelUpBonus::isBonusActive())
         Dialog::instance()->showDialogAfterDownloadingTextures("level_up", LEVEL_UP_BONUS_BACKGROUND_PATH, args);
     else
@@ -122,7 +125,7 @@ void LevelUpDialog::init()
     const int playerLevel = SlotsPlayer::instance()->socialMember->experienceLevel;
     const int announced = dialogArgs->getWithDefault(D::NEW_LEVEL, 0);
     _isPassiveMode = announced == 0;
-    newLevel = std::max(announced, playerLevel);
+    newLevel = std::max({announced, playerLevel, _isPassiveMode ? 0 : std::exchange(waitingLevel, 0)});
     oldLevel = playerLevel - (_isPassiveMode ? passiveLevelUps : 0);
     const Bonuses bonuses = getLevelUpBonuses(oldLevel, newLevel);
     bonusCreditsForLevel = bonuses.credits;

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "dialogs/DialogBase.h"
 
+#include <algorithm>
+
 namespace platform {
 class RichText;
 } // namespace platform
@@ -30,6 +32,11 @@ public:
 
     /// With 0, it only lists what passive level-ups have already awarded.
     static void showDialog(int level);
+    /// Whether a level-up dialog waits in the queue to open, as it does through a run of autospins.
+    static bool isWaitingToOpen() { return waitingLevel > 0; }
+    /// A level reached while the dialog waits joins it: the dialog, once it opens, tells and pays every level up to
+    /// the highest, where each would have brought a dialog of its own, one after the other.
+    static void raiseWaitingLevel(int level) { waitingLevel = std::max(waitingLevel, level); }
 
     /// What the levels after the first, up to the second, award.
     static Bonuses getLevelUpBonuses(int fromLevel, int toLevel);
@@ -70,6 +77,8 @@ private:
 
     /// The highest level whose credits the server has paid and the client has yet to collect, or 0.
     static inline int bookedLevel = 0;
+    /// The level of the dialog that waits in the queue, or 0 when none does.
+    static inline int waitingLevel = 0;
     /// The level that the server announced for the developer panel's jump, until a level-up takes it in; 0 while
     /// the jump's announcement has yet to come.
     static inline int devLevelUpTarget = 0;

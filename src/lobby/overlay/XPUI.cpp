@@ -232,6 +232,8 @@ void XPUI::handleLevelUp()
     StatsManager::Instance()->LogMileStone("level_up", newLevel);
     if (ExperimentWrapper::LevelUpPassive::isInExperiment())
         return levelUpPassive(newLevel);
+    if (LevelUpDialog::isWaitingToOpen())
+        return LevelUpDialog::raiseWaitingLevel(newLevel);
     StatsManager::Instance()->LogCount("dialog", "level_up", "", "view");
     LevelUpDialog::showDialog(newLevel);
 }
