@@ -3,6 +3,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
 #include "standin/features/Vip.h"
+#include "standin/protocol/Amounts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,7 +72,8 @@ void addLevels(Player& player, const DataNode& action)
 {
     const DataNode& rules = rulesOf(player);
     const int level = levelOf(player);
-    const int gain = std::min(std::max(action["levels"].asInt(), 0), rules["max_level"].asInt() - level);
+    const int gain = static_cast<int>(
+        std::clamp<int64_t>(Amounts::whole(action, "levels"), 0, std::max(rules["max_level"].asInt() - level, 0)));
     addExperience(player, std::max<int64_t>(requiredExperience(rules, level + gain) - experienceOf(player), 0));
 }
 
@@ -132,7 +134,7 @@ STANDIN_FEATURE(Levels)
     registry.loginData.push_back(addToLogin);
     registry.action("add_levels", addLevels);
     registry.action("add_experience",
-        [](Player& player, const DataNode& action) { addExperience(player, action["amount"].asLong()); });
+        [](Player& player, const DataNode& action) { addExperience(player, Amounts::whole(action, "amount")); });
 }
 
 } // namespace standin::Levels

@@ -2,6 +2,7 @@
 
 #include "platform/base/DateTime.h"
 #include "standin/core/Registry.h"
+#include "standin/protocol/Amounts.h"
 
 namespace standin {
 
@@ -51,8 +52,8 @@ STANDIN_FEATURE(Profile)
     registry.action("tos_accepted", [](Player& player, const DataNode&) { profileOf(player)["tos_accepted"] = 1; });
     registry.action(
         "disclaimer_read", [](Player& player, const DataNode&) { profileOf(player)["has_read_disclaimer"] = true; });
-    registry.action(
-        "add_credits", [](Player& player, const DataNode& action) { player.addCredits(action["amount"].asLong()); });
+    registry.action("add_credits",
+        [](Player& player, const DataNode& action) { player.addCredits(Amounts::whole(action, "amount")); });
 }
 
 } // namespace standin

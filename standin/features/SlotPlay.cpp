@@ -4,6 +4,7 @@
 #include "standin/features/Levels.h"
 #include "standin/features/MachineAccess.h"
 #include "standin/features/SpinReport.h"
+#include "standin/protocol/Amounts.h"
 #include "standin/slots/Machine.h"
 
 namespace standin {
@@ -19,7 +20,7 @@ DataNode& stateOf(Player& player, const Machine& machine)
 /// spin panel offers, its max bet and a select-bet dialog's choice included.
 int64_t checkedWager(const Player& player, const Machine& machine, const DataNode& action)
 {
-    const int64_t wager = action["flat_wager_amount"].asLong();
+    const int64_t wager = Amounts::whole(action, "flat_wager_amount");
     if (!MachineAccess::allowedWagers(player, machine.record).contains(wager) || wager % machine.baseWager() != 0)
         throw Refusal("Invalid wager: " + std::to_string(wager));
     return wager;

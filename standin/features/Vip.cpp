@@ -2,8 +2,10 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/LinkedVip.h"
+#include "standin/protocol/Amounts.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace standin::Vip {
 
@@ -73,8 +75,9 @@ STANDIN_FEATURE(Vip)
 {
     registry.loginData.push_back(addToLogin);
     registry.action("get_vip_status", sendStatus);
-    registry.action(
-        "add_vip_points", [](Player& player, const DataNode& action) { addPoints(player, action["amount"].asInt()); });
+    registry.action("add_vip_points", [](Player& player, const DataNode& action) {
+        addPoints(player, static_cast<int>(std::clamp<int64_t>(Amounts::whole(action, "amount"), INT_MIN, INT_MAX)));
+    });
 }
 
 } // namespace standin::Vip
