@@ -8,9 +8,12 @@
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RoutineRunner.h"
+#include "platform/storage/Settings.h"
 #include "server/ActionPriority.h"
 #include "server/Server.h"
 #include "services/identity/PlayerIdentity.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -20,6 +23,8 @@ struct Queue {
     List<Shared<ServerAction>> pendingActions;
     ActionPriority batchPriority = ActionPriority::NONE;
     int nextActionSortOrder = 1;
+    /// The sort orders up to this one are set aside in the settings for this run.
+    int sortOrdersReserved = 0;
     /// The last send, or the last rise of the batch's priority.
     float lastBatchTime = 0;
     /// The last send, or the last action of the batch's own priority.
@@ -87,6 +92,22 @@ void logQueue()
     logInfo(formatText("PN> {0}", dump));
 }
 
+/// The server knows a batch again by its text, across runs too, so sort orders go on rising from one run to the next:
+/// a batch of a later run never reads as one that it has applied already. They are set aside a block at a time, and a
+/// run that stops early leaves the rest of its block unused.
+int takeSortOrder()
+{
+    constexpr std::string_view key = "ServerAction.nextSortOrder";
+    constexpr int block = 1000;
+    if (queue.nextActionSortOrder >= queue.sortOrdersReserved) {
+        queue.nextActionSortOrder = std::max(queue.nextActionSortOrder, Settings::getInt(key, 1));
+        queue.sortOrdersReserved = queue.nextActionSortOrder + block;
+        Settings::setInt(key, queue.sortOrdersReserved);
+        Settings::save();
+    }
+    return queue.nextActionSortOrder++;
+}
+
 void forgetActionQueue()
 {
     queue = {};
@@ -98,7 +119,7 @@ REGISTER_RESET(ServerAction);
 REGISTER_SHUTDOWN(forgetActionQueue);
 
 ServerAction::ServerAction(ActionPriority priority, std::string type)
-    : sortOrder(queue.nextActionSortOrder++)
+    : sortOrder(takeSortOrder())
     , type(std::move(type))
 {
     if (priority > queue.batchPriority) {

@@ -1,4 +1,5 @@
-// The action endpoint. A batch is applied whole or not at all, and only once however often it arrives.
+// The action endpoint. A batch is applied whole or not at all, and only once however often and however late it
+// arrives.
 
 #include "platform/base/Hashes.h"
 #include "standin/core/Registry.h"
@@ -9,8 +10,13 @@ namespace standin {
 
 namespace {
 
-/// The batch that a closing client sends does not wait its turn, so a repeat need not be of the very last one.
-constexpr int batchesRemembered = 8;
+/// How many of an account's latest batches are known again when they come back, however late: across logins and
+/// restarts, since the record is the account's. The closing client's batch does not wait its turn, so a repeat need not
+/// be of the very last one.
+constexpr int batchesRemembered = 64;
+/// The replies that the remembered batches are given again take at most this much of the account, the latest first; an
+/// older batch that comes back still moves nothing, but its events are not sent twice.
+constexpr size_t repliesKept = 256 * 1024;
 
 Player authenticate(World& world, const DataNode& form)
 {
@@ -67,27 +73,46 @@ DataNode applyBatch(Player& player, const DataNode& actions)
     return replyWith(player, player.takeEvents());
 }
 
+/// The applied batch of that digest, or null.
+const DataNode* appliedBatch(const DataNode& applied, const std::string& digest)
+{
+    for (const DataNode& batch : applied.items()) {
+        if (batch["digest"].asString() == digest)
+            return &batch;
+    }
+    return nullptr;
+}
+
+void remember(DataNode& applied, const std::string& digest, const DataNode& reply)
+{
+    if (applied.size() >= batchesRemembered)
+        applied.items().removeAt(0);
+    applied.push(DataNode::object({{"digest", digest}, {"reply", reply.toText()}}));
+    size_t kept = 0;
+    for (int index = applied.size() - 1; index >= 0; --index) {
+        DataNode& batch = applied.items()[index];
+        kept += batch["reply"].asString().size();
+        if (kept > repliesKept)
+            batch.remove("reply");
+    }
+}
+
 DataNode answerBatch(World& world, const Request& request, const DataNode& form)
 {
     Player player = authenticate(world, form);
     const DataNode actions = readActions(form);
-    // Sort orders never repeat within a session, so equal batches are the same batch. Empty ones all look alike.
+    // Sort orders never repeat for a client, so equal batches are the same batch. Empty ones all look alike.
     if (actions.size() == 0)
         return applyBatch(player, actions);
 
-    const DataNode digest = sha256Hex(actions.toText());
-    DataNode& session = player.record["session"];
-    DataNode& applied = session["applied_batches"];
-    if (applied.items().contains(digest)) {
-        const bool isLatest = applied.items().back() == digest;
-        return replyWith(player, isLatest ? DataNode::parse(session["last_events"].asString()) : DataNode::array());
-    }
+    const std::string digest = sha256Hex(actions.toText());
+    DataNode& applied = player.record["applied_batches"];
+    if (const DataNode* batch = appliedBatch(applied, digest))
+        return batch->has("reply") ? DataNode::parse((*batch)["reply"].asString())
+                                   : replyWith(player, DataNode::array());
 
     const DataNode reply = applyBatch(player, actions);
-    if (applied.size() >= batchesRemembered)
-        applied.items().removeAt(0);
-    applied.push(digest);
-    session["last_events"] = reply["events"].toText();
+    remember(applied, digest, reply);
     return reply;
 }
 

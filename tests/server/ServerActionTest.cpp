@@ -1,5 +1,6 @@
 #include "server/ServerAction.h"
 #include "core/json/JSON.h"
+#include "platform/base/Reset.h"
 #include "platform/engine/Time.h"
 #include "server/actions/CustomPlayerDataAction.h"
 #include "server/actions/NetworkAction.h"
@@ -90,6 +91,17 @@ TEST_F(ServerActionTest, ActionsWaitForTheBatchInFlightAndAreWrittenInOrder)
         R"({"sort_order":4,"type":"set_game_level","level":"5"},)"
         R"({"sort_order":5,"type":"set_custom_player_field","field_name":"volume","value":2.500},)"
         R"({"sort_order":6,"type":"set_custom_player_field","field_name":"nothing"}]})");
+}
+
+TEST_F(ServerActionTest, SortOrdersGoOnRisingInTheNextRun)
+{
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":1,"type":"tos_accepted"}]})");
+    // The next run starts with an empty queue and the settings that this one kept.
+    for (const ResetHook& hook : shutdownHooks())
+        hook.reset();
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":1001,"type":"tos_accepted"}]})");
 }
 
 TEST_F(ServerActionTest, OnlyABatchOfMoreThan128UnitsIsCompressed)

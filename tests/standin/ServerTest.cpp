@@ -176,8 +176,9 @@ TEST_F(StandInTest, AppliesABatchOnceWhateverBefallsItsReplies)
     EXPECT_EQ(eventOf(reply, "slots_outcome")["reel_stops"].size(), 5);
     EXPECT_EQ(reply["ending_credits"].asLong(), before - 1000);
 
+    // Later too, it is the batch that was applied, and gets the reply that it had.
     client.act("enter_game");
-    EXPECT_EQ(client.postForm("/game.php", form).json()["events"].size(), 0);
+    EXPECT_EQ(client.postForm("/game.php", form).json().toText(), reply.toText());
     EXPECT_EQ(spinCount(client.logIn()), 1);
 }
 
