@@ -3,6 +3,7 @@
 #include "platform/base/SecureRandom.h"
 #include "platform/base/Strings.h"
 #include "platform/base/SystemClock.h"
+#include "standin/backend/AppStore.h"
 #include "standin/core/Registry.h"
 #include "standin/core/Router.h"
 #include "standin/http/Disturber.h"
@@ -59,7 +60,10 @@ StandIn::StandIn(Options options)
     Registry::instance();
     parts = std::make_unique<Parts>(options);
     parts->world.keepJournal(options.journalLength);
-    parts->world.transact([&] { parts->world.keepClockAhead(options.clockAhead); });
+    parts->world.transact([&] {
+        parts->world.keepClockAhead(options.clockAhead);
+        AppStore::keepSigningKey(parts->world);
+    });
 }
 
 std::optional<int64_t> StandIn::secondsIn(const std::string& text)
@@ -186,6 +190,20 @@ void StandIn::setCredits(int64_t credits, const std::string& playerId)
 void StandIn::raise(const std::string& type, DataNode event, const std::string& playerId)
 {
     withPlayer([&](Player& player) { player.raise(type, event); }, playerId);
+}
+
+std::string StandIn::storeSignature(const std::string& record) const
+{
+    const std::lock_guard lock(parts->mutex);
+    std::string signature;
+    parts->world.transact([&] { signature = AppStore::signatureOf(parts->world, record); });
+    return signature;
+}
+
+void StandIn::trustStore(bool trusted)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.transact([&] { AppStore::trust(parts->world, trusted); });
 }
 
 void StandIn::withPlayer(const std::function<void(Player&)>& work, const std::string& playerId) const

@@ -71,6 +71,11 @@ public:
     void force(const std::string& machine, const std::string& name);
     void forceStops(const std::string& machine, const platform::List<int>& stops);
 
+    /// The signature, in Base64, that the device's store is handed for a purchase record.
+    std::string storeSignature(const std::string& record) const;
+    /// Without trust the payments back ends take no receipt as signed by the store.
+    void trustStore(bool trusted);
+
     void disturb(Disturbance disturbance);
     /// Ends all disturbances, and lets slowed requests go on.
     void calm();

@@ -3,6 +3,7 @@
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Hashes.h"
+#include "standin/backend/AppStore.h"
 #include "standin/backend/Economy.h"
 #include "standin/features/Purchases.h"
 
@@ -29,12 +30,11 @@ DataNode screen(Player& player, const DataNode& body)
 }
 
 /// The store's purchase record, when its signature holds: the store signs it as the payments back end checks it.
-DataNode checkedReceipt(const World& world, const DataNode& body)
+DataNode checkedReceipt(World& world, const DataNode& body)
 {
     const std::string receipt = body.get("receipt_data").asString();
     const std::optional<std::string> signature = fromBase64(body.get("receipt_signature").asString());
-    const std::string key = world.content.setting("payments").get("store_key").asString();
-    if (receipt.empty() || !signature || !secretsEqual(*signature, hmacBytes(HashKind::Sha256, key, receipt)))
+    if (receipt.empty() || !signature || !AppStore::hasSigned(world, receipt, *signature))
         throw Rejection("The store did not sign this receipt.", Rejection::finalCategory);
     try {
         return DataNode::parse(receipt);

@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Hashes.h"
+#include "standin/backend/AppStore.h"
 #include "standin/core/Content.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Purchases.h"
@@ -80,15 +81,14 @@ Response screen(World& world, const Request& request)
     return {.body = verdict.toText(), .contentType = "application/json"};
 }
 
-/// Grants a purchase whose receipt the store signed, once for all players: a receipt that was granted before gives
-/// nothing more, and to anyone but its buyer it is no valid receipt at all.
+/// Grants a purchase whose receipt the store signed, as its public key tells, once for all players: a receipt that was
+/// granted before gives nothing more, and to anyone but its buyer it is no valid receipt at all.
 DataNode validate(Player& player, const DataNode& body)
 {
     World& world = player.world;
     const std::string receipt = body.get("receipt_data").asString();
     const std::optional<std::string> signed_ = fromBase64(body.get("receipt_signature").asString());
-    const std::string key = settings(world).get("store_key").asString();
-    if (!signed_ || !secretsEqual(*signed_, signature(HashKind::Sha256, key, receipt)))
+    if (!signed_ || !AppStore::hasSigned(world, receipt, *signed_))
         return DataNode::object({{"status", false}, {"reason", "invalid_signature"}});
 
     DataNode record;

@@ -3,6 +3,7 @@
 #include "platform/device/StoreBilling.h"
 #include "tests/economy/PurchaseTest.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/StoreServerDouble.h"
 
 namespace economy {
 namespace {
@@ -14,6 +15,7 @@ public:
     static constexpr const char* sku = "example.luckyreels.coins_5";
 
     RemoteServiceReset reset;
+    casino::StoreServerDouble storeServer;
     std::shared_ptr<FakeRemoteService> service = FakeRemoteService::install();
     std::shared_ptr<RecordingPurchaseListener> game = std::make_shared<RecordingPurchaseListener>();
     LocalStorage& storage = LocalStorageFactory::GetInstance();

@@ -1,5 +1,6 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Hashes.h"
+#include "platform/base/Signatures.h"
 #include "standin/core/Content.h"
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
@@ -48,15 +49,15 @@ public:
     }
 
     /// A create as the client sends it for a purchase that the device's store signed.
-    static DataNode create(const std::string& orderId, const std::string& sku, bool forged = false)
+    DataNode create(const std::string& orderId, const std::string& sku, bool forged = false) const
     {
-        static const std::string storeKey = content("server/payments.json", "settings/payments/store_key");
         const std::string record =
             DataNode::object({{"orderId", orderId}, {"productId", sku}, {"purchaseToken", "t"}}).toText();
-        const std::string signature = hmacBytes(HashKind::Sha256, forged ? "not-the-key" : storeKey, record);
+        const std::string signature = forged ? toBase64(Signatures::sign(Signatures::newKeyPair().privateKey, record))
+                                             : server.storeSignature(record);
         return DataNode::object({{"processor_sku", sku}, {"transaction_identifier", orderId}, {"quantity", 1},
             {"localized_unit_price_currency_code", "USD"}, {"localized_unit_price_amount", 5.0},
-            {"receipt_data", record}, {"receipt_signature", toBase64(signature)}});
+            {"receipt_data", record}, {"receipt_signature", signature}});
     }
 
     static DataNode events(WireClient& who)

@@ -1,6 +1,9 @@
 // Requests about money that the real game never sends: counts of credits that are not whole, receipts that the store
 // never signed, and offers that the server never made. None moves more than the server itself would.
 
+#include "platform/base/Encoding.h"
+#include "platform/base/Hashes.h"
+#include "platform/base/Signatures.h"
 #include "standin/core/Player.h"
 #include "tests/standin/WireClient.h"
 
@@ -22,6 +25,25 @@ protected:
         DataNode record;
         server.withPlayer([&](Player& player) { record = player.record; });
         return record;
+    }
+
+    /// Buys the product through the store's server and has the payments back end validate it; gives the credits that
+    /// the purchase's announcement brings.
+    int64_t buy(const std::string& product)
+    {
+        const DataNode bought =
+            client.callService("store/purchases", DataNode::object({{"product_id", product}}))["data"];
+        const DataNode receipt = receiptOf(bought["purchase_data"].asString(), bought["signature"].asString(), product);
+        EXPECT_TRUE(client.callService("iap/v3/transactions", receipt)["data"]["status"].asBool());
+        return eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong();
+    }
+
+    /// A receipt as the device's store plug-in hands it over, for the back end to validate.
+    static DataNode receiptOf(const std::string& record, const std::string& signature, const std::string& productId)
+    {
+        return DataNode::object({{"product_id", productId},
+            {"transaction_identifier", DataNode::parse(record)["orderId"]}, {"receipt_data", record},
+            {"receipt_signature", signature}, {"device", DataNode::object({{"os", "Android"}})}});
     }
 
     /// Sends the action and expects the protocol's error block, with nothing of the account changed.
@@ -66,6 +88,45 @@ TEST_F(ForgedPaymentsTest, EveryOtherCountOfCreditsOrPointsThatIsNotWholeIsRefus
     };
     for (const auto& count : counts)
         expectRefused(count.type, DataNode::parse(std::string(R"({")") + count.field + R"(": 1000.5})"));
+}
+
+TEST_F(ForgedPaymentsTest, AReceiptThatTheStoreDidNotSignGrantsNothing)
+{
+    const std::string product = "example.luckyreels.coins_5";
+    const std::string record =
+        DataNode::object({{"orderId", "GPA.forged"}, {"productId", product}, {"purchaseTime", startTime * 1000},
+                             {"purchaseState", 0}, {"purchaseToken", "t"}})
+            .toText();
+    // Signed as the store once signed, with a key that every client carried, and with a key pair of the forger's own.
+    const std::string forgeries[] = {
+        toBase64(hmacBytes(HashKind::Sha256, "local-store-7f3a9c51e2b84d06", record)),
+        toBase64(Signatures::sign(Signatures::newKeyPair().privateKey, record)),
+    };
+    for (const std::string& signature : forgeries) {
+        const DataNode before = account();
+        const DataNode answer = client.callService("iap/v3/transactions", receiptOf(record, signature, product));
+        EXPECT_FALSE(answer["data"]["status"].asBool()) << answer.toText();
+        EXPECT_EQ(answer["data"]["reason"].asString(), "invalid_signature");
+        EXPECT_TRUE(eventOf(client.act("get_vip_status"), "popcorn_purchased").isNull());
+        EXPECT_EQ(account()["credits"].asLong(), before["credits"].asLong());
+        EXPECT_EQ(account()["features"]["purchases"].toText(), before["features"]["purchases"].toText());
+    }
+}
+
+TEST_F(ForgedPaymentsTest, APurchaseThatTheStoreSignedIsGrantedOnce)
+{
+    const std::string product = "example.luckyreels.coins_5";
+    const DataNode bought = client.callService("store/purchases", DataNode::object({{"product_id", product}}))["data"];
+    const DataNode receipt = receiptOf(bought["purchase_data"].asString(), bought["signature"].asString(), product);
+    const int64_t before = account()["credits"].asLong();
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(client.callService("iap/v3/transactions", receipt)["data"]["status"].asBool());
+    EXPECT_EQ(eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong(), 120'000);
+    EXPECT_EQ(account()["credits"].asLong(), before + 120'000);
+
+    EXPECT_EQ(client.callService("store/purchases", DataNode::object({{"product_id", "example.nothing"}}))["statusCode"]
+                  .asInt(),
+        404);
 }
 
 } // namespace

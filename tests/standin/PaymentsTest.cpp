@@ -1,5 +1,6 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Hashes.h"
+#include "platform/base/Signatures.h"
 #include "tests/standin/WireClient.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +8,6 @@
 namespace standin {
 namespace {
 
-constexpr const char* storeKey = "test-store-key";
 constexpr const char* riskKey = "r1skky";
 
 class PaymentsTest : public StandInTest {
@@ -16,19 +16,21 @@ public:
     {
         server.overrideTables(DataNode::object({{"settings",
             DataNode::object({{"payments",
-                DataNode::object({{"catalog_key", "k"}, {"store_key", storeKey}, {"risk_key", riskKey},
-                    {"risk_action", "accept"}})}})}}));
+                DataNode::object({{"catalog_key", "k"}, {"risk_key", riskKey}, {"risk_action", "accept"}})}})}}));
         client.logIn();
     }
 
-    /// What the store's plug-in hands over for a purchase: the record and its signature.
-    static DataNode receipt(const std::string& orderId, const std::string& productId, const std::string& key = storeKey)
+    /// What the store's plug-in hands over for a purchase: the record and the signature that the store made, or one
+    /// made with another key.
+    DataNode receipt(const std::string& orderId, const std::string& productId, bool isForged = false) const
     {
         const std::string record =
             DataNode::object({{"orderId", orderId}, {"productId", productId}, {"purchaseToken", "t"}}).toText();
-        return DataNode::object({{"product_id", productId}, {"transaction_identifier", orderId},
-            {"receipt_data", record}, {"receipt_signature", toBase64(hmacBytes(HashKind::Sha256, key, record))},
-            {"device", DataNode::object({{"os", "Android"}})}});
+        const std::string signature = isForged ? toBase64(Signatures::sign(Signatures::newKeyPair().privateKey, record))
+                                               : server.storeSignature(record);
+        return DataNode::object(
+            {{"product_id", productId}, {"transaction_identifier", orderId}, {"receipt_data", record},
+                {"receipt_signature", signature}, {"device", DataNode::object({{"os", "Android"}})}});
     }
 
     static DataNode validate(const WireClient& who, const DataNode& body)
@@ -68,7 +70,7 @@ TEST_F(PaymentsTest, AValidReceiptGrantsItsPackageOnceAndToItsBuyerOnly)
 TEST_F(PaymentsTest, AForgedOrMismatchedReceiptGrantsNothing)
 {
     const int64_t before = server.credits();
-    EXPECT_EQ(validate(client, receipt("GPA.2", "example.luckyreels.coins_5", "forged"))["reason"].asString(),
+    EXPECT_EQ(validate(client, receipt("GPA.2", "example.luckyreels.coins_5", true))["reason"].asString(),
         "invalid_signature");
     DataNode mismatched = receipt("GPA.3", "example.luckyreels.coins_5");
     mismatched["product_id"] = "example.luckyreels.coins_100";

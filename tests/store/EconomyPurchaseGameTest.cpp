@@ -136,7 +136,7 @@ TEST_F(EconomyPurchaseGameTest, ARejectedScreenNeverReachesTheStore)
 TEST_F(EconomyPurchaseGameTest, AReceiptTheServiceRefusesForGoodMarksThePurchaseFailed)
 {
     const int64_t before = server.credits();
-    serve(R"({"settings": {"payments": {"store_key": "another-key"}}})");
+    server.trustStore(false);
     expectError("ServerRejectedRequest");
     startBuying();
     tap("Sheet/Buy");

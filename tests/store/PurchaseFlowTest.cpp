@@ -3,8 +3,6 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
-#include "platform/base/Encoding.h"
-#include "platform/base/Hashes.h"
 #include "sdk/iap/InAppPurchaseService.h"
 #include "sdk/iap/InAppPurchaseSettings.h"
 #include "sdk/json/Json.h"
@@ -77,8 +75,7 @@ public:
         transaction->ProductId = PRODUCT;
         transaction->TransactionId = orderId;
         transaction->ReceiptData = sdk::Json::Serialize(sdk::JsonObject{{"orderId", orderId}, {"productId", PRODUCT}});
-        transaction->Signature =
-            toBase64(hmacBytes(HashKind::Sha256, config->getString("purchase_store_key"), transaction->ReceiptData));
+        transaction->Signature = server.storeSignature(transaction->ReceiptData);
         const auto validated = service->Validate(transaction);
         EXPECT_TRUE(runUntil([&] { return validated.IsCompleted(); }));
         const auto& response = validated.Result().Response;

@@ -79,9 +79,7 @@ TEST_F(RealStorePurchaseTest, ACancelAStoreErrorOrAFailedValidationCreditsNothin
         platform::StoreBilling& store = platform::StoreBilling::current();
         store.asksPlayer = way == Way::Cancel;
         store.outcome = way == Way::StoreError ? platform::ServiceOutcome::Fail : platform::ServiceOutcome::Succeed;
-        server.overrideTables(DataNode::parse(way == Way::FailedValidation
-                ? R"({"settings": {"payments": {"store_key": "someone else's key"}}})"
-                : R"({"settings": {"payments": {"store_key": "local-store-7f3a9c51e2b84d06"}}})"));
+        server.trustStore(way != Way::FailedValidation);
         allowError("OnPurchaseError");
         allowError("receipt validation failed");
 

@@ -2,7 +2,6 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Format.h"
-#include "platform/base/Hashes.h"
 #include "platform/base/Log.h"
 #include "platform/base/SecureRandom.h"
 #include "platform/device/NativeObject.h"
@@ -98,8 +97,8 @@ private:
         });
     }
 
-    /// A paid purchase in the message's form: the main store signs its purchase record, the second names its user
-    /// and the purchase's token.
+    /// A paid purchase in the message's form: the main store hands on its signed purchase record, the second names its
+    /// user and the purchase's token.
     static DataNode paidReport(
         const std::string& type, bool signs, const StorePurchase& purchase, const std::string& requestId)
     {
@@ -110,16 +109,11 @@ private:
             report["userId"] = storeUser;
             return report;
         }
-        const std::string record = DataNode::object(
-            {{"orderId", purchase.orderId}, {"packageName", "local.store"}, {"productId", purchase.productId},
-                {"purchaseTime", purchase.timeMillis}, {"purchaseState", 0},
-                {"purchaseToken",
-                    purchase.token}}).toText();
         report["transactionId"] = purchase.orderId;
         report["date"] = DateTime::fromUnixSeconds(static_cast<double>(purchase.timeMillis / 1000))
                              .toString("yyyy-MM-dd'T'HH:mm:ss'Z'");
-        report["signedData"] = record;
-        report["signature"] = toBase64(hmacBytes(HashKind::Sha256, StoreBilling::current().receiptKey(), record));
+        report["signedData"] = purchase.record;
+        report["signature"] = purchase.signature;
         report["notificationId"] = purchase.token;
         return report;
     }

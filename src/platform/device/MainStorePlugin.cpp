@@ -1,7 +1,5 @@
 #include "platform/base/DataNode.h"
-#include "platform/base/Encoding.h"
 #include "platform/base/Format.h"
-#include "platform/base/Hashes.h"
 #include "platform/base/Log.h"
 #include "platform/device/NativeObject.h"
 #include "platform/device/StoreBilling.h"
@@ -11,12 +9,11 @@ namespace platform {
 namespace {
 
 /// The billing plug-in of the device's main store. It answers in the store's own reply format, as messages to the
-/// scene object named when it was made; the purchase record that it returns is signed with the key that it was given.
+/// scene object named when it was made; the purchase record that it returns is the one that the store's server signed.
 class MainStorePlugin : public NativeObject {
 public:
     explicit MainStorePlugin(const List<std::string>& arguments)
         : callbackObject(arguments.count() > 0 ? arguments[0] : "")
-        , signingKey(arguments.count() > 1 ? arguments[1] : "")
     {
     }
 
@@ -79,11 +76,10 @@ private:
             return;
         }
         const std::string object = callbackObject;
-        const std::string key = signingKey;
-        store.buy(productId, [object, key](ServiceOutcome outcome, StorePurchase bought) {
+        store.buy(productId, [object](ServiceOutcome outcome, StorePurchase bought) {
             DataNode reply;
             if (outcome == ServiceOutcome::Succeed)
-                reply = purchasedReply(bought, key);
+                reply = purchasedReply(bought);
             else if (outcome == ServiceOutcome::Cancel)
                 reply = DataNode::object({{"status", false}, {"RESULT_CODE", 0}, {"RESPONSE_CODE", 1}});
             else
@@ -96,19 +92,13 @@ private:
     void reportOwned() const
     {
         for (const StorePurchase& owned : StoreBilling::current().ownedPurchases())
-            send("OnIAPPurchaseCallback", purchasedReply(owned, signingKey));
+            send("OnIAPPurchaseCallback", purchasedReply(owned));
     }
 
-    static DataNode purchasedReply(const StorePurchase& purchase, const std::string& key)
+    static DataNode purchasedReply(const StorePurchase& purchase)
     {
-        const std::string record =
-            DataNode::object({{"orderId", purchase.orderId}, {"packageName", "local.store"},
-                                 {"productId", purchase.productId}, {"purchaseTime", purchase.timeMillis},
-                                 {"purchaseState", 0}, {"purchaseToken", purchase.token}, {"developerPayload", ""}})
-                .toText();
-        return DataNode::object(
-            {{"status", true}, {"RESULT_CODE", -1}, {"RESPONSE_CODE", 0}, {"INAPP_PURCHASE_DATA", record},
-                {"INAPP_DATA_SIGNATURE", toBase64(hmacBytes(HashKind::Sha256, key, record))}});
+        return DataNode::object({{"status", true}, {"RESULT_CODE", -1}, {"RESPONSE_CODE", 0},
+            {"INAPP_PURCHASE_DATA", purchase.record}, {"INAPP_DATA_SIGNATURE", purchase.signature}});
     }
 
     void send(const std::string& method, const DataNode& reply) const
@@ -117,7 +107,6 @@ private:
     }
 
     std::string callbackObject;
-    std::string signingKey;
 };
 
 } // namespace

@@ -1,17 +1,15 @@
 #include "platform/device/StoreBilling.h"
 
 #include "platform/base/DataNode.h"
-#include "platform/base/Encoding.h"
+#include "platform/base/Fault.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "platform/base/SecureRandom.h"
 #include "platform/device/Device.h"
 #include "platform/device/StoreSheet.h"
-#include "platform/engine/Time.h"
+#include "platform/net/WebRequest.h"
 #include "platform/storage/Resources.h"
 
-#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -62,27 +60,50 @@ void StoreBilling::buy(const std::string& productId, Delegate<void(ServiceOutcom
 
 void StoreBilling::finishBuying(ServiceOutcome result)
 {
-    const auto answer = std::exchange(pendingAnswer, {});
-    if (!answer)
+    if (!pendingAnswer)
         return;
-    StorePurchase purchase;
-    if (result == ServiceOutcome::Succeed && listing(pendingProductId)) {
-        purchase.orderId = "LOCAL." + newGuid();
-        purchase.productId = pendingProductId;
-        purchase.token = toHex(secureRandomBytes(16));
-        purchase.timeMillis = static_cast<int64_t>(std::floor(Time::unixSeconds() * 1000));
-        owned.push_back(purchase);
-        save();
-    } else if (result == ServiceOutcome::Succeed) {
-        result = ServiceOutcome::Fail;
-    }
-    DeviceBridge::post([answer, result, purchase] { answer(result, purchase); });
+    if (result != ServiceOutcome::Succeed || !listing(pendingProductId))
+        return answerPurchase(result == ServiceOutcome::Cancel ? result : ServiceOutcome::Fail, {});
+    const std::string url = std::string(WebRequest::localServer) + "/gateway/store/purchases";
+    const DataNode body = DataNode::object({{"product_id", pendingProductId}});
+    deliverWhenDone(WebRequest::send("POST", url, body.toText(), {{"Content-Type", "application/json"}}));
 }
 
-const std::string& StoreBilling::receiptKey()
+void StoreBilling::deliverWhenDone(const Shared<WebRequest>& request)
 {
-    load();
-    return signingKey;
+    DeviceBridge::post([request] {
+        if (!request->isDone())
+            return current().deliverWhenDone(request);
+        StorePurchase purchase;
+        try {
+            if (!request->failed()) {
+                const DataNode reply = DataNode::parse(request->text());
+                purchase.record = reply["purchase_data"].asString();
+                purchase.signature = reply["signature"].asString();
+                const DataNode record = DataNode::parse(purchase.record);
+                purchase.orderId = record["orderId"].asString();
+                purchase.productId = record["productId"].asString();
+                purchase.token = record["purchaseToken"].asString();
+                purchase.timeMillis = record["purchaseTime"].asLong();
+            }
+        } catch (const Fault& fault) {
+            logWarning(formatText("The store's server gave a purchase that cannot be read: {0}", fault.what()));
+        }
+        if (purchase.orderId.empty() || purchase.signature.empty()) {
+            logWarning(formatText("The store could not record the purchase: {0}", request->error()));
+            return current().answerPurchase(ServiceOutcome::Fail, {});
+        }
+        current().owned.push_back(purchase);
+        current().save();
+        current().answerPurchase(ServiceOutcome::Succeed, std::move(purchase));
+    });
+}
+
+void StoreBilling::answerPurchase(ServiceOutcome result, StorePurchase purchase)
+{
+    const auto answer = std::exchange(pendingAnswer, {});
+    if (answer)
+        DeviceBridge::post([answer, result, purchase] { answer(result, purchase); });
 }
 
 const List<StorePurchase>& StoreBilling::ownedPurchases()
@@ -118,7 +139,6 @@ void StoreBilling::load()
     if (std::exchange(isLoaded, true))
         return;
     if (const auto table = Resources::data("device/store_listings")) {
-        signingKey = (*table)["receipt_key"].asString();
         for (const DataNode& item : (*table)["products"].items()) {
             listings.push_back({.productId = item["product_id"].asString(),
                 .title = item["title"].asString(),
@@ -137,7 +157,9 @@ void StoreBilling::load()
             owned.push_back({.orderId = item["order_id"].asString(),
                 .productId = item["product_id"].asString(),
                 .token = item["token"].asString(),
-                .timeMillis = item["time"].asLong()});
+                .timeMillis = item["time"].asLong(),
+                .record = item["record"].asString(),
+                .signature = item["signature"].asString()});
         }
     } catch (const std::exception& error) {
         logError(formatText("The store's purchases could not be read: {0}", error.what()));
@@ -151,8 +173,9 @@ void StoreBilling::save() const
         return;
     DataNode list = DataNode::array();
     for (const StorePurchase& purchase : owned) {
-        list.push(DataNode::object({{"order_id", purchase.orderId}, {"product_id", purchase.productId},
-            {"token", purchase.token}, {"time", purchase.timeMillis}}));
+        list.push(DataNode::object(
+            {{"order_id", purchase.orderId}, {"product_id", purchase.productId}, {"token", purchase.token},
+                {"time", purchase.timeMillis}, {"record", purchase.record}, {"signature", purchase.signature}}));
     }
     // The file is replaced in one step, so a stop halfway never loses a paid purchase.
     if (!Files::write(path, DataNode::object({{"owned", list}}).toText()))

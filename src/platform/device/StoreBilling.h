@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Delegate.h"
+#include "platform/base/Handles.h"
 #include "platform/base/List.h"
 #include "platform/device/DeviceBridge.h"
 
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace platform {
+
+class WebRequest;
 
 /// One product as the device's store lists it.
 struct StoreListing {
@@ -27,13 +30,18 @@ struct StorePurchase {
     std::string productId;
     std::string token;
     int64_t timeMillis = 0;
+    /// The store's record of the purchase as JSON text, and its signature in Base64, both made by the store's server,
+    /// which alone holds the key that signs.
+    std::string record;
+    std::string signature;
 };
 
 /// The device's app store, as both billing plug-ins reach it. No money is ever involved: a purchase is only a record
 /// that it was made. Like a real store it remembers, across restarts, what was bought and not yet consumed.
 ///
 /// For players a purchase asks on the store's own sheet, which says that nothing is charged. Tests turn `asksPlayer`
-/// off and steer the answer with `outcome`.
+/// off and steer the answer with `outcome`. A purchase that the player agreed to is recorded and signed by the store's
+/// server, which is the local server.
 class StoreBilling {
 public:
     static StoreBilling& current() { return DeviceBridge::service<StoreBilling>(); }
@@ -66,15 +74,13 @@ public:
     /// What the store sells. It starts from the file "device/store_listings.json" among the resources.
     List<StoreListing> listings;
 
-    /// The key that the store signs its purchase records with, from the same file.
-    const std::string& receiptKey();
-
 private:
     void load();
     void save() const;
+    void deliverWhenDone(const Shared<WebRequest>& request);
+    void answerPurchase(ServiceOutcome result, StorePurchase purchase);
 
     bool isLoaded = false;
-    std::string signingKey;
     List<StorePurchase> owned;
     std::string pendingProductId;
     Delegate<void(ServiceOutcome, StorePurchase)> pendingAnswer;

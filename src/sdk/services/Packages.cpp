@@ -79,7 +79,6 @@ std::shared_ptr<iap::InAppPurchaseSettings> purchaseSettings()
     settings->CallbackSceneObjectName = purchaseReceiverName;
     settings->GameCode = "jxt";
     settings->ClientSharedKey = config ? config->getString("purchase_client_key") : "";
-    settings->GooglePublicKey = config ? config->getString("purchase_store_key") : "";
     if (config)
         settings->CatalogUrlFormat = config->getString("purchase_catalog_url", settings->CatalogUrlFormat);
     settings->GameVersion = "1.0.0";

@@ -1,13 +1,12 @@
 #include "platform/device/StoreBilling.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Encoding.h"
-#include "platform/base/Hashes.h"
 #include "platform/device/NativeObject.h"
 #include "platform/device/StoreSheet.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/StoreServerDouble.h"
 
 namespace casino {
 namespace {
@@ -71,6 +70,7 @@ public:
     }
 
     Ref<BillingReplies> receiver;
+    StoreServerDouble storeServer;
 };
 
 TEST_F(StoreBillingTest, TheMainStoreConnectsAndDescribesOnlyWhatItSells)
@@ -108,7 +108,7 @@ TEST_F(StoreBillingTest, AStoreThatCannotConnectSaysSo)
     EXPECT_TRUE(receiver->replies.empty());
 }
 
-TEST_F(StoreBillingTest, APurchaseIsSignedOwnedUntilConsumedAndNotSoldTwice)
+TEST_F(StoreBillingTest, APurchaseIsSignedByTheStoresServerOwnedUntilConsumedAndNotSoldTwice)
 {
     const auto billing = plugin();
     const DataNode bought = buy(*billing, "coins_5");
@@ -116,7 +116,9 @@ TEST_F(StoreBillingTest, APurchaseIsSignedOwnedUntilConsumedAndNotSoldTwice)
     EXPECT_EQ(bought["RESULT_CODE"].asInt(), -1);
     EXPECT_EQ(bought["RESPONSE_CODE"].asInt(), 0);
     const std::string record = bought["INAPP_PURCHASE_DATA"].asString();
-    EXPECT_EQ(bought["INAPP_DATA_SIGNATURE"].asString(), toBase64(hmacBytes(HashKind::Sha256, "signing key", record)));
+    // The record and its signature are the store's server's, as it made them.
+    EXPECT_EQ(bought["INAPP_DATA_SIGNATURE"].asString(), StoreServerDouble::signature);
+    EXPECT_EQ(store().ownedPurchases().at(0).record, record);
     const DataNode purchase = DataNode::parse(record);
     EXPECT_EQ(purchase["productId"].asString(), "coins_5");
     EXPECT_EQ(purchase["purchaseState"].asInt(), 0);
@@ -146,9 +148,11 @@ TEST_F(StoreBillingTest, EachOutcomeHasTheStoresOwnCodes)
         int responseCode;
     };
     for (const Case& c : {Case{ServiceOutcome::Cancel, "coins_5", 0, 1}, Case{ServiceOutcome::Fail, "coins_5", -1, 6},
-             Case{ServiceOutcome::Succeed, "unknown", -1, 6}}) {
+             Case{ServiceOutcome::Succeed, "unknown", -1, 6}, Case{ServiceOutcome::Succeed, "offline", -1, 6}}) {
         store().outcome = c.outcome;
-        const DataNode reply = buy(*plugin(), c.productId);
+        // A purchase that the store's server cannot record is no purchase.
+        storeServer.isDown = std::string_view(c.productId) == "offline";
+        const DataNode reply = buy(*plugin(), storeServer.isDown ? "coins_5" : c.productId);
         EXPECT_FALSE(reply["status"].asBool()) << c.productId;
         EXPECT_EQ(reply["RESULT_CODE"].asInt(), c.resultCode);
         EXPECT_EQ(reply["RESPONSE_CODE"].asInt(), c.responseCode);

@@ -2,7 +2,7 @@
 #include "core/json/JSON.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
-#include "platform/base/Hashes.h"
+#include "platform/base/Signatures.h"
 #include "sdk/iap/InAppPurchaseService.h"
 #include "sdk/iap/InAppPurchaseSettings.h"
 #include "sdk/iap/PurchaseRequests.h"
@@ -42,7 +42,6 @@ public:
             sdk::Packages::ServicesCommon->Client(), sdk::Packages::ServicesCommon->Settings(), settings,
             std::make_shared<sdk::EngineDeviceInfoDetector>(), config->getString("purchase_risk_url"),
             config->getString("purchase_risk_key"));
-        storeKey = config->getString("purchase_store_key");
         requests->Add(request);
     }
     ~PaymentsBackEndTest() override { platform::Files::removeFolder(folder); }
@@ -55,8 +54,8 @@ public:
             return task.Result();
     }
 
-    /// A purchase as the store's plug-in reports it, signed with the store's key.
-    TransactionPtr bought(const std::string& orderId, const std::string& key)
+    /// A purchase as the store's plug-in reports it, signed by the store or forged by someone else.
+    TransactionPtr bought(const std::string& orderId, bool isForged = false)
     {
         const auto transaction = std::dynamic_pointer_cast<GooglePlayTransaction>(factory.CreateTransaction());
         transaction->SetPurchaseRequest(request);
@@ -65,15 +64,16 @@ public:
         transaction->State = State::Completed;
         transaction->ReceiptData =
             sdk::Json::Serialize(sdk::JsonObject{{"orderId", orderId}, {"productId", request->ProductId}});
-        transaction->Signature =
-            platform::toBase64(platform::hmacBytes(platform::HashKind::Sha256, key, transaction->ReceiptData));
+        transaction->Signature = isForged
+            ? platform::toBase64(
+                  platform::Signatures::sign(platform::Signatures::newKeyPair().privateKey, transaction->ReceiptData))
+            : server.storeSignature(transaction->ReceiptData);
         return transaction;
     }
 
     const std::string folder = *platform::Files::makeTemporaryFolder();
     std::shared_ptr<InAppPurchaseSettings> settings = std::make_shared<InAppPurchaseSettings>();
     std::shared_ptr<InAppPurchaseService> service;
-    std::string storeKey;
     std::shared_ptr<RecordingPurchaser> purchaser = std::make_shared<RecordingPurchaser>();
     std::shared_ptr<TransactionQueue> queue = std::make_shared<TransactionQueue>(settings, nullptr, nullptr);
     std::shared_ptr<PurchaseRequests> requests = std::make_shared<PurchaseRequests>(purchaser, nullptr, folder);
@@ -92,7 +92,7 @@ TEST_F(PaymentsBackEndTest, AScreenedAndValidatedPurchaseIsCreditedOnceAndRememb
 
     // The factory's transactions validate through the service that the test gives them.
     const int64_t before = server.credits();
-    const TransactionPtr purchase = bought("GPA.100", storeKey);
+    const TransactionPtr purchase = bought("GPA.100");
     purchase->InAppPurchaseService = service;
     await(purchase->Save());
     EXPECT_EQ(purchase->State, State::Completed);
@@ -109,7 +109,7 @@ TEST_F(PaymentsBackEndTest, AForgedReceiptFailsItsPurchaseAndCreditsNothing)
 {
     expectError("Server receipt validation failed for transactionId=GPA.200");
     const int64_t before = server.credits();
-    const TransactionPtr forged = bought("GPA.200", "not the store's key");
+    const TransactionPtr forged = bought("GPA.200", true);
     forged->InAppPurchaseService = service;
     await(forged->Save());
     EXPECT_EQ(forged->State, State::Failed);

@@ -9,6 +9,7 @@
 #include "sdk/iap/Transaction.h"
 #include "tests/sdk/iap/PurchaserTestDoubles.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/StoreServerDouble.h"
 
 namespace iap {
 
@@ -95,6 +96,7 @@ public:
     std::vector<sdk::Subscription> subscriptions;
     std::vector<std::string> heard;
     std::vector<TransactionPtr> transactions;
+    casino::StoreServerDouble storeServer;
 };
 
 } // namespace iap
