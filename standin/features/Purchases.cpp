@@ -13,13 +13,57 @@ namespace {
 
 constexpr int VIP_POINTS_PER_DOLLAR = 100;
 
-/// The most that an offer may add, so that a client cannot name any bonus it likes.
-constexpr int MAX_BONUS_PERCENT = 1000;
-
-/// A percent from the purchase's reference, which the client wrote.
+/// A percent from the purchase's reference, which the client wrote: it only names which of the server's offers the
+/// purchase answers.
 int percentIn(const DataNode& ref, std::string_view key)
 {
-    return std::clamp(tryParseInt(ref.get(key).asString()).value_or(0), 0, MAX_BONUS_PERCENT);
+    return std::max(tryParseInt(ref.get(key).asString()).value_or(0), 0);
+}
+
+/// An offer of a package: its bonus, and the sale's share on top of package and bonus.
+struct Offer {
+    int bonusPercent = 0;
+    int saleBonusPercent = 0;
+
+    bool operator==(const Offer&) const = default;
+};
+
+/// Every offer that the server makes of the package: each row of a sale that it runs that sells the package, the
+/// starter pack's, and the one that the package was last bought at, which the offers to buy it again and to multiply it
+/// repeat. A package can always be bought as it stands.
+List<Offer> offersOf(const Player& player, const std::string& packageKey)
+{
+    const DataNode& login = player.world.content.table("login");
+    List<Offer> offers{Offer{}};
+    for (const auto& [group, deals] : login.get("braq").members()) {
+        for (const auto& [deal, offer] : deals.members()) {
+            if (!offer.get("enabled").asBool())
+                continue;
+            const DataNode& parameters = offer.get("parameters");
+            // A row names its package as "..._package_N" and its percents under the same name.
+            for (const auto& [name, value] : parameters.members()) {
+                if (name.find("_package_") == std::string::npos || value.asString() != packageKey)
+                    continue;
+                const int bonus = parameters.get(name + "_bonus").asInt();
+                offers.push_back({bonus, 0});
+                offers.push_back({bonus, parameters.get(name + "_sale_bonus_pct").asInt()});
+            }
+        }
+    }
+    const DataNode& starter = login.get("irka").get("starter_pack_increase");
+    if (starter.get("enabled").asString() == "true" && starter.get("coin_package").asString() == packageKey)
+        offers.push_back({tryParseInt(starter.get("starter_pack_coins_bonus_percent").asString()).value_or(0), 0});
+    const DataNode& last = player.record.get("features").get("purchases").get("last_offers").get(packageKey);
+    if (!last.isNull())
+        offers.push_back({last.get("bonus_pct").asInt(), last.get("sale_bonus_pct").asInt()});
+    return offers;
+}
+
+/// The offer that the client names, when the server makes it; else the package as it stands.
+Offer offerNamed(const Player& player, const std::string& packageKey, const DataNode& ref)
+{
+    const Offer named{percentIn(ref, "bonus_percent"), percentIn(ref, "buy_page_sale_bonus_pct")};
+    return offersOf(player, packageKey).contains(named) ? named : Offer{};
 }
 
 /// amount × numerator / denominator, rounded half away from zero, as the client rounds its offers.
@@ -133,16 +177,18 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
         throw Refusal("There is no package " + purchase.packageKey + ".");
 
     const DataNode ref = state.get("pre_payments").get(purchase.packageKey);
-    const int bonusPercent = percentIn(ref, "bonus_percent");
-    const int saleBonusPercent = percentIn(ref, "buy_page_sale_bonus_pct");
+    const Offer offer = offerNamed(player, purchase.packageKey, ref);
+    const int bonusPercent = offer.bonusPercent;
+    const int saleBonusPercent = offer.saleBonusPercent;
     const int64_t base = package.get("package_coins").asLong();
-    const int64_t offer = percentOf(base, bonusPercent);
+    const int64_t bonus = percentOf(base, bonusPercent);
     // The player's VIP level adds its share of the package and of the offer's bonus, at the level the buy page showed.
     const int vipBonusPercent = Vip::purchaseBonusPercentOf(player);
     const int64_t vipCredits = shareOf(base, int64_t{vipBonusPercent} * (100 + bonusPercent), 10'000);
-    int64_t credits = base + offer + vipCredits + percentOf(base + offer + vipCredits, saleBonusPercent);
-    // The rebuy offer shows its package's credits times the app's rebuy multiplier, and brings that.
-    if (ref.get("repurchase").asString() == "1")
+    int64_t credits = base + bonus + vipCredits + percentOf(base + bonus + vipCredits, saleBonusPercent);
+    // The rebuy offer shows its package's credits times the app's rebuy multiplier, and brings that, to a player who
+    // has bought the package before.
+    if (ref.get("repurchase").asString() == "1" && state.get("last_offers").has(purchase.packageKey))
         credits *= std::max<int64_t>(1, player.world.content.table("live_data")["REPURCHASE_MULTIPLIER"].asLong(1));
     const int vipPoints = package.get("dollar_cost").asInt() * VIP_POINTS_PER_DOLLAR;
 
@@ -150,6 +196,8 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     const std::string eventId = "purchase_" + purchase.transactionId;
     state["granted"][purchase.transactionId] = eventId;
     state["pre_payments"].remove(purchase.packageKey);
+    state["last_offers"][purchase.packageKey] =
+        DataNode::object({{"bonus_pct", bonusPercent}, {"sale_bonus_pct", saleBonusPercent}});
 
     DataNode event = DataNode::object({
         {"event", eventId},

@@ -129,6 +129,35 @@ TEST_F(ForgedPaymentsTest, APurchaseThatTheStoreSignedIsGrantedOnce)
         404);
 }
 
+TEST_F(ForgedPaymentsTest, APurchaseGetsOnlyABonusThatTheServerOffers)
+{
+    const struct {
+        const char* what;
+        int bonus;
+        int sale;
+        int64_t credits;
+    } cases[] = {
+        {"a bonus and a sale that nobody offers", 1000, 1000, 120'000},
+        {"the sale that sells the package with a tenth more", 10, 0, 132'000},
+        {"that sale with a share on top that it does not give", 10, 1000, 120'000},
+        {"the package as it stands", 0, 0, 120'000},
+    };
+    for (const auto& bought : cases) {
+        // A new player each time, since the VIP points of a purchase add their own bonus to the next.
+        client = WireClient(server.port());
+        client.password = bought.what;
+        client.logIn();
+        client.act("pre_payment",
+            DataNode::object({{"package_name", "coins_5"},
+                {"ref_str",
+                    DataNode::object({{"bonus_percent", std::to_string(bought.bonus)},
+                        {"buy_page_sale_bonus_pct", std::to_string(bought.sale)}})}}));
+        const int64_t before = account()["credits"].asLong();
+        EXPECT_EQ(buy("example.luckyreels.coins_5"), bought.credits) << bought.what;
+        EXPECT_EQ(account()["credits"].asLong(), before + bought.credits) << bought.what;
+    }
+}
+
 } // namespace
 
 } // namespace standin
