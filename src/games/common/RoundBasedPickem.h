@@ -41,6 +41,10 @@ public:
     };
 
 protected:
+    /// The rounds count in credits of the smallest bet, and the presenter multiplies their total by the bet's
+    /// multiplier as the bonus ends: the score counts up in what is paid.
+    Routine animateScore(int64_t startScore, int64_t endScore) override;
+
     /// The round of a stage; an outcome that lacks it gives an empty one, so that the stage can still end.
     Shared<RoundPicks> roundOf(int stage) const;
     /// The three rows of multipliers that the outcome's pay table pool of that name holds, each from the lowest.
@@ -95,6 +99,10 @@ protected:
 
     /// Shows the wings of a stage: 1 for the first challenge wings up to 4 for the fourth.
     static void showChallengeWings(int which);
+    /// What credits that the rounds count pay the player: times the bet's multiplier while the presenter multiplies
+    /// the payout as the bonus ends.
+    static int64_t paidFor(int64_t credits);
+    /// Credits that the rounds count, written as what they pay.
     static std::string creditText(int64_t credits);
     static std::string multiplierText(int multiplier);
     static void setText(const Ref<Label>& label, const std::string& text);
