@@ -1,7 +1,7 @@
 #include "standin/StandIn.h"
 #include "standin/core/World.h"
+#include "standin/features/WholeSpins.h"
 #include "standin/slots/Machine.h"
-#include "standin/slots/Simulation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,7 +32,10 @@ void serveUntilInterrupted(const standin::Options& options)
     sigwait(&signals, &received);
 }
 
-void printSimulation(const standin::Options& options, const std::string& key, int spins, std::optional<int64_t> bet)
+/// Whole spins through the server's own handler, with every prize that their replies bring paid, on dice of the
+/// machine and the bet's own, so that two bets are two samples.
+void printSimulation(const standin::Options& options, const std::string& key, int spins, std::optional<int64_t> bet,
+    bool raised, bool reelsOnly)
 {
     standin::World world(options.contentFolder, "", options.seed.value_or(1), [] { return 0; });
     const standin::Machine& machine = world.machine(key);
@@ -41,7 +44,13 @@ void printSimulation(const standin::Options& options, const std::string& key, in
     // Only the bets of its wager set are played, as the server takes no other.
     if (!machine.betMultipliers().contains(multiplier) || wager % machine.baseWager() != 0)
         throw std::invalid_argument(key + " offers no bet of " + std::to_string(wager));
-    std::cout << standin::Simulation::run(machine, world.dice, spins, multiplier).toString();
+    if (reelsOnly) {
+        world.dice = standin::Dice::seededBy(key + " at " + std::to_string(multiplier));
+        std::cout << standin::Simulation::run(machine, world.dice, spins, multiplier).toString();
+        return;
+    }
+    standin::WholeSpins player(world, key, wager, raised, options.seed.value_or(0));
+    std::cout << player.play(spins).toString();
 }
 
 } // namespace
@@ -52,6 +61,8 @@ int main(int argc, char** argv)
     std::string machine;
     int spins = 1'000'000;
     std::optional<int64_t> bet;
+    bool raised = false;
+    bool reelsOnly = false;
 
     CLI::App app("The local game server and service back end. It listens on 127.0.0.1 only.");
     app.add_option("--port", options.port, "The port; any free one by default")->check(CLI::Range(0, 65535));
@@ -72,13 +83,17 @@ int main(int argc, char** argv)
     app.add_option("--spins", spins, "How many spins to simulate")->check(CLI::PositiveNumber);
     app.add_option("--bet", bet, "The bet, in credits, at which to simulate; the machine's smallest by default")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--raised", raised, "Simulates with every chance that a live window or a charm raises, raised");
+    app.add_flag("--reels-only", reelsOnly,
+        "Simulates the reels and their bonuses alone, without the server's spin handler, and tells how often each "
+        "came");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (machine.empty())
             serveUntilInterrupted(options);
         else
-            printSimulation(options, machine, spins, bet);
+            printSimulation(options, machine, spins, bet, raised, reelsOnly);
         return 0;
     } catch (const std::exception& exception) {
         std::cerr << exception.what() << '\n';

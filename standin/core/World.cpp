@@ -65,10 +65,18 @@ void World::overrideTables(const DataNode& overlay)
     stopPricing();
     machines.clear();
     machinesInUse.clear();
+    derivedFigures.clear();
     paysBook.clear();
     content.overrideTables(overlay);
     if (isPricingAhead)
         startPricing();
+}
+
+double World::derived(const std::string& name, const std::function<double()>& workOut)
+{
+    if (const auto known = derivedFigures.find(name); known != derivedFigures.end())
+        return known->second;
+    return derivedFigures[name] = workOut();
 }
 
 void World::startPricing()

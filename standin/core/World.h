@@ -41,6 +41,10 @@ public:
     bool hasPricedEveryMachine() const { return hasPricedAll; }
     void overrideTables(const DataNode& overlay);
 
+    /// A figure that follows from the content alone, worked out on first use and kept under its name until the tables
+    /// change, for a feature whose rules take long to add up.
+    double derived(const std::string& name, const std::function<double()>& workOut);
+
     /// Runs the work and saves what it changed, or undoes that if it throws.
     void transact(const std::function<void()>& work);
 
@@ -72,6 +76,7 @@ private:
     /// Last, so that it stops before what it reads goes.
     std::jthread pricing;
     std::map<std::string, List<DataNode>> journal;
+    std::map<std::string, double> derivedFigures;
     int journalLength = 0;
 };
 

@@ -1,4 +1,7 @@
+#include "standin/features/Jackpots.h"
+
 #include "standin/core/Registry.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
@@ -7,31 +10,59 @@
 #include <algorithm>
 
 // The shared progressive jackpots: those of the global table "progressive_jackpots", and each machine record's own
-// "jackpots", which carry that machine.
+// "jackpots", which carry that machine. A spin from the machine's qualifying bet plays for each, with a chance that
+// pays each credit bet the jackpot's share of it on average, at every bet and whatever the pool has grown to.
 
 namespace standin {
 
 namespace {
 
-List<DataNode> jackpotsOf(const World& world)
+bool isBuyCreditsJackpot(const DataNode& jackpot)
+{
+    return toUpper(jackpot["type_key"].asString()) == "BUY";
+}
+
+bool isCarriedBy(const DataNode& jackpot, const std::string& gameKey)
+{
+    return std::ranges::any_of(
+        jackpot["games"].items(), [&](const DataNode& game) { return game.asString() == gameKey; });
+}
+
+} // namespace
+
+List<DataNode> Jackpots::all(const World& world)
 {
     List<DataNode> jackpots = world.content.table("global")["progressive_jackpots"].items();
     for (const auto& [key, record] : world.content.machines().members()) {
         for (DataNode jackpot : record["jackpots"].items()) {
-            if (!jackpot.has("games"))
-                jackpot["games"] = DataNode::array({DataNode(key)});
+            jackpot["games"] = DataNode::array({DataNode(key)});
             jackpots.push_back(std::move(jackpot));
         }
     }
     return jackpots;
 }
 
+List<DataNode> Jackpots::carriedBy(const World& world, const std::string& machineKey)
+{
+    // A record's own jackpots carry its machine alone, so the other records need not be read.
+    List<DataNode> carried;
+    for (const DataNode& jackpot : world.content.table("global")["progressive_jackpots"].items()) {
+        if (!isBuyCreditsJackpot(jackpot) && isCarriedBy(jackpot, machineKey))
+            carried.push_back(jackpot);
+    }
+    for (const DataNode& jackpot : world.content.machines()[machineKey]["jackpots"].items())
+        carried.push_back(jackpot);
+    return carried;
+}
+
+namespace {
+
 void addMachinesJackpots(World& world, DataNode& global)
 {
     DataNode& table = global["progressive_jackpots"];
-    const List<DataNode> all = jackpotsOf(world);
-    for (int i = table.items().count(); i < all.count(); ++i)
-        table.push(all[i]);
+    const List<DataNode> every = Jackpots::all(world);
+    for (int i = table.items().count(); i < every.count(); ++i)
+        table.push(every[i]);
 }
 
 /// A jackpot's own setting, or else that of all jackpots.
@@ -65,29 +96,18 @@ int64_t totalOf(World& world, const DataNode& jackpot)
     return ceiling > 0 ? std::min(total, ceiling) : total;
 }
 
-bool isCarriedBy(const DataNode& jackpot, const std::string& gameKey)
-{
-    return std::ranges::any_of(
-        jackpot["games"].items(), [&](const DataNode& game) { return game.asString() == gameKey; });
-}
-
 void sendInfo(Player& player, const DataNode&)
 {
     DataNode pools = DataNode::array();
-    for (const DataNode& jackpot : jackpotsOf(player.world))
+    for (const DataNode& jackpot : Jackpots::all(player.world))
         pools.push(DataNode::object({{"key", jackpot["key_name"]}, {"total", totalOf(player.world, jackpot)}}));
     player.raise("progressive_jackpot_info", DataNode::object({{"pool_data", pools}}));
 }
 
 void resetAll(Player& player, const DataNode&)
 {
-    for (const DataNode& jackpot : jackpotsOf(player.world))
+    for (const DataNode& jackpot : Jackpots::all(player.world))
         restart(player.world, jackpot);
-}
-
-bool isBuyCreditsJackpot(const DataNode& jackpot)
-{
-    return toUpper(jackpot["type_key"].asString()) == "BUY";
 }
 
 /// The keys of the jackpots that a tester forced on this spin, through the machine's recipes of the type "jackpot".
@@ -102,19 +122,34 @@ List<std::string> forcedJackpotsOf(const SpinReport& spin)
     return forced;
 }
 
+/// One spin's chance of the jackpot: the jackpot's share of the bet over what the pool holds, so that a bet of twice
+/// the credits wins twice as often and every bet is paid the same share of what it stakes. A test that sets the
+/// jackpot's "every" wins it once in so many spins instead, at any qualifying bet.
+double chanceOf(const World& world, const DataNode& jackpot, int64_t wager, int64_t total)
+{
+    if (const int64_t every = ruleOf(world, jackpot, "every"); every > 0)
+        return 1.0 / static_cast<double>(every);
+    const DataNode& rules = world.content.setting("jackpots");
+    const double share = rules[jackpot["key_name"].asString()]["share"].asDouble(rules["share"].asDouble());
+    return total > 0 ? share * static_cast<double>(wager) / static_cast<double>(total) : 0;
+}
+
 void playForJackpots(Player& player, SpinReport& spin)
 {
     World& world = player.world;
     // A forced jackpot is won whatever the bet, and a spin that forces one wins no other.
+    const List<DataNode> carried = Jackpots::carriedBy(world, spin.machine.key());
+    if (carried.empty())
+        return;
     const List<std::string> forced = forcedJackpotsOf(spin);
-    for (const DataNode& jackpot : jackpotsOf(world)) {
+    const bool qualifies = spin.wager >= MachineAccess::qualifyingBet(world, spin.machine.record);
+    for (const DataNode& jackpot : carried) {
         const bool isForced = forced.contains(jackpot["key_name"].asString());
-        if (isBuyCreditsJackpot(jackpot) || !isCarriedBy(jackpot, spin.machine.key())
-            || (!isForced && (!forced.empty() || spin.wager < ruleOf(world, jackpot, "min_wager"))))
+        if (!isForced && (!forced.empty() || !qualifies))
             continue;
 
         const int64_t total = totalOf(world, jackpot);
-        if (isForced || world.dice.oneIn(static_cast<double>(ruleOf(world, jackpot, "every")))) {
+        if (isForced || world.dice.fraction() < chanceOf(world, jackpot, spin.wager, total)) {
             player.addCredits(total);
             player.raise("progressive_jackpot_won",
                 DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}}));
@@ -134,7 +169,7 @@ void playForBuyCreditsJackpot(Player& player, const DataNode& purchase)
     World& world = player.world;
     if (!world.content.isInExperiment("buypage_progressive"))
         return;
-    for (const DataNode& jackpot : jackpotsOf(world)) {
+    for (const DataNode& jackpot : Jackpots::all(world)) {
         if (!isBuyCreditsJackpot(jackpot))
             continue;
         const int64_t total = totalOf(world, jackpot);

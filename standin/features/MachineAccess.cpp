@@ -3,6 +3,7 @@
 #include "standin/core/World.h"
 #include "standin/features/Campaigns.h"
 #include "standin/features/Charms.h"
+#include "standin/features/Jackpots.h"
 #include "standin/features/Levels.h"
 #include "standin/features/LikelyToLapse.h"
 #include "standin/features/Vip.h"
@@ -111,6 +112,27 @@ std::optional<std::string> MachineAccess::whyClosed(const Player& player, const 
     if (!promoter.isNull())
         return "The machine " + key + " opens with the app " + promoter.asString() + ".";
     return whyLocked(player, record);
+}
+
+int64_t MachineAccess::qualifyingBet(const World& world, const MachineRecord& record)
+{
+    const DataNode& set = world.content.globalItem("wager_sets", record.wagerSet());
+    const bool isEarlyAccess = record.key() == world.content.table("lobby")["early_access"].asString()
+        && world.content.table("live_data")["USE_VIP_EARLY_ACCESS_WAGER_SETS_VIP_MIN_WAGER"].asBool();
+    if (const int64_t vipBet = set["vip_progressive_min_bet"].asLong();
+        vipBet != 0 && (record.vipLevel() || isEarlyAccess))
+        return vipBet;
+    const int jackpots = Jackpots::carriedBy(world, record.key()).count();
+    if (jackpots == 3)
+        return set["multi_progressive_min_bet"].asLong();
+    if (jackpots > 0)
+        return set["progressive_jackpot_min_bet"].asLong();
+    const std::string feature = record["lobby"]["feature"].asString();
+    if (feature == "big_slice")
+        return set["big_slice_min_bet"].asLong();
+    if (feature == "mystery_gift")
+        return set["mystery_gift_min_bet"].asLong();
+    return 0;
 }
 
 List<int64_t> MachineAccess::allowedWagers(const Player& player, const MachineRecord& record)

@@ -14,6 +14,10 @@ namespace MachineAccess {
 
 /// Why the player may not spin the machine, or nothing when they may.
 std::optional<std::string> whyClosed(const Player& player, const MachineRecord& record);
+/// The smallest bet that plays for the machine's special prize, the one figure of its wager set that the client's
+/// lobby shows as its qualifying bet: a VIP machine's VIP progressive minimum, a multi-progressive machine's (three
+/// jackpots), a progressive machine's, a big slice's or a mystery gift's; 0 for a machine with none of them.
+int64_t qualifyingBet(const World& world, const MachineRecord& record);
 /// Lowest first. A wager set's bet unlocks at its own required level, else at that of the global ladder.
 List<int64_t> allowedWagers(const Player& player, const MachineRecord& record);
 

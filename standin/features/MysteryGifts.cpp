@@ -9,6 +9,7 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
@@ -51,11 +52,6 @@ void addToPayTables(DataNode& global, const std::string& type, const DataNode& p
 bool isGiftMachine(const Machine& machine)
 {
     return machine.record["lobby"]["feature"].asString() == "mystery_gift";
-}
-
-int64_t qualifyingBetOf(const World& world, const Machine& machine)
-{
-    return world.content.globalItem("wager_sets", machine.record.wagerSet())["mystery_gift_min_bet"].asLong();
 }
 
 // The presents, the wheel and the scratch card, among the shared bonus tables of their type.
@@ -271,15 +267,73 @@ DataNode dealGift(Player& player, int64_t wager, Forced forced)
     });
 }
 
-/// How many qualifying spins a gift takes on average: fewer while the live window or the player's charm raises the
-/// chance.
-double spinsPerGift(const Player& player)
+/// What a present's value multiplies the bet by on average, where it is a wheel or a scratch card.
+double meanValueOf(const DataNode& rules, const DataNode& content)
+{
+    const std::string game = content["bonus_game"].asString();
+    double weighed = 0;
+    double weights = 0;
+    if (game == wheelGame) {
+        // Each wedge is as likely as one over its value, as the wheel's spin deals it.
+        const std::string table = rules["wheel_pay_table"].asString();
+        for (const DataNode& wheel : rules["wheels"].items()) {
+            if (wheel["key_name"].asString() != table)
+                continue;
+            for (const DataNode& slice : wheel["slices"].items()) {
+                const double weight = 1.0 / static_cast<double>(std::max<int64_t>(slice.asLong(), 1));
+                weighed += weight * static_cast<double>(slice.asLong());
+                weights += weight;
+            }
+        }
+    } else if (game == scratchGame) {
+        for (const DataNode& card : rules["scratch_card"]["cards"].items()) {
+            weighed += card["weight"].asDouble(1) * static_cast<double>(card["credits"].asLong());
+            weights += card["weight"].asDouble(1);
+        }
+    } else {
+        return static_cast<double>(content["credits"].asLong());
+    }
+    return weights > 0 ? weighed / weights : 0;
+}
+
+/// What a gift of the tables pays on average, in bets, as the rounds of presents deal it unforced from this round on
+/// for this bet multiplier.
+double meanGiftFrom(const DataNode& rules, int round, double betMultiplier)
+{
+    const auto& tables = rules["rounds"].items();
+    if (round >= tables.count())
+        return 0;
+    const bool isLast = round + 1 == tables.count();
+    double weighed = 0;
+    double weights = 0;
+    for (const DataNode& content : tables[round]["contents"].items()) {
+        if (isDoubleBet(content) && isLast)
+            continue;
+        const double weight = content["weight"].asDouble(1);
+        weights += weight;
+        weighed += weight
+            * (isDoubleBet(content) ? meanGiftFrom(rules, round + 1, betMultiplier + content["multiplier"].asInt())
+                                    : betMultiplier * meanValueOf(rules, content));
+    }
+    return weights > 0 ? weighed / weights : 0;
+}
+
+/// The chance of a gift on a qualifying spin: its share of the bet over what a gift pays on average, so that gifts pay
+/// each credit bet that share, and the raised share while the live window or the player's charm raises the chance.
+/// A test that sets "every" (or "raised_every") has a gift once in so many spins instead.
+double giftChance(const Player& player)
 {
     const DataNode& rules = rulesOf(player.world);
-    const double every = rules["every"].asDouble(1);
-    if (MysteryGifts::isLiveChanceRaised(player.world) || Charms::isActive(player, "modify_mystery_gift_chance"))
-        return rules["raised_every"].asDouble(every);
-    return every;
+    const bool isRaised =
+        MysteryGifts::isLiveChanceRaised(player.world) || Charms::isActive(player, "modify_mystery_gift_chance");
+    if (rules.has("every")) {
+        const double every = rules["every"].asDouble(1);
+        return 1.0 / (isRaised ? rules["raised_every"].asDouble(every) : every);
+    }
+    const double mean = player.world.derived("mystery_gifts.mean", [&] { return meanGiftFrom(rules, 0, 1); });
+    const double share =
+        isRaised ? rules["raised_share"].asDouble(rules["share"].asDouble()) : rules["share"].asDouble();
+    return mean > 0 ? share / mean : 0;
 }
 
 /// The gift's summary is named by its event, which the client queues after those of the spin's bonuses: this feature
@@ -291,8 +345,8 @@ void maybeGiveGift(Player& player, SpinReport& report)
     if (!rules["enabled"].asBool() || !isGiftMachine(report.machine))
         return;
     if (forced == Forced::NONE
-        && (report.wager < qualifyingBetOf(player.world, report.machine)
-            || !player.world.dice.oneIn(spinsPerGift(player))))
+        && (report.wager < MachineAccess::qualifyingBet(player.world, report.machine.record)
+            || !(player.world.dice.fraction() < giftChance(player))))
         return;
 
     report.outcome["mystery_gifts"].push(dealGift(player, report.wager, forced));
@@ -437,6 +491,66 @@ std::optional<BigSliceAsk> askOf(const DataNode& rules, const DataNode& action)
     return std::nullopt;
 }
 
+/// A big slice as the player meets it: the coins picked until the spin, and where the wheel stopped, the storm's
+/// strike first when it struck.
+struct BigSliceDeal {
+    DataNode picks;
+    DataNode results = DataNode::array();
+    int64_t betMultiplier = 1;
+    int64_t multiplier = 0;
+};
+
+std::optional<BigSliceDeal> dealBigSlice(const DataNode& rules, const BigSliceAsk& ask, bool isStorm, Dice& dice)
+{
+    const int64_t big = rules["big"].asLong(50);
+    List<Wedge> wedges;
+    for (const DataNode& wedge : rules["wedges"].items())
+        wedges.push_back({wedge["id"].asString(), wedge["credits"].asLong(), wedge["weight"].asDouble(1)});
+    if (wedges.empty())
+        return std::nullopt;
+    BigSliceDeal deal;
+    deal.picks = pickRound(drawCoins(rules, ask, dice), wedges, big, dice, deal.betMultiplier);
+
+    const int stop = drawStop(wedges, ask, big, -1, dice);
+    deal.multiplier = wedges[stop].credits;
+    if (isStorm && wedges.count() > 1) {
+        // The storm strikes another wedge first; the wheel then stops, and both multipliers are paid.
+        const int struck = drawStop(wedges, BigSliceAsk{}, big, stop, dice);
+        deal.results.push(DataNode::object({{"win_id", wedges[struck].id}, {"credits", wedges[struck].credits}}));
+        deal.multiplier += wedges[struck].credits;
+    }
+    deal.results.push(DataNode::object({{"win_id", wedges[stop].id}, {"credits", wedges[stop].credits}}));
+    return deal;
+}
+
+/// What an unforced big slice pays on average, in bets, with the storm or without: the mean of so many deals of the
+/// rules on dice of their own. Its coins and modifiers cross too many ways for a sum, and this many deals know the mean
+/// within a part in a hundred and fifty.
+double meanBigSlice(const DataNode& rules, bool isStorm)
+{
+    constexpr int deals = 40'000;
+    Dice dice = Dice::seededBy("the big slice's mean");
+    double sum = 0;
+    for (int i = 0; i < deals; ++i) {
+        const std::optional<BigSliceDeal> deal = dealBigSlice(rules, BigSliceAsk{}, isStorm, dice);
+        sum += deal ? static_cast<double>(deal->betMultiplier * deal->multiplier) : 0;
+    }
+    return sum / deals;
+}
+
+/// The chance of a big slice on a qualifying spin, which pays each credit bet the rules' share of it, and the raised
+/// share while the storm runs. A test that sets "every" has one once in so many spins instead.
+double bigSliceChance(World& world, const DataNode& rules, bool isStorm)
+{
+    if (rules.has("every"))
+        return 1.0 / rules["every"].asDouble(1);
+    const double mean = world.derived(
+        isStorm ? "big_slice.mean_in_storm" : "big_slice.mean", [&] { return meanBigSlice(rules, isStorm); });
+    const double share =
+        isStorm ? rules["raised_share"].asDouble(rules["share"].asDouble()) : rules["share"].asDouble();
+    return mean > 0 ? share / mean : 0;
+}
+
 /// Plays the whole big slice here: the client only shows it. Its win waits under its event, as a present's does.
 void maybeGiveBigSlice(Player& player, SpinReport& report)
 {
@@ -446,39 +560,23 @@ void maybeGiveBigSlice(Player& player, SpinReport& report)
         || !world.content.isInExperiment("big_slice"))
         return;
     const std::optional<BigSliceAsk> forced = askOf(rules, report.action);
-    if (!forced && !world.dice.oneIn(rules["every"].asDouble(1)))
+    const bool isStorm = (forced && forced->storm) || isStormRunning(world);
+    if (!forced
+        && (report.wager < MachineAccess::qualifyingBet(world, report.machine.record)
+            || !(world.dice.fraction() < bigSliceChance(world, rules, isStorm))))
         return;
-    const BigSliceAsk ask = forced.value_or(BigSliceAsk{});
-
-    const int64_t big = rules["big"].asLong(50);
-    List<Wedge> wedges;
-    for (const DataNode& wedge : rules["wedges"].items())
-        wedges.push_back({wedge["id"].asString(), wedge["credits"].asLong(), wedge["weight"].asDouble(1)});
-    if (wedges.empty())
+    const std::optional<BigSliceDeal> deal = dealBigSlice(rules, forced.value_or(BigSliceAsk{}), isStorm, world.dice);
+    if (!deal)
         return;
-    int64_t betMultiplier = 1;
-    const DataNode picks = pickRound(drawCoins(rules, ask, world.dice), wedges, big, world.dice, betMultiplier);
-
-    const bool isStorm = ask.storm || isStormRunning(world);
-    const int stop = drawStop(wedges, ask, big, -1, world.dice);
-    DataNode results = DataNode::array();
-    int64_t multiplier = wedges[stop].credits;
-    if (isStorm && wedges.count() > 1) {
-        // The storm strikes another wedge first; the wheel then stops, and both multipliers are paid.
-        const int struck = drawStop(wedges, BigSliceAsk{}, big, stop, world.dice);
-        results.push(DataNode::object({{"win_id", wedges[struck].id}, {"credits", wedges[struck].credits}}));
-        multiplier += wedges[struck].credits;
-    }
-    results.push(DataNode::object({{"win_id", wedges[stop].id}, {"credits", wedges[stop].credits}}));
 
     const std::string event = nextEventId(player);
-    unopenedOf(player)[event] = report.wager * betMultiplier * multiplier;
+    unopenedOf(player)[event] = report.wager * deal->betMultiplier * deal->multiplier;
     report.outcome["mystery_gifts"].push(DataNode::object({
         {"outcome_type", "bonus_game"},
         {"bonus_game", "big_slice"},
         {"bonus_game_pay_table", rules["pay_table"]},
         {"event", event},
-        {"rounds", DataNode::array({picks, DataNode::object({{"selected", results}})})},
+        {"rounds", DataNode::array({deal->picks, DataNode::object({{"selected", deal->results}})})},
     }));
     // Raised after the spin's own bonus, whose summary the client shows first.
     player.raise("pending_bonus_summary_id", DataNode::object({{"event", event}, {"game", 1}}));

@@ -117,7 +117,12 @@ LinePays Machine::tableOfTheReelsAlone() const
 {
     Expectation reelsAlone;
     expectWins(reelsAlone, base->reelSet, symbols.paying.count(), 1);
-    return tableFor(reelsAlone, record["return"].asDouble(usualReturn));
+    return tableFor(reelsAlone, mark());
+}
+
+double Machine::mark() const
+{
+    return record["return"].asDouble(usualReturn);
 }
 
 void Machine::layStripsForWhatFeaturesBringIn()
@@ -153,8 +158,7 @@ void Machine::settlePays()
     // returns more than the mark, and those below a feature's checkpoint return less by its price.
     Expectation expectation{.betMultiplier = offeredMultipliers.back()};
     base->expect(expectation, 1);
-    const double wanted = record["return"].asDouble(usualReturn);
-    pays = tableFor(expectation, std::max(wanted - expectation.otherReturn, leastLineReturn));
+    pays = tableFor(expectation, std::max(mark() - expectation.otherReturn, leastLineReturn));
     // The bets below the largest that play apart from it, each from the bet that opens its features.
     List<int64_t> lower;
     for (const int64_t multiplier : offeredMultipliers) {

@@ -26,6 +26,8 @@ public:
     /// The smallest bet multiplier that plays as this one does, with the same features gated by the bet open: two
     /// bets with the same answer pay alike for each credit bet.
     int64_t playsAsAt(int64_t betMultiplier) const;
+    /// What its parts are priced to return together at the largest bet: its record's "return", or the usual mark.
+    double mark() const;
     /// What its parts are priced to return together at a bet multiplier, on the pays that it settled on.
     double pricedReturnAt(int64_t betMultiplier) const;
     const ReelMode& baseMode() const { return *base; }

@@ -59,6 +59,10 @@ void Simulation::add(const Simulation& more)
     hitRate = hitRate * own + more.hitRate * theirs;
     for (const auto& [name, times] : more.timesPlayed)
         timesPlayed[name] += times;
+    for (auto& [part, share] : returnedBy)
+        share *= own;
+    for (const auto& [part, share] : more.returnedBy)
+        returnedBy[part] += share * theirs;
     spins += more.spins;
 }
 
@@ -81,6 +85,8 @@ std::string Simulation::toString() const
     std::string text = formatText("{0:N0} spins at {1} times the smallest bet returned {2:P2} ± {3:P2} (two standard "
                                   "errors); {4:P1} of them won\n",
         spins, betMultiplier, returned, 2 * error(), hitRate);
+    for (const auto& [part, share] : returnedBy)
+        text += formatText("{0}: {1:P2}\n", part, share);
     for (const auto& [name, times] : timesPlayed)
         text += times > 0 ? formatText("{0}: every {1:F1} spins\n", name, spinsBetween(name)) : name + ": never\n";
     return text;

@@ -31,6 +31,8 @@ struct Simulation {
     /// The share of the spins that won anything.
     double hitRate = 0;
     std::map<std::string, int64_t> timesPlayed;
+    /// Of a whole spin's return, the credits for each credit bet of each part that pays it.
+    std::map<std::string, double> returnedBy;
 };
 
 } // namespace standin

@@ -1,10 +1,13 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "standin/core/World.h"
+#include "standin/features/MachineAccess.h"
+#include "standin/features/WholeSpins.h"
 #include "standin/slots/Machine.h"
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,9 +15,13 @@ namespace standin {
 
 namespace {
 
-/// What every bet of every machine must return, beyond two standard errors of its measure.
+/// What every bet of every machine must return, its whole interval of two standard errors inside, and how far from the
+/// machine's own mark it may be.
 constexpr double leastReturn = 0.90;
 constexpr double mostReturn = 0.99;
+constexpr double furthestFromMark = 0.03;
+/// What no bet may return with every chance that a player can raise raised.
+constexpr double mostRaisedReturn = 1.0;
 /// Spins are played in blocks of this many, and the measure stops after the block that brings it close enough.
 constexpr int block = 25'000;
 
@@ -23,24 +30,44 @@ struct Precision {
     double within = 0;
     int64_t fewest = 0;
     int64_t most = 0;
+    /// How far past the band of returns the interval, and past three points from the mark the return, may reach:
+    /// nothing in the long form, and in the quick one its own precision, since a heavy tail may leave its measure that
+    /// far from the long one's. It still holds a part priced a few points short or long.
+    double slack = 0;
 };
+
+bool isLong()
+{
+    const char* asked = std::getenv("CASINO_WHOLE");
+    return asked && std::string_view(asked) == "long";
+}
 
 /// The long form, under `./check fuzz`, knows each return within a point; the quick one within two, which still holds
 /// a machine that returns 103 % above 99 % and one that returns 87 % under 90 %, in a fifth of the spins. The fewest
 /// spins keep a heavy tail from ending a measure before its first great win has come.
 Precision precision()
 {
-    const char* asked = std::getenv("CASINO_WHOLE");
-    if (asked && std::string_view(asked) == "long")
+    if (isLong())
         return {.within = 0.01, .fewest = 1'000'000, .most = 60'000'000};
-    return {.within = 0.02, .fewest = 100'000, .most = 8'000'000};
+    return {.within = 0.02, .fewest = 100'000, .most = 8'000'000, .slack = 0.02};
 }
 
-/// The smallest bet, the middle one of the machine's wager set and the largest.
-List<int64_t> measuredBets(const Machine& machine)
+/// The smallest bet, each at which a feature of the reels opens or from which the server pays its prize beside them,
+/// and the largest, as multipliers of the smallest.
+List<int64_t> measuredBets(const World& world, const Machine& machine)
 {
     const List<int64_t>& offered = machine.betMultipliers();
-    return {offered.front(), offered[offered.count() / 2], offered.back()};
+    const int64_t qualifying = MachineAccess::qualifyingBet(world, machine.record);
+    List<int64_t> bets;
+    bool hasQualified = false;
+    for (const int64_t bet : offered) {
+        const bool qualifies = qualifying > 0 && bet * machine.baseWager() >= qualifying;
+        if (bet == offered.front() || bet == offered.back() || machine.playsAsAt(bet) == bet
+            || (qualifies && !hasQualified))
+            bets.push_back(bet);
+        hasQualified = hasQualified || qualifies;
+    }
+    return bets;
 }
 
 /// Plays blocks of spins at a bet until they measure its return close enough, on dice seeded by the machine's key and
@@ -52,6 +79,29 @@ Simulation measure(const Machine& machine, int64_t betMultiplier, const Precisio
     while (measured.spins < asked.most && (measured.spins < asked.fewest || 2 * measured.error() > asked.within))
         measured.add(Simulation::run(machine, dice, block, betMultiplier));
     return measured;
+}
+
+/// Plays whole spins through the server's own handler in blocks, as `measure` plays the reels.
+Simulation measureWhole(
+    World& world, const std::string& key, int64_t wager, const Precision& asked, bool raised = false)
+{
+    WholeSpins player(world, key, wager, raised);
+    Simulation measured = player.play(block);
+    while (measured.spins < asked.most && (measured.spins < asked.fewest || 2 * measured.error() > asked.within))
+        measured.add(player.play(block));
+    return measured;
+}
+
+std::string figuresOf(const std::string& key, int64_t wager, const Simulation& measured, bool isWhole)
+{
+    std::string figures =
+        formatText("{0} at a bet of {1:N0}: {2:P2} ± {3:P2} at two standard errors, over {4:N0} {5}", key, wager,
+            measured.returned, 2 * measured.error(), measured.spins, isWhole ? "whole spins" : "spins of the reels");
+    for (const auto& [part, share] : measured.returnedBy) {
+        if (part != "reels")
+            figures += formatText(", {0} {1:P2}", part, share);
+    }
+    return figures;
 }
 
 } // namespace
@@ -69,26 +119,65 @@ public:
 // One table of line pays serves every bet, sized so that all a machine's parts together return its mark at the largest
 // bet: its reels, features and bonuses, each priced by its own generator, and a feature gated by the bet priced at the
 // bet that opens it. A part priced short shows as a bet that pays out more than 99 %, a gated feature priced as more
-// than it pays as one under 90 %. The smallest bet, the middle one and the largest are measured, each bet that plays
-// as another once, until two standard errors of the spins' spread come within the asked precision.
+// than it pays as one under 90 %. What the server pays beside the reels (a progressive jackpot, a mystery gift, the big
+// slice) is priced by its own share of each credit bet from the machine's qualifying bet, and measured with them in
+// whole spins through the server's own spin handler, every prize that a reply brings paid. The long form measures every
+// bet so; the quick one measures so the first bet that qualifies for a prize beside the reels, and the others by their
+// reels alone, bets that play as another once. Each bet's whole interval of two standard errors must lie inside the
+// band of 90-99 %, and its return within three points of the machine's mark, each widened in the quick form by its
+// slack.
 TEST_P(MachineReturnTest, ReturnsBetween90And99PercentAtEveryBet)
 {
     const Machine& machine = world.machine(GetParam());
     const Precision asked = precision();
+    const int64_t qualifying = MachineAccess::qualifyingBet(world, machine.record);
+    const List<int64_t>& offered = machine.betMultipliers();
+    const auto qualifies = [&](int64_t bet) { return bet * machine.baseWager() >= qualifying; };
+    const auto found = std::ranges::find_if(offered, qualifies);
+    const int64_t firstQualifying = found == offered.end() ? 0 : *found;
     std::map<int64_t, Simulation> played;
-    for (const int64_t bet : measuredBets(machine)) {
-        const int64_t opened = machine.playsAsAt(bet);
-        if (!played.contains(opened))
-            played.emplace(opened, measure(machine, opened, asked));
-        const Simulation& measured = played.at(opened);
-        const std::string figures = formatText("{0} at a bet of {1:N0}: {2:P2} ± {3:P2} at two standard errors, over "
-                                               "{4:N0} spins",
-            GetParam(), bet * machine.baseWager(), measured.returned, 2 * measured.error(), measured.spins);
+    for (const int64_t bet : measuredBets(world, machine)) {
+        const bool isWhole = isLong() || (qualifying > 0 && bet == firstQualifying);
+        // Whole spins are keyed apart from the reels' groups, by the bet itself.
+        const int64_t measuredAt = isWhole ? -bet : machine.playsAsAt(bet);
+        if (!played.contains(measuredAt))
+            played.emplace(measuredAt,
+                isWhole ? measureWhole(world, GetParam(), bet * machine.baseWager(), asked)
+                        : measure(world.machine(GetParam()), measuredAt, asked));
+        const Simulation& measured = played.at(measuredAt);
+        const std::string figures = figuresOf(GetParam(), bet * machine.baseWager(), measured, isWhole);
         RecordProperty("bet_" + std::to_string(bet), figures);
         std::cout << figures << std::endl;
         EXPECT_LE(2 * measured.error(), asked.within) << figures << " is not measured closely enough";
-        EXPECT_LT(measured.returned - 2 * measured.error(), mostReturn) << figures;
-        EXPECT_GT(measured.returned + 2 * measured.error(), leastReturn) << figures;
+        EXPECT_LT(measured.returned + 2 * measured.error(), mostReturn + asked.slack) << figures;
+        EXPECT_GT(measured.returned - 2 * measured.error(), leastReturn - asked.slack) << figures;
+        EXPECT_NEAR(measured.returned, machine.mark(), furthestFromMark + asked.slack) << figures;
+    }
+}
+
+// A player who runs the mystery gifts' chance charm, or meets the big slice's storm, still finds every bet that pays a
+// prize beside the reels paying out less than is staked: at the qualifying bet, and in the long form at the largest.
+TEST_F(ReturnMeasureTest, NoRaisedChancePaysOutWhatIsStaked)
+{
+    const Precision asked = precision();
+    for (const std::string& key : MachineReturnTest::machineKeys()) {
+        const MachineRecord record(key, world.content);
+        const int64_t qualifying = MachineAccess::qualifyingBet(world, record);
+        const std::string feature = record["lobby"]["feature"].asString();
+        if (qualifying == 0 || (feature != "mystery_gift" && feature != "big_slice"))
+            continue;
+        List<int64_t> wagers = {qualifying};
+        if (isLong())
+            wagers.push_back(
+                world.content.globalItem("wager_sets", record.wagerSet())["wagers"].items().back()["wager"].asLong());
+        World raised{options().contentFolder, "", 1, options().clock};
+        for (const int64_t wager : wagers) {
+            const Simulation measured = measureWhole(raised, key, wager, asked, true);
+            const std::string figures = figuresOf(key, wager, measured, true) + ", raised";
+            std::cout << figures << std::endl;
+            EXPECT_LE(2 * measured.error(), asked.within) << figures << " is not measured closely enough";
+            EXPECT_LT(measured.returned + 2 * measured.error(), mostRaisedReturn + asked.slack) << figures;
+        }
     }
 }
 
@@ -97,7 +186,7 @@ TEST_P(MachineReturnTest, ReturnsBetween90And99PercentAtEveryBet)
 TEST_P(MachineReturnTest, BetsThatOpenTheSameFeaturesPayAlike)
 {
     const Machine& machine = world.machine(GetParam());
-    for (const int64_t bet : measuredBets(machine)) {
+    for (const int64_t bet : measuredBets(world, machine)) {
         Dice dice = Dice::seededBy(GetParam());
         Dice same = Dice::seededBy(GetParam());
         const Simulation atTheBet = Simulation::run(machine, dice, 2'000, bet);
