@@ -119,6 +119,8 @@ void play(const CommandLine& given)
             .contentFolder = Resources::folder(),
             .dataFolder = Files::joinPath(given.dataFolder, "server"),
             .clockAhead = given.clockAhead,
+            // The built-in server is the player's own, so in debug mode the panel's keys and grants work on it.
+            .testers = {.everyone = given.debug},
         });
         standIn->priceMachinesAhead();
     }

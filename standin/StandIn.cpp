@@ -60,6 +60,7 @@ StandIn::StandIn(Options options)
     Registry::instance();
     parts = std::make_unique<Parts>(options);
     parts->world.keepJournal(options.journalLength);
+    parts->world.testers = options.testers;
     parts->world.transact([&] {
         parts->world.keepClockAhead(options.clockAhead);
         AppStore::keepSigningKey(parts->world);

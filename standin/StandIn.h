@@ -2,6 +2,7 @@
 
 #include "platform/base/DataNode.h"
 #include "standin/Disturbance.h"
+#include "standin/core/Testers.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ struct Options {
     /// How many of the latest entries of each kind `received` gives back. Only tests read them, so the program
     /// keeps none.
     int journalLength = 0;
+    /// Who may choose outcomes and use the developer's actions: no one unless named here.
+    Testers testers;
 };
 
 /// The local game server and service back end, which listen on 127.0.0.1 for as long as this object lives.

@@ -79,6 +79,11 @@ int main(int argc, char** argv)
            },
            "Moves the server's clock ahead by this much (8d, 36h, 90m or seconds), for good when accounts are kept")
         ->type_name("TIME");
+    app.add_option("--tester", options.testers.players,
+           "Lets this player (a qid) choose outcomes and use the developer's actions; give it once for each tester")
+        ->type_name("QID");
+    app.add_flag("--all-testers", options.testers.everyone,
+        "Makes every player a tester, for a server that only its operator plays on");
     app.add_option("--simulate", machine, "Instead of serving, plays this machine and prints what it paid");
     app.add_option("--spins", spins, "How many spins to simulate")->check(CLI::PositiveNumber);
     app.add_option("--bet", bet, "The bet, in credits, at which to simulate; the machine's smallest by default")

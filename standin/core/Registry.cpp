@@ -62,8 +62,16 @@ void Registry::addRoute(const std::string& key, RouteHandler handler)
 
 void Registry::action(const std::string& type, ActionHandler handler)
 {
-    if (!actions.emplace(type, handler).second)
+    if (!actions.emplace(type, std::move(handler)).second)
         throw Fault("Two features handle the action " + type);
+}
+
+void Registry::developerAction(const std::string& type, ActionHandler handler)
+{
+    action(type, [type, handler](Player& player, const DataNode& action) {
+        Testers::require(player, type);
+        handler(player, action);
+    });
 }
 
 const Registry::RouteHandler* Registry::findRoute(const Request& request) const

@@ -15,7 +15,7 @@ public:
     using RouteHandler = std::function<Response(World&, const Request&)>;
     /// Given the checked fields of a signed form, or the JSON body of a service call; gives the reply's JSON.
     using CallHandler = DataNode (*)(World&, const Request&, const DataNode& fields);
-    using ActionHandler = void (*)(Player&, const DataNode& action);
+    using ActionHandler = std::function<void(Player&, const DataNode& action)>;
     using DocumentHook = void (*)(World&, DataNode& document);
     using Installer = void (*)(Registry&);
 
@@ -33,6 +33,8 @@ public:
     /// A call to the service back end. The path is taken from the gateway on.
     void service(const std::string& path, CallHandler handler);
     void action(const std::string& type, ActionHandler handler);
+    /// An action of the developer panel, which refuses its batch unless a tester sends it.
+    void developerAction(const std::string& type, ActionHandler handler);
 
     /// The handler of the longest path that fits, or null.
     const RouteHandler* findRoute(const Request& request) const;

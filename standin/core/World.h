@@ -3,6 +3,7 @@
 #include "standin/core/Content.h"
 #include "standin/core/Dice.h"
 #include "standin/core/Store.h"
+#include "standin/core/Testers.h"
 #include "standin/slots/PaysBook.h"
 
 #include <atomic>
@@ -60,6 +61,8 @@ public:
     DataNode steering;
     /// The player who registered or logged in last.
     std::string latestPlayerId;
+    /// Whom the operator named testers at the start.
+    Testers testers;
 
 private:
     Clock clock;

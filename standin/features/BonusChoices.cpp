@@ -53,6 +53,7 @@ void rememberOffer(Player& player, SpinReport& report)
 
 void playChoice(Player& player, const DataNode& action)
 {
+    Testers::checkChoices(player, action);
     Machine& machine = player.world.machine(action["game"].asString());
     DataNode& offer = offerOf(player, machine.key());
     const std::string chosen = action["bonus_game"].asString();

@@ -329,7 +329,7 @@ STANDIN_FEATURE(DailyBonus)
     registry.globalData.push_back(addTables);
     registry.loginData.push_back(addToLogin);
     registry.action("collect_bonus", collect);
-    registry.action("set_timer", setTimer);
+    registry.developerAction("set_timer", setTimer);
 }
 
 } // namespace standin::DailyBonus

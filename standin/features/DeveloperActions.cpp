@@ -1,7 +1,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Inbox.h"
 
-// What the developer panel asks of the server for testers.
+// What the developer panel asks of the server. Only a tester may: the registry refuses anyone else's batch.
 
 namespace standin {
 
@@ -67,9 +67,14 @@ void refreshData(Player& player, const DataNode& action)
 
 STANDIN_FEATURE(DeveloperActions)
 {
-    registry.action("add_game_key", addGameKey);
-    registry.action("send_gift_fake", sendFakeGift);
-    registry.action("reset_player", resetPlayer);
+    registry.developerAction("add_game_key", addGameKey);
+    registry.developerAction("send_gift_fake", sendFakeGift);
+    registry.developerAction("reset_player", resetPlayer);
+    // The panel may send these, but the server keeps nothing that they would change, so a tester gets no events.
+    for (const char* type : {"add_keys", "add_slots_game_experience", "change_timestamp", "reset_migration_status",
+             "reset_player_requests", "reset_player_vip", "unlock_slots_game"})
+        registry.developerAction(type, [](Player&, const DataNode&) {});
+    // The game refreshes its data this way too, so it is anyone's.
     registry.action("refresh_data", refreshData);
 }
 

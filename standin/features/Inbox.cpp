@@ -272,6 +272,7 @@ void deliver(Player& recipient, DataNode gift)
 void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
     const std::string& noSpins, const std::string& eventType, int64_t betMultiplier)
 {
+    Testers::checkChoices(player, action);
     const Bonus* bonus = machine.giftableFreeSpins();
     if (!bonus)
         throw Refusal(noSpins);

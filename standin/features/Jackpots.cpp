@@ -197,7 +197,8 @@ STANDIN_FEATURE(Jackpots)
 {
     registry.globalData.push_back(addMachinesJackpots);
     registry.action("get_progressive_jackpot_info", sendInfo);
-    registry.action("reset_progressive_jackpots", resetAll);
+    // It starts every player's pools afresh, so only a tester may.
+    registry.developerAction("reset_progressive_jackpots", resetAll);
     registry.afterSpin.push_back(playForJackpots);
     registry.afterPurchaseAnnounced.push_back(playForBuyCreditsJackpot);
 }

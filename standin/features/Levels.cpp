@@ -132,8 +132,8 @@ void addExperience(Player& player, int64_t amount)
 STANDIN_FEATURE(Levels)
 {
     registry.loginData.push_back(addToLogin);
-    registry.action("add_levels", addLevels);
-    registry.action("add_experience",
+    registry.developerAction("add_levels", addLevels);
+    registry.developerAction("add_experience",
         [](Player& player, const DataNode& action) { addExperience(player, Amounts::whole(action, "amount")); });
 }
 

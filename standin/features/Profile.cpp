@@ -52,7 +52,7 @@ STANDIN_FEATURE(Profile)
     registry.action("tos_accepted", [](Player& player, const DataNode&) { profileOf(player)["tos_accepted"] = 1; });
     registry.action(
         "disclaimer_read", [](Player& player, const DataNode&) { profileOf(player)["has_read_disclaimer"] = true; });
-    registry.action("add_credits",
+    registry.developerAction("add_credits",
         [](Player& player, const DataNode& action) { player.addCredits(Amounts::whole(action, "amount")); });
 }
 

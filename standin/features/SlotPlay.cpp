@@ -26,6 +26,7 @@ int64_t checkedWager(const Player& player, const Machine& machine, const DataNod
     return wager;
 }
 
+/// What a test asked of the machine's next spin, or a tester's spin of the developer panel, comes up on this one.
 void steer(Round& round, World& world, const Machine& machine, const DataNode& action)
 {
     const DataNode ordered = world.steering.get(machine.key());
@@ -48,6 +49,7 @@ void startGame(Player& player, const DataNode& action)
 
 void spin(Player& player, const DataNode& action)
 {
+    Testers::checkChoices(player, action);
     Machine& machine = player.world.machine(action["game"].asString());
     if (const std::optional<std::string> reason = MachineAccess::whyClosed(player, machine.record))
         throw Refusal(*reason);
@@ -123,7 +125,7 @@ STANDIN_FEATURE(SlotPlay)
 {
     registry.action("slots_start_game", startGame);
     registry.action("slots_spin15", spin);
-    registry.action("slots_spin_dev", spin);
+    registry.developerAction("slots_spin_dev", spin);
     registry.action("app_installed", appInstalled);
     registry.loginData.push_back(addToLogin);
 }

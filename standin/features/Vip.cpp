@@ -75,7 +75,7 @@ STANDIN_FEATURE(Vip)
 {
     registry.loginData.push_back(addToLogin);
     registry.action("get_vip_status", sendStatus);
-    registry.action("add_vip_points", [](Player& player, const DataNode& action) {
+    registry.developerAction("add_vip_points", [](Player& player, const DataNode& action) {
         addPoints(player, static_cast<int>(std::clamp<int64_t>(Amounts::whole(action, "amount"), INT_MIN, INT_MAX)));
     });
 }

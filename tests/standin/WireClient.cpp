@@ -139,7 +139,8 @@ Options StandInTest::options()
     return {.contentFolder = programFolder() + "/content",
         .seed = 1,
         .clock = [] { return startTime; },
-        .journalLength = 500};
+        .journalLength = 500,
+        .testers = {.everyone = true}};
 }
 
 } // namespace standin

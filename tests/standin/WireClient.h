@@ -68,13 +68,15 @@ DataNode eventOf(const DataNode& reply, std::string_view type);
 /// A server with a fixed seed and clock that keeps its accounts in memory, and a client of it. Its tables are the
 /// quiet ones, with the live features off.
 class StandInTest : public testing::Test {
-protected:
+public:
     static constexpr int64_t startTime = 1'800'000'000;
 
-    StandInTest() { server.overrideTables(casino::quietTables()); }
-
     static std::string programFolder();
+    /// Every player of it is a tester, so that the tests may choose outcomes as the developer panel does.
     static Options options();
+
+protected:
+    StandInTest() { server.overrideTables(casino::quietTables()); }
 
     StandIn server{options()};
     WireClient client{server.port()};

@@ -26,6 +26,8 @@ standin::Options standInOptions()
     options.seed = 1;
     options.journalLength = 500;
     options.clock = [] { return static_cast<int64_t>(SceneTest::unixStart); };
+    // The tests press the developer's keys, as a tester in debug mode does.
+    options.testers.everyone = true;
     return options;
 }
 
