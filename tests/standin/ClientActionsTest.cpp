@@ -66,7 +66,7 @@ const SentAction clientActions[] = {
     {"one_time_charm_grant_accept", R"({"event": "grant_1"})", "There is no such grant of charms."},
     {"play_bonus_choice_game2", R"({"game": "orchard01", "bonus_game": "none"})", "The spin offered no such choice."},
     {"play_bonus_game5", R"({"event": "gift_404"})", "There is no such bonus game."},
-    {"play_vip_gifted_freespin_game", "{}"},
+    {"play_vip_gifted_freespin_game", "{}", "No VIP free spins are offered."},
     {"pn_incentive_eligible"},
     {"pn_incentive_update_coin"},
     {"pre_payment", R"({"package_name": "no_such_package"})"},

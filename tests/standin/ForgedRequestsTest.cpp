@@ -188,6 +188,7 @@ TEST_F(ForgedRequestsTest, APickOrCollectOfABonusOrPrizeNotInPlayIsRefused)
         {"network_connect_accept_incentive", R"({"event": "incentive_1"})", "There is no such incentive."},
         {"one_time_charm_grant_accept", R"({"event": "charm_grant_1"})", "There is no such grant of charms."},
         {"subscriptions_benefit_activate", R"({"benefit": "daily_bonus"})", "Only a subscriber has benefits."},
+        {"play_vip_gifted_freespin_game", "{}", "No VIP free spins are offered."},
     };
     for (const Case& collect : cases)
         expectRefused(collect.type, DataNode::parse(collect.properties), collect.complaint);
@@ -201,6 +202,8 @@ TEST_F(ForgedRequestsTest, APickOrCollectOfABonusOrPrizeNotInPlayIsRefused)
 
 TEST_F(ForgedRequestsTest, APrizeAlreadyPaidIsRefusedWhenCollectedAgain)
 {
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"gifted_spins_vip_multiplier": {"enabled": "true"}}},
+        "settings": {"vip_gifted_spins": {"game": "orchard01"}}})"));
     change([](Player& player) {
         Inbox::deliver(player, DataNode::object({{"type", "gift_credits"}, {"sender_qid", "friend"}, {"amount", 100}}));
         Rewards::grant(player, DataNode::parse(R"({"name": "test", "reward": [{"type": "credits", "amount": 500}]})"));
@@ -221,6 +224,7 @@ TEST_F(ForgedRequestsTest, APrizeAlreadyPaidIsRefusedWhenCollectedAgain)
             "There is no tournament award"},
         {"collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}, {"auto_collect", false}}),
             "The daily bonus is not ready."},
+        {"play_vip_gifted_freespin_game", DataNode::object(), "The VIP free spins have been played."},
     };
     for (const Case& collect : cases) {
         SCOPED_TRACE(collect.type);
