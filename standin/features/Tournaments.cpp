@@ -95,7 +95,8 @@ void sendUpdate(Player& player, const std::string& game)
         }));
 }
 
-/// A round that has ended pays its top three; the player's award waits for its claim.
+/// A round that has ended pays its top three; the player's award waits for its claim. Each machine has its own
+/// tournament, so the award names the machine whose round it was.
 void settleRound(Player& player, const std::string& game, DataNode& entry)
 {
     World& world = player.world;
@@ -121,7 +122,9 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
     const std::string event = "tournament-" + game + "-" + std::to_string(round);
     player.state(feature)["pending"][event] = award;
     player.state(feature)["winners"][event] = winners;
-    player.raise("race_tournament_won", DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}}));
+    player.state(feature)["games"][event] = game;
+    player.raise("race_tournament_won",
+        DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}, {"game_key", game}}));
 }
 
 /// An award that a closed game never claimed is announced again with the next session, until it is, unless it waits
@@ -135,7 +138,8 @@ void announceUnclaimed(Player& player, DataNode&)
         const DataNode& winners = state.get("winners").get(event);
         player.raise("race_tournament_won",
             DataNode::object(
-                {{"event", event}, {"credits", award}, {"winners", winners.isArray() ? winners : DataNode::array()}}));
+                {{"event", event}, {"credits", award}, {"winners", winners.isArray() ? winners : DataNode::array()},
+                    {"game_key", state.get("games").get(event).asString()}}));
     }
 }
 

@@ -10,7 +10,9 @@
 #include "features/friends/FacebookMember.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/TournamentsAction.h"
+#include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -35,6 +37,7 @@ void TournamentWonDialog::describe(Description<TournamentWonDialog>& type)
     type.field("friendInfos", &TournamentWonDialog::friendInfos)
         .field("playerBackgrounds", &TournamentWonDialog::playerBackgrounds)
         .field("nonPlayerBackgrounds", &TournamentWonDialog::nonPlayerBackgrounds)
+        .field("machineLabel", &TournamentWonDialog::machineLabel)
         .method("okClicked", &TournamentWonDialog::okClicked)
         .method("closeClicked", &TournamentWonDialog::closeClicked);
 }
@@ -76,8 +79,21 @@ void TournamentWonDialog::init()
         playerBackgrounds[i]->setActive(isPlayer);
         nonPlayerBackgrounds[i]->setActive(!isPlayer);
     }
+    showMachine(data->getString("game_key"));
     Audio::play("TournamentsWinDialog");
     countDialog(KINGDOM, PHYLUM, "", "", "view");
+}
+
+// Awards of several machines can come one after another, after a run of autospins or at a start: each says which
+// machine's round it was.
+void TournamentWonDialog::showMachine(const std::string& gameKey)
+{
+    if (!machineLabel)
+        return;
+    const Shared<LobbyGame> game = gameKey.empty() ? nullptr : LobbyGame::find(gameKey);
+    machineLabel->sceneObject()->setActive(game != nullptr);
+    if (game)
+        machineLabel->setText(Localize::text("tournament_won_machine_{0}", game->name));
 }
 
 void TournamentWonDialog::update()

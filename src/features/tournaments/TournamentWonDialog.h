@@ -2,6 +2,10 @@
 
 #include "dialogs/DialogBase.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
 
 class FacebookFriendInfo;
@@ -27,6 +31,8 @@ public:
     List<Ref<FacebookFriendInfo>> friendInfos;
     List<Ref<SceneObject>> playerBackgrounds;
     List<Ref<SceneObject>> nonPlayerBackgrounds;
+    /// Optional: names the machine whose tournament it was, when the award says.
+    Ref<RichText> machineLabel;
     int64_t credits = 0;
     std::string eventId;
 
@@ -36,6 +42,7 @@ protected:
 private:
     void claimAndClose();
     void claim();
+    void showMachine(const std::string& gameKey);
 
     bool hasAward = false;
     bool didClaim = false;

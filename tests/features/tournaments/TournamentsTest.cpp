@@ -716,6 +716,8 @@ TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAfterTheRunAnd
     ASSERT_TRUE(dialog);
     const int64_t award = dialog->credits;
     ASSERT_GT(award, 0);
+    EXPECT_EQ(textOf("Sizer/Machine"), LobbyGame::find(GameState::gameKey())->name + " tournament")
+        << "The award names the machine whose round it was.";
     screenshot("tournaments/won_under_autospins.png");
     tap("Sizer/Ok");
     waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
