@@ -241,6 +241,14 @@ void BonusGamePresenter::finalCleanup()
     StatsManager::Instance()->LogCount("timing", "BonusGameComplete", "", "", "", "", StatsManager::getTime(false));
 }
 
+int64_t BonusGamePresenter::paidFor(int64_t credits)
+{
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    if (!current || !manager || !current->useMultiplier)
+        return credits;
+    return credits * std::max<int64_t>(1, manager->currentMultiplier);
+}
+
 void BonusGamePresenter::setPayoutTimesBet(int64_t payout)
 {
     currentPayout = payout;

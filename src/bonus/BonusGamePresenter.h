@@ -25,6 +25,9 @@ public:
     /// A game reset forgets the waiting summaries and what a portal carried over: the server that booked them is
     /// gone, and a later summary must not name one of them.
     static void resetStaticClassData();
+    /// What credits that a bonus counts pay the player: times the bet's multiplier while the presenter is to multiply
+    /// the payout as the bonus ends, so that a figure written with it is what is paid.
+    static int64_t paidFor(int64_t credits);
 
     virtual void init();
     virtual void welcomeButtonClicked();

@@ -68,29 +68,32 @@ TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSliceAndPaysItTimesTheBetFails)
 }
 
 // A payout doubled with nothing on the screen to show it, between two picks: what it adds is what the payout held,
-// which the board's win already shows, and that is no showing of the rise.
+// which the board's win already shows, and that is no showing of the rise. The board is left untapped while the
+// doubling stands, and it is taken back before the next pick, so that the server's balance and the client's agree.
 TEST_F(RevealWatchPlayTest, APayoutMultipliedWholeWithoutAFigureFails)
 {
     EXPECT_EQ(playWatched("belfry01", "pickem", nullptr), "");
 
-    std::optional<double> firstPaid;
-    int64_t added = 0;
-    const std::string faults = playWatched("belfry01", "pickem", [&] {
-        if (!firstPaid && payout() > 0)
-            firstPaid = clock.elapsedSeconds();
-        if (!firstPaid || !BonusGamePresenter::instance())
-            return;
-        // Doubled a second after the first pick pays, and taken back four seconds later, so that the server's
-        // balance and the client's still agree when the bonus ends.
-        if (added == 0 && clock.elapsedSeconds() > *firstPaid + 1) {
-            added = payout();
-            BonusGamePresenter::instance()->currentPayout += added;
-        } else if (added > 0 && clock.elapsedSeconds() > *firstPaid + 5) {
-            BonusGamePresenter::instance()->currentPayout -= std::exchange(added, -1);
-        }
+    RevealWatch reveals;
+    afterEachFrame = [&] { reveals.frame(); };
+    server.force("belfry01", "pickem");
+    tap("Go/Spin");
+    waitFor("the board", [] { return isBoardShown(); });
+    waitFor("the first pick's pay", [this] {
+        if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
+            tap(button);
+        return payout() > 0;
     });
-    EXPECT_GT(added, -2);
-    EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
+    // Past the few seconds in which the pick's own figure, fresh on the board, could stand for a rise as large.
+    seconds(4);
+    const int64_t held = payout();
+    BonusGamePresenter::instance()->currentPayout += held;
+    seconds(4);
+    BonusGamePresenter::instance()->currentPayout -= held;
+    waitUntilIdle();
+    afterEachFrame = {};
+    expectCreditsAgree();
+    EXPECT_THAT(reveals.take(), HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
 // What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers

@@ -110,7 +110,7 @@ void ModularChallengeGameVariant::refreshJackpotLabel(bool isInit)
     if (!round)
         return;
     const int64_t value = std::max(round->getHighestPossibleCreditValue(), outcome->jackpotBaseValue());
-    jackpotLabel->setText(CreditsEconomy::convertCredits(value, true));
+    jackpotLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(value), true));
     forceUpdate(jackpotLabel);
 }
 
@@ -122,7 +122,8 @@ void ModularChallengeGameVariant::refreshMultiplierLabel()
 void ModularChallengeGameVariant::updateLabelsOnRoundStart()
 {
     if (winLabel)
-        winLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout));
+        winLabel->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout)));
     if (multiplierLabel)
         refreshMultiplierLabel();
     if (jackpotLabel)
@@ -169,9 +170,11 @@ Routine ModularChallengeGameVariant::roundEnd()
 Routine ModularChallengeGameVariant::animateScore(int64_t startScore, int64_t endScore)
 {
     if (winLabel) {
-        co_yield StartCoroutine(SlotUtils::rollup(startScore, endScore, winLabel, true, 0, true, true,
-            Audio::tryConvertSoundKeyToMappedValue(ROLLUP_SOUND_LOOP_OVERRIDE),
-            Audio::tryConvertSoundKeyToMappedValue(ROLLUP_SOUND_END_OVERRIDE), true));
+        // The round counts what the presenter multiplies as the bonus ends; its win is written as what is paid.
+        co_yield StartCoroutine(
+            SlotUtils::rollup(BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore), winLabel,
+                true, 0, true, true, Audio::tryConvertSoundKeyToMappedValue(ROLLUP_SOUND_LOOP_OVERRIDE),
+                Audio::tryConvertSoundKeyToMappedValue(ROLLUP_SOUND_END_OVERRIDE), true));
         co_yield nullptr;
     }
     if (isRollingUpToReelGameSpinPanel) {

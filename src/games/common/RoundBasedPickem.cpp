@@ -18,8 +18,6 @@
 #include "store/CreditsEconomy.h"
 #include "ui/touch/SkippableWait.h"
 
-#include <algorithm>
-
 namespace casino {
 
 REGISTER_COMPONENT(RoundBasedPickem, PickingGame<NewBaseBonusGameOutcome>);
@@ -190,23 +188,15 @@ void RoundBasedPickem::showChallengeWings(int which)
     }
 }
 
-int64_t RoundBasedPickem::paidFor(int64_t credits)
-{
-    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    if (!presenter || !manager || !presenter->useMultiplier)
-        return credits;
-    return credits * std::max<int64_t>(1, manager->currentMultiplier);
-}
-
 std::string RoundBasedPickem::creditText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(paidFor(credits), true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
 Routine RoundBasedPickem::animateScore(int64_t startScore, int64_t endScore)
 {
-    co_yield StartCoroutine(PickingGameBase::animateScore(paidFor(startScore), paidFor(endScore)));
+    co_yield StartCoroutine(
+        PickingGameBase::animateScore(BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore)));
 }
 
 std::string RoundBasedPickem::multiplierText(int multiplier)

@@ -99,9 +99,6 @@ protected:
 
     /// Shows the wings of a stage: 1 for the first challenge wings up to 4 for the fourth.
     static void showChallengeWings(int which);
-    /// What credits that the rounds count pay the player: times the bet's multiplier while the presenter multiplies
-    /// the payout as the bonus ends.
-    static int64_t paidFor(int64_t credits);
     /// Credits that the rounds count, written as what they pay.
     static std::string creditText(int64_t credits);
     static std::string multiplierText(int multiplier);

@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "core/text/CommonText.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/routines/RuxoCoroutine.h"
@@ -35,7 +36,8 @@ Ref<PickingGameCreditPickItem> PickingGameCreditPickItem::getPickingGameCreditsP
 
 void PickingGameCreditPickItem::setCreditLabels(int64_t credits)
 {
-    std::string text = CreditsEconomy::convertCredits(credits, !isVerticalText);
+    // The credits that the round counts, written as what they pay.
+    std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), !isVerticalText);
     if (isVerticalText)
         text = CommonText::makeVertical(text);
     if (creditLabel)

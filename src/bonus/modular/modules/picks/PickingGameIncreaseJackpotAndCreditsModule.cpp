@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/picks/PickingGameIncreaseJackpotAndCreditsModule.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
@@ -129,7 +130,8 @@ Routine Module::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
                 AnimationListController::playListOfAnimationInformation(increaseJackpotAnimationList));
         currentJackpotValue += entry->jackpotIncrease();
         if (roundVariantParent->jackpotLabel)
-            roundVariantParent->jackpotLabel->setText(CreditsEconomy::convertCredits(currentJackpotValue, true));
+            roundVariantParent->jackpotLabel->setText(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentJackpotValue), true));
         if (look.REVEAL_CREDITS_DELAY > 0)
             co_yield RuxoWaitForSeconds(look.REVEAL_CREDITS_DELAY);
         pickItem->REVEAL_ANIMATION = look.REVEAL_CREDITS_ANIM_NAME;

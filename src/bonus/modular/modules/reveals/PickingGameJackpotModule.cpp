@@ -2,6 +2,7 @@
 #include "bonus/modular/modules/reveals/PickingGameFindAllJackpotsModule.h"
 
 #include "app/GameState.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
@@ -49,7 +50,7 @@ void PickingGameJackpotModule::executeOnRoundInit(Ref<ModularChallengeGameVarian
     PickingGameRevealModule::executeOnRoundInit(round);
     jackpotAmount = roundVariantParent->outcome->jackpotBaseValue();
     if (jackpotLabel)
-        jackpotLabel->setText(CreditsEconomy::convertCredits(jackpotAmount, true));
+        jackpotLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(jackpotAmount), true));
 }
 
 bool PickingGameJackpotModule::shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData)
@@ -147,7 +148,7 @@ void PickingGameFindAllJackpotsModule::executeOnRoundInit(Ref<ModularChallengeGa
         if (static_cast<float>(value) == roundVariantParent->highestCreditRevealAmount) {
             jackpotsRequired = group->getInt("cards_required", 0);
             if (jackpotLabel)
-                jackpotLabel->setText(CreditsEconomy::convertCredits(value, true));
+                jackpotLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(value), true));
         }
     }
     // Without a group to find, no pick could ever complete the set, and the jackpot would go unpaid in silence.

@@ -1,6 +1,7 @@
 #include "bonus/modular/modules/wheel/WheelGameProgressivePanelsModule.h"
 
 #include "app/GameState.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "bonus/modular/modules/wheel/WonSlice.h"
@@ -55,7 +56,7 @@ void WheelGameProgressivePanelsModule::populatePanelLabels()
         const int64_t amount = std::stoll(filteredProgressiveList[i]->wheelExtraData())
             * GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers();
         if (panelLabels[i])
-            panelLabels[i]->setText(CreditsEconomy::convertCredits(amount, true));
+            panelLabels[i]->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), true));
     }
 }
 
