@@ -59,11 +59,13 @@ List<Offer> offersOf(const Player& player, const std::string& packageKey)
     return offers;
 }
 
-/// The offer that the client names, when the server makes it; else the package as it stands.
+/// The offer that the client names, when the server makes it; else the package as it stands. A tester's test purchase
+/// names a bonus of its own, which it gets.
 Offer offerNamed(const Player& player, const std::string& packageKey, const DataNode& ref)
 {
     const Offer named{percentIn(ref, "bonus_percent"), percentIn(ref, "buy_page_sale_bonus_pct")};
-    return offersOf(player, packageKey).contains(named) ? named : Offer{};
+    const bool isOffered = player.world.testers.includes(player.id()) || offersOf(player, packageKey).contains(named);
+    return isOffered ? named : Offer{};
 }
 
 /// amount × numerator / denominator, rounded half away from zero, as the client rounds its offers.

@@ -15,9 +15,24 @@ namespace {
 
 using testing::HasSubstr;
 
-class ForgedPaymentsTest : public StandInTest {
+/// A plain account, which is no tester, on a server that keeps it in memory.
+class ForgedPaymentsTest : public testing::Test {
 protected:
-    ForgedPaymentsTest() { client.logIn(); }
+    static constexpr int64_t startTime = StandInTest::startTime;
+
+    explicit ForgedPaymentsTest(Testers testers = {})
+        : server(optionsFor(std::move(testers)))
+    {
+        server.overrideTables(casino::quietTables());
+        client.logIn();
+    }
+
+    static Options optionsFor(Testers testers)
+    {
+        Options options = StandInTest::options();
+        options.testers = std::move(testers);
+        return options;
+    }
 
     /// The account as the server keeps it.
     DataNode account() const
@@ -56,18 +71,28 @@ protected:
         EXPECT_EQ(account().toText(), before.toText()) << type << " " << properties.toText();
         return reply;
     }
+
+    StandIn server;
+    WireClient client{server.port()};
+};
+
+/// A tester, whose developer actions and test purchases the server honours.
+class TesterPaymentsTest : public ForgedPaymentsTest {
+protected:
+    TesterPaymentsTest()
+        : ForgedPaymentsTest({.everyone = true})
+    {
+    }
 };
 
 TEST_F(ForgedPaymentsTest, ABetThatIsNotAWholeNumberOfCreditsIsRefusedAndCutToNothing)
 {
-    for (const char* spin : {"slots_spin15", "slots_spin_dev"}) {
-        for (const char* wager : {"1000.5", "999.999", "\"1000\""}) {
-            const DataNode properties =
-                DataNode::parse(std::string(R"({"game": "orchard01", "flat_wager_amount": )") + wager + "}");
-            const DataNode reply = expectRefused(spin, properties);
-            if (std::string_view(wager) == "1000.5")
-                EXPECT_THAT(reply["error"]["message"].asString(), HasSubstr("not a whole number")) << spin;
-        }
+    for (const char* wager : {"1000.5", "999.999", "\"1000\""}) {
+        const DataNode properties =
+            DataNode::parse(std::string(R"({"game": "orchard01", "flat_wager_amount": )") + wager + "}");
+        EXPECT_THAT(
+            expectRefused("slots_spin15", properties)["error"]["message"].asString(), HasSubstr("not a whole number"))
+            << wager;
     }
     // A whole bet still plays.
     const DataNode reply =
@@ -75,19 +100,32 @@ TEST_F(ForgedPaymentsTest, ABetThatIsNotAWholeNumberOfCreditsIsRefusedAndCutToNo
     EXPECT_EQ(eventOf(reply, "slots_outcome")["wager"].asLong(), 1000) << reply.toText();
 }
 
-TEST_F(ForgedPaymentsTest, EveryOtherCountOfCreditsOrPointsThatIsNotWholeIsRefused)
+TEST_F(TesterPaymentsTest, ATestersCountOfCreditsOrPointsThatIsNotWholeIsRefused)
 {
     const struct {
         const char* type;
         const char* field;
     } counts[] = {
+        {"slots_spin_dev", "flat_wager_amount"},
         {"add_credits", "amount"},
         {"add_experience", "amount"},
         {"add_vip_points", "amount"},
         {"add_levels", "levels"},
     };
-    for (const auto& count : counts)
-        expectRefused(count.type, DataNode::parse(std::string(R"({")") + count.field + R"(": 1000.5})"));
+    for (const auto& count : counts) {
+        const DataNode properties =
+            DataNode::parse(std::string(R"({"game": "orchard01", ")") + count.field + R"(": 1000.5})");
+        EXPECT_THAT(
+            expectRefused(count.type, properties)["error"]["message"].asString(), HasSubstr("not a whole number"))
+            << count.type;
+    }
+}
+
+TEST_F(TesterPaymentsTest, ATestersTestPurchaseGetsTheBonusThatItNames)
+{
+    client.act("pre_payment",
+        DataNode::object({{"package_name", "coins_5"}, {"ref_str", DataNode::object({{"bonus_percent", "30"}})}}));
+    EXPECT_EQ(buy("example.luckyreels.coins_5"), 156'000);
 }
 
 TEST_F(ForgedPaymentsTest, AReceiptThatTheStoreDidNotSignGrantsNothing)

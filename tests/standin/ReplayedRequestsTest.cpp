@@ -12,8 +12,8 @@ namespace standin {
 
 namespace {
 
-/// A server that keeps its accounts in a folder, so that it can be started again on them.
-class ReplayedRequestsTest : public StandInTest {
+/// A plain account on a server that keeps its accounts in a folder, so that it can be started again on them.
+class ReplayedRequestsTest : public testing::Test {
 protected:
     ReplayedRequestsTest()
     {
@@ -30,8 +30,9 @@ protected:
     void start()
     {
         live.reset();
-        Options started = options();
+        Options started = StandInTest::options();
         started.dataFolder = folder;
+        started.testers = {};
         live.emplace(std::move(started));
         live->overrideTables(casino::quietTables());
         client.port = live->port();
@@ -74,6 +75,7 @@ protected:
 
     std::string folder = Files::makeTemporaryFolder().value();
     std::optional<StandIn> live;
+    WireClient client{0};
 };
 
 TEST_F(ReplayedRequestsTest, ASpinSentAgainAfterEightOtherBatchesIsNotChargedAgain)
