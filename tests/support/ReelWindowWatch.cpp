@@ -48,27 +48,6 @@ bool isOnReelLayer(const SceneObject& object)
     return std::ranges::find(REEL_LAYERS, object.layer()) != std::end(REEL_LAYERS);
 }
 
-/// The first camera by depth that draws the object.
-Ref<Camera> drawing(const SceneObject& object)
-{
-    for (const Ref<Camera>& camera : Camera::allByDepth()) {
-        if (camera->draws(object))
-            return camera;
-    }
-    return nullptr;
-}
-
-/// The alpha that the object is drawn with under the panels above it.
-float panelAlpha(const Ref<SceneObject>& object)
-{
-    float alpha = 1;
-    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
-        if (const Ref<Panel> panel = at->sceneObject()->component<Panel>())
-            alpha *= panel->alpha();
-    }
-    return alpha;
-}
-
 /// Whether a fit of the layout places the object, or one above it, beside the reels.
 bool isPlacedBesideTheReels(const Ref<SceneObject>& object)
 {
@@ -79,29 +58,6 @@ bool isPlacedBesideTheReels(const Ref<SceneObject>& object)
             return true;
     }
     return false;
-}
-
-/// The world box on the screen, as far as the camera's viewport lets it show; none where nothing of it shows.
-std::optional<Bounds> onScreen(const Camera& camera, const Bounds& world)
-{
-    Bounds shown{camera.worldToScreenPoint(world.min()).withZ(0), {}};
-    for (const float x : {-1, 1}) {
-        for (const float y : {-1, 1})
-            shown.include(camera.worldToScreenPoint(world.center + world.extents() * Vec3{x, y, 0}).withZ(0));
-    }
-    const Rect viewport = camera.pixelRect();
-    const Vec3 low{std::max(shown.min().x, viewport.xMin()), std::max(shown.min().y, viewport.yMin()), 0};
-    const Vec3 high{std::min(shown.max().x, viewport.xMax()), std::min(shown.max().y, viewport.yMax()), 0};
-    if (high.x - low.x < 1 || high.y - low.y < 1)
-        return std::nullopt;
-    return Bounds::between(low, high);
-}
-
-/// Whether the widget paints a soft light, a glow or rays, which fades to nothing well inside its box.
-bool isSoftLight(Widget& widget)
-{
-    const auto* sprite = dynamic_cast<Sprite*>(&widget);
-    return sprite && (sprite->spriteName().starts_with("art/glow") || sprite->spriteName().starts_with("art/rays"));
 }
 
 } // namespace
@@ -177,7 +133,7 @@ void ReelWindowWatch::lookAtScreen()
     List<Bounds> window = {*rim};
     if (const Ref<SceneObject> layers = root->find("Layers")) {
         for (const Ref<Widget>& strip : layers->componentsInChildren<Widget>()) {
-            if (const Ref<Camera> camera = drawing(*strip->sceneObject()))
+            if (const Ref<Camera> camera = cameraDrawing(*strip->sceneObject()))
                 if (const std::optional<Bounds> shown = onScreen(*camera, worldRectOf(*strip)))
                     window.push_back(*shown);
         }
@@ -198,7 +154,7 @@ void ReelWindowWatch::lookAtScreen()
     const auto judge = [&](const Ref<SceneObject>& object, float alpha, const Bounds& world) {
         if (alpha <= 0.02f || !isOnReelLayer(*object) || panelAlpha(object) <= 0.02f)
             return;
-        const Ref<Camera> camera = drawing(*object);
+        const Ref<Camera> camera = cameraDrawing(*object);
         const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
         if (!drawn || isPlacedBesideTheReels(object) || isUnderOneOf(object, laidAcrossTheRim))
             return;

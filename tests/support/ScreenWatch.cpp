@@ -1,10 +1,15 @@
 #include "tests/support/ScreenWatch.h"
 
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -53,6 +58,46 @@ Bounds ScreenWatch::inWorld(const Transform& transform, const Rect& rect)
 Bounds ScreenWatch::worldRectOf(Widget& widget)
 {
     return inWorld(*widget.transform(), widget.localRect());
+}
+
+Ref<Camera> ScreenWatch::cameraDrawing(const SceneObject& object)
+{
+    for (const Ref<Camera>& camera : Camera::allByDepth()) {
+        if (camera->draws(object))
+            return camera;
+    }
+    return nullptr;
+}
+
+std::optional<Bounds> ScreenWatch::onScreen(const Camera& camera, const Bounds& world)
+{
+    Bounds shown{camera.worldToScreenPoint(world.min()).withZ(0), {}};
+    for (const float x : {-1, 1}) {
+        for (const float y : {-1, 1})
+            shown.include(camera.worldToScreenPoint(world.center + world.extents() * Vec3{x, y, 0}).withZ(0));
+    }
+    const Rect viewport = camera.pixelRect();
+    const Vec3 low{std::max(shown.min().x, viewport.xMin()), std::max(shown.min().y, viewport.yMin()), 0};
+    const Vec3 high{std::min(shown.max().x, viewport.xMax()), std::min(shown.max().y, viewport.yMax()), 0};
+    if (high.x - low.x < 1 || high.y - low.y < 1)
+        return std::nullopt;
+    return Bounds::between(low, high);
+}
+
+float ScreenWatch::panelAlpha(const Ref<SceneObject>& object)
+{
+    float alpha = 1;
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        if (const Ref<Panel> panel = at->sceneObject()->component<Panel>())
+            alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
+bool ScreenWatch::isSoftLight(Widget& widget)
+{
+    const auto* sprite = dynamic_cast<Sprite*>(&widget);
+    return sprite && (sprite->spriteName().starts_with("art/glow") || sprite->spriteName().starts_with("art/rays"));
 }
 
 void ScreenWatch::frame()

@@ -7,6 +7,11 @@
 #include "platform/widgets/Label.h"
 
 #include <map>
+#include <optional>
+
+namespace platform {
+class Camera;
+}
 
 namespace casino {
 
@@ -37,6 +42,14 @@ protected:
     static Bounds inWorld(const Transform& transform, const Rect& rect);
     /// A widget's own rectangle in the world.
     static Bounds worldRectOf(Widget& widget);
+    /// The first camera by depth that draws the object.
+    static Ref<Camera> cameraDrawing(const SceneObject& object);
+    /// The world box on the screen, as far as the camera's viewport lets it show; none where nothing of it shows.
+    static std::optional<Bounds> onScreen(const Camera& camera, const Bounds& world);
+    /// The alpha that the object is drawn with under the panels above it.
+    static float panelAlpha(const Ref<SceneObject>& object);
+    /// Whether the widget paints a soft light, a glow or rays, which fades to nothing well inside its box.
+    static bool isSoftLight(Widget& widget);
 
 private:
     int framesToLook = 0;
