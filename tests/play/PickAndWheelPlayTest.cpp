@@ -206,7 +206,9 @@ public:
     {
         for (const Ref<Label>& label : wheel->componentsInChildren<Label>()) {
             // A slice that leads to another bonus shows no amount and pays nothing itself.
-            if (std::abs(deltaAngle(label->transform()->eulerAngles().z, -pointerDegrees)) < 1)
+            // A prize on the wheel's lower half stands turned to read upright; its slice points the other way.
+            const float laid = label->transform()->eulerAngles().z + (label->isTurnedUpright() ? 180.0f : 0.0f);
+            if (std::abs(deltaAngle(laid, -pointerDegrees)) < 1)
                 return label->text().empty() ? 0 : parseLong(replaceAll(label->text(), "\n", ""));
         }
         return -1;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -95,6 +96,15 @@ std::string shownLinesOf(RichText& text)
     return shown;
 }
 
+/// A figure leans no further than this from upright, as the share of its height that its top may stand below its foot:
+/// past a quarter turn by a little, as a wheel's prize lying across the screen does, it reads upside down.
+constexpr float UPSIDE_DOWN = 0.1f;
+
+bool hasDigit(const std::string& text)
+{
+    return text.find_first_of("0123456789") != std::string::npos;
+}
+
 std::string placeOf(const Ref<SceneObject>& object)
 {
     return object->path();
@@ -174,6 +184,7 @@ void TextFitWatch::lookAtScreen()
                 note(placeOf(object), "breaks a figure between its lines: " + *wrap);
             if (label->shrinkToFit)
                 lookAtShrinking(object, label->text(), label->laidOutFontSize() / label->naturalFontSize());
+            lookAtUprightness(object, label->text());
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth < 0 || label->lineHeight < 0)
                 note(placeOf(object),
@@ -198,6 +209,7 @@ void TextFitWatch::lookAtScreen()
                     "breaks a figure between its lines: " + *wrap + " in \"" + text->plainText() + "\"");
             if (text->autoSize)
                 lookAtShrinking(object, text->plainText(), text->fontSize() / text->largestFontSize());
+            lookAtUprightness(object, text->plainText());
             const Vec2 box = text->boxSize;
             const Vec3 printed = text->bounds().size;
             // A box laid out narrower than its margins, as a readout narrower than the room around its figure, holds
@@ -218,6 +230,21 @@ bool TextFitWatch::isWrittenOneCharacterALine(const Ref<SceneObject>& object) co
 {
     return std::ranges::any_of(
         writtenOneCharacterALine, [&](const std::string& place) { return endsAt(object, place); });
+}
+
+void TextFitWatch::lookAtUprightness(const Ref<SceneObject>& object, const std::string& text)
+{
+    const Ref<Camera> camera = hasDigit(text) ? cameraDrawing(*object) : nullptr;
+    if (!camera)
+        return;
+    const Ref<Transform> at = object->transform();
+    const Vec3 foot = camera->worldToScreenPoint(at->toWorld({0, 0, 0}));
+    const Vec3 top = camera->worldToScreenPoint(at->toWorld({0, 1, 0}));
+    const Vec2 up = (top - foot).xy();
+    if (up.length() > 0 && up.y < -UPSIDE_DOWN * up.length())
+        note(placeOf(object),
+            formatText("\"{0}\" reads upside down, turned {1} degrees", text,
+                std::lround(std::abs(std::atan2(-up.x, up.y)) * 180 / 3.14159265f)));
 }
 
 void TextFitWatch::lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share)

@@ -12,7 +12,8 @@ namespace casino {
 /// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
 /// text too small to read, a text that runs outside its box or whose box is laid out too small to be one, and a label
 /// that runs past what holds it: out of a panel that clips it, or over the edge of the card or panel that it is laid
-/// on, whether it has a box of its own or none.
+/// on, whether it has a box of its own or none; and a figure that reads upside down, as a wheel's prize on the wheel's
+/// lower half would if it did not keep upright.
 class TextFitWatch : public ScreenWatch {
 public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
@@ -29,6 +30,7 @@ protected:
 
 private:
     void lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames);
+    void lookAtUprightness(const Ref<SceneObject>& object, const std::string& text);
     void lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share);
     bool isWrittenOneCharacterALine(const Ref<SceneObject>& object) const;
 

@@ -107,6 +107,50 @@ void Label::onCreate()
     naturalSize();
 }
 
+namespace {
+
+/// Whether the text stands in a column, one character to each of at least two lines.
+bool isColumn(std::string_view text)
+{
+    int lines = 1;
+    int onLine = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\n') {
+            ++lines;
+            onLine = 0;
+        } else if ((byte & 0xC0) != 0x80 && ++onLine > 1) {
+            return false;
+        }
+    }
+    return lines >= 2;
+}
+
+/// How far the column may lean past a quarter turn before it turns: one that lies across the screen does not flicker.
+constexpr float TURN_SLACK = 0.05f;
+
+} // namespace
+
+void Label::keepColumnUpright()
+{
+    // Whichever way it stands now, a column whose top points down turns, and a text that is no longer a column turns
+    // back to where it was laid.
+    const bool isStacked = isColumn(m_text);
+    if (isStacked ? transform()->up().y >= -TURN_SLACK : !m_isTurnedUpright)
+        return;
+    // About the middle of its lines, which stays where it was; turning back undoes the turn exactly, whatever its text
+    // has become.
+    const Ref<Transform> at = transform();
+    if (!m_isTurnedUpright) {
+        const Vec2 middle = localRect().center();
+        const Vec3 scale = at->localScale();
+        m_turnShift = at->localRotation() * Vec3{middle.x * scale.x, middle.y * scale.y, 0} * 2;
+    }
+    at->setLocalRotation(at->localRotation() * Quat::angleAxis(180, Vec3::forward()));
+    at->setLocalPosition(at->localPosition() + (m_isTurnedUpright ? -m_turnShift : m_turnShift));
+    m_isTurnedUpright = !m_isTurnedUpright;
+}
+
 void Label::fit()
 {
     if (shrinkToFit)

@@ -25,6 +25,9 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(std::string text) { m_text = std::move(text); }
+    /// Whether it stands turned half round from where it was laid, as a column of characters keeps upright.
+    bool isTurnedUpright() const { return m_isTurnedUpright; }
+
     /// The text as it is shown: without colour codes, and with a line break wherever it wraps.
     std::string processedText();
 
@@ -80,7 +83,11 @@ public:
 protected:
     void onCreate() override;
     /// Others read the shrunken scale, so it must not wait until the label is drawn.
-    void update() override { fit(); }
+    void update() override
+    {
+        fit();
+        keepColumnUpright();
+    }
     Shared<Material> drawingMaterial() override;
 
     /// Appends the text alone, and to `pictures` the pictures drawn in place of its emoji.
@@ -93,6 +100,9 @@ protected:
 private:
     struct Typeset;
 
+    /// A text written one character a line, as a wheel's slice writes its prize along its spoke, turns half round about
+    /// its middle wherever what it stands on has turned it upside down, so that it reads upright from the top down.
+    void keepColumnUpright();
     const TextLayout& layout();
     TextFormat format();
     float naturalSize();
@@ -104,6 +114,8 @@ private:
     Shared<Typeset> m_typeset;
     GlyphSizer m_sizer;
     Shared<const InlinePictures> m_inlinePictures;
+    bool m_isTurnedUpright = false;
+    Vec3 m_turnShift;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);

@@ -2,7 +2,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetGeometry.h"
 #include "platform/widgets/tweens/PositionTween.h"
@@ -49,6 +51,45 @@ TEST_F(WidgetsTest, PanelsWithinPanelsClipAndFade)
     EXPECT_NEAR(pixelAt(picture, 75, 0).r, 64, 2);
     for (const auto [x, y] : {std::pair{25, 0}, {125, 0}, {75, 150}})
         EXPECT_EQ(pixelAt(picture, x, y).r, 0) << x << ", " << y;
+}
+
+// A prize written one character a line along a wheel's spoke reads from the top down wherever the wheel has turned
+// it: past a quarter turn it turns half round about its middle, which stays where it was, and turns back once the
+// wheel brings it up again or its text is no longer a column. A text of one line turns with the wheel, as laid.
+TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
+{
+    const Ref<SceneObject> wheel = spawnUi(R"({"children": {"Spoke": {"position": [0, 100], "children": {
+        "Prize": {"scale": 30, "components": {"Label": {"text": "8\n0\n0\n0", "pivot": "Top"}}},
+        "Name": {"position": [0, -150], "scale": 30, "components": {"Label": {"text": "8,000"}}}}}}})");
+    const Ref<SceneObject> prize = wheel->find("Spoke/Prize");
+    const Ref<SceneObject> name = wheel->find("Spoke/Name");
+    const Ref<Label> column = prize->component<Label>();
+    const auto middle = [&] {
+        const Vec2 centre = column->localRect().center();
+        return prize->transform()->toWorld({centre.x, centre.y, 0});
+    };
+    frames();
+    const Vec3 laid = prize->transform()->localPosition();
+    EXPECT_GT(prize->transform()->up().y, 0.99f);
+    for (const float turn : {80.0f, 100.0f, 180.0f, 260.0f, 300.0f}) {
+        SCOPED_TRACE(turn);
+        wheel->transform()->setLocalEulerAngles({0, 0, turn});
+        const Vec3 whereItIs = middle();
+        frames();
+        EXPECT_GT(prize->transform()->up().y, -0.1f) << "The column reads upside down.";
+        EXPECT_NEAR((middle() - whereItIs).length(), 0, 0.01f) << "The column left its place on the spoke.";
+        // The line of text stands as the wheel stands it.
+        EXPECT_NEAR(name->transform()->up().y, std::cos(turn * 3.14159265f / 180), 0.01f);
+    }
+    wheel->transform()->setLocalEulerAngles({0, 0, 180});
+    frames();
+    column->setText("8,000");
+    frames();
+    EXPECT_LT(prize->transform()->up().y, -0.99f) << "A text that is no longer a column turns back as it was laid.";
+    wheel->transform()->setLocalEulerAngles({});
+    frames();
+    EXPECT_NEAR((prize->transform()->localPosition() - laid).length(), 0, 0.01f);
+    EXPECT_GT(prize->transform()->up().y, 0.99f);
 }
 
 TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
