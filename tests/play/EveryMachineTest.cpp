@@ -30,10 +30,12 @@
 #include "tests/support/CongratulationWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ReelWindowWatch.h"
 #include "tests/support/RevealWatch.h"
 #include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/StateNameWatch.h"
+#include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
 #include "tests/support/TournamentStrip.h"
 
@@ -85,17 +87,41 @@ float smallestPayTableText()
     return smallest;
 }
 
+/// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: Morwissa's bottles wait
+/// above its reels, half over them, the marsh rat of pb01 runs along their foot, com05's catapult stands at their
+/// corner, farrowyn01's bomber flies over their top and ted01's fender bender drops onto its block from above them.
+const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"com05", {"Catapult"}},
+    {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}}};
+
+List<std::string> laidAcrossTheRimOf(const std::string& key)
+{
+    return LAID_ACROSS_THE_RIM.contains(key) ? LAID_ACROSS_THE_RIM.at(key) : List<std::string>{};
+}
+
 TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
 {
     const std::string key = GetParam();
+    // At rest the reels show one symbol to a cell, and nothing of the machine's own lies over them.
+    SymbolOverlapWatch symbols;
+    OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));
+    afterEachFrame = [&] {
+        symbols.frame();
+        overTheReels.frame();
+    };
     enter(key);
+    // The player looks at the machine a moment before the first spin, and after each.
+    seconds(1.5);
     screenshot("machine_" + key + ".png");
     // The win box tells the bet from the machine's entry on, as it does after every spin.
     const std::string betLineOnEntry = SpinPanel::instance()->messageLabel->text();
     for (int i = 0; i < 8; ++i) {
         spin();
+        seconds(1.5);
         expectCreditsAgree();
     }
+    afterEachFrame = {};
+    EXPECT_EQ(symbols.take(), "") << "The reels of " << key << " show a symbol over another at rest.";
+    EXPECT_EQ(overTheReels.take(), "") << "Something of " << key << " lies over its reels at rest.";
     // A win goes on telling its lines until the next spin, longer so when a dialog kept the player a while: a spin
     // without a win lets the box settle on the bet.
     server.force(key, "loss");
@@ -139,12 +165,6 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
     }
 }
 
-/// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: Morwissa's bottles wait
-/// above its reels, half over them, the marsh rat of pb01 runs along their foot, com05's catapult stands at their
-/// corner, farrowyn01's bomber flies over their top and ted01's fender bender drops onto its block from above them.
-const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"com05", {"Catapult"}},
-    {"farrowyn01", {"Bomber"}}, {"morwissa01", {"Bottles"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}}};
-
 /// What a machine's choreography carries from its reels past their edge on purpose, by the objects' names: the symbols
 /// that ani04's sun and gen10's moon gather into their indicators above the reels, the wilds that coffer01 and
 /// inkwell01 fly to their meters, duzurudu01's genie that sweeps across the reels and away, the icons that the
@@ -165,11 +185,6 @@ List<std::string> flownOffTheReelsOf(const std::string& key)
 
 /// Machines that still draw something of a feature outside their reel window, each until it is mended.
 const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {};
-
-List<std::string> laidAcrossTheRimOf(const std::string& key)
-{
-    return LAID_ACROSS_THE_RIM.contains(key) ? LAID_ACROSS_THE_RIM.at(key) : List<std::string>{};
-}
 
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
@@ -232,7 +247,11 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
             : MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key)          ? RevealWatch::Payout::AsCounted
                                                                                     : RevealWatch::Payout::AsPaid);
     StateNameWatch states;
+    SymbolOverlapWatch symbols;
+    OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));
     afterEachFrame = [&] {
+        symbols.frame();
+        overTheReels.frame();
         texts.frame();
         spinsLeft.frame();
         cheers.frame();
@@ -261,6 +280,9 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name
                                       << " reveals is not what its outcome holds, or it pays what no figure shows.";
         EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
+        EXPECT_EQ(symbols.take(), "") << name << " shows a symbol over another at rest.";
+        EXPECT_EQ(overTheReels.take(), "")
+            << "Something lies over the reels of " << key << " at rest after " << name << ".";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
     }

@@ -84,6 +84,8 @@ void SpinsLeftWatch::follow(FreeSpinGame& game, int shown)
         served = toPlay;
         first = last = shown;
         risen = 0;
+        toPlayBefore = toPlay;
+        hasShownSpins = shown > 0;
     }
     if (shown > last)
         risen += shown - last;
@@ -95,6 +97,15 @@ void SpinsLeftWatch::follow(FreeSpinGame& game, int shown)
         fault("shows " + std::to_string(shown) + " spins left where the server has " + std::to_string(toPlay)
             + " still to play");
     }
+    // A spin has left the server's list. The counter may count it off a frame before it goes; but where it has read
+    // nothing above 0 since the spin before left, this one plays under a count that said no more would come.
+    hasShownSpins = hasShownSpins || shown > 0;
+    if (toPlay < toPlayBefore) {
+        if (!hasShownSpins)
+            fault("played a spin after it read 0 spins left, with " + std::to_string(toPlay) + " still to play");
+        hasShownSpins = shown > 0;
+    }
+    toPlayBefore = toPlay;
     if (risen > std::max(served - first, 0)) {
         fault("rose from " + std::to_string(last) + " to " + std::to_string(shown) + ", by more than the "
             + std::to_string(std::max(served - first, 0)) + " spins that the server sent beyond the first count");

@@ -1,0 +1,146 @@
+#include "bonus/BonusSpinPanel.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachinePlayTest.h"
+#include "tests/support/OverTheReelsWatch.h"
+#include "tests/support/SpinsLeftWatch.h"
+#include "tests/support/SymbolOverlapWatch.h"
+#include "tests/support/TextFitWatch.h"
+
+#include <tuple>
+#include <utility>
+
+namespace casino {
+namespace {
+
+/// The watches that the walk of every machine keeps, each shown the fault that it is there to see, put back on a
+/// machine that had it, and shown the machine mended.
+class WalkWatchesPlayTest : public MachinePlayTest {
+public:
+    /// Into the machine, from the lobby or from the one open.
+    void visit(const std::string& key)
+    {
+        if (std::exchange(isStarted, true))
+            moveTo(key);
+        else
+            enter(key);
+    }
+
+    /// What the watch keeps over two seconds of the machine at rest.
+    std::string watchAtRest(ScreenWatch& watch)
+    {
+        afterEachFrame = [&] { watch.frame(); };
+        seconds(2);
+        afterEachFrame = {};
+        return watch.take();
+    }
+
+    /// A label laid over the middle of the reels, as the frame's camera draws it, under `parent` when one is given.
+    Ref<Label> labelOverTheReels(const std::string& name, const std::string& text, Ref<SceneObject> parent = nullptr)
+    {
+        const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+        const Ref<SceneObject> rim = game->find("Frame/Rim");
+        if (!parent) {
+            parent = SceneObject::create("Fixture", game->transform());
+            parent->setLayer(rim->layer());
+            parent->transform()->setPosition(rim->transform()->position());
+        }
+        const Ref<SceneObject> holder = SceneObject::create(name, parent->transform());
+        holder->transform()->setLocalScale({0.3f, 0.3f, 1});
+        const Ref<Label> label = holder->addComponent<Label>();
+        label->setText(text);
+        return label;
+    }
+
+private:
+    bool isStarted = false;
+};
+
+// Harbour Lights' top reels stand on a row of their own above the first row of its reels: the symbols that wait below
+// the top reels' cells stood over that row, a fishing rod over a wild that paid as wild, until the layer showed its
+// cells alone.
+TEST_F(WalkWatchesPlayTest, TheOverlapWatchSeesASymbolOverAnotherAsHarbourLightsShowedThem)
+{
+    visit("hi03");
+    spin();
+    SymbolOverlapWatch watch;
+    EXPECT_EQ(watchAtRest(watch), "");
+    const Ref<Panel> cells = SlotBaseGame::instance()->sceneObject()->find("Layers/Layer0")->component<Panel>();
+    ASSERT_TRUE(cells);
+    cells->clipSize = {};
+    EXPECT_NE(watchAtRest(watch).find("one over the other at rest"), std::string::npos);
+}
+
+// Moonrise Hollow's counter read 0 while the stars' spins were still to play: the watch sees a spin that starts under
+// a count of none. A count that the stars raise in time, as the server sends them, is no fault.
+TEST_F(WalkWatchesPlayTest, TheSpinsLeftWatchSeesASpinPlayedAfterTheCounterReadNone)
+{
+    for (const bool isCountHeldAtNone : {false, true}) {
+        SCOPED_TRACE(isCountHeldAtNone ? "the counter held at 0" : "the counter as the game keeps it");
+        visit("qorvex03");
+        SpinsLeftWatch watch;
+        bool isHeld = false;
+        afterEachFrame = [&] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+            // The stars' spins never reach the counter: it reads 0 from the spin that the run first showed as its last.
+            isHeld =
+                isHeld || (isCountHeldAtNone && game && game->outcomes() && game->numberOfFreespinsRemaining() <= 2);
+            if (isHeld && game && panel && panel->spinCountLabel)
+                panel->spinCountLabel->setText("0");
+            watch.frame();
+        };
+        server.force("qorvex03", "free_spins");
+        tap("Go/Spin");
+        waitUntilIdle();
+        afterEachFrame = {};
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("played a spin after it read 0 spins left") != std::string::npos, isCountHeldAtNone)
+            << seen;
+    }
+}
+
+// A wheel's prize written one character a line may stand so where the game writes it, and reads upright there however
+// the wheel turns; anywhere else it is a figure split between lines. A figure upside down reads wrong anywhere.
+TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAFigureSplitOrUpsideDown)
+{
+    visit("orchard01");
+    TextFitWatch watch(true, {"Slice*/Prize"});
+    const Ref<Label> figure = labelOverTheReels("Figure", "8,000");
+    EXPECT_EQ(watchAtRest(watch), "");
+    figure->transform()->parent()->setLocalEulerAngles({0, 0, 180});
+    EXPECT_NE(watchAtRest(watch).find("\"8,000\" reads upside down, turned 180 degrees"), std::string::npos);
+
+    labelOverTheReels("Amount", "8\n0\n0\n0");
+    EXPECT_NE(watchAtRest(watch).find("breaks a figure between its lines: 8|0"), std::string::npos);
+
+    const Ref<Label> prize = labelOverTheReels("Prize", "8\n0\n0\n0", labelOverTheReels("Slice3", "")->sceneObject());
+    prize->transform()->parent()->parent()->setLocalEulerAngles({0, 0, 200});
+    EXPECT_EQ(watchAtRest(watch), "") << "A column on the wheel's lower half keeps upright.";
+}
+
+// Titan Grove's sign of its canopy wilds hung over the rim and reel 5's first cell, and Moonlit Meadow's words for the
+// first spin over its bottom row: the watch sees each put back where it stood.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceOverPartOfACell)
+{
+    for (const auto& [key, piece, where] : {std::tuple{"titan01", "Canopy Sign/Art", Vec3{0.1f, 2.45f, 0}},
+             std::tuple{"nimsey01", "Meadow/Instructions", Vec3{0, -330, 0}}}) {
+        SCOPED_TRACE(key);
+        visit(key);
+        OverTheReelsWatch watch;
+        EXPECT_EQ(watchAtRest(watch), "");
+        SlotBaseGame::instance()->sceneObject()->find(piece)->transform()->setLocalPosition(where);
+        EXPECT_NE(watchAtRest(watch).find("lies over part of a cell"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace casino

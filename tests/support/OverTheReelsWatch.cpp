@@ -1,0 +1,148 @@
+#include "tests/support/OverTheReelsWatch.h"
+
+#include "dialogs/Dialog.h"
+#include "platform/base/Format.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Sprite.h"
+#include "slots/display/outlines/OutcomeDisplayScript.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/ReelGame.h"
+#include "tests/support/GameTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+namespace {
+
+/// A piece lies over a cell where it covers this share of it; it covers the cell in part, as a caption laid across the
+/// bottom row does, where it covers less than the second share. A banner that the machine lays over a whole cell, as
+/// a wild's over its reel, hides the symbol on purpose.
+constexpr float TOUCHES_A_CELL = 0.05f;
+constexpr float COVERS_A_CELL = 0.6f;
+
+/// The kit's pieces that a layout lays out: a ribbon, a panel, a card, an inset and a button.
+bool isPiece(const Sprite& sprite)
+{
+    const std::string& name = sprite.spriteName();
+    return name.starts_with("art/ribbon") || name.starts_with("art/panel") || name.starts_with("art/card")
+        || name.starts_with("art/inset") || name.starts_with("art/button");
+}
+
+float sharedArea(const Bounds& a, const Bounds& b)
+{
+    const float across = std::min(a.max().x, b.max().x) - std::max(a.min().x, b.min().x);
+    const float up = std::min(a.max().y, b.max().y) - std::max(a.min().y, b.min().y);
+    return across > 0 && up > 0 ? across * up : 0;
+}
+
+} // namespace
+
+bool OverTheReelsWatch::isTheReelsOwn(const Ref<SceneObject>& object, const Ref<SceneObject>& game) const
+{
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        const Ref<SceneObject> above = at->sceneObject();
+        if (laidAcrossTheRim.contains(above->name()) || above->component<SymbolAnimator>()
+            || above->component<OutcomeDisplayScript>())
+            return true;
+        // The cabinet: its frame, its reels and the reels in front of them.
+        const Ref<Transform> parent = at->parent();
+        if (parent && parent->sceneObject() == game
+            && (above->name() == "Frame" || above->name() == "Reels" || above->name() == "Layers"))
+            return true;
+    }
+    return false;
+}
+
+void OverTheReelsWatch::lookAtScreen()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    if (!game || !game->sceneObject()->isActive() || !GameTest::isMachineIdle() || Dialog::isShowing())
+        return;
+    const Ref<SceneObject> root = game->sceneObject();
+    // The cells as the reels stand them, each as tall as the reels' spacing and as wide, about its symbol.
+    List<Bounds> cells;
+    const float half = game->symbolVerticalSpacingWorld / 2;
+    for (const Shared<SlotReel>& reel : game->engine->getAllSlotReels()) {
+        for (const Shared<SlotSymbol>& symbol : reel ? reel->visibleSymbols : List<Shared<SlotSymbol>>{}) {
+            const Ref<SymbolAnimator> animator = symbol ? symbol->animator() : nullptr;
+            const Ref<Camera> camera = animator ? cameraDrawing(*animator->sceneObject()) : nullptr;
+            if (!camera)
+                continue;
+            const Vec3 at = animator->transform()->position();
+            if (const std::optional<Bounds> cell =
+                    onScreen(*camera, Bounds::between(at - Vec3{half, half, 0}, at + Vec3{half, half, 0})))
+                cells.push_back(*cell);
+        }
+    }
+    if (cells.empty())
+        return;
+    const auto judge = [&](const Ref<SceneObject>& object, const Bounds& world, const std::string& what) {
+        if (panelAlpha(object) <= 0.02f || isTheReelsOwn(object, root))
+            return;
+        const Ref<Camera> camera = cameraDrawing(*object);
+        const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
+        if (!drawn || drawn->size.x * drawn->size.y <= 0)
+            return;
+        for (const Bounds& cell : cells) {
+            const float cellArea = cell.size.x * cell.size.y;
+            const float covered = sharedArea(*drawn, cell);
+            // A shade of the whole screen, or a backdrop behind the cabinet, covers every cell alike.
+            if (covered <= cellArea * TOUCHES_A_CELL || covered >= cellArea * COVERS_A_CELL)
+                continue;
+            note(object->path(),
+                formatText("{0} lies over part of a cell from ({1}, {2}) to ({3}, {4}): it is drawn from ({5}, {6}) to "
+                           "({7}, {8})",
+                    what, std::lround(cell.min().x), std::lround(cell.min().y), std::lround(cell.max().x),
+                    std::lround(cell.max().y), std::lround(drawn->min().x), std::lround(drawn->min().y),
+                    std::lround(drawn->max().x), std::lround(drawn->max().y)));
+            return;
+        }
+    };
+    // The pieces first: a text laid on one of them is judged with it, as a banner's word is.
+    List<std::pair<Ref<Sprite>, Bounds>> pieces;
+    for (const Ref<SceneObject>& top : Scenes::roots()) {
+        if (!top->isActive() || top->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<Sprite>& sprite : top->componentsInChildren<Sprite>()) {
+            if (!sprite->isEnabled() || sprite->alpha() <= 0.02f || !isPiece(*sprite)
+                || sprite->sceneObject()->layer() == SceneObject::hiddenLayer)
+                continue;
+            const Ref<Camera> camera = cameraDrawing(*sprite->sceneObject());
+            if (const std::optional<Bounds> drawn = camera ? onScreen(*camera, worldRectOf(*sprite)) : std::nullopt)
+                pieces.push_back({sprite, *drawn});
+            judge(sprite->sceneObject(), worldRectOf(*sprite), "a piece of " + sprite->spriteName());
+        }
+    }
+    const auto isOnAPiece = [&](const Ref<SceneObject>& text, const Bounds& world) {
+        const Ref<Camera> camera = cameraDrawing(*text);
+        const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
+        return drawn && std::ranges::any_of(pieces, [&](const auto& piece) {
+            const Ref<Transform> holder = piece.first->transform()->parent();
+            for (Ref<Transform> at = text->transform(); holder && at; at = at->parent()) {
+                if (at == holder)
+                    return piece.second.contains(drawn->center);
+            }
+            return false;
+        });
+    };
+    for (const Ref<Label>& label : shownLabels()) {
+        if (!isOnAPiece(label->sceneObject(), worldRectOf(*label)))
+            judge(label->sceneObject(), worldRectOf(*label), "\"" + label->text() + "\"");
+    }
+    for (const Ref<RichText>& text : shownRichTexts()) {
+        const Bounds world =
+            inWorld(*text->transform(), Rect::between(text->bounds().min().xy(), text->bounds().max().xy()));
+        if (!isOnAPiece(text->sceneObject(), world))
+            judge(text->sceneObject(), world, "\"" + text->plainText() + "\"");
+    }
+}
+
+} // namespace casino

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tests/support/ScreenWatch.h"
+
+namespace casino {
+
+/// Looks every few frames, while the machine on the screen waits for a spin, at what is laid over its reels, and keeps
+/// each text, ribbon, panel, card or button drawn over part of a cell: a caption, a plaque or a badge that stands
+/// across a symbol hides what the player plays, where a banner that covers a whole cell stands in its place on purpose.
+/// What the reels show themselves (their symbols, and the win lines and boxes over them) is theirs, and so is the
+/// cabinet that frames them.
+class OverTheReelsWatch : public ScreenWatch {
+public:
+    /// `laidAcrossTheRim` names the objects that the machine lays across the rim on purpose, as a bottle that waits
+    /// above each reel, half over it; nothing under one of them is looked at.
+    explicit OverTheReelsWatch(List<std::string> laidAcrossTheRim = {})
+        : laidAcrossTheRim(std::move(laidAcrossTheRim))
+    {
+    }
+
+protected:
+    void lookAtScreen() override;
+
+private:
+    bool isTheReelsOwn(const Ref<SceneObject>& object, const Ref<SceneObject>& game) const;
+
+    List<std::string> laidAcrossTheRim;
+};
+
+} // namespace casino
