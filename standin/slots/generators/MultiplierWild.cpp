@@ -1,6 +1,8 @@
 #include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -14,6 +16,32 @@ public:
     using SpinFeature::SpinFeature;
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
+    /// Forced, the first reel that carries the symbol shows it, until it stands in on some line that wins.
+    void adjustStops(Spin& spin) const override
+    {
+        if (!spin.round.isForced(*this))
+            return;
+        for (int reel = 0; reel < spin.reelSet->strips.count(); ++reel) {
+            const Strip& strip = spin.reelSet->strips[reel];
+            if (std::ranges::any_of(strip, [&](const Symbol* shown) { return shown->baseName == symbol(); })) {
+                spin.reelSet->stopOn(spin.stops, reel, symbol(), spin.round.dice);
+                return;
+            }
+        }
+    }
+
+    bool acceptsStops(const Spin& spin) const override
+    {
+        if (!spin.round.isForced(*this))
+            return true;
+        const List<Win> wins = spin.mode.winsOf(spin.landed);
+        return std::ranges::any_of(wins, [&](const Win& win) {
+            return win.kind == Win::Kind::Line && std::ranges::any_of(win.cells, [&](const Cell& cell) {
+                return spin.landed.at(cell).baseName == symbol();
+            });
+        });
+    }
 
     void afterWins(Spin& spin) const override
     {
