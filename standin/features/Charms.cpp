@@ -367,6 +367,11 @@ void keepGift(Player& player, const DataNode& gift)
     held["count"] = held.get("count").asInt() + 1;
 }
 
+bool isCharm(const Player& player, const std::string& key)
+{
+    return definitionOf(player, key) != nullptr;
+}
+
 bool canSendCharm(const Player& player)
 {
     const DataNode& sent = player.record.get("features").get("charms").get("sent");

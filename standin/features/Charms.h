@@ -20,6 +20,9 @@ int64_t extraAccepts(const Player& player, std::string_view kind);
 bool activateGift(Player& player, const DataNode& gift);
 /// Keeps a charm that a friend sent among those the player holds.
 void keepGift(Player& player, const DataNode& gift);
+/// Whether the server's tables hold a charm of this key.
+bool isCharm(const Player& player, const std::string& key);
+
 /// Whether the player may still send a charm to a friend today, within the daily limit.
 bool canSendCharm(const Player& player);
 /// Counts a charm sent to a friend; false beyond the day's limit.

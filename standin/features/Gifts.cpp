@@ -53,9 +53,21 @@ std::string inboxTypeOf(const std::string& giftType)
     return giftType;
 }
 
+/// What a player may send a friend. Every other kind of inbox entry, such as the reward for a friend's install, is
+/// the server's to give.
+bool isSendable(const std::string& giftType)
+{
+    return giftType == "send_credits" || giftType == "send_gift_bonus" || giftType == "ask_for_credits"
+        || giftType == "send_charm";
+}
+
 void sendGift(Player& player, const DataNode& action)
 {
     const std::string giftType = action["gift_type"].asString();
+    if (!isSendable(giftType))
+        throw Refusal("A player cannot send a gift of the type \"" + giftType + "\".");
+    if (giftType == "send_charm" && !Charms::isCharm(player, action["charm_type"].asString()))
+        throw Refusal("There is no charm \"" + action["charm_type"].asString() + "\" to send.");
     if (giftType == "send_credits") {
         // A send pays back whether or not its friends still take credits from the player today: the client pays
         // itself back as it sends, before it can know.
@@ -67,10 +79,14 @@ void sendGift(Player& player, const DataNode& action)
     }
 
     // Free spins are shared only from a machine that lets its own be given, so every friend can play what arrives.
+    // The bonus given is the machine's own, whatever bonus the client names.
+    std::string bonusGame;
     if (giftType == "send_gift_bonus") {
         const std::string game = action["slots_game"].asString();
-        if (!player.world.machine(game).giftableFreeSpins())
+        const Bonus* bonus = player.world.machine(game).giftableFreeSpins();
+        if (!bonus)
             throw Refusal(game + " has no free spins to share.");
+        bonusGame = bonus->name;
     }
 
     List<std::string> pastTheLimit;
@@ -92,9 +108,11 @@ void sendGift(Player& player, const DataNode& action)
             {"message", action["message"].asString()},
             {"amount", player.world.content.setting("gifts")["credits_per_gift"].asLong()},
         });
-        for (const char* key : {"bonus_game", "slots_game", "charm_type"}) {
-            if (action.has(key))
-                gift[key] = action[key];
+        if (giftType == "send_gift_bonus") {
+            gift["slots_game"] = action["slots_game"];
+            gift["bonus_game"] = bonusGame;
+        } else if (giftType == "send_charm") {
+            gift["charm_type"] = action["charm_type"];
         }
         Inbox::deliver(*recipient, std::move(gift));
     }

@@ -83,7 +83,7 @@ const SentAction clientActions[] = {
     {"select_charms", R"({"event": "charm_1", "charm_keys": "none"})", "No charms were offered as charm_1."},
     {"select_game_unlock", R"({"game_key": "orchard01", "event": "unlock_1"})",
         "No choice of machines was offered as unlock_1."},
-    {"send_gift", R"({"gift_type": "credits", "to": []})"},
+    {"send_gift", R"({"gift_type": "send_credits", "to": []})"},
     {"send_gift_fake", R"({"gift_type": "gift_bonus", "to": "404"})", "There is no player 404."},
     {"set_custom_player_field", R"({"field_name": "daily_challenge_did_win", "value": "1"})"},
     {"set_game_level", R"({"level": "1"})"},

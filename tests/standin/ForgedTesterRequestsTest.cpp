@@ -1,6 +1,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "standin/core/Player.h"
+#include "standin/core/World.h"
+#include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
 
 #include <map>
@@ -136,6 +138,39 @@ TEST_P(ForgedTesterRequestsTest, FromAPlainAccountAreRefusedAndMoveNothing)
 
 INSTANTIATE_TEST_SUITE_P(Forgeries, ForgedTesterRequestsTest, testing::ValuesIn(forgeries),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForgedGiftsTest, OfAKindThatNoPlayerSendsAreRefusedAndMoveNothing)
+{
+    AccountsOnDisk accounts;
+    const char* forged[] = {
+        // The reward for a friend's install, which would pay outside the day's gift limit.
+        R"([{"type": "send_gift", "gift_type": "friend_invite_incentive", "to": "{other}", "message": "Hi"}])",
+        // The inbox's own type for a credit gift, which the day's sends never count.
+        R"([{"type": "send_gift", "gift_type": "gift_credits", "to": "{other}", "message": "Hi"}])",
+        R"([{"type": "send_gift", "gift_type": "send_charm", "to": "{other}", "charm_type": "forged_charm"}])",
+    };
+    for (const char* requests : forged) {
+        SCOPED_TRACE(requests);
+        const std::map<std::string, std::string> before = accounts.files();
+        for (const DataNode& reply : accounts.send(requests))
+            EXPECT_EQ(reply["error"]["response"].asString(), "fail") << reply.toText();
+        EXPECT_EQ(accounts.files(), before);
+    }
+
+    // A gift that players do send arrives, with the machine's own bonus whatever bonus the client named.
+    const std::map<std::string, std::string> before = accounts.files();
+    for (const DataNode& reply : accounts.send(R"([{"type": "send_gift", "gift_type": "send_gift_bonus",
+            "to": "{other}", "slots_game": "orchard01", "bonus_game": "a_bonus_of_its_own"}])"))
+        EXPECT_FALSE(reply.has("error")) << reply.toText();
+    EXPECT_NE(accounts.files(), before);
+    accounts.server->withPlayer(
+        [](Player& account) {
+            const DataNode& gift = account.record.get("events").items().back();
+            EXPECT_EQ(gift["type"].asString(), "gift_bonus");
+            EXPECT_EQ(gift["bonus_game"].asString(), account.world.machine("orchard01").giftableFreeSpins()->name);
+        },
+        accounts.other.qid);
+}
 
 TEST(TesterRequestsTest, AreGrantedToThePlayerWhomTheOperatorNamedAlone)
 {
