@@ -39,8 +39,16 @@ protected:
             shownDuringTheRun.push_back(Dialog::currentTypeKey());
     }
 
-    static void queueANotice()
+    /// Starts ten autospins in the machine and, once the run's second spin is under way, queues a dialog that comes by
+    /// itself.
+    void queueANoticeDuringARun()
     {
+        enterTheMachine();
+        startTenAutospins();
+        waitFor("the run's second spin", [&] {
+            watchTheRun();
+            return spins >= 2;
+        });
         DialogRequests::show("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "It came by itself."));
     }
 
@@ -51,13 +59,7 @@ protected:
 
 TEST_F(AutospinRunPlayTest, ADialogThatComesByItselfWaitsForTheRunsLastSpin)
 {
-    enterTheMachine();
-    startTenAutospins();
-    waitFor("the run's second spin", [&] {
-        watchTheRun();
-        return spins >= 2;
-    });
-    queueANotice();
+    queueANoticeDuringARun();
     EXPECT_TRUE(ToDoList::isDialogQueued("generic"));
     waitFor(
         "the notice",
@@ -77,13 +79,7 @@ TEST_F(AutospinRunPlayTest, ADialogThatComesByItselfWaitsForTheRunsLastSpin)
 // The stop ends the run, and what waited for its end opens once the stopped spin is over.
 TEST_F(AutospinRunPlayTest, StoppingTheRunLetsWhatWaitedOpenAfterTheStoppedSpin)
 {
-    enterTheMachine();
-    startTenAutospins();
-    waitFor("the run's second spin", [&] {
-        watchTheRun();
-        return spins >= 2;
-    });
-    queueANotice();
+    queueANoticeDuringARun();
     tap("Go/Stop");
     waitFor("the notice", [] { return Dialog::currentTypeKey() == "generic"; });
     EXPECT_FALSE(SlotBaseGame::instance()->hasAutoSpinsRemaining());

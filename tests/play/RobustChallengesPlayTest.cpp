@@ -103,13 +103,27 @@ public:
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 
-    /// Opens the campaign's machine, meets the first mission's first goal with a loss and starts the spin that meets
-    /// the mission.
+    /// In the lobby with nothing in front, the campaign installed at the first mission with the goals' progress given.
+    Shared<RobustCampaign> campaignInTheLobby(const std::string& types)
+    {
+        startToLobby();
+        closeDialogs();
+        return installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": )" + types + "}");
+    }
+
+    /// Serves the campaign and, from the lobby, plays to the spin that meets its first mission.
     void spinToTheFirstMission()
     {
         serveCampaign(campaignJson());
         startToLobby();
         closeDialogs();
+        spinTheFirstMissionsGoals();
+    }
+
+    /// Opens the campaign's machine, meets the first mission's first goal with a loss and starts the spin that meets
+    /// the mission.
+    void spinTheFirstMissionsGoals()
+    {
         openMachine("orchard01");
         spinALoss("orchard01");
         waitFor("the machine", isMachineIdle);
@@ -258,11 +272,7 @@ TEST_F(RobustChallengesPlayTest, AMessageOpenedByItsKeyIsNotReportedSeenAgainByT
 
     restart();
     closeDialogs();
-    openMachine("orchard01");
-    spinALoss("orchard01");
-    waitFor("the machine", isMachineIdle);
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    spinTheFirstMissionsGoals();
     waitForDialog("robust_challenges_complete");
     waitFor("the collect", [] { return isShown("Sizer/Collect"); }, 15);
     tap("Sizer/Collect");
@@ -303,10 +313,7 @@ TEST_F(RobustChallengesPlayTest, AMissionsPrizeCollectedBeforeTheGameClosesIsNot
 
 TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBehindIt)
 {
-    startToLobby();
-    closeDialogs();
-    const Shared<RobustCampaign> campaign =
-        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [0, 0]})");
+    const Shared<RobustCampaign> campaign = campaignInTheLobby("[0, 0]");
     const int64_t start = credits();
     RobustChallengesComplete::showDialog(0, {0, 1}, campaign->missions[0]->rewards);
     RobustChallengesComplete::showDialog(1, {1}, campaign->missions[1]->rewards);
@@ -329,10 +336,7 @@ TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBe
 
 TEST_F(RobustChallengesPlayTest, AMachineMissingFromTheLobbyCostsOnlyItsPicture)
 {
-    startToLobby();
-    closeDialogs();
-    const Shared<RobustCampaign> campaign =
-        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [0, 0]})");
+    const Shared<RobustCampaign> campaign = campaignInTheLobby("[0, 0]");
     campaign->missions[0]->objectives[0]->game = "nosuch01";
     expectError("Game nosuch01 doesn't exist!");
     RobustChallengesComplete::showDialog(0, {0}, campaign->missions[0]->rewards);
@@ -349,10 +353,7 @@ TEST_F(RobustChallengesPlayTest, AMachineMissingFromTheLobbyCostsOnlyItsPicture)
 
 TEST_F(RobustChallengesPlayTest, TheMessageShowsEachGoalsProgressAndEachPrizeByItsKind)
 {
-    startToLobby();
-    closeDialogs();
-    const Shared<RobustCampaign> campaign =
-        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [3, 7]})");
+    const Shared<RobustCampaign> campaign = campaignInTheLobby("[3, 7]");
     campaign->missions[1]->objectives[0]->type = "credits";
     campaign->missions[1]->objectives[0]->amountNeeded = 9;
     campaign->missions[1]->objectives[1]->amountNeeded = 7;
