@@ -79,8 +79,8 @@ void GemCollectionPickem::init()
         const std::string code = group->getString("group_code");
         for (int number = 1; number <= GEM_KINDS; ++number) {
             if (code == "group_" + gemCode(number) && winLabels.hasIndex(number - 1) && winLabels[number - 1])
-                winLabels[number - 1]->setText(
-                    CreditsEconomy::convertCredits(CorePickData::scaledToWager(group->getLong("credits")), true));
+                winLabels[number - 1]->setText(CreditsEconomy::convertCredits(
+                    BonusGamePresenter::paidFor(CorePickData::scaledToWager(group->getLong("credits"))), true));
         }
     }
     pickemRepeater.emplace(

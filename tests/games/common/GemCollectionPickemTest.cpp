@@ -28,10 +28,11 @@ const Color grey{0.5f, 0.5f, 0.5f, 1};
 /// The coffins and the butterflies on deals of the test's own: the picks in order, then what the others hold.
 class GemCollectionPickemTest : public ChallengeTest {
 public:
-    void open(const std::string& machine, const std::string& picks, const std::string& reveals)
+    void open(const std::string& machine, const std::string& picks, const std::string& reveals, int betMultiplier = 1)
     {
         key = machine;
         openMachineToPlay(machine);
+        BonusGameManager::instance()->currentMultiplier = betMultiplier;
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "gems",
             "groups": [{"group_code": "group_M1", "credits": 500}, {"group_code": "group_M2", "credits": 200},
                 {"group_code": "group_M3", "credits": 120}, {"group_code": "group_M4", "credits": 80},
@@ -53,6 +54,22 @@ public:
     {
         tap(item(index));
         seconds(1.3);
+    }
+    /// At a bet of five times the smallest each prize reads what its find pays, the presenter's multiplication
+    /// taken in, and the two stars' find pays what their row reads.
+    void expectPrizesReadAtTheBet(const std::string& machine)
+    {
+        open(machine, R"("group_M5", "group_M5")",
+            R"("group_M1", "group_M2", "group_M3", "group_M4", "group_M1", "group_M2", "group_M3", "group_M4", "group_M1", "group_M2", "group_M3", "group_M4", "group_M1", "group_M2")",
+            5);
+        EXPECT_EQ(screen->find("Screen/Stage/Prizes/M1/Prize")->component<Label>()->text(),
+            CreditsEconomy::convertCredits(CorePickData::scaledToWager(500) * 5));
+        EXPECT_EQ(screen->find("Screen/Stage/Prizes/M5/Prize")->component<Label>()->text(),
+            CreditsEconomy::convertCredits(CorePickData::scaledToWager(50) * 5));
+        pick(0);
+        pick(1);
+        waitFor("the end", [&] { return hasEnded(); });
+        EXPECT_EQ(BonusGamePresenter::paidFor(presenter->currentPayout), CorePickData::scaledToWager(50) * 5);
     }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
@@ -124,6 +141,16 @@ TEST_F(GemCollectionPickemTest, TheSecondGemOfAnotherPrizeWinsAndTheButterfliesP
     EXPECT_EQ(item(4)->find("M2_Revealed")->component<Sprite>()->color(), grey);
     screenshot("gen07_fairies.png");
     waitFor("the end", [&] { return hasEnded(); });
+}
+
+TEST_F(GemCollectionPickemTest, TheButterfliesPrizesReadWhatTheyPayAtTheBet)
+{
+    expectPrizesReadAtTheBet("gen07");
+}
+
+TEST_F(GemCollectionPickemTest, TheCoffinsPrizesReadWhatTheyPayAtTheBet)
+{
+    expectPrizesReadAtTheBet("gravenna02");
 }
 
 } // namespace
