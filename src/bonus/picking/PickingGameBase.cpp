@@ -247,6 +247,9 @@ Routine PickingGameBase::addCredits(int64_t credits)
 
 Routine PickingGameBase::animateScore(int64_t startScore, int64_t endScore)
 {
+    // The board counts in credits of the smallest bet; its win shows what the player is paid.
+    startScore = BonusGamePresenter::paidFor(startScore);
+    endScore = BonusGamePresenter::paidFor(endScore);
     if (currentWinAmountText)
         co_yield StartCoroutine(SlotUtils::rollup(startScore, endScore, currentWinAmountText));
     else if (currentWinAmountTextWrapper)

@@ -193,12 +193,6 @@ std::string RoundBasedPickem::creditText(int64_t credits)
     return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
-Routine RoundBasedPickem::animateScore(int64_t startScore, int64_t endScore)
-{
-    co_yield StartCoroutine(
-        PickingGameBase::animateScore(BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore)));
-}
-
 std::string RoundBasedPickem::multiplierText(int multiplier)
 {
     return Localize::text("{0}X", CommonText::formatNumber(multiplier));

@@ -41,10 +41,6 @@ public:
     };
 
 protected:
-    /// The rounds count in credits of the smallest bet, and the presenter multiplies their total by the bet's
-    /// multiplier as the bonus ends: the score counts up in what is paid.
-    Routine animateScore(int64_t startScore, int64_t endScore) override;
-
     /// The round of a stage; an outcome that lacks it gives an empty one, so that the stage can still end.
     Shared<RoundPicks> roundOf(int stage) const;
     /// The three rows of multipliers that the outcome's pay table pool of that name holds, each from the lowest.
