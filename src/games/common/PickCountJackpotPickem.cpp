@@ -82,7 +82,7 @@ void PickCountJackpotPickem::readValueRound(
         jackpotAmount = group->getLong("credits") * GameState::baseWagerMultiplier()
             * GameState::bonusGameMultiplierForLockedWagers();
         if (jackpotLabel)
-            jackpotLabel->setText(CreditsEconomy::convertCredits(jackpotAmount, true));
+            jackpotLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(jackpotAmount), true));
     }
 }
 

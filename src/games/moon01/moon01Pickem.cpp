@@ -226,7 +226,7 @@ Routine moon01Pickem::valueButtonPressedCoroutine(Ref<SceneObject> button)
     } else if (entry) {
         if (pick) {
             setBoth(pick->revealNumberLabel, pick->revealNumberOutlineLabel,
-                CreditsEconomy::convertCredits(entry->credits, true));
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(entry->credits), true));
             playOn(pick->animator, VALUE_REVEAL_NUMBER);
         }
         Audio::play("PickAMoonPie");
@@ -267,7 +267,8 @@ Routine moon01Pickem::revealLeftoverValues()
                 playOn(left->animator, INGREDIENTS[totalGroupSelections].notSelected);
             ++totalGroupSelections;
         } else if (reveal && left) {
-            setBoth(left->extraLabel, left->extraOutlineLabel, CreditsEconomy::convertCredits(reveal->credits, true));
+            setBoth(left->extraLabel, left->extraOutlineLabel,
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits), true));
             playOn(left->animator, VALUE_NOT_SELECTED_NUMBER);
         }
         co_yield StartCoroutine(revealWait->wait(LEFTOVER_REVEAL_WAIT));

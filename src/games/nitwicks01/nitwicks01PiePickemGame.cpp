@@ -183,8 +183,8 @@ Routine nitwicks01PiePickemGame::revealPie(Shared<PickGameButtonData> piePick)
     const Ref<Animator> animator = piePick ? piePick->animator : nullptr;
     if (entry->groupId != JACKPOT_GROUP) {
         if (piePick)
-            PickGameButtonData::setLabelText(
-                piePick->revealNumberLabel, CreditsEconomy::convertCredits(entry->credits, true));
+            PickGameButtonData::setLabelText(piePick->revealNumberLabel,
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(entry->credits), true));
         playOn(animator, PIE_REVEAL_PICK_ANIM_NAME);
         Audio::play(PIE_REVEAL_PICK_SOUND_NAME);
         co_yield RuxoWaitForSeconds(WAIT_FOR_REVEAL_PIE_DUR);
@@ -239,8 +239,8 @@ Routine nitwicks01PiePickemGame::revealUnthrownPie()
     const Shared<PickGameButtonData> piePick = getPickGameButton(getButtonIndex(pie));
     if (reveal && piePick) {
         if (reveal->groupId != JACKPOT_GROUP) {
-            PickGameButtonData::setLabelText(
-                piePick->revealNumberLabel, CreditsEconomy::convertCredits(reveal->credits, true));
+            PickGameButtonData::setLabelText(piePick->revealNumberLabel,
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits), true));
             playOn(piePick->animator, UNTHROWN_PIE_ANIM_NAME);
         } else if (!characterList.empty()) {
             playOn(piePick->animator, UNTHROWN_CHARACTER_ANIM_NAMES[characterList.takeAt(0)]);

@@ -155,7 +155,7 @@ Routine qorvex02Pickem::revealCoin(Ref<SceneObject> button, Shared<PickemPick> p
         } else {
             Audio::play(REVEAL_OTHERS);
         }
-        const std::string credits = CreditsEconomy::convertCredits(pick->credits, true);
+        const std::string credits = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true);
         PickGameButtonData::setLabelText(coin->revealNumberLabel, credits);
         PickGameButtonData::setLabelText(coin->revealNumberOutlineLabel, credits);
         playOn(coin->animator, isPick ? COIN_REVEAL_NUMBER_PICKED_ANIM : COIN_REVEAL_NUMBER_UNPICKED_ANIM);

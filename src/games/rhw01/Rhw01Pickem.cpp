@@ -154,7 +154,8 @@ Routine Rhw01Pickem::revealValuePhone(Ref<SceneObject> button, Shared<PickemPick
             Audio::play(PICK_A_PHONE_SOUND);
         else if (!revealWait->isSkipping)
             Audio::play(REVEAL_OTHERS_SOUND);
-        PickGameButtonData::setLabelText(phone->revealNumberLabel, CreditsEconomy::convertCredits(pick->credits, true));
+        PickGameButtonData::setLabelText(
+            phone->revealNumberLabel, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         if (!isPick)
             rhwGrayOutLabels(index, CURRENT_ROUND);
         playOn(phone->animator, SMALL_CELLPHONE_REVEAL_NUM_ANIM_NAME);
