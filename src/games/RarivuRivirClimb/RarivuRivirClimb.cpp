@@ -64,8 +64,8 @@ void RarivuRivirClimb::describe(Description<RarivuRivirClimb>& type)
 
 std::string RarivuRivirClimb::sumText(int64_t credits, int factor)
 {
-    return CreditsEconomy::convertCredits(credits) + " X " + std::to_string(factor) + " = "
-        + CreditsEconomy::convertCredits(credits * factor);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)) + " X " + std::to_string(factor) + " = "
+        + CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits * factor));
 }
 
 void RarivuRivirClimb::init()
@@ -120,7 +120,7 @@ void RarivuRivirClimb::onPickSelected(const Ref<SceneObject>& button)
         ended = true;
         Audio::play(LOSE_SOUND);
         if (const Ref<Label> lose = at(loseLabels, index)) {
-            lose->setText(CreditsEconomy::convertCredits(pick->credits));
+            lose->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)));
             lose->sceneObject()->setActive(true);
         }
         setLabelAlpha(credits, 0);
@@ -136,7 +136,7 @@ void RarivuRivirClimb::onPickSelected(const Ref<SceneObject>& button)
     }
     setActive(button, false);
     if (credits)
-        credits->setText(CreditsEconomy::convertCredits(pick->credits));
+        credits->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)));
     StartCoroutine(revealWinningChoice(index, pick));
 }
 
@@ -167,7 +167,8 @@ Routine RarivuRivirClimb::revealWinningChoice(int index, Shared<PickemPick> pick
 
     setLabelAlpha(credits, 0);
     if (movingScoreObjectText) {
-        movingScoreObjectText->setText(credits ? credits->text() : CreditsEconomy::convertCredits(pick->credits));
+        movingScoreObjectText->setText(
+            credits ? credits->text() : CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)));
         setLabelAlpha(movingScoreObjectText, 1);
     }
     const Ref<Transform> winParent = winLabel ? winLabel->transform()->parent() : nullptr;
@@ -208,7 +209,7 @@ Routine RarivuRivirClimb::revealWinningChoice(int index, Shared<PickemPick> pick
     setActive(movingScoreObjectTrail, false);
     if (badge)
         badge->setEnabled(false);
-    const std::string wonText = CreditsEconomy::convertCredits(won);
+    const std::string wonText = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won));
     if (movingScoreObjectText)
         movingScoreObjectText->setText(wonText);
     if (credits)
@@ -258,14 +259,14 @@ Routine RarivuRivirClimb::revealRemainingPicks()
         if (reveal->isGameOver) {
             setLabelAlpha(credits, 0);
             if (const Ref<Label> lose = at(loseLabels, index)) {
-                lose->setText(CreditsEconomy::convertCredits(reveal->credits));
+                lose->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
                 lose->sceneObject()->setActive(true);
                 lose->setColor(LOSE_LABEL_COLOR);
             }
             showLosingSprite(index, true);
         } else {
             if (credits) {
-                credits->setText(CreditsEconomy::convertCredits(reveal->credits));
+                credits->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
                 EndReveal::greyOut(credits);
             }
             EndReveal::greyOut(sprite);
@@ -296,7 +297,8 @@ Routine RarivuRivirClimb::endGame(float delay)
 Routine RarivuRivirClimb::rollTo(int64_t start, int64_t end)
 {
     // A new count on the win label first ends the one still running there, so the label ends on the payout.
-    co_yield StartCoroutine(winCounts->count(winLabel, start, end, {this, &RarivuRivirClimb::updateCreditsRoll}));
+    co_yield StartCoroutine(winCounts->count(winLabel, BonusGamePresenter::paidFor(start),
+        BonusGamePresenter::paidFor(end), {this, &RarivuRivirClimb::updateCreditsRoll}));
 }
 
 void RarivuRivirClimb::updateCreditsRoll(int64_t value)

@@ -270,7 +270,7 @@ Routine Harvestia2PickAndGrow::revealSlot(Ref<SceneObject> slot, Shared<PickemPi
                 addPrizeSign(slot, true);
             animal->greyAnimalOut();
         }
-        showAmount(slot, CreditsEconomy::convertCredits(pick->credits), true);
+        showAmount(slot, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)), true);
         setInputEnabled(true);
         co_return;
     }
@@ -278,7 +278,7 @@ Routine Harvestia2PickAndGrow::revealSlot(Ref<SceneObject> slot, Shared<PickemPi
     remainingAnimals.remove(slot);
     if (animal)
         co_yield animal->StartCoroutine(animal->playGrowAnimalTo(Harvestia2AnimatedAnimal::AnimalAgeEnum::Adult));
-    showAmount(slot, CreditsEconomy::convertCredits(pick->credits), false);
+    showAmount(slot, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)), false);
     if (pick->isPrize) {
         addPrizeSign(slot, false);
         if (animal)
@@ -300,7 +300,8 @@ Routine Harvestia2PickAndGrow::revealSlot(Ref<SceneObject> slot, Shared<PickemPi
 
 Routine Harvestia2PickAndGrow::animateScore(int64_t startScore, int64_t endScore)
 {
-    co_yield StartCoroutine(winCounts->count(winAmountText, startScore, endScore));
+    co_yield StartCoroutine(winCounts->count(
+        winAmountText, BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore)));
     co_yield RuxoWaitForSeconds(AFTER_SCORE);
 }
 

@@ -228,7 +228,8 @@ Routine Ruru03Pickem::revealSinglePickemObject()
 {
     playMapped(pickemRevealCreditsAudioKey);
     if (const Shared<PickGameButtonData> picked = getPickGameButton(pickButtonIndex)) {
-        const std::string credits = CreditsEconomy::convertCredits(wheelPick->credits, true);
+        const std::string credits =
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(wheelPick->credits), true);
         const bool isCredit = wheelPick->extraRound < 1;
         PickGameButtonData::setLabelText(
             isCredit ? picked->revealNumberLabel : picked->revealNumberOutlineLabel, credits);
@@ -280,8 +281,8 @@ Routine Ruru03Pickem::rollUpScore()
     if (winBox)
         playState(winBox->component<Animator>(), winboxAnimationName);
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(
-        SlotUtils::rollup(presenter->currentPayout, presenter->currentPayout + amountWonThisRound, winAmountLabel));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout),
+        BonusGamePresenter::paidFor(presenter->currentPayout + amountWonThisRound), winAmountLabel));
     presenter->currentPayout += amountWonThisRound;
 }
 
@@ -296,7 +297,8 @@ Routine Ruru03Pickem::revealRemainingObjects()
         const WheelPick& slice = *others[next++];
         const Shared<PickGameButtonData> button = getPickGameButton(i);
         if (button) {
-            const std::string credits = CreditsEconomy::convertCredits(slice.credits, true);
+            const std::string credits =
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice.credits), true);
             const bool isCredit = slice.extraRound < 1;
             PickGameButtonData::setLabelText(
                 isCredit ? button->revealGrayNumberLabel : button->revealGrayNumberOutlineLabel, credits);

@@ -44,9 +44,10 @@ constexpr float NOVA_VO_DELAY = 1;
 constexpr Color GRAY{0.5f, 0.5f, 0.5f, 1};
 const Vec3 MULTIPLIER_LABEL_SHIFT{160, -120, 0};
 
+/// Credits of the smallest bet, as the player is paid them.
 std::string creditsText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(credits);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
 }
 
 void showLabel(const Ref<Label>& label, const std::string& text)
@@ -217,7 +218,8 @@ Routine Shark01Pickem::revealBombPick(Shared<PickemPick> currentPick, int pickIn
 Routine Shark01Pickem::rollUp(int64_t start, int64_t end, int label)
 {
     const Ref<Label> winLabel = currentWinAmountTexts.hasIndex(label) ? currentWinAmountTexts[label] : nullptr;
-    co_yield StartCoroutine(SlotUtils::rollup(start, end, winLabel, true, 0, true, true));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(start), BonusGamePresenter::paidFor(end), winLabel, true, 0, true, true));
 }
 
 Routine Shark01Pickem::beginBombRollup(Shared<PickemPick> currentPick)

@@ -201,7 +201,7 @@ Routine Chopper::shootCar(Ref<SceneObject> button)
         StartCoroutine(revealOtherCars(true));
     } else {
         revealText->sceneObject()->setActive(true);
-        revealText->setText(CreditsEconomy::convertCredits(pick->credits, true));
+        revealText->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         payAndCount(pick->credits, winCarLabel);
         SetCollidersTo(true);
     }
@@ -230,7 +230,8 @@ void Chopper::payAndCount(int64_t credits, const Ref<Label>& label)
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const int64_t before = presenter->currentPayout;
     presenter->currentPayout += credits;
-    StartCoroutine(winCounts->count(label, before, presenter->currentPayout));
+    StartCoroutine(winCounts->count(
+        label, BonusGamePresenter::paidFor(before), BonusGamePresenter::paidFor(presenter->currentPayout)));
 }
 
 Routine Chopper::revealOtherCars(bool endGame)
@@ -245,7 +246,7 @@ Routine Chopper::revealOtherCars(bool endGame)
         text->setAlpha(1);
         const Shared<PickemPick> reveal = pickemMainOutcome->getNextReveal();
         if (reveal && reveal->credits > 0) {
-            text->setText(CreditsEconomy::convertCredits(reveal->credits, true));
+            text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits), true));
             EndReveal::greyOut(text);
         } else if (reveal && (reveal->groupId == ADVANCE_GROUP || reveal->groupId == END_GROUP)) {
             placeMarker(
@@ -276,7 +277,8 @@ Routine Chopper::startHelicopterGame()
     }
     SetCollidersTo(true);
     if (winHeliLabel)
-        winHeliLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
+        winHeliLabel->setText(CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
 }
 
 void Chopper::onTargetSelected(const Ref<SceneObject>& button)
@@ -307,7 +309,7 @@ void Chopper::onTargetSelected(const Ref<SceneObject>& button)
         setActive(at(bulletMarks, i), true);
         button->setActive(false);
         text->sceneObject()->setActive(true);
-        text->setText(CreditsEconomy::convertCredits(pick->credits, true));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         payAndCount(pick->credits, winHeliLabel);
     }
     StartCoroutine(revealOtherTargets());
@@ -332,7 +334,7 @@ Routine Chopper::revealOtherTargets()
             } else if (reveal) {
                 if (heliCollectAll)
                     payAndCount(reveal->credits, winHeliLabel);
-                text->setText(CreditsEconomy::convertCredits(reveal->credits, true));
+                text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits), true));
                 text->transform()->setPosition(target->transform()->position());
                 target->setActive(false);
             }

@@ -32,7 +32,7 @@ void playOn(const Ref<Animator>& animator, const char* state)
 /// A lantern's pair of labels; a lantern drawn with one label for all of them shows everything there.
 void showOn(const Ref<Label>& label, const Ref<Label>& outline, const PickGameButtonData& lantern, int64_t credits)
 {
-    const std::string text = CreditsEconomy::convertCredits(credits);
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
     PickGameButtonData::setLabelText(label ? label : lantern.revealNumberLabel, text);
     PickGameButtonData::setLabelText(outline, text);
 }

@@ -118,7 +118,7 @@ Routine Wow06LionScatterBonus::pickemButtonPressedCoroutine(Ref<SceneObject> but
     removeButtonFromSelectableList(button);
     const Shared<PickGameButtonData> lion = getPickGameButton(getButtonIndex(button));
     if (lion && wheelPick) {
-        const std::string text = CreditsEconomy::convertCredits(wheelPick->credits);
+        const std::string text = CreditsEconomy::convertCredits(PicksAtTheBet::amountOf(wheelPick->credits));
         PickGameButtonData::setLabelText(lion->revealNumberLabel, text);
         PickGameButtonData::setLabelText(lion->revealNumberOutlineLabel, text);
         PickGameButtonData::setLabelText(lion->multiplierLabel, text);
@@ -132,7 +132,7 @@ Routine Wow06LionScatterBonus::pickemButtonPressedCoroutine(Ref<SceneObject> but
         Audio::play(COINS_REVEAL_SOUND);
         const Ref<SceneObject> next = grabNextButtonAndRemoveIt();
         if (const Shared<PickGameButtonData> other = next ? getPickGameButton(getButtonIndex(next)) : nullptr) {
-            const std::string text = CreditsEconomy::convertCredits(slice->credits);
+            const std::string text = CreditsEconomy::convertCredits(PicksAtTheBet::amountOf(slice->credits));
             PickGameButtonData::setLabelText(other->extraLabel, text);
             PickGameButtonData::setLabelText(other->extraOutlineLabel, text);
             playOn(other->animator, notSelectedStateOf(slice->extraData));

@@ -205,7 +205,7 @@ Routine Zom01Pickem::revealPick(Ref<ZombieHuntZombie> zombie, Shared<PickemPick>
         co_return;
     }
 
-    const std::string plainCredits = CreditsEconomy::convertCredits(pick->credits);
+    const std::string plainCredits = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits));
     if (zombie->scoreLabel)
         zombie->scoreLabel->setText(plainCredits);
     if (!wasPicked) {
@@ -230,8 +230,8 @@ Routine Zom01Pickem::revealPick(Ref<ZombieHuntZombie> zombie, Shared<PickemPick>
     }
 
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(
-        SlotUtils::rollup(presenter->currentPayout, presenter->currentPayout + adjustedScore, scoreLabel));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout),
+        BonusGamePresenter::paidFor(presenter->currentPayout + adjustedScore), scoreLabel));
     Audio::play(SHOTGUN_COCK);
     presenter->currentPayout += adjustedScore;
     if (shell)
@@ -272,7 +272,7 @@ Routine Zom01Pickem::shootPaying(Ref<ZombieHuntZombie> zombie, Ref<ZombieHuntSho
         co_yield RuxoWaitForSeconds(explosion->Duration() / 2);
 
     if (const Ref<Label> label = zombie->scoreLabel) {
-        label->setText(CreditsEconomy::convertCredits(adjustedScore));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(adjustedScore)));
         const Vec3 size = label->transform()->localScale();
         label->transform()->setLocalScale({0, 0, 0});
         Tween::scaleTo(label->sceneObject(), size, {.time = SCORE_GROW_TIME});

@@ -68,15 +68,16 @@ TEST_F(Wow06LionScatterBonusTest, FiveLionsPopUpThePickedOneShowsTheWonSliceAndT
     const int summariesBefore = actionsOfType("bonus_game_summary_seen").count();
     tap(lion(3));
     waitFor("the end", [&] { return hasEnded(); });
-    EXPECT_EQ(shownOn(3), CreditsEconomy::convertCredits(600));
+    // Each lion shows its slice at the bet: the picked one what it pays.
+    EXPECT_EQ(shownOn(3), CreditsEconomy::convertCredits(3000));
     EXPECT_TRUE(isIn(3, Wow06LionScatterBonus::REVEAL_PIG_ANIMATION));
     // The other slices in pay table order on the lions left in list order, the won one never among them.
-    EXPECT_EQ(shownOn(0), CreditsEconomy::convertCredits(1000));
+    EXPECT_EQ(shownOn(0), CreditsEconomy::convertCredits(5000));
     EXPECT_TRUE(isIn(0, Wow06LionScatterBonus::REVEAL_GRAY_GOAT_ANIMATION));
-    EXPECT_EQ(shownOn(1), CreditsEconomy::convertCredits(300));
+    EXPECT_EQ(shownOn(1), CreditsEconomy::convertCredits(1500));
     EXPECT_TRUE(isIn(1, Wow06LionScatterBonus::REVEAL_GRAY_RABBIT_ANIMATION));
-    EXPECT_EQ(shownOn(2), CreditsEconomy::convertCredits(200));
-    EXPECT_EQ(shownOn(4), CreditsEconomy::convertCredits(100));
+    EXPECT_EQ(shownOn(2), CreditsEconomy::convertCredits(1000));
+    EXPECT_EQ(shownOn(4), CreditsEconomy::convertCredits(500));
     EXPECT_TRUE(isIn(4, Wow06LionScatterBonus::REVEAL_GRAY_RABBIT_ANIMATION));
     EXPECT_EQ(presenter->currentPayout, 3000);
     EXPECT_FALSE(presenter->useMultiplier);
