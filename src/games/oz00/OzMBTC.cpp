@@ -233,8 +233,8 @@ Routine OzMBTC::revealPiece(Ref<SceneObject> go, Shared<PickemPick> pick, bool i
                     vfx->sceneObject()->setActive(true);
                 setActive(at(meterIcons, stop), true);
                 if (messageLabel)
-                    messageLabel->setText(Localize::textUpper(
-                        METER_LOCALIZATIONS[stop], CreditsEconomy::convertCredits(pick->credits, true)));
+                    messageLabel->setText(Localize::textUpper(METER_LOCALIZATIONS[stop],
+                        CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true)));
                 Audio::play(REVEAL_NUMBER);
                 Audio::play(VOICE_LINES[stop], 1, 0, METER_REVEAL_SOUND_DELAY);
             } else {
@@ -311,7 +311,8 @@ void OzMBTC::openLeverStage(const Shared<PickemPick>& lastPick)
     setActive(stage(1), true);
     for (int i = 0; i < _wheelPick->wins.count(); ++i) {
         if (const Ref<Label> label = at(wheelValueLabels, i))
-            label->setText(CreditsEconomy::convertCredits(_wheelPick->wins[i]->baseCredits, true));
+            label->setText(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(_wheelPick->wins[i]->credits), true));
         if (const Ref<Sprite> glow = at(wheelGlows, i))
             glow->setAlpha(0);
     }
@@ -383,12 +384,12 @@ Routine OzMBTC::rollCredits(int64_t addAmount)
     const int64_t before = presenter->currentPayout;
     presenter->currentPayout += addAmount;
     if (_autoMode) {
-        updateCreditsRoll(presenter->currentPayout);
+        updateCreditsRoll(BonusGamePresenter::paidFor(presenter->currentPayout));
         co_return;
     }
     // Counts may overlap: each one first ends the count still running, so the labels end on the payout.
-    co_yield StartCoroutine(winCounts->count(
-        at(winningsAmountLabels, 0), before, presenter->currentPayout, {this, &OzMBTC::updateCreditsRoll}));
+    co_yield StartCoroutine(winCounts->count(at(winningsAmountLabels, 0), BonusGamePresenter::paidFor(before),
+        BonusGamePresenter::paidFor(presenter->currentPayout), {this, &OzMBTC::updateCreditsRoll}));
 }
 
 void OzMBTC::updateRevealingAlpha(float alpha)
@@ -426,7 +427,7 @@ void OzMBTC::createPickLabel(const Ref<SceneObject>& go, const Shared<PickemPick
     label->effectDistance = Vec2(2, 2);
     if (revealFont)
         label->setFont(revealFont);
-    label->setText(CreditsEconomy::convertCredits(pick->credits, true));
+    label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
     label->depth = 5;
     label->makePixelPerfect();
 }

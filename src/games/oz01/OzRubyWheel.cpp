@@ -34,9 +34,10 @@ constexpr float DECELERATE_FADE_OUT = 0.3f;
 constexpr float WHEEL_DECELERATION = -80;
 constexpr const char* WHEEL_DECELERATE = "wheel_decelerate";
 
+/// A slice's credits as the player is paid them, one character a line.
 std::string sliceText(int64_t credits)
 {
-    return CommonText::makeVertical(CreditsEconomy::convertCredits(credits, false));
+    return CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), false));
 }
 
 /// The length of the first clip below an effect, which is how long the effect shows.
@@ -234,7 +235,7 @@ void OzRubyWheel::toggleWinSlice(bool isActive)
 Routine OzRubyWheel::rollupAndEnd()
 {
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(0, presenter->currentPayout, finalWinText));
+    co_yield StartCoroutine(SlotUtils::rollup(0, BonusGamePresenter::paidFor(presenter->currentPayout), finalWinText));
     co_yield RuxoWaitForSeconds(TIME_AFTER_GAME);
     presenter->gameEnded();
 }

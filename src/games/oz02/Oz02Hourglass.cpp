@@ -1,5 +1,6 @@
 #include "games/oz02/Oz02Hourglass.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/challenge/EndReveal.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
@@ -119,7 +120,7 @@ void Oz02Hourglass::updateWinLabel(int64_t credits)
     if (!label)
         return;
     label->setEnabled(true);
-    label->setText(CreditsEconomy::convertCredits(credits));
+    label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 void Oz02Hourglass::setGlowActive(bool active)

@@ -121,8 +121,9 @@ Routine Oz02HourglassChallenge::revealWinningChoice(int index, Shared<PickemPick
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const int64_t before = presenter->currentPayout;
     presenter->currentPayout += won;
-    showBottomPanel(Localize::text(MULTIPLICATION_STRING, CreditsEconomy::convertCredits(pick->credits),
-        std::to_string(factor), CreditsEconomy::convertCredits(won)));
+    showBottomPanel(Localize::text(MULTIPLICATION_STRING,
+        CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)), std::to_string(factor),
+        CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won))));
 
     const Ref<Oz02Multiplier> multiplier = multiplierAt(k);
     if (multiplier) {
@@ -195,7 +196,8 @@ Routine Oz02HourglassChallenge::endGame()
 Routine Oz02HourglassChallenge::rollTo(int64_t start, int64_t end)
 {
     // Wins overlap the next pick, so a new count on the label first ends the one still running there.
-    co_yield StartCoroutine(winCounts->count(winLabel, start, end, {this, &Oz02HourglassChallenge::updateCreditsRoll}));
+    co_yield StartCoroutine(winCounts->count(winLabel, BonusGamePresenter::paidFor(start),
+        BonusGamePresenter::paidFor(end), {this, &Oz02HourglassChallenge::updateCreditsRoll}));
 }
 
 void Oz02HourglassChallenge::updateCreditsRoll(int64_t value)

@@ -281,7 +281,7 @@ void Oz03ScarecrowChallenge::updateCreditsRoll(int64_t value)
 
 Routine Oz03ScarecrowChallenge::rollUpTo(int64_t start, int64_t end)
 {
-    co_yield StartCoroutine(SlotUtils::rollup(start, end,
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(start), BonusGamePresenter::paidFor(end),
         RollupDelegate(this, &Oz03ScarecrowChallenge::updateCreditsRoll), true, 0, true, true, {}, {}, true));
 }
 
@@ -311,7 +311,7 @@ Routine Oz03ScarecrowChallenge::revealSelected(Ref<SceneObject> clickedItem)
     const Ref<Oz03ScarecrowPickemItemGroup> row = itemGroups[currentStep];
 
     if (pickemValueLabels.hasIndex(c) && pickemValueLabels[c]) {
-        pickemValueLabels[c]->setText(CreditsEconomy::convertCredits(pick->credits, true));
+        pickemValueLabels[c]->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         pickemValueLabels[c]->setColor(Color::white());
     }
     if (revealAnimators.hasIndex(currentStep) && revealAnimators[currentStep]) {
@@ -365,7 +365,7 @@ Routine Oz03ScarecrowChallenge::revealSelected(Ref<SceneObject> clickedItem)
         if (i == c)
             continue;
         const Ref<Label> value = pickemValueLabels.hasIndex(i) ? pickemValueLabels[i] : nullptr;
-        setText(value, CreditsEconomy::convertCredits(values[i], true));
+        setText(value, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(values[i]), true));
         if (row && row->sprites.hasIndex(i))
             show(row->sprites[i], false);
         if (isGameOver)
@@ -505,7 +505,7 @@ Routine Oz03ScarecrowChallenge::revealSelectedCrow(Ref<SceneObject> clickedItem)
         multiplier += pick->multiplier;
         setText(label, Localize::text(MULTIPLIER_LOCALIZED_TEXT, multiplier));
     } else {
-        setText(label, CreditsEconomy::convertCredits(pick->credits, true));
+        setText(label, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
     }
 
     show(crowButtons.hasIndex(c) ? crowButtons[c] : nullptr, false);
@@ -523,7 +523,7 @@ Routine Oz03ScarecrowChallenge::revealSelectedCrow(Ref<SceneObject> clickedItem)
         const int64_t value = layout[i]->credits;
         setText(other,
             value <= 0 ? Localize::text(MULTIPLIER_LOCALIZED_TEXT, multiplier + 1)
-                       : CreditsEconomy::convertCredits(value, true));
+                       : CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(value), true));
         show(crowButtons.hasIndex(i) ? crowButtons[i] : nullptr, false);
         show(other, true);
         if (other)
