@@ -241,7 +241,8 @@ Routine WheelGame::animateScore()
     if (winText) {
         show(winText->sceneObject());
         winText->setEnabled(true);
-        co_yield StartCoroutine(SlotUtils::rollup(finalPayout, finalPayout + won, winText));
+        co_yield StartCoroutine(SlotUtils::rollup(
+            BonusGamePresenter::paidFor(finalPayout), BonusGamePresenter::paidFor(finalPayout + won), winText));
     }
     finalPayout += won;
 }
@@ -278,8 +279,8 @@ void WheelGame::writeSlices()
     int next = 0;
     for (const Shared<WheelPick>& slice : wheelPick->wins) {
         if (slice->credits != 0 && wheelTexts.hasIndex(next))
-            wheelTexts[next++]->setText(
-                CommonText::makeVertical(CreditsEconomy::convertCredits(slice->credits, false)));
+            wheelTexts[next++]->setText(CommonText::makeVertical(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice->credits), false)));
     }
 }
 
