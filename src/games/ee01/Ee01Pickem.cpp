@@ -126,8 +126,8 @@ Routine Ee01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> pirateButton)
         StartCoroutine(revealChests(false));
     } else {
         if (const Shared<PickGameButtonData> spot = getPickGameButton(index, MAP))
-            PickGameButtonData::setLabelText(
-                spot->revealNumberLabel, CreditsEconomy::convertCredits(pick->credits, true));
+            PickGameButtonData::setLabelText(spot->revealNumberLabel,
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         currentWinAmountText = currentWinAmountTexts.hasIndex(0) ? currentWinAmountTexts[0] : nullptr;
         co_yield StartCoroutine(addCredits(pick->credits));
         inputEnabled = true;
@@ -157,7 +157,8 @@ void Ee01Pickem::showRevealItem(const Shared<PickemPick>& pick, const Ref<Widget
     }
     if (spot->imageReveal)
         spot->imageReveal->setEnabled(false);
-    PickGameButtonData::setLabelText(spot->revealNumberLabel, CreditsEconomy::convertCredits(pick->credits, true));
+    PickGameButtonData::setLabelText(
+        spot->revealNumberLabel, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
 }
 
 Routine Ee01Pickem::revealChests(bool wheelGame)
@@ -192,8 +193,9 @@ void Ee01Pickem::beginWheelGame()
 {
     continueToNextStage(false);
     currentWinAmountText = currentWinAmountTexts.hasIndex(1) ? currentWinAmountTexts[1] : nullptr;
-    PickGameButtonData::setLabelText(
-        currentWinAmountText, CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
+    PickGameButtonData::setLabelText(currentWinAmountText,
+        CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
 
     // Every value shows at the size of the one that had to shrink most, and the slices without a value match them;
     // without values the labels keep theirs. A label fits itself only when drawn, so the sizes are measured here.
@@ -201,8 +203,8 @@ void Ee01Pickem::beginWheelGame()
     for (int k = 0; k < wheelResult->wins.count(); ++k) {
         if (wheelResult->wins[k]->credits == 0 || !wheelLabels.hasIndex(k) || !wheelLabels[k])
             continue;
-        wheelLabels[k]->setText(
-            CommonText::makeVertical(CreditsEconomy::convertCredits(wheelResult->wins[k]->credits, true)));
+        wheelLabels[k]->setText(CommonText::makeVertical(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(wheelResult->wins[k]->credits), true)));
         valued.push_back(wheelLabels[k]);
     }
     if (!valued.empty()) {
