@@ -11,6 +11,7 @@
 #include "store/NewEconomyManager.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PurchaseDuringASpin.h"
 
 namespace casino {
 
@@ -107,22 +108,8 @@ TEST_F(PurchaseDuringASpinTest, ThePurchaseAddsItsCoinsAndTheBalanceIsTheServers
     closeDialogs();
     openMachine("orchard01");
     waitFor("the machine", isMachineIdle);
-    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
     const int64_t before = credits();
-    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "slots_spin15", .seconds = 600});
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
-    waitsForNetwork = false;
-    waitFor("the spin on its way", [] { return Server::waitingForActionsResponse; });
-    PurchasablePackage::find("coins_5")->makePurchase();
-    tap("Sheet/Buy");
-    waitFor("the store's grant", [&] { return server.credits() > before; });
-    const int64_t purchase = server.credits() - before;
-    server.calm();
-    waitsForNetwork = true;
-    waitForDialog("buy_credits_confirm");
-    tap("Sizer/Ok");
-    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    const int64_t purchase = buyWhileASpinIsOnItsWay(*this, "orchard01");
     closeDialogs();
     waitUntilIdle();
     settle();

@@ -19,9 +19,9 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/EconomyManager.h"
 #include "store/NewEconomyManager.h"
-#include "store/purchases/PurchasablePackage.h"
 #include "store/sales/SubscriptionEvent.h"
 #include "store/sales/SubscriptionManager.h"
+#include "tests/support/PurchaseDuringASpin.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <algorithm>
@@ -357,21 +357,7 @@ public:
     void buyWhileASpinIsOnItsWay()
     {
         waitForTheSpinButton();
-        waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
-        const int64_t before = server.credits();
-        server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "slots_spin15", .seconds = 600});
-        server.force(machine, "loss");
-        tap("Go/Spin");
-        waitsForNetwork = false;
-        waitFor("the spin on its way", [] { return Server::waitingForActionsResponse; });
-        PurchasablePackage::find("coins_5")->makePurchase();
-        tap("Sheet/Buy");
-        waitFor("the store's grant", [&] { return server.credits() > before; });
-        server.calm();
-        waitsForNetwork = true;
-        waitForDialog("buy_credits_confirm");
-        tap("Sizer/Ok");
-        waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+        casino::buyWhileASpinIsOnItsWay(*this, machine);
     }
 
     /// Subscribes from the club's center, over whatever prize the server has booked, or claims the day's coins there.
