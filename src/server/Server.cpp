@@ -68,12 +68,13 @@ void handleReply(const Shared<JSON>& reply)
         logInfo(formatText(
             "PN> Server postActions responds: {0}\n{1}", maskSecrets(reply->ToString()), Server::getInfoString()));
     }
+    const int64_t expectedBefore = CreditLedger::expected();
     if (reply->hasKey("ending_credits")) {
         Server::shouldHaveCredits = reply->getLong("ending_credits", -1);
         PlayerResource::logServerCredits(Server::shouldHaveCredits);
     }
     // The balance stated holds what this batch carried; what was queued meanwhile goes with the next.
-    CreditLedger::batchAnswered();
+    CreditLedger::batchAnswered(expectedBefore);
     Server::dispatchEvents(reply->getJsonArray("events"));
 }
 

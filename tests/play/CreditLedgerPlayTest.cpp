@@ -8,6 +8,7 @@
 #include "server/ServerAction.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
 #include "store/NewEconomyManager.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
@@ -117,6 +118,45 @@ TEST_F(PurchaseDuringASpinTest, ThePurchaseAddsItsCoinsAndTheBalanceIsTheServers
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(credits(), CreditLedger::expected());
 
+    server.force("orchard01", "loss");
+    spin();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(timesLogged("Coins desync detected"), 0);
+}
+
+// A purchase announced by a later reply while the win of a spin is still to be shown, the free spins that it brought
+// playing on: that reply's total holds both, and the purchase adds its own coins while the win comes with the free
+// spins' end. Brought to the total, the balance took the win with the purchase and then the win again.
+class PurchaseWhileAWinIsToShowTest : public GameTest {};
+
+TEST_F(PurchaseWhileAWinIsToShowTest, ThePurchaseAddsItsOwnCoinsAndTheWinComesOnce)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+    server.force("orchard01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    const int64_t afterTheSpin = server.credits();
+    const int64_t shown = credits();
+    ASSERT_LT(shown, afterTheSpin) << "The free spins' win is still to be shown.";
+
+    PurchasablePackage::find("coins_5")->makePurchase();
+    tap("Sheet/Buy");
+    waitFor("the store's grant", [&] { return server.credits() > afterTheSpin; });
+    const int64_t purchase = server.credits() - afterTheSpin;
+    waitFor("the purchase's credit", [&] { return credits() != shown; });
+    EXPECT_EQ(credits(), shown + purchase);
+
+    waitUntilIdle();
+    closeDialogs();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(credits(), CreditLedger::expected());
     server.force("orchard01", "loss");
     spin();
     settle();

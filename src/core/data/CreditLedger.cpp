@@ -56,13 +56,17 @@ void CreditLedger::batchSent()
     inFlight = gathering++;
 }
 
-void CreditLedger::batchAnswered()
+void CreditLedger::batchAnswered(int64_t expectedBefore)
 {
-    if (inFlight == 0)
-        return;
-    const int answered = std::exchange(inFlight, 0);
-    lastAnswered = std::max(lastAnswered, answered);
-    std::erase_if(entries, [&](const Entry& entry) { return entry.batch <= answered; });
+    if (inFlight != 0) {
+        const int answered = std::exchange(inFlight, 0);
+        lastAnswered = std::max(lastAnswered, answered);
+        std::erase_if(entries, [&](const Entry& entry) { return entry.batch <= answered; });
+    }
+    const int64_t expectedNow = expected();
+    lastReplyStated = ServerLink::credits();
+    lastReplyMoved =
+        expectedBefore == -1 || expectedNow == -1 ? std::nullopt : std::optional(expectedNow - expectedBefore);
 }
 
 int64_t CreditLedger::expectedOf(int64_t stated)
@@ -82,6 +86,10 @@ CreditLedger::Grant CreditLedger::grantOf(int64_t credits, int64_t serverTotal, 
         return {credits, false};
     if (shown == expected)
         return {0, false};
+    // The reply that stated this total moved it by the grant alone: what the balance shown lacks beyond the grant, an
+    // earlier reply paid, and its presentation adds it.
+    if (serverTotal == lastReplyStated && lastReplyMoved == credits)
+        return {credits, false};
     if (ServerLink::credits() != -1 && ServerLink::credits() != serverTotal)
         return {credits, false};
     return {expected - shown, true};
@@ -100,6 +108,8 @@ void CreditLedger::resetStaticClassData()
     lastQueued = 0;
     requestsQueued = 0;
     lastAnswered = 0;
+    lastReplyMoved.reset();
+    lastReplyStated = -1;
 }
 
 } // namespace casino

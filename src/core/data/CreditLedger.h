@@ -4,6 +4,7 @@
 #include "core/data/PrizeSource.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace casino {
@@ -52,7 +53,9 @@ public:
     /// The queue's side: a request joins the batch being gathered, that batch goes out, its reply has been read.
     static void requestQueued();
     static void batchSent();
-    static void batchAnswered();
+    /// `expectedBefore` is the balance expected before the reply's own balance was read (-1 when none was known), so
+    /// that the ledger knows how far the reply moved it.
+    static void batchAnswered(int64_t expectedBefore = -1);
 
     /// What a grant that the server announces with its balance at the grant adds to the balance shown.
     struct Grant {
@@ -64,7 +67,9 @@ public:
     /// after a restart whose login brought the total; else what brings the balance to the one expected of the total.
     /// A prize still to collect is left to its collect, and a claim not yet counted is kept. A total that the reply
     /// carrying it has moved on from (a spin in that batch took its wager after the grant) is no measure of this
-    /// moment, so the grant's own credits are added then.
+    /// moment, so the grant's own credits are added then; so too when the reply that stated the total moved the balance
+    /// expected by the grant alone, whatever the balance shown is still to take of earlier replies (a spin's win that
+    /// has not been shown yet).
     static Grant grantOf(int64_t credits, int64_t serverTotal, int64_t shown);
 
     /// The balance that the client expects of the server, given the server's last stated one (-1 while unknown).
@@ -85,6 +90,10 @@ private:
     static inline int64_t requestsQueued = 0;
     /// The last batch whose reply has been read.
     static inline int lastAnswered = 0;
+    /// How far the last reply read moved the balance expected (unknown when it or the one before was), and the
+    /// server's balance that it stated.
+    static inline std::optional<int64_t> lastReplyMoved;
+    static inline int64_t lastReplyStated = -1;
 };
 
 } // namespace casino
