@@ -16,31 +16,66 @@ namespace standin::Campaigns {
 
 namespace {
 
-/// The campaigns as the client is told of them: one on the calendar carries the times of its run now, and is off
-/// while the calendar has no run of it.
-DataNode campaignsOf(const Player& player)
+/// The campaigns of the login data, as they stand in the tables. What every spin and batch does reads them there, with
+/// their runs beside them: a copy of them all for each took most of a spin's time.
+const DataNode& listedCampaigns(const Player& player)
 {
-    DataNode campaigns = player.world.content.table("login")["challenges"];
-    for (DataNode& campaign : campaigns.items()) {
-        if (!campaign.has("schedule"))
-            continue;
-        const Calendar::Window run = Calendar::current(player.world, campaign["schedule"].asString());
-        campaign["enabled"] = run.isOpen();
+    return player.world.content.table("login")["challenges"];
+}
+
+/// Whether a campaign is on, and the times of its run: one on the calendar runs in its schedule's run now, and is off
+/// while the calendar has no run of it.
+struct Run {
+    bool isOn = false;
+    int64_t start = 0;
+    int64_t end = 0;
+};
+
+Run runOf(const Player& player, const DataNode& campaign)
+{
+    if (!campaign.has("schedule"))
+        return {campaign["enabled"].asBool(), campaign["start_time"].asLong(), campaign["end_time"].asLong()};
+    const Calendar::Window run = Calendar::current(player.world, campaign["schedule"].asString());
+    return {run.isOpen(), run.start, run.end};
+}
+
+/// The campaign as the client is told of it: one on the calendar carries its run's times.
+DataNode toldOf(const Player& player, const DataNode& listed)
+{
+    DataNode campaign = listed;
+    if (campaign.has("schedule")) {
+        const Run run = runOf(player, listed);
+        campaign["enabled"] = run.isOn;
         campaign["start_time"] = run.start;
         campaign["end_time"] = run.end;
         campaign.remove("schedule");
     }
+    return campaign;
+}
+
+/// The campaigns as the client is told of them.
+DataNode campaignsOf(const Player& player)
+{
+    DataNode campaigns = listedCampaigns(player);
+    for (DataNode& campaign : campaigns.items())
+        campaign = toldOf(player, campaign);
     return campaigns;
 }
 
-/// The player's progress in the campaign's run: a campaign on the calendar starts again with each run.
-DataNode& stateOf(Player& player, const DataNode& campaign)
+/// The player's progress in the campaign's run that starts then: a campaign on the calendar starts again with each run.
+DataNode& stateOf(Player& player, const DataNode& campaign, int64_t runStart)
 {
     DataNode& state = player.state("campaigns")[campaign["experiment"].asString()];
-    if (state.get("run_start").asLong(campaign["start_time"].asLong()) != campaign["start_time"].asLong())
+    if (state.get("run_start").asLong(runStart) != runStart)
         state = DataNode::object();
-    state["run_start"] = campaign["start_time"].asLong();
+    state["run_start"] = runStart;
     return state;
+}
+
+/// The same, of a campaign as the client is told of it.
+DataNode& stateOf(Player& player, const DataNode& campaign)
+{
+    return stateOf(player, campaign, campaign["start_time"].asLong());
 }
 
 void sendProgress(Player& player, const DataNode& action)
@@ -80,9 +115,10 @@ bool counts(const DataNode& objective, const SpinReport& spin)
         && (game.empty() || game == spin.machine.key());
 }
 
-void advance(Player& player, const DataNode& campaign, const SpinReport& spin)
+/// Counts the spin towards the campaign of the tables whose run starts then.
+void advance(Player& player, const DataNode& campaign, int64_t runStart, const SpinReport& spin)
 {
-    DataNode& state = stateOf(player, campaign);
+    DataNode& state = stateOf(player, campaign, runStart);
     const int mission = state.get("mission").asInt();
     if (mission >= campaign["events"].size())
         return;
@@ -116,9 +152,16 @@ void advance(Player& player, const DataNode& campaign, const SpinReport& spin)
         }));
 }
 
+/// What names the loss of the campaign's run that ends then.
+std::string lostEventOf(const DataNode& campaign, int64_t runEnd)
+{
+    return campaign["experiment"].asString() + "-" + std::to_string(runEnd);
+}
+
+/// The same, of a campaign as the client is told of it.
 std::string lostEventOf(const DataNode& campaign)
 {
-    return campaign["experiment"].asString() + "-" + std::to_string(campaign["end_time"].asLong());
+    return lostEventOf(campaign, campaign["end_time"].asLong());
 }
 
 /// A campaign whose time ran out before its last mission was done is lost, which the player hears of until they have
@@ -126,17 +169,19 @@ std::string lostEventOf(const DataNode& campaign)
 void raiseLost(Player& player)
 {
     const int64_t now = player.world.now();
-    const DataNode campaigns = campaignsOf(player);
-    for (const DataNode& campaign : campaigns.items()) {
-        DataNode& state = stateOf(player, campaign);
-        const bool isOver = campaign["enabled"].asBool() && now >= campaign["end_time"].asLong();
-        const bool isFinished = state.get("mission").asInt() >= campaign["events"].size();
-        const std::string event = lostEventOf(campaign);
-        if (!isOver || isFinished || state.get("lost_seen").asString() == event || state.get("lost_raised").asBool())
+    for (const DataNode& listed : listedCampaigns(player).items()) {
+        const Run run = runOf(player, listed);
+        DataNode& state = stateOf(player, listed, run.start);
+        const bool isOver = run.isOn && now >= run.end;
+        const bool isFinished = state.get("mission").asInt() >= listed["events"].size();
+        if (!isOver || isFinished)
+            continue;
+        const std::string event = lostEventOf(listed, run.end);
+        if (state.get("lost_seen").asString() == event || state.get("lost_raised").asBool())
             continue;
         state["lost_raised"] = true;
         player.raise(
-            "challenge_campaign_lost", DataNode::object({{"experiment", campaign["experiment"]}, {"event", event}}));
+            "challenge_campaign_lost", DataNode::object({{"experiment", listed["experiment"]}, {"event", event}}));
     }
 }
 
@@ -161,11 +206,9 @@ void acknowledgeLost(Player& player, const DataNode& action)
 void countSpin(Player& player, SpinReport& spin)
 {
     const int64_t now = player.world.now();
-    const DataNode campaigns = campaignsOf(player);
-    for (const DataNode& campaign : campaigns.items()) {
-        if (campaign["enabled"].asBool() && campaign["start_time"].asLong() <= now
-            && now < campaign["end_time"].asLong())
-            advance(player, campaign, spin);
+    for (const DataNode& listed : listedCampaigns(player).items()) {
+        if (const Run run = runOf(player, listed); run.isOn && run.start <= now && now < run.end)
+            advance(player, listed, run.start, spin);
     }
 }
 
