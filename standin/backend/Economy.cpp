@@ -1,5 +1,6 @@
 // The economy service: the game config, currencies, goods and catalog that content/server/economy.json gives, and
-// each player's balances and goods, which only virtual transactions that the service checks and applies change.
+// each player's balances and goods, which only virtual transactions that the service checks and applies change: a
+// purchase priced from the catalog, a spend of what the account holds, or the claim of a grant the service recorded.
 
 #include "standin/backend/Economy.h"
 
@@ -295,6 +296,53 @@ Change changeOf(const World& world, const DataNode& sent)
     return change;
 }
 
+/// A grant that the service recorded for the player, as the change that claiming it makes.
+Change grantOf(const World& world, const DataNode& grant)
+{
+    Change change{.currencies = List<int64_t>(static_cast<size_t>(currencyCodes(world).count()), 0)};
+    const List<DataNode>& amounts = grant.get("virtual_currency_adjustments").items();
+    for (int ordinal = 0; ordinal < std::min(amounts.count(), change.currencies.count()); ++ordinal)
+        change.currencies[ordinal] = amounts[ordinal].asLong();
+    addGoodsOf(change, grant.get("good_adjustments"), 1);
+    return change;
+}
+
+/// Whether the grant holds at least this much of the good and at least as long.
+bool grants(const Change& grant, const std::string& code, int64_t amount, int64_t seconds)
+{
+    return std::any_of(grant.goods.begin(), grant.goods.end(), [&](const auto& granted) {
+        const auto& [grantedCode, grantedAmount, grantedSeconds] = granted;
+        return grantedCode == code && grantedAmount >= amount && grantedSeconds >= seconds;
+    });
+}
+
+/// A transaction that names no item is the client's own account of what happened, and its word adds nothing: it may
+/// spend what the account holds (which applying it checks), and add only what the service itself granted under the
+/// transaction's identifier, which claiming uses up. The client's digest proves nothing here, since its key ships
+/// with every client.
+void checkClaim(Player& player, const std::string& id, const Change& change)
+{
+    const bool adds = std::any_of(change.currencies.begin(), change.currencies.end(), [](int64_t a) { return a > 0; })
+        || std::any_of(change.goods.begin(), change.goods.end(),
+            [](const auto& good) { return std::get<1>(good) > 0 || std::get<2>(good) > 0; });
+    if (!adds)
+        return;
+    DataNode& state = account(player);
+    const DataNode& recorded = state.get("grants").get(id);
+    if (recorded.isNull())
+        throw Rejection("The service granted nothing under " + id + ".", Rejection::finalCategory);
+    const Change grant = grantOf(player.world, recorded);
+    for (int ordinal = 0; ordinal < change.currencies.count(); ++ordinal) {
+        if (change.currencies[ordinal] > std::max<int64_t>(grant.currencies[ordinal], 0))
+            throw Rejection("The transaction adds more than the service granted.", Rejection::finalCategory);
+    }
+    for (const auto& [code, amount, seconds] : change.goods) {
+        if ((amount > 0 || seconds > 0) && !grants(grant, code, amount, seconds))
+            throw Rejection("The service did not grant the good " + code + ".", Rejection::finalCategory);
+    }
+    state["grants"].remove(id);
+}
+
 void apply(Player& player, const Change& change)
 {
     DataNode& state = account(player);
@@ -362,6 +410,8 @@ DataNode transact(Player& player, const DataNode& sent)
     if (!secretsEqual(sent.get("virtual_transaction_receipt").asString(), sign(player.world, clientReceipt(sent))))
         throw Rejection("The transaction's digest does not match.", Rejection::finalCategory);
     const Change change = changeOf(player.world, sent);
+    if (!sent.has("processor_sku"))
+        checkClaim(player, id, change);
     apply(player, change);
     DataNode transaction = confirmed(player, sent, change);
     account(player)["transactions"][id] = transaction;
@@ -445,6 +495,13 @@ DataNode playerBlock(Player& player)
         {"inventory_expiries_signature", sign(world, sortedPairs(expiries))},
         {"track", state.get("track")},
     });
+}
+
+void recordGrant(Player& player, const std::string& transactionId, const DataNode& adjustments)
+{
+    account(player)["grants"][transactionId] =
+        DataNode::object({{"virtual_currency_adjustments", adjustments.get("virtual_currency_adjustments")},
+            {"good_adjustments", adjustments.get("good_adjustments")}});
 }
 
 bool addToBalance(Player& player, const std::string& currencyCode, int64_t amount)

@@ -54,6 +54,11 @@ std::string sign(const World& world, std::string_view receipt);
 /// The player's balances, inventory and timed goods, each signed, and the player's track.
 DataNode playerBlock(Player& player);
 
+/// Records what the player may claim once, with a virtual transaction of that identifier: the adjustments'
+/// "virtual_currency_adjustments" and "good_adjustments" in the protocol's form. A transaction that names no item adds
+/// nothing to an account but such a grant.
+void recordGrant(Player& player, const std::string& transactionId, const DataNode& adjustments);
+
 /// Adds to a balance by currency code; false when the code is not one of the service's currencies.
 bool addToBalance(Player& player, const std::string& currencyCode, int64_t amount);
 

@@ -1,6 +1,8 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Hashes.h"
+#include "standin/backend/Economy.h"
 #include "standin/core/Content.h"
+#include "standin/core/Player.h"
 #include "tests/standin/WireClient.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +40,8 @@ public:
     }
 
     /// A transaction as the client makes it: its adjustments and its digest over them.
-    static DataNode grant(const std::string& id, int64_t coins, const std::string& goodCode = {}, int64_t seconds = 0)
+    static DataNode transaction(
+        const std::string& id, int64_t coins, const std::string& goodCode = {}, int64_t seconds = 0)
     {
         DataNode goods = DataNode::array();
         std::string goodsPart;
@@ -55,6 +58,27 @@ public:
             {"virtual_transaction_receipt",
                 digest(id + "---" + at + "---" + std::to_string(coins) + "---" + goodsPart)},
             {"checkpoint", 3}});
+    }
+
+    /// The service grants the coins and the good under the identifier, and the client claims them with it.
+    DataNode grant(const std::string& id, int64_t coins, const std::string& goodCode = {}, int64_t seconds = 0) const
+    {
+        DataNode claim = transaction(id, coins, goodCode, seconds);
+        server.withPlayer([&](Player& player) { Economy::recordGrant(player, id, claim); });
+        return claim;
+    }
+
+    /// What a transaction of the client's own moves, with the account as the service keeps it before and after.
+    Answer refusedWithNothingMoved(const DataNode& sent) const
+    {
+        DataNode before;
+        server.withPlayer([&](Player& player) { before = player.state("economy"); });
+        const Answer answer = call("VirtualGoods/createTransaction", DataNode::object({{"transaction", sent}}));
+        EXPECT_EQ(answer.status, 428) << sent.toText();
+        EXPECT_EQ(answer.category, "428") << sent.toText();
+        EXPECT_EQ(answer.data["player"]["balance"], before["balance"]) << sent.toText();
+        server.withPlayer([&](Player& player) { EXPECT_EQ(player.state("economy"), before) << sent.toText(); });
+        return answer;
     }
 
     int64_t coins() const
@@ -127,23 +151,58 @@ TEST_F(EconomyServiceTest, ATransactionThatCannotStandIsRejectedForGoodWithTheSe
         const char* name;
         DataNode sent;
     };
-    for (const Case& rejected : {Case{"forged digest", forged}, Case{"overdrawn", grant("T3", -101)}}) {
-        const Answer answer =
-            call("VirtualGoods/createTransaction", DataNode::object({{"transaction", rejected.sent}}));
-        EXPECT_EQ(answer.status, 428) << rejected.name;
-        EXPECT_EQ(answer.category, "428") << rejected.name;
-        EXPECT_EQ(answer.data["player"]["balance"].toText(), "[100]") << rejected.name;
-    }
+    for (const Case& rejected : {Case{"forged digest", forged}, Case{"overdrawn", transaction("T3", -101)}})
+        EXPECT_EQ(refusedWithNothingMoved(rejected.sent).data["player"]["balance"].toText(), "[100]") << rejected.name;
     EXPECT_EQ(coins(), 100);
 
     // In a batch, the entries before the first failure stand and the failure says it is final.
     const Answer batch = call("VirtualGoods/createTransaction",
-        DataNode::object({{"transactions", DataNode::array({grant("T4", 5), grant("T5", -500), grant("T6", 7)})}}));
+        DataNode::object(
+            {{"transactions", DataNode::array({grant("T4", 5), transaction("T5", -500), grant("T6", 7)})}}));
     ASSERT_EQ(batch.status, 200);
     ASSERT_EQ(batch.data["virtual_transactions"].size(), 2);
     EXPECT_TRUE(batch.data["virtual_transactions"][0]["ok"].asBool());
     EXPECT_TRUE(batch.data["virtual_transactions"][1]["permanent_failure"].asBool());
     EXPECT_EQ(batch.data["player"]["balance"].toText(), "[105]");
+}
+
+TEST_F(EconomyServiceTest, ATransactionOfTheClientsOwnSpendsWhatIsHeldAndAddsOnlyAGrantOfTheServices)
+{
+    call("VirtualGoods/createTransaction", DataNode::object({{"transaction", grant("T1", 100)}}));
+    server.withPlayer([](Player& player) {
+        Economy::recordGrant(player, "G1",
+            DataNode::object({{"virtual_currency_adjustments", DataNode::array({50})},
+                {"good_adjustments",
+                    DataNode::array({DataNode::object({{"vip_pass", DataNode::object({{"qty", 1}})}})})}}));
+    });
+    // Each is well signed with the key that every client holds, and adds what the service never granted.
+    struct Case {
+        const char* name;
+        DataNode sent;
+    };
+    const Case refused[] = {
+        {"coins under no grant", transaction("T2", 1'000'000)},
+        {"a good under no grant", transaction("T3", 0, "vip_pass")},
+        {"more coins than the grant", transaction("G1", 51)},
+        {"a timed good that the grant does not time", transaction("G1", 50, "vip_pass", 60)},
+        {"a good that the grant does not hold", transaction("G1", 50, "gold_pass")},
+    };
+    for (const Case& sent : refused)
+        EXPECT_EQ(refusedWithNothingMoved(sent.sent).data["player"]["balance"].toText(), "[100]") << sent.name;
+
+    // A spend of what is held stands, and the grant is claimed once.
+    EXPECT_EQ(
+        call("VirtualGoods/createTransaction", DataNode::object({{"transaction", transaction("T4", -100)}})).status,
+        200);
+    const Answer claimed =
+        call("VirtualGoods/createTransaction", DataNode::object({{"transaction", transaction("G1", 50, "vip_pass")}}));
+    ASSERT_EQ(claimed.status, 200);
+    EXPECT_EQ(claimed.data["player"]["balance"].toText(), "[50]");
+    EXPECT_EQ(claimed.data["player"]["inventory"]["vip_pass"].asLong(), 1);
+    EXPECT_EQ(call("VirtualGoods/createTransaction", DataNode::object({{"transaction", transaction("G1", 50)}})).data,
+        claimed.data)
+        << "sent again, it is confirmed as before";
+    EXPECT_EQ(coins(), 50);
 }
 
 TEST_F(EconomyServiceTest, ACallWithoutAGoodTokenIsRefusedWithANumericCategory)

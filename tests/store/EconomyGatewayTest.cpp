@@ -14,6 +14,7 @@
 #include "store/EconomyManager.h"
 #include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/TransactionTest.h"
+#include "tests/support/EconomyClaims.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -107,17 +108,20 @@ TEST_F(EconomyGatewayTest, TheStandInsSignedStartupDataReachTheLibraryAndItsTran
     storage.SetCurrencies(currencies);
     storage.SetBalances({{"coins", 0}});
 
-    // A grant, then a spend, each sent as the transaction manager sends it and confirmed with the service's signature.
+    // A grant of the service's claimed, then a spend, each sent as the transaction manager sends it and confirmed with
+    // the service's signature.
     auto listener = std::make_shared<RecordingEconomyListener>();
     EconomyManagerTestAccess::synced(listener);
     EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
     manager.Startup();
     for (const int64_t coins : {250, -40}) {
-        const std::string id = economy::EconomyManager::GetInstance().BeginVirtualTransaction("test");
-        if (coins > 0)
-            manager.GrantVirtualCurrency(id, "coins", coins);
-        else
+        std::string id;
+        if (coins > 0) {
+            id = beginClaim(server, coins);
+        } else {
+            id = economy::EconomyManager::GetInstance().BeginVirtualTransaction("test");
             manager.ReduceVirtualCurrency(id, "coins", -coins);
+        }
         manager.CommitTransaction(id);
         waitFor("the confirmation", [&] {
             const auto record = storage.GetTransactionRecord(id);

@@ -5,6 +5,7 @@
 #include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "store/purchases/PurchasablePackage.h"
+#include "tests/support/EconomyClaims.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -83,8 +84,7 @@ TEST_F(EconomyManagerStartupTest, WithTheServiceUnreachableAnOfflineAccountIsMad
     // The service is back: the next transaction sent starts the account there first.
     reachable = true;
     const int before = asked;
-    const std::string id = library().BeginVirtualTransaction("bonus");
-    library().GrantVirtualCurrency(id, "coins", 5);
+    const std::string id = beginClaim(server, 5);
     library().CommitTransaction(id);
     waitFor("the account on the service", [] { return !library().DidOfflineAccountCreation(); });
     EXPECT_GT(asked, before);

@@ -10,6 +10,7 @@
 #include "sdk/services/QorvexConstants.h"
 #include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
+#include "tests/support/EconomyClaims.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -85,8 +86,7 @@ TEST_F(EconomyRequestsInGameTest, TwoFetchesAndTwoScreensInFlightEachAnswerTheir
 
     // A virtual transaction still goes to the service and is confirmed.
     const int64_t before = economy.GetVirtualBalance("coins");
-    const std::string id = economy.BeginVirtualTransaction("test");
-    economy.GrantVirtualCurrency(id, "coins", 25);
+    const std::string id = beginClaim(server, 25);
     economy.CommitTransaction(id);
     waitFor("the confirmation", [&] {
         const auto record = economy::LocalStorageFactory::GetInstance().GetTransactionRecord(id);

@@ -15,6 +15,7 @@
 #include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/store/EconomyGameTest.h"
+#include "tests/support/EconomyClaims.h"
 #include "tests/support/NetworkLogin.h"
 
 namespace casino {
@@ -29,12 +30,7 @@ public:
     /// A grant of coins, confirmed by the service; under the game's own identifier when it gives one.
     std::string grant(int64_t coins, const std::string& ownId = {})
     {
-        std::string id = ownId;
-        if (id.empty())
-            id = library().BeginVirtualTransaction("test");
-        else
-            EXPECT_TRUE(library().BeginVirtualTransaction(id, "test"));
-        library().GrantVirtualCurrency(id, "coins", coins);
+        const std::string id = beginClaim(server, coins, ownId);
         library().CommitTransaction(id);
         waitFor("the confirmation", [&id] {
             const auto record = storage().GetTransactionRecord(id);

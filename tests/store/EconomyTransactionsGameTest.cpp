@@ -11,6 +11,7 @@
 #include "standin/core/Player.h"
 #include "store/EconomyManager.h"
 #include "tests/store/EconomyGameTest.h"
+#include "tests/support/EconomyClaims.h"
 
 namespace casino {
 namespace {
@@ -87,11 +88,13 @@ public:
     /// Begins a transaction that adds (or, below 0, takes) coins; commits it unless asked to leave it incurred.
     std::string change(int64_t coins, bool commit = true)
     {
-        const std::string id = library().BeginVirtualTransaction("test");
-        if (coins >= 0)
-            library().GrantVirtualCurrency(id, "coins", coins);
-        else
+        std::string id;
+        if (coins >= 0) {
+            id = beginClaim(server, coins);
+        } else {
+            id = library().BeginVirtualTransaction("test");
             library().ReduceVirtualCurrency(id, "coins", -coins);
+        }
         if (commit)
             library().CommitTransaction(id);
         else
