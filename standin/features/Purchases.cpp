@@ -1,6 +1,7 @@
 #include "standin/features/Purchases.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/Sales.h"
 #include "standin/features/Vip.h"
 
 #include "platform/base/Strings.h"
@@ -28,18 +29,20 @@ struct Offer {
     bool operator==(const Offer&) const = default;
 };
 
-/// Every offer that the server makes of the package: each row of a sale that it runs that sells the package, the
+/// Every offer that the server makes of the package: each row of a sale that is on now and sells the package, the
 /// starter pack's, and the one that the package was last bought at, which the offers to buy it again and to multiply it
 /// repeat. A package can always be bought as it stands.
-List<Offer> offersOf(const Player& player, const std::string& packageKey)
+List<Offer> offersOf(Player& player, const std::string& packageKey)
 {
     const DataNode& login = player.world.content.table("login");
     List<Offer> offers{Offer{}};
-    for (const auto& [group, deals] : login.get("braq").members()) {
+    const DataNode sales = Sales::deals(player);
+    for (const auto& [group, deals] : sales.members()) {
         for (const auto& [deal, offer] : deals.members()) {
-            if (!offer.get("enabled").asBool())
-                continue;
             const DataNode& parameters = offer.get("parameters");
+            const std::optional<int> type = tryParseInt(deal);
+            if (!offer.get("enabled").asBool() || !type || !Sales::isOn(*type, parameters, player.world.now()))
+                continue;
             // A row names its package as "..._package_N" and its percents under the same name.
             for (const auto& [name, value] : parameters.members()) {
                 if (name.find("_package_") == std::string::npos || value.asString() != packageKey)
@@ -61,7 +64,7 @@ List<Offer> offersOf(const Player& player, const std::string& packageKey)
 
 /// The offer that the client names, when the server makes it; else the package as it stands. A tester's test purchase
 /// names a bonus of its own, which it gets.
-Offer offerNamed(const Player& player, const std::string& packageKey, const DataNode& ref)
+Offer offerNamed(Player& player, const std::string& packageKey, const DataNode& ref)
 {
     const Offer named{percentIn(ref, "bonus_percent"), percentIn(ref, "buy_page_sale_bonus_pct")};
     const bool isOffered = player.world.testers.includes(player.id()) || offersOf(player, packageKey).contains(named);

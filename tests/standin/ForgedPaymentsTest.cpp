@@ -49,7 +49,8 @@ protected:
         const DataNode bought =
             client.callService("store/purchases", DataNode::object({{"product_id", product}}))["data"];
         const DataNode receipt = receiptOf(bought["purchase_data"].asString(), bought["signature"].asString(), product);
-        EXPECT_TRUE(client.callService("iap/v3/transactions", receipt)["data"]["status"].asBool());
+        const DataNode validated = client.callService("iap/v3/transactions", receipt);
+        EXPECT_TRUE(validated["data"]["status"].asBool()) << validated.toText();
         return eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong();
     }
 
@@ -193,6 +194,40 @@ TEST_F(ForgedPaymentsTest, APurchaseGetsOnlyABonusThatTheServerOffers)
         const int64_t before = account()["credits"].asLong();
         EXPECT_EQ(buy("example.luckyreels.coins_5"), bought.credits) << bought.what;
         EXPECT_EQ(account()["credits"].asLong(), before + bought.credits) << bought.what;
+    }
+}
+
+TEST_F(ForgedPaymentsTest, ASalesBonusIsGrantedOnlyWhileTheSaleIsOn)
+{
+    // The sale of the login's deals that sells coins_5 with a tenth more, its window set for each case; the other
+    // that does is off.
+    const struct {
+        const char* what;
+        int64_t start;
+        int64_t end;
+        int64_t secondsToTheGrant;
+        int64_t credits;
+    } cases[] = {
+        {"on", 1, startTime + 3600, 0, 132'000},
+        {"from its first second", startTime, startTime + 3600, 0, 132'000},
+        {"not yet begun", startTime + 1, startTime + 3600, 0, 120'000},
+        {"over at its end", 1, startTime, 0, 120'000},
+        {"over between the pre-payment and the grant", 1, startTime + 60, 120, 120'000},
+    };
+    int64_t waited = 0;
+    for (const auto& sale : cases) {
+        server.overrideTables(DataNode::parse(R"({"login": {"braq": {"1": {"52": {"enabled": false}, "42": {
+            "parameters": {"popcorn_sale_start_date": )"
+            + std::to_string(sale.start + waited) + R"(, "popcorn_sale_end_date": )" + std::to_string(sale.end + waited)
+            + "}}}}}}"));
+        client = WireClient(server.port());
+        client.password = std::string("a sale ") + sale.what;
+        client.logIn();
+        client.act("pre_payment",
+            DataNode::object({{"package_name", "coins_5"}, {"ref_str", DataNode::object({{"bonus_percent", "10"}})}}));
+        server.advanceClock(sale.secondsToTheGrant);
+        waited += sale.secondsToTheGrant;
+        EXPECT_EQ(buy("example.luckyreels.coins_5"), sale.credits) << sale.what;
     }
 }
 
