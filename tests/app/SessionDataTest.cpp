@@ -163,12 +163,19 @@ TEST_F(SessionDataTest, CreditsAreMultipliedAndAbbreviated)
 
 using AppDataTest = SceneTest;
 
-TEST_F(AppDataTest, EconomyDebuggingOutlastsARestart)
+TEST_F(AppDataTest, EconomyDebuggingOutlastsARestartForDebuggingAndWaitsThroughAPlayersOwn)
 {
+    const bool forced = Data::isDebugModeForced;
     Data::setDebugEconomy(true);
-    restartEngine();
-    Data::loadConfig();
-    EXPECT_TRUE(Data::debugMode);
+    // A player's own start does not take up the developer's tools, and keeps the switch for the next debugging one.
+    for (const bool debugging : {false, true, false, true}) {
+        Data::isDebugModeForced = debugging;
+        restartEngine();
+        Data::loadConfig();
+        EXPECT_EQ(Data::debugMode, debugging);
+        EXPECT_EQ(Data::debugEconomy(), debugging);
+    }
+    Data::isDebugModeForced = forced;
 }
 
 TEST_F(AppDataTest, TheInstallDateIsStoredAsAFileTime)
