@@ -18,6 +18,11 @@ void keepSigningKey(World& world);
 /// Whether the store signed this purchase record; the signature is raw bytes.
 bool hasSigned(World& world, std::string_view record, std::string_view signature);
 
+/// The store's record of the order, by its order id or its token, as the device was handed it ("purchase_data" and
+/// "signature"), when the store made it and its signature holds; null otherwise. For the second store, whose device
+/// names its purchases and hands on no record.
+DataNode recordOf(World& world, const std::string& orderIdOrToken);
+
 /// The store's signature of a record, in Base64, as the device is handed it.
 std::string signatureOf(World& world, std::string_view record);
 /// Without trust the payments back ends check receipts with a key that the store does not sign with, so that none

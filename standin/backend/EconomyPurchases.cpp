@@ -29,11 +29,19 @@ DataNode screen(Player& player, const DataNode& body)
     return DataNode::object({{"reject", settings(player.world).get("screen_action").asString() == "reject"}});
 }
 
-/// The store's purchase record, when its signature holds: the store signs it as the payments back end checks it.
+/// The store's purchase record, when its signature holds: the store signs it as the payments back end checks it. The
+/// second store's device names the purchase's token (where the main store's signature goes) and its user, and hands on
+/// no record: the store's server has it.
 DataNode checkedReceipt(World& world, const DataNode& body)
 {
-    const std::string receipt = body.get("receipt_data").asString();
-    const std::optional<std::string> signature = fromBase64(body.get("receipt_signature").asString());
+    std::string receipt = body.get("receipt_data").asString();
+    std::string signed_ = body.get("receipt_signature").asString();
+    if (body.has("receipt_user") && receipt.empty()) {
+        const DataNode kept = AppStore::recordOf(world, signed_);
+        receipt = kept.get("purchase_data").asString();
+        signed_ = kept.get("signature").asString();
+    }
+    const std::optional<std::string> signature = fromBase64(signed_);
     if (receipt.empty() || !signature || !AppStore::hasSigned(world, receipt, *signature))
         throw Rejection("The store did not sign this receipt.", Rejection::finalCategory);
     try {
@@ -56,16 +64,20 @@ DataNode handle(Player& player, const DataNode& call)
     const DataNode record = checkedReceipt(world, body);
     const std::string sku = body.get("processor_sku").asString();
     const DataNode* item = catalogItem(world, sku);
-    if (record.get("orderId").asString() != id || record.get("productId").asString() != sku || !item)
+    // The second store's purchase goes by the request that made it, and its receipt by the store's order.
+    const std::string orderId = record.get("orderId").asString();
+    const bool named = body.has("receipt_user") || orderId == id;
+    if (orderId.empty() || !named || record.get("productId").asString() != sku || !item)
         throw Rejection("The receipt is not for this purchase.", Rejection::finalCategory);
     // A receipt counts once for all players, whichever way it comes in.
     DataNode& receipts = world.store.open("payments")["receipts"];
-    if (const DataNode& buyer = receipts.get(id); !buyer.isNull() && buyer.asString() != player.id())
-        throw Rejection("The receipt was used by another player.", Rejection::finalCategory);
-    receipts[id] = player.id();
+    if (const DataNode& buyer = receipts.get(orderId);
+        !buyer.isNull() && (buyer.asString() != player.id() || orderId != id))
+        throw Rejection("The receipt was used before.", Rejection::finalCategory);
+    receipts[orderId] = player.id();
 
     Purchases::grant(player,
-        {.transactionId = id,
+        {.transactionId = orderId,
             .packageKey = item->get("x_data").get("qpayments_grant_code").asString(),
             .amount = body.get("localized_unit_price_amount").asDouble(item->get("unit_price_amount").asDouble()),
             .currency = body.get("localized_unit_price_currency_code").asString().empty()

@@ -86,8 +86,15 @@ Response screen(World& world, const Request& request)
 DataNode validate(Player& player, const DataNode& body)
 {
     World& world = player.world;
-    const std::string receipt = body.get("receipt_data").asString();
-    const std::optional<std::string> signed_ = fromBase64(body.get("receipt_signature").asString());
+    std::string receipt = body.get("receipt_data").asString();
+    std::string signature = body.get("receipt_signature").asString();
+    // The second store's device names its user and the order, and hands on no record: the store's server has it.
+    if (body.has("receipt_user_id") && signature.empty()) {
+        const DataNode kept = AppStore::recordOf(world, body.get("transaction_identifier").asString());
+        receipt = kept.get("purchase_data").asString();
+        signature = kept.get("signature").asString();
+    }
+    const std::optional<std::string> signed_ = fromBase64(signature);
     if (!signed_ || !AppStore::hasSigned(world, receipt, *signed_))
         return DataNode::object({{"status", false}, {"reason", "invalid_signature"}});
 

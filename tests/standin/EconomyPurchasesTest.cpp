@@ -107,6 +107,26 @@ TEST_F(EconomyPurchasesTest, AReceiptThatTheStoreDidNotSignOrThatAnotherPlayerUs
     EXPECT_EQ(eventOf(events(client), "popcorn_purchased")["popcorn_package_key_name"].asString(), "coins_10");
 }
 
+TEST_F(EconomyPurchasesTest, TheSecondStoresPurchaseIsBookedByTheStoresOwnRecordOfItOnce)
+{
+    const DataNode bought =
+        client.callService("store/purchases", DataNode::object({{"product_id", "coins_5"}}))["data"];
+    const std::string token = DataNode::parse(bought["purchase_data"].asString())["purchaseToken"].asString();
+    // That store's device names the request, its user and the purchase's token, and hands on no record.
+    const auto create = [](const std::string& requestId, const std::string& purchaseToken) {
+        return DataNode::object({{"processor_sku", "coins_5"}, {"transaction_identifier", requestId}, {"quantity", 1},
+            {"receipt_signature", purchaseToken}, {"receipt_user", "local-0123456789abcdef"}});
+    };
+    EXPECT_EQ(
+        call(client, "InAppPurchase/handle", create("request-0", "a token the store never gave")).category, "428");
+    const Answer booked = call(client, "InAppPurchase/handle", create("request-1", token));
+    ASSERT_EQ(booked.status, 200);
+    EXPECT_EQ(booked.data["player"]["balance"][0].asLong(), 120'000);
+    EXPECT_EQ(call(client, "InAppPurchase/handle", create("request-2", token)).category, "428")
+        << "the purchase under another request";
+    EXPECT_EQ(eventOf(events(client), "popcorn_purchased")["popcorn_package_key_name"].asString(), "coins_5");
+}
+
 TEST_F(EconomyPurchasesTest, AFinishIsKeptOnceAndAFailedPaymentIsKeptAsReported)
 {
     call(client, "InAppPurchase/handle", create("LOCAL.4", "coins_2"));

@@ -197,6 +197,63 @@ TEST_F(ForgedPaymentsTest, APurchaseGetsOnlyABonusThatTheServerOffers)
     }
 }
 
+TEST_F(ForgedPaymentsTest, AnOrderOfTheStoresOlderFileIsSignedOnceAndOnlyAsTheStoreMadeIt)
+{
+    const std::string product = "example.luckyreels.coins_5";
+    const auto ask = [this](const std::string& productId, const std::string& orderId, const std::string& token) {
+        return client.callService("store/purchases",
+            DataNode::object({{"product_id", productId}, {"order_id", orderId}, {"purchase_token", token},
+                {"purchase_time", 1'700'000'000'000}}));
+    };
+    const DataNode signed_ = ask(product, "LOCAL.older-1", "t1")["data"];
+    const DataNode record = DataNode::parse(signed_["purchase_data"].asString());
+    EXPECT_EQ(record["orderId"].asString(), "LOCAL.older-1");
+    EXPECT_EQ(record["purchaseToken"].asString(), "t1");
+    EXPECT_EQ(record["purchaseTime"].asLong(), 1'700'000'000'000);
+    EXPECT_EQ(ask(product, "LOCAL.older-1", "t2")["data"], signed_) << "signed once";
+    const struct {
+        const char* what;
+        const char* product;
+        const char* order;
+        const char* token;
+        int status;
+    } refused[] = {
+        {"the order as another product", "example.luckyreels.coins_10", "LOCAL.older-1", "t1", 400},
+        {"an order that is not of the store's form", "example.luckyreels.coins_5", "GPA.forged", "t", 404},
+        {"an older order without its token", "example.luckyreels.coins_5", "LOCAL.older-2", "", 404},
+    };
+    for (const auto& asked : refused)
+        EXPECT_EQ(ask(asked.product, asked.order, asked.token)["statusCode"].asInt(), asked.status) << asked.what;
+
+    // Its receipt validates, once.
+    const DataNode receipt = receiptOf(signed_["purchase_data"].asString(), signed_["signature"].asString(), product);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(client.callService("iap/v3/transactions", receipt)["data"]["status"].asBool());
+    EXPECT_EQ(eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong(), 120'000);
+}
+
+TEST_F(ForgedPaymentsTest, TheSecondStoresPurchaseValidatesByTheStoresOwnRecordOfIt)
+{
+    const std::string product = "example.luckyreels.coins_5";
+    const DataNode bought = client.callService("store/purchases", DataNode::object({{"product_id", product}}))["data"];
+    const std::string orderId = DataNode::parse(bought["purchase_data"].asString())["orderId"].asString();
+    // That store's device names its user and the order, and hands on no record or signature.
+    const auto receipt = [&](const std::string& order) {
+        return DataNode::object({{"product_id", product}, {"transaction_identifier", order}, {"receipt_data", ""},
+            {"receipt_user_id", "local-0123456789abcdef"}, {"sandbox", true},
+            {"device", DataNode::object({{"os", "Android"}})}});
+    };
+    const DataNode before = account();
+    const DataNode forged = client.callService("iap/v3/transactions", receipt("LOCAL.never-made"))["data"];
+    EXPECT_FALSE(forged["status"].asBool());
+    EXPECT_EQ(forged["reason"].asString(), "invalid_signature");
+    EXPECT_EQ(account()["credits"].asLong(), before["credits"].asLong());
+
+    EXPECT_TRUE(client.callService("iap/v3/transactions", receipt(orderId))["data"]["status"].asBool());
+    EXPECT_EQ(eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong(), 120'000);
+    EXPECT_EQ(account()["credits"].asLong(), before["credits"].asLong() + 120'000);
+}
+
 TEST_F(ForgedPaymentsTest, ASalesBonusIsGrantedOnlyWhileTheSaleIsOn)
 {
     // The sale of the login's deals that sells coins_5 with a tenth more, its window set for each case; the other

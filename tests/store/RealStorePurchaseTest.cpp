@@ -1,6 +1,8 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "platform/base/Files.h"
+#include "platform/device/Device.h"
 #include "platform/device/StoreBilling.h"
 #include "store/NewEconomyManager.h"
 #include "store/purchases/PurchasablePackage.h"
@@ -142,6 +144,30 @@ TEST_F(RealStorePurchaseTest, APurchaseStoppedAtEachStepIsCreditedOnceAfterARest
         EXPECT_EQ(server.credits(), expected);
         EXPECT_EQ(clientCredits(), expected);
     }
+}
+
+TEST_F(RealStorePurchaseTest, APurchaseOwnedInTheStoresOlderFileIsSignedOnceAndCreditedOnce)
+{
+    // The store's file as it was before the store's server signed anything: an order of the store's own, unconsumed.
+    const std::string path = Files::joinPath(Device::filesFolder(), "store_purchases.json");
+    const DataNode older = DataNode::object({{"owned",
+        DataNode::array({DataNode::object({{"order_id", "LOCAL.older-1"}, {"product_id", "example.luckyreels.coins_5"},
+            {"token", "0123456789abcdef"}, {"time", int64_t{1'700'000'000'000}}})})}});
+    ASSERT_TRUE(Files::write(path, older.toText()));
+    restart();
+    waitFor("the credits", [this] { return clientCredits() == before + PACKAGE_CREDITS; });
+    closeDialogs();
+    seconds(5);
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+    EXPECT_TRUE(platform::StoreBilling::current().ownedPurchases().empty()) << "consumed once granted";
+
+    // Put back as it was, it is the same order: the store's server signed it once, and it is granted no more.
+    ASSERT_TRUE(Files::write(path, older.toText()));
+    restart();
+    closeDialogs();
+    seconds(5);
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(clientCredits(), server.credits());
 }
 
 } // namespace

@@ -120,8 +120,16 @@ private:
 
     void reportOwned() const
     {
-        for (const StorePurchase& owned : StoreBilling::current().ownedPurchases())
-            send("OnPurchaseSuccess", paidReport(storeFrontType, signsReceipts, owned, newGuid()));
+        const std::string object = listenerObject;
+        const std::string type = storeFrontType;
+        const bool signs = signsReceipts;
+        StoreBilling::current().whenSigned([object, type, signs] {
+            for (const StorePurchase& owned : StoreBilling::current().ownedPurchases()) {
+                if (!object.empty() && !owned.signature.empty())
+                    DeviceBridge::sendMessage(
+                        object, "OnPurchaseSuccess", paidReport(type, signs, owned, newGuid()).toText());
+            }
+        });
     }
 
     void describeProducts(const std::string& skus) const

@@ -69,8 +69,13 @@ private:
 
     void reportOwned() const
     {
-        for (const StorePurchase& owned : StoreBilling::current().ownedPurchases())
-            send("OnIAPPurchaseCallback", purchasedReply(owned));
+        const std::string object = callbackObject;
+        StoreBilling::current().whenSigned([object] {
+            for (const StorePurchase& owned : StoreBilling::current().ownedPurchases()) {
+                if (!owned.signature.empty())
+                    DeviceBridge::sendMessage(object, "OnIAPPurchaseCallback", purchasedReply(owned).toText());
+            }
+        });
     }
 
     static DataNode purchasedReply(const StorePurchase& purchase)

@@ -99,6 +99,54 @@ void StoreBilling::deliverWhenDone(const Shared<WebRequest>& request)
     });
 }
 
+void StoreBilling::whenSigned(Delegate<void()> then)
+{
+    load();
+    if (unsignedInFlight == 0)
+        return DeviceBridge::post(std::move(then));
+    waitingForSignatures.push_back(std::move(then));
+}
+
+void StoreBilling::signOlderPurchases()
+{
+    const std::string url = std::string(WebRequest::localServer) + "/gateway/store/purchases";
+    for (const StorePurchase& purchase : owned) {
+        if (!purchase.signature.empty())
+            continue;
+        const DataNode body = DataNode::object({{"product_id", purchase.productId}, {"order_id", purchase.orderId},
+            {"purchase_token", purchase.token}, {"purchase_time", purchase.timeMillis}});
+        ++unsignedInFlight;
+        keepSignatureWhenDone(
+            WebRequest::send("POST", url, body.toText(), {{"Content-Type", "application/json"}}), purchase.orderId);
+    }
+}
+
+void StoreBilling::keepSignatureWhenDone(const Shared<WebRequest>& request, const std::string& orderId)
+{
+    DeviceBridge::post([request, orderId] {
+        StoreBilling& store = current();
+        if (!request->isDone())
+            return store.keepSignatureWhenDone(request, orderId);
+        try {
+            const DataNode reply = request->failed() ? DataNode() : DataNode::parse(request->text());
+            for (StorePurchase& purchase : store.owned) {
+                if (purchase.orderId == orderId && !reply["signature"].asString().empty()) {
+                    purchase.record = reply["purchase_data"].asString();
+                    purchase.signature = reply["signature"].asString();
+                    store.save();
+                }
+            }
+        } catch (const Fault& fault) {
+            logWarning(formatText("The store's server gave a purchase that cannot be read: {0}", fault.what()));
+        }
+        // One that stays unsigned is asked for again at the next start, and is not reported until then.
+        if (--store.unsignedInFlight == 0) {
+            for (Delegate<void()>& then : std::exchange(store.waitingForSignatures, {}))
+                DeviceBridge::post(std::move(then));
+        }
+    });
+}
+
 void StoreBilling::answerPurchase(ServiceOutcome result, StorePurchase purchase)
 {
     const auto answer = std::exchange(pendingAnswer, {});
@@ -164,6 +212,7 @@ void StoreBilling::load()
     } catch (const std::exception& error) {
         logError(formatText("The store's purchases could not be read: {0}", error.what()));
     }
+    signOlderPurchases();
 }
 
 void StoreBilling::save() const

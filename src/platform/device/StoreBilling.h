@@ -57,6 +57,9 @@ public:
 
     const List<StorePurchase>& ownedPurchases();
     bool owns(const std::string& productId);
+    /// Runs `then` in a later frame, once no purchase of the store's older file waits for the store's server to record
+    /// and sign it: those were bought before it signed anything, and go to it once, at the store's first start.
+    void whenSigned(Delegate<void()> then);
     /// Takes the purchase with that token or order id out of the owned ones; false if there is none.
     bool consume(const std::string& tokenOrOrderId);
 
@@ -78,12 +81,16 @@ private:
     void load();
     void save() const;
     void deliverWhenDone(const Shared<WebRequest>& request);
+    void signOlderPurchases();
+    void keepSignatureWhenDone(const Shared<WebRequest>& request, const std::string& orderId);
     void answerPurchase(ServiceOutcome result, StorePurchase purchase);
 
     bool isLoaded = false;
     List<StorePurchase> owned;
     std::string pendingProductId;
     Delegate<void(ServiceOutcome, StorePurchase)> pendingAnswer;
+    int unsignedInFlight = 0;
+    List<Delegate<void()>> waitingForSignatures;
 };
 
 } // namespace platform
