@@ -122,13 +122,18 @@ const DataNode& rewardsOf(const DataNode& pending)
 // Grants pushed at login.
 
 /// A grant that the player has not collected comes back with the event that it had, so that claiming it still pays
-/// once, unless it already waits for this session.
+/// once, unless it already waits for this session. It comes to a player who has been here before, so it says what
+/// its settings give for a later login, where they say otherwise: a welcome would greet a player who is no longer new.
 void raiseUnclaimedGrants(Player& player)
 {
     const DataNode unclaimed = player.state("rewards").get("pending_grants");
     for (const auto& [event, pending] : unclaimed.members()) {
-        if (pending.isObject() && !player.hasQueued("reward_grant", event))
-            player.raise("reward_grant", pending);
+        if (!pending.isObject() || player.hasQueued("reward_grant", event))
+            continue;
+        DataNode again = pending;
+        if (again.has("dialog_later"))
+            again["dialog"].merge(again["dialog_later"]);
+        player.raise("reward_grant", std::move(again));
     }
 }
 

@@ -38,8 +38,10 @@ public:
         for (int i = 0; i < 8 && Dialog::isShowing(); ++i) {
             waitFor("a dialog to settle", [] { return !Dialog::isAnimating(); });
             seen.push_back(Dialog::currentTypeKey());
-            if (const auto grant = Dialog::current().as<GenericRewardGrantDialog>())
+            if (const auto grant = Dialog::current().as<GenericRewardGrantDialog>()) {
                 grantsSeen.push_back(grant->eventID);
+                grantMessages.push_back(textOf("Sizer/Message"));
+            }
             closeTopDialog();
             seconds(4);
         }
@@ -83,6 +85,7 @@ public:
 
     /// The grants that surfaced, by their events, in the order they came.
     List<std::string> grantsSeen;
+    List<std::string> grantMessages;
 
     /// Each arrival, with what it showed, in the order played.
     List<std::string> arrivals;
@@ -158,6 +161,7 @@ TEST_F(ArrivalPlayTest, AConnectedPlayersStartsAndReturnsEachShowOneDialogAtMost
 {
     ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     expectOneAtMost("the first start, connected", dialogsThatSurface());
+    const int firstStartsGrants = grantMessages.count();
 
     List<std::string> returns;
     for (int visit = 1; visit <= 4; ++visit) {
@@ -186,6 +190,10 @@ TEST_F(ArrivalPlayTest, AConnectedPlayersStartsAndReturnsEachShowOneDialogAtMost
     expectOneAtMost("a start after a week away, connected", dialogsThatSurface());
     EXPECT_EQ(std::set<std::string>(grantsSeen.begin(), grantsSeen.end()).size(), grantsSeen.size())
         << join(grantsSeen, ", ");
+    // A grant that waited for a later start greets a player who has played by then: it thanks them.
+    ASSERT_GT(grantMessages.count(), firstStartsGrants) << "The grant that waited came.";
+    for (int i = firstStartsGrants; i < grantMessages.count(); ++i)
+        EXPECT_FALSE(containsText(grantMessages[i], "start you off")) << grantMessages[i];
     for (const std::string& arrival : arrivals)
         std::cout << arrival << "\n";
 }
