@@ -413,6 +413,8 @@ TEST_F(CharmDialogsTest, TheInfoDialogUsesAHeldCharmOrCountsDownItsRenewal)
     waitForDialog("charm_info");
     EXPECT_EQ(textOf("Sizer/Type"), "VIP BOOST");
     EXPECT_TRUE(isShown("Sizer/Use Now"));
+    // The inbox's row already said "Use now": the question it leads to is answered by what the press does.
+    EXPECT_EQ(textOf("Sizer/Use Now"), "ACTIVATE");
     shootBoth("charm_info");
     tap("Sizer/Use Now");
     waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
