@@ -1,12 +1,14 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/DialogType.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
@@ -291,6 +293,8 @@ public:
         const bool hasPaidLines = SlotsPlayer::instance()->credits->amount > before;
         EXPECT_FALSE(FreeSpinGame::instance());
         seconds(6);
+        EXPECT_EQ(BonusSpinPanel::instance()->spinsRemainingLabel->text(), Localize::textUpper("spins_remaining"))
+            << "the counter says what it counts, though no free-spin game names it";
         screenshot("base_game_free_spins.png");
         waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
         screenshot("base_game_free_spins_summary.png");

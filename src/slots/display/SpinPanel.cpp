@@ -438,9 +438,11 @@ void SpinPanel::showPanel(Type type)
 {
     hidePanels();
     setShown(panelOf(type), true);
-    if (type == Type::FREE_SPINS && FreeSpinGame::instance())
+    // Free spins that a base game plays on its own reels have no free-spin game to name their counter.
+    if (type == Type::FREE_SPINS && BonusSpinPanel::instance() && BonusSpinPanel::instance()->spinsRemainingLabel)
         BonusSpinPanel::instance()->spinsRemainingLabel->setText(
-            Localize::textUpper(FreeSpinGame::instance()->spinsRemainingLabelLocalizationKey));
+            Localize::textUpper(FreeSpinGame::instance() ? FreeSpinGame::instance()->spinsRemainingLabelLocalizationKey
+                                                         : std::string("spins_remaining")));
     if (type == Type::NORMAL && isShowingSpecialWinOverlay())
         Overlay::instance()->jackpotMystery->show();
 }
