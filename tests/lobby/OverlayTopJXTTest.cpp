@@ -13,6 +13,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "store/sales/BRAQAction.h"
 #include "tests/support/GameTest.h"
 
@@ -192,6 +193,44 @@ TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndATenthOf
     seconds(1);
     tapAt({10, static_cast<float>(Screen::height()) / 2});
     EXPECT_EQ(shown(), start + bet * 100);
+}
+
+// At the top level the bar says so, and the caption keeps within what shows of the bar: in a machine at four to three
+// the lobby button shortens the bar, and "TOP LEVEL" ran on past its end.
+TEST_F(OverlayTopJXTTest, TheTopLevelsCaptionKeepsWithinTheBarAtEitherShapeInTheLobbyAndInAMachine)
+{
+    startToLobby();
+    server.withPlayer([](standin::Player& player) {
+        player.record["level"] = 200;
+        player.record["experience"] = 900'000'000'000;
+    });
+    restart();
+    closeDialogs();
+    const auto expectWithin = [](const std::string& where) {
+        const Ref<XPUI> meter = Overlay::instance()->topJXT->xpUI;
+        ASSERT_EQ(meter->currentState->state, XPUI::State::MAX_LEVEL) << where;
+        const Ref<RichText> caption = meter->currentState->captions().front();
+        EXPECT_EQ(caption->plainText(), "TOP LEVEL") << where;
+        // In the meter's space the well runs from its origin over its width, which is its scale.
+        const Bounds printed = caption->bounds();
+        const Ref<Transform> space = meter->transform();
+        const float left = space->toLocal(caption->transform()->toWorld(printed.min())).x;
+        const float right = space->toLocal(caption->transform()->toWorld(printed.max())).x;
+        EXPECT_GT(left, 0) << where;
+        EXPECT_LT(right, meter->xpMeterBG->localScale().x) << where;
+    };
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        Screen::setSize({static_cast<int>(size.x), static_cast<int>(size.y)});
+        frames(3);
+        expectWithin(formatText("the lobby at {0}x{1}", size.x, size.y));
+    }
+    openMachine("ani04");
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        Screen::setSize({static_cast<int>(size.x), static_cast<int>(size.y)});
+        frames(3);
+        expectWithin(formatText("a machine at {0}x{1}", size.x, size.y));
+        screenshot(formatText("overlay_top_level_{0}.png", size.x));
+    }
 }
 
 } // namespace

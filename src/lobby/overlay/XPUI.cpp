@@ -59,7 +59,8 @@ void XPUI::describe(Description<XPUI>& type)
         .field("passiveLevelUpFXTemplate", &XPUI::passiveLevelUpFXTemplate)
         .field("xpBarButton", &XPUI::xpBarButton)
         .field("linkedStates", &XPUI::linkedStates)
-        .field("xpMeterInset", &XPUI::xpMeterInset);
+        .field("xpMeterInset", &XPUI::xpMeterInset)
+        .field("labelsStart", &XPUI::labelsStart);
 }
 
 void XPUI::step()
@@ -77,6 +78,7 @@ void XPUI::step()
 void XPUI::updateXP()
 {
     constexpr float narrowestFill = 2;
+    keepLabelsOnTheBar();
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (!player->xp || !currentState)
         return;
@@ -168,13 +170,42 @@ void XPUI::xpBarButtonClicked()
 
 void XPUI::onCreate()
 {
-    for (const Ref<XPUIState>& state : linkedStates)
+    if (!linkedStates.empty())
+        labelsX = linkedStates.front()->transform()->parent()->localPosition().x;
+    for (const Ref<XPUIState>& state : linkedStates) {
+        for (const Ref<RichText>& label : state->captions()) {
+            if (label)
+                labelBoxes.push_back(
+                    {label, {label->boxSize.x, label->boxSize.y > 0 ? label->boxSize.y : label->fontSize() * 1.4f}});
+        }
         state->init();
+    }
     setState(State::DEFAULT);
     checkEventStates();
     CommonTransform::setWidth(xpMeter->transform(), 0);
     levelMeterEdgeGlow->setAlpha(0);
     updateXP();
+}
+
+// A narrow window and the lobby button shorten the bar, which ran "TOP LEVEL" past its end: the labels keep to what
+// shows of it, between the star and the end of its fill, and shrink to fit there.
+void XPUI::keepLabelsOnTheBar()
+{
+    if (linkedStates.empty() || !xpMeterBG)
+        return;
+    const float end = fullMeterWidth();
+    const float middle = std::min(labelsX, (labelsStart + end) / 2);
+    const Ref<Transform> labels = linkedStates.front()->transform()->parent();
+    CommonTransform::setX(labels, middle);
+    const float room = std::max(0.0f, 2 * std::min(middle - labelsStart, end - middle));
+    for (const auto& [label, box] : labelBoxes) {
+        if (!label)
+            continue;
+        label->boxSize = {box.x > 0 ? std::min(box.x, room) : room, box.y};
+        label->autoSize = true;
+        label->wordWrap = false;
+        label->forceUpdate();
+    }
 }
 
 float XPUI::fullMeterWidth() const

@@ -58,6 +58,7 @@ protected:
 private:
     float getTargetXpBarWidth();
     void updateXpTween();
+    void keepLabelsOnTheBar();
     void handleLevelUp();
     void levelUpPassive(int newLevel);
     Routine levelUpPassiveFX();
@@ -71,7 +72,13 @@ private:
     List<Ref<XPUIState>> linkedStates;
     /// Added to the background's width to give that of a full bar.
     float xpMeterInset = 0;
+    /// Where the level's star ends over the bar, and the labels may begin.
+    float labelsStart = 80;
 
+    /// Where the template places the labels, left of the bar's middle.
+    float labelsX = 0;
+    /// Each label's box as the template gives it, a width of 0 as wide as its text.
+    List<std::pair<Ref<RichText>, Vec2>> labelBoxes;
     int lastPercent = 0;
     int lastLevelUpSpinCount = 0;
     float newXPMeterWidth = -1;

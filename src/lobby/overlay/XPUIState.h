@@ -36,6 +36,8 @@ public:
     /// Reads the captions and the clock that the second counts down again, for the look that is showing.
     void refreshLabels();
 
+    const List<Ref<RichText>>& captions() const { return barLabels; }
+
     XPUI::State state = XPUI::State::DEFAULT;
     Ref<Sprite> xpMeter;
     Ref<RichText> levelLabel;
