@@ -170,5 +170,39 @@ TEST_F(RealStorePurchaseTest, APurchaseOwnedInTheStoresOlderFileIsSignedOnceAndC
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
+/// The same on a device whose maker runs the second store, whose purchases carry no signature of their own.
+class SecondStorePurchaseTest : public GameTest {
+public:
+    SecondStorePurchaseTest()
+    {
+        Device::facts().manufacturer = "Amazon";
+        startToLobby();
+        closeDialogs();
+    }
+    ~SecondStorePurchaseTest() override { Device::facts().manufacturer = maker; }
+
+    const std::string maker = Device::facts().manufacturer;
+};
+
+TEST_F(SecondStorePurchaseTest, APackageBoughtOnTheSecondStoreCreditsTheServersBalance)
+{
+    const int64_t before = server.credits();
+    ASSERT_TRUE(NewEconomyManager::PurchasesEnabled());
+    PurchasablePackage::find("coins_5")->makePurchase();
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitForDialog("buy_credits_confirm");
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    // That store's plug-in closes a purchase by its receipt.
+    waitFor("the purchase to be closed", [] {
+        for (const std::string& call : platform::StoreBilling::current().calls) {
+            if (call.starts_with("consume ") && call.find("\"receipt_id\"") != std::string::npos)
+                return true;
+        }
+        return false;
+    });
+}
+
 } // namespace
 } // namespace casino
