@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace standin {
 
@@ -173,19 +174,63 @@ SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
     // it adds on stops that already suit it prices those: priced as a roll's, what the full reels pay was counted
     // twice, and a machine whose reels often filled with its symbol had its pays cut to three or four points under
     // its mark.
-    PlayedPrice onSuitedStops;
+    // Up, it is played in blocks, as many as its own spins for a price allow, until what it adds to the machine's
+    // return is known within a few tenths of a point: respins that pay unevenly from one spin to the next, as on
+    // stacked reels, need many more than the one block that features paying about alike stop after.
     const bool isBroughtByTheReels = naturalShare > 0 && chance < 1;
-    const PlayedPrice up =
-        playForPrice(pricingSpins / 4, Roll::Up, nullptr, isBroughtByTheReels ? &onSuitedStops : nullptr);
+    PriceSpread spread{.upWeight = chance, .suitedWeight = isBroughtByTheReels ? (1 - chance) * naturalShare : 0};
+    const int blockSpins = pricingSpins / 4;
+    const int mostBlocks = std::max(spinsForPrice() / 4 / blockSpins, 1);
+    PlayedPrice up;
+    PlayedPrice onSuitedStops;
+    int blocks = 0;
+    do {
+        PlayedPrice suitedInBlock;
+        PlayedPrice* const suited = isBroughtByTheReels ? &suitedInBlock : nullptr;
+        addPrice(up, playForPrice(blockSpins, Roll::Up, nullptr, suited, &spread, blocks), 1);
+        addPrice(onSuitedStops, suitedInBlock, 1);
+        ++blocks;
+    } while (blocks < mostBlocks && 2 * spread.error() * spreadOnTheReturn(spread) > closeEnoughPrice);
     PlayedPrice whatItAdds;
     addPrice(whatItAdds, price, 1 - chance);
-    addPrice(whatItAdds, up, chance);
-    addPrice(whatItAdds, onSuitedStops, (1 - chance) * naturalShare);
+    addPrice(whatItAdds, up, chance / blocks);
+    addPrice(whatItAdds, onSuitedStops, (1 - chance) * naturalShare / blocks);
     return whatItAdds;
 }
 
+double SpinFeature::PriceSpread::error() const
+{
+    if (runs < 2)
+        return std::numeric_limits<double>::infinity();
+    const double mean = sum / runs;
+    return std::sqrt(std::max(squares / runs - mean * mean, 0.0) / (runs - 1));
+}
+
+void SpinFeature::PriceSpread::add(double value)
+{
+    ++runs;
+    sum += value;
+    squares += value * value;
+}
+
+double SpinFeature::spreadOnTheReturn(const PriceSpread& spread) const
+{
+    // Its mode's spins for each paid spin carry it into the return: in free spins, as many as its bonus plays, as
+    // often as its recipe, or that of the bonus that leads to it, brings it; every spin where none says.
+    double every = 0;
+    for (const Generator* bonus = parent; bonus && every < 1; bonus = bonus->parent)
+        every = bonus->recipe["every"].asDouble();
+    const double spins = parent ? std::max(parent->recipe["spins"].asDouble(usualRunLength), 1.0) : 1;
+    const double turns = every >= 1 ? std::min(spins / every, 1.0) : 1;
+    // The machine's line pays, sized for its mark once the features' prices are added, shrink what it adds on the
+    // table of the reels alone, as far as it adds.
+    const double mark = machine.mark();
+    const double added = std::max(turns * spread.sum / std::max(spread.runs, 1.0), 0.0);
+    return turns * mark / (mark + added);
+}
+
 SpinFeature::PlayedPrice SpinFeature::playForPrice(
-    int spins, Roll roll, double* playedShare, PlayedPrice* onSuitedStops) const
+    int spins, Roll roll, double* playedShare, PlayedPrice* onSuitedStops, PriceSpread* spread, int block) const
 {
     const ReelMode& mode = *ownMode;
     // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
@@ -200,7 +245,8 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     // together over the reels alone. Both sides see the same stops wherever they draw them from the mode's reels.
     const List<const SpinFeature*>& all = mode.spinFeatures();
     const auto self = std::ranges::find(all, this);
-    const std::string seed = name + (roll == Roll::Up ? " up" : roll == Roll::Down ? " down" : "");
+    const std::string rolled = roll == Roll::Up ? " up" : roll == Roll::Down ? " down" : "";
+    const std::string seed = name + rolled + (block > 0 ? " " + std::to_string(block) : "");
     PricingSide without{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " without")};
     PricingSide with{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " with")};
     with.features.push_back(this);
@@ -227,6 +273,10 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     PlayedPrice price;
     // With `playedShare`, the spins that it plays on are counted and left out of the price on both sides.
     List<int> playedAt;
+    // What a run paid, in bets a spin, for the spread of a price played in blocks.
+    const auto paidInBets = [&](const Expectation& paid) {
+        return spread ? (machine.linePays().expectedCredits(paid) / wager + paid.otherReturn) * runs : 0.0;
+    };
     const auto playRun = [&](PricingSide& side, const List<List<int>>& stops, double sign, PlayedPrice& into,
                              List<List<int>>* moved) {
         DataNode runMemory;
@@ -313,6 +363,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         for (const auto& [win, hits] : paid.hits)
             into.wins.hits[win] += sign * hits;
         into.wins.otherReturn += sign * paid.otherReturn;
+        return paidInBets(paid);
     };
     for (int run = 0; run < runs; ++run) {
         List<List<int>> stops;
@@ -327,18 +378,22 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         playedAt.clear();
         foundWithIt.clear();
         if (!onSuitedStops) {
-            playRun(with, stops, 1, price, nullptr);
-            playRun(without, stops, -1, price, nullptr);
+            const double paidWith = playRun(with, stops, 1, price, nullptr);
+            const double paidWithout = playRun(without, stops, -1, price, nullptr);
+            if (spread)
+                spread->add(spread->upWeight * (paidWith - paidWithout));
             continue;
         }
         PlayedPrice withIt;
         List<List<int>> moved;
-        playRun(with, stops, 1, withIt, &moved);
+        const double paidWith = playRun(with, stops, 1, withIt, &moved);
         addPrice(price, withIt, 1);
         addPrice(*onSuitedStops, withIt, 1);
-        playRun(without, stops, -1, price, nullptr);
+        const double paidWithout = playRun(without, stops, -1, price, nullptr);
         suited.dice = runDice;
-        playRun(suited, moved, -1, *onSuitedStops, nullptr);
+        const double paidOnSuited = playRun(suited, moved, -1, *onSuitedStops, nullptr);
+        if (spread)
+            spread->add(spread->upWeight * (paidWith - paidWithout) + spread->suitedWeight * (paidWith - paidOnSuited));
     }
     if (isLengthened) {
         PlayedPrice perSpin;

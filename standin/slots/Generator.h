@@ -131,7 +131,8 @@ protected:
     /// the hits of their triggers that it adds or takes.
     virtual PlayedPrice priceByPlay() const;
     /// The spins that the usual `priceByPlay` plays: more for a feature whose price varies more from spin to spin,
-    /// fewer for one whose spins each play on for long.
+    /// fewer for one whose spins each play on for long. For `priceByPlayWhenUp`, a quarter of them is the most that it
+    /// plays up, in blocks of a quarter of the usual, stopping once its price is known closely.
     virtual int spinsForPrice() const { return pricingSpins; }
     /// As the usual `priceByPlay`, for a feature that comes up seldom by its roll of once in `every` spins, and then
     /// pays much, such as respins: a price from the few spins in which it comes up would stray by a tenth or more. So
@@ -166,12 +167,32 @@ protected:
 private:
     /// How a price lets the feature's roll fall: as it falls, up on every spin, or never up.
     enum class Roll { AsItFalls, Up, Down };
+    /// How far what a feature priced in blocks adds to the machine's return may stray, as two standard errors, before
+    /// it stops: three quarters of a point.
+    static constexpr double closeEnoughPrice = 0.0075;
+    /// What each run of a price played in blocks added to an average spin, in bets on the table of the reels alone,
+    /// weighed as the price weighs its runs up and its suited stops: how far their mean may stray.
+    struct PriceSpread {
+        double upWeight = 0;
+        double suitedWeight = 0;
+        double runs = 0;
+        double sum = 0;
+        double squares = 0;
+
+        void add(double value);
+        /// The standard error of their mean; unknown, and so endless, before two.
+        double error() const;
+    };
+
+    /// What one bet of the spread's runs makes of the machine's return, about.
+    double spreadOnTheReturn(const PriceSpread& spread) const;
     /// Adds a price to another, so many times over.
     static void addPrice(PlayedPrice& sum, const PlayedPrice& added, double times);
     /// With `playedShare`, counts into it the share of the spins that it plays on, and prices only the others. With
     /// `onSuitedStops`, adds to it what the feature adds to the stops that it moved to, as when the reels bring it.
-    PlayedPrice playForPrice(
-        int spins, Roll roll, double* playedShare = nullptr, PlayedPrice* onSuitedStops = nullptr) const;
+    /// With `spread`, adds what each run pays to it. A `block` past the first plays on dice of its own.
+    PlayedPrice playForPrice(int spins, Roll roll, double* playedShare = nullptr, PlayedPrice* onSuitedStops = nullptr,
+        PriceSpread* spread = nullptr, int block = 0) const;
 
     /// The reels that it belongs to.
     const ReelMode* const ownMode;

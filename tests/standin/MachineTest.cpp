@@ -353,6 +353,34 @@ TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThem)
     }
 }
 
+// Respins of stacked reels pay very unevenly from one spin to the next, so their price is played until it is known
+// closely: one machine whose respins are priced on the dice of four names sizes its line pays alike each time. Priced
+// over the usual spins, the four tables stood 2.6 % apart, and Morning Meadow returned 91.3 % where its mark is
+// 94.5 %.
+TEST_F(MachineTest, StackedStickyRespinsArePricedAlikeWhateverTheirDice)
+{
+    List<double> scales;
+    for (int dice = 0; dice < 4; ++dice) {
+        // The respins are priced on dice of their name, and the strips laid on those of the machine's key.
+        DataNode overlay;
+        DataNode& record = overlay["machines"]["meadow_alike"] = world.content.machines()["orchard01"];
+        record.merge(DataNode::parse(formatText(R"({{"strips": {{"stacks": {{"M1": 3, "M2": 3, "M3": 3, "M4": 3}}}},
+            "features": [{{"type": "sticky_respins", "name": "respins{0}", "every": 45, "reels": [3, 4]}}],
+            "bonuses": [{{"type": "free_spins", "name": "meadow_alike_free_spins", "every": 150, "spins": 8}}]}})",
+            dice)));
+        world.overrideTables(overlay);
+        const Machine& machine = world.machine("meadow_alike");
+        double scale = 0;
+        for (int rank = 0; rank < machine.symbols.paying.count(); ++rank) {
+            for (int run = 3; run <= 5; ++run)
+                scale += static_cast<double>(machine.linePays().credits(rank, run));
+        }
+        scales.push_back(scale);
+    }
+    const auto [fewest, most] = std::ranges::minmax(scales);
+    EXPECT_LT(most / fewest, 1.015) << fewest << " to " << most;
+}
+
 // A spotlight that pays three of the reels and reels that open from three to four or five pay other lines than the
 // reels' own, so they are priced by playing them. Priced as nothing, Marquee Nights and Canal Gates returned 86.7 %
 // and 70.1 % where their `return` was not set off the mark to make up for it.

@@ -27,6 +27,9 @@ public:
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
     PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+    /// Its respins pay so unevenly from one spin to the next, above all on stacked reels, that the usual spins left
+    /// its price a few points of the machine's return apart from one set of dice to the next.
+    int spinsForPrice() const override { return 16 * pricingSpins; }
 
     /// Its reels full of one of its symbols, which its roll alone moves them to.
     double chanceByTheReels(const ReelSet& reels) const override
@@ -62,10 +65,13 @@ public:
 
         const List<int> held = heldReels(spin.grid.reelCount());
         const Symbol* stuck = recipe.has("becomes") ? machine.symbols.named(recipe["becomes"].asString()) : symbol;
+        // A spin played for a price is never sent, and telling its respins took half of the many that it plays.
+        const bool isTold = !spin.isPriced;
         List<Cell> sticky;
         if (stuck == symbol) {
             sticky = unheld(spin.grid.cellsShowing(symbol->baseName), held);
-            spin.extras["new_stickies"] = describe(sticky, *symbol);
+            if (isTold)
+                spin.extras["new_stickies"] = describe(sticky, *symbol);
         }
         for (int respin = 0; respin < recipe["respins"].asInt(3); ++respin) {
             List<int> stops = spin.reelSet->randomStops(spin.round.dice);
@@ -80,7 +86,10 @@ public:
             sticky.append(added);
             for (const Cell cell : sticky)
                 grid.set(cell, stuck);
-            addRespin(spin, stops, grid, describe(added, *stuck), held);
+            const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+            spin.payBeside(wins);
+            if (isTold)
+                tellRespin(spin, stops, wins, describe(added, *stuck), held);
         }
     }
 
@@ -204,8 +213,8 @@ private:
         return list;
     }
 
-    static void addRespin(
-        Spin& spin, const List<int>& stops, const Grid& grid, DataNode stickies, const List<int>& held)
+    static void tellRespin(
+        Spin& spin, const List<int>& stops, const List<Win>& wins, DataNode stickies, const List<int>& held)
     {
         DataNode respin = DataNode::object({
             {"reel_set", spin.reelSet->key},
@@ -216,10 +225,8 @@ private:
         });
         if (!held.empty())
             respin["static_reels"] = held;
-        const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
         for (const Win& win : wins)
             respin["outcomes"].push(win.toOutcome());
-        spin.payBeside(wins);
         spin.extras["reevaluations"].push(std::move(respin));
     }
 
