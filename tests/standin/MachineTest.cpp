@@ -353,6 +353,17 @@ TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThem)
     }
 }
 
+// Wilds kept for the run make its last spins the richest, and those are the spins that a retrigger adds, so the run
+// is priced as the retriggers lengthen it. Priced over runs of the bonus's own length, Golden Vault's gold bars with
+// their padlocks' retrigger returned 118.2 % over two million spins, and this machine 116.2 % over a million.
+TEST_F(MachineTest, WildsKeptForTheRunArePricedOverTheSpinsThatARetriggerAdds)
+{
+    const Machine& machine = variant(R"({"bonuses": [{"type": "free_spins", "every": 55, "spins": 8,
+        "strips": {"counts": {"WD": [0, 3]}}, "features": [{"type": "sticky_wilds", "spins_per_lock": 1,
+        "most_added_spins": 2}, {"type": "retrigger", "spins": 4}]}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 1'000'000).returned, 0.945, 0.03);
+}
+
 // Respins of stacked reels pay very unevenly from one spin to the next, so their price is played until it is known
 // closely: one machine whose respins are priced on the dice of four names sizes its line pays alike each time. Priced
 // over the usual spins, the four tables stood 2.6 % apart, and Morning Meadow returned 91.3 % where its mark is

@@ -24,6 +24,9 @@ public:
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
+    /// The wilds locked so far stay, so a spin late in the run, as those that a retrigger adds, is worth the most.
+    bool growsOverTheRun() const override { return true; }
+
     void mutate(Spin& spin) const override
     {
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));
