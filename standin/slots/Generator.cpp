@@ -431,6 +431,30 @@ bool SpinFeature::cameUp(Spin& spin, double usualEvery) const
     return spin.comeUp.contains(this) || comesUp(spin, usualEvery);
 }
 
+void SpinFeature::landWhenForced(
+    Spin& spin, const std::string& symbol, const List<int>& onReels, const List<int>& offReels) const
+{
+    if (!spin.round.isForced(*this))
+        return;
+    for (const int reel : onReels)
+        spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
+    for (const int reel : offReels)
+        spin.reelSet->stopOff(spin.stops, reel, symbol, spin.round.dice);
+}
+
+bool SpinFeature::acceptsWhenForced(const Spin& spin, const std::function<bool(const Win&)>& wins) const
+{
+    return !spin.round.isForced(*this) || std::ranges::any_of(spin.mode.winsOf(spin.landed), wins);
+}
+
+List<int> SpinFeature::firstReels(const Spin& spin, int count)
+{
+    List<int> reels;
+    for (int reel = 0; reel < count && reel < spin.reelSet->shape.reelCount(); ++reel)
+        reels.push_back(reel);
+    return reels;
+}
+
 List<int> SpinFeature::recipeReels(int reelCount, List<int> usual) const
 {
     List<int> reels;

@@ -19,6 +19,7 @@ class ReelMode;
 struct ReelSet;
 class Trigger;
 struct Round;
+struct Win;
 struct Spin;
 
 /// What a generator is built from.
@@ -151,6 +152,15 @@ protected:
     /// As `comesUp`, for a feature that moves the stops and so is asked again when they are drawn again: one that has
     /// come up on this spin stays up for it, though no longer forced, and comes up on a later spin only by its roll.
     bool cameUp(Spin& spin, double usualEvery) const;
+    /// A tester's forced feature lands its symbol on each of `onReels`, in turn, and keeps it off each of `offReels`,
+    /// so that the spin shows what it plays on; on a spin where it is not forced, does nothing.
+    void landWhenForced(
+        Spin& spin, const std::string& symbol, const List<int>& onReels, const List<int>& offReels = {}) const;
+    /// For `acceptsStops`: a forced feature takes only stops whose landed grid wins as `wins` asks, and any others
+    /// take every stop.
+    bool acceptsWhenForced(const Spin& spin, const std::function<bool(const Win&)>& wins) const;
+    /// The first `count` reels of the spin's reels, fewer where it has fewer.
+    static List<int> firstReels(const Spin& spin, int count);
     /// The recipe's "reels", counted from 1 there and from 0 here, or these when it names none.
     List<int> recipeReels(int reelCount, List<int> usual) const;
 

@@ -23,21 +23,14 @@ public:
     /// A forced feature lands one symbol on the first four reels and off the fifth, until some line shows four.
     void adjustStops(Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
-            return;
-        const std::string symbol = recipe["line_symbol"].asString("F5");
-        for (int reel = 0; reel < boxedLineLength && reel < spin.reelSet->shape.reelCount(); ++reel)
-            spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
-        if (spin.reelSet->shape.reelCount() > boxedLineLength)
-            spin.reelSet->stopOff(spin.stops, boxedLineLength, symbol, spin.round.dice);
+        const bool hasFifth = spin.reelSet->shape.reelCount() > boxedLineLength;
+        landWhenForced(spin, recipe["line_symbol"].asString("F5"), firstReels(spin, boxedLineLength),
+            hasFifth ? List<int>{boxedLineLength} : List<int>());
     }
 
     bool acceptsStops(const Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
-            return true;
-        const List<Win> wins = spin.mode.winsOf(spin.landed);
-        return std::ranges::any_of(wins, [](const Win& win) { return win.cells.count() == boxedLineLength; });
+        return acceptsWhenForced(spin, [](const Win& win) { return win.cells.count() == boxedLineLength; });
     }
 
     void mutate(Spin& spin) const override

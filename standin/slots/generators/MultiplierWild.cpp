@@ -20,23 +20,18 @@ public:
     /// Forced, the first reel that carries the symbol shows it, until it stands in on some line that wins.
     void adjustStops(Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
-            return;
-        for (int reel = 0; reel < spin.reelSet->strips.count(); ++reel) {
-            const Strip& strip = spin.reelSet->strips[reel];
-            if (std::ranges::any_of(strip, [&](const Symbol* shown) { return shown->baseName == symbol(); })) {
-                spin.reelSet->stopOn(spin.stops, reel, symbol(), spin.round.dice);
-                return;
-            }
-        }
+        const auto carries = [&](const Strip& strip) {
+            return std::ranges::any_of(strip, [&](const Symbol* shown) { return shown->baseName == symbol(); });
+        };
+        const auto& strips = spin.reelSet->strips;
+        const auto first = std::ranges::find_if(strips, carries);
+        landWhenForced(
+            spin, symbol(), first == strips.end() ? List<int>() : List<int>{static_cast<int>(first - strips.begin())});
     }
 
     bool acceptsStops(const Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
-            return true;
-        const List<Win> wins = spin.mode.winsOf(spin.landed);
-        return std::ranges::any_of(wins, [&](const Win& win) {
+        return acceptsWhenForced(spin, [&](const Win& win) {
             return win.kind == Win::Kind::Line && std::ranges::any_of(win.cells, [&](const Cell& cell) {
                 return spin.landed.at(cell).baseName == symbol();
             });

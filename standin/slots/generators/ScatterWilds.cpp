@@ -19,11 +19,7 @@ public:
     /// A forced feature lands its scatters in the first game.
     void adjustStops(Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
-            return;
-        const std::string symbol = recipe["symbol"].asString("SC");
-        for (int reel = 0; reel < count() && reel < spin.reelSet->shape.reelCount(); ++reel)
-            spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
+        landWhenForced(spin, recipe["symbol"].asString("SC"), firstReels(spin, count()));
     }
 
     void mutate(Spin& spin) const override
