@@ -5,6 +5,8 @@
 #include "core/game/DialogRequests.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/unlocks/GameUnlockedDialog.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "services/identity/SocialMember.h"
@@ -127,8 +129,23 @@ TEST_F(AutospinRunPlayTest, TheLevelsReachedInTheRunOpenOneDialogAfterIt)
     server.withPlayer([&](standin::Player& player) { reached = standin::Levels::levelOf(player); });
     ASSERT_GT(reached, 2) << "The run reaches more than one level.";
     waitFor("the dialog to settle", [] { return !Dialog::isAnimating(); });
-    const List<std::string> opened = playDialogsUntilQuiet(5);
+    // Each machine that the levels open has its dialog, and the next machine each names is one still locked.
+    List<std::string> nextMachines;
+    const List<std::string> opened = playDialogsUntilQuiet(5, [&](const std::string& key) {
+        if (const auto unlocked = Dialog::current().as<GameUnlockedDialog>()) {
+            const auto next = unlocked->dialogArgs->valueOr(D::OPTION1).valueOr(Shared<LobbyGame>());
+            ASSERT_TRUE(next) << key;
+            EXPECT_GT(next->unlockLevel(), reached) << next->keyName;
+            if (nextMachines.empty()) {
+                seconds(5);
+                screenshot("autospins/new_machine_after_levels.png");
+            }
+            nextMachines.push_back(next->keyName);
+        }
+        closeTopDialog();
+    });
     EXPECT_EQ(std::ranges::count(opened, std::string("level_up")), 1) << join(opened, ", ");
+    EXPECT_GE(nextMachines.count(), 2) << join(opened, ", ");
     EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, reached);
     settle();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());

@@ -111,7 +111,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     if (SpinPanel::instance())
         SpinPanel::instance()->updateMaxBet();
     for (int level = fromLevel + 1; level <= toLevel; ++level)
-        LobbyGame::unlockGamesForLevel(level, isDevLevelUp);
+        LobbyGame::unlockGamesForLevel(level, isDevLevelUp, toLevel);
     if (devLevelUpTarget > 0 && toLevel >= devLevelUpTarget) {
         isDevLevelUp = false;
         devLevelUpTarget = 0;

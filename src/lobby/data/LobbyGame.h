@@ -66,7 +66,9 @@ public:
 
     // Unlocking
 
-    static void unlockGamesForLevel(int level, bool isDevLevelUp);
+    /// `reachedLevel`, where a jump passes several levels at once, is the last of them: the next game to unlock that
+    /// each dialog names lies beyond it, not among the games that the same jump opens.
+    static void unlockGamesForLevel(int level, bool isDevLevelUp, int reachedLevel = 0);
     static Shared<LobbyGame> getNextUnlocked(int level);
     static void expireSneakPreview();
     void setSneakPreview();

@@ -15,6 +15,8 @@
 #include "store/charms/Charm.h"
 #include "store/vip/VIPLevel.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -41,12 +43,12 @@ List<Shared<LobbyGame>> gamesUnlockedAt(int level)
 
 } // namespace
 
-void LobbyGame::unlockGamesForLevel(int level, bool isDevLevelUp)
+void LobbyGame::unlockGamesForLevel(int level, bool isDevLevelUp, int reachedLevel)
 {
     for (const Shared<LobbyGame>& game : gamesUnlockedAt(level)) {
         // A machine of the VIP room opens with the VIP level, not with the level that the unlock table gives it.
         if (!isDevLevelUp && !game->isSneakPreview && !game->isComingSoon && !game->isUnlocked && !game->isVIPGame())
-            GameUnlockedDialog::showDialog(game, getNextUnlocked(level));
+            GameUnlockedDialog::showDialog(game, getNextUnlocked(std::max(level, reachedLevel)));
         game->setSneakPreview();
     }
 }
