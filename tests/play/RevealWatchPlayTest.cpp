@@ -1,5 +1,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "games/wow01/EarthBonus.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
@@ -94,6 +96,35 @@ TEST_F(RevealWatchPlayTest, APayoutMultipliedWholeWithoutAFigureFails)
     afterEachFrame = {};
     expectCreditsAgree();
     EXPECT_THAT(reveals.take(), HasSubstr("which no figure on the screen showed as it was paid"));
+}
+
+// Around the Globe's wheel hands its win on to the city it leads to, which pays both as one and shows only its own:
+// the portal showed its part as it was won, so the city's own figure shows the rise. With the city's figure taken
+// off the screen, nothing shows what the city adds, and the watch says so. The wheel leads to a city only now and
+// then, so each case plays it until it does.
+TEST_F(RevealWatchPlayTest, ABonusAfterAPortalShowsItsOwnPartOfThePayout)
+{
+    const auto playToACity = [this](bool hidesTheCitysFigures) {
+        for (int tries = 0; tries < 20; ++tries) {
+            bool reachedACity = false;
+            const std::string faults = playWatched("wow01", "wow01_wheel", [&] {
+                const Ref<EarthBonus> city = ChallengeGame::instance().as<EarthBonus>();
+                if (!city || BonusGamePresenter::portalPayout <= 0)
+                    return;
+                reachedACity = true;
+                for (const Ref<Label>& label : city->sceneObject()->componentsInChildren<Label>()) {
+                    if (hidesTheCitysFigures && !label->text().empty() && std::isdigit(label->text().front()))
+                        label->setText("");
+                }
+            });
+            if (reachedACity)
+                return faults;
+        }
+        ADD_FAILURE() << "The wheel led to no city in 20 plays";
+        return std::string();
+    };
+    EXPECT_EQ(playToACity(false), "");
+    EXPECT_THAT(playToACity(true), HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
 // What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers

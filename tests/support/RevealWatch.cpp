@@ -148,13 +148,18 @@ std::set<double> RevealWatch::amountsIn(const std::string& json)
 
 int64_t RevealWatch::paid() const
 {
+    return asPaid(BonusGamePresenter::instance()->currentPayout);
+}
+
+int64_t RevealWatch::asPaid(int64_t counted) const
+{
     // The presenter multiplies the payout by the bet's multiplier as the bonus ends: a bonus that counts in credits of
     // the smallest bet pays the player that many times what it counts.
     const BonusGamePresenter& presenter = *BonusGamePresenter::instance();
     const int64_t multiplier = reading == Payout::AsPaid && presenter.useMultiplier
         ? std::max<int64_t>(1, BonusGameManager::instance()->currentMultiplier)
         : 1;
-    return presenter.currentPayout * multiplier;
+    return counted * multiplier;
 }
 
 void RevealWatch::lookAtScreen()
@@ -289,14 +294,21 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         }
     }
     lastPayout = payout;
+    // A bonus that a portal led to pays the portal's win with its own, which the portal showed as it was won: what
+    // this bonus shows is the rest.
+    const double carried = static_cast<double>(asPaid(BonusGamePresenter::portalPayout));
     std::erase_if(unshownRises, [&](const Rise& rise) {
         const double amount = static_cast<double>(rise.amount);
         const double total = static_cast<double>(rise.total);
+        const double ownPart = amount - carried;
         // What a payout multiplied whole adds is what it held, which its win already shows: only what it comes to,
         // or new figures that add up to it, show the rise.
-        return std::ranges::any_of(rise.shown, [&](double figure) {
-            return addsUpTo({figure}, total) || (!rise.isMultiple && addsUpTo({figure}, amount));
-        }) || addsUpTo(rise.fresh, amount);
+        return std::ranges::any_of(rise.shown,
+                   [&](double figure) {
+                       return addsUpTo({figure}, total) || (!rise.isMultiple && addsUpTo({figure}, amount))
+                           || (carried > 0 && ownPart > 0 && addsUpTo({figure}, ownPart));
+                   })
+            || addsUpTo(rise.fresh, amount) || (carried > 0 && ownPart > 0 && addsUpTo(rise.fresh, ownPart));
     });
     // A rise that the next one has overtaken, and that has not shown in the few seconds since it was paid, never will.
     for (const Rise& rise : unshownRises) {

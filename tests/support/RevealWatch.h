@@ -64,6 +64,8 @@ private:
     void keep(const Rise& rise);
 
     int64_t paid() const;
+    /// Credits that the bonus counts, as the player is paid them.
+    int64_t asPaid(int64_t counted) const;
 
     Payout reading;
     /// What the payout held at the last look, and the rises of it that no figure has shown yet.
