@@ -214,9 +214,11 @@ public:
         return -1;
     }
 
+    /// What the bonus has won so far, at the player's bet, which the slices show.
     static int64_t shownPayout()
     {
-        return CreditsEconomy::multipliedCredits(BonusGamePresenter::instance()->currentPayout);
+        return CreditsEconomy::multipliedCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout));
     }
 
     void collect(const std::string& picture)
@@ -284,7 +286,9 @@ TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
         else
             tap("Stage/Spin");
         waitFor("the prize", [] { return shownPayout() > 0; });
-        EXPECT_EQ(amountUnder(find("Stage/Wheel")), shownPayout());
+        // The slice shows its prize before the bet's multiplier, which flies in and multiplies the win after it.
+        EXPECT_EQ(amountUnder(find("Stage/Wheel")),
+            CreditsEconomy::multipliedCredits(BonusGamePresenter::instance()->currentPayout));
         seconds(1.2);
         screenshot(bySwipe ? "wheel_million.png" : "wheel_million_by_button.png");
         collect("wheel_million_won.png");

@@ -67,7 +67,8 @@ void CharacterWheelPools::writeSliceCredits(const WheelPick& round, const List<R
     int label = 0;
     for (const Shared<WheelPick>& win : round.wins) {
         if (win->credits != 0 && wheelTexts.hasIndex(label))
-            wheelTexts[label++]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(win->credits, false)));
+            wheelTexts[label++]->setText(CommonText::makeVertical(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(win->credits), false)));
     }
 }
 

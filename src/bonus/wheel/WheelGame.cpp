@@ -274,13 +274,18 @@ void WheelGame::show(const Ref<SceneObject>& part, bool isShown)
         part->setActive(isShown);
 }
 
+int64_t WheelGame::sliceCredits(int64_t credits) const
+{
+    return BonusGamePresenter::paidFor(credits);
+}
+
 void WheelGame::writeSlices()
 {
     int next = 0;
     for (const Shared<WheelPick>& slice : wheelPick->wins) {
         if (slice->credits != 0 && wheelTexts.hasIndex(next))
-            wheelTexts[next++]->setText(CommonText::makeVertical(
-                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice->credits), false)));
+            wheelTexts[next++]->setText(
+                CommonText::makeVertical(CreditsEconomy::convertCredits(sliceCredits(slice->credits), false)));
     }
 }
 

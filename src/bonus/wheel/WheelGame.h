@@ -87,6 +87,9 @@ protected:
     virtual Routine animateScore();
     virtual Routine rollupAndWaitForNextSpin();
     virtual Routine rollupAndEnd();
+    /// What a slice of so many credits shows: what it pays at the player's bet, unless the wheel shows the bet's
+    /// multiplier as a step of its own.
+    virtual int64_t sliceCredits(int64_t credits) const;
 
     /// Passes over a part that the template leaves out.
     static void show(const Ref<SceneObject>& part, bool isShown = true);

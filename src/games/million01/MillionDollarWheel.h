@@ -38,6 +38,8 @@ protected:
     Routine processSpin() override;
     void onWheelSpinComplete() override;
     Routine animateScore() override;
+    /// The slices show their credits before the bet's multiplier, which flies in and multiplies the win on screen.
+    int64_t sliceCredits(int64_t credits) const override { return credits; }
 
 private:
     bool isBigSlice() const;

@@ -199,7 +199,8 @@ Routine RURU01BonusGame::startRingLevel()
     setActive(sectionOf(Level::Jewelry), false);
     setButtons(Level::Ring);
     if (winCountAlternate)
-        winCountAlternate->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
+        winCountAlternate->setText(CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
 }
 
 void RURU01BonusGame::gameEnd()
@@ -228,7 +229,8 @@ Routine RURU01BonusGame::doRollup()
     setActive(winBox, true);
     co_yield nullptr;
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
-    co_yield StartCoroutine(SlotUtils::rollup(initialCredits, payout, label, true, 0, true, true, {}, {}, true));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(initialCredits),
+        BonusGamePresenter::paidFor(payout), label, true, 0, true, true, {}, {}, true));
     initialCredits = BonusGamePresenter::instance()->currentPayout;
     setActive(winBox, false);
 }

@@ -173,7 +173,7 @@ void RURU01BonusPick::onPickSelected(const Ref<SceneObject>& button)
     bool continues = won->canContinue;
 
     if (pick->credits != 0) {
-        showText(text, CreditsEconomy::convertCredits(won->credits, true));
+        showText(text, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won->credits), true));
         presenter->currentPayout += won->credits;
         bonusGameParent->updateScore();
         if (isCollectAll(pick->winIndex) && collectAllSceneObject) {
@@ -207,7 +207,7 @@ void RURU01BonusPick::onPickSelected(const Ref<SceneObject>& button)
         if (text)
             text->setAlpha(1);
         if (isRing() && gameOverSceneObject) {
-            showText(text, CreditsEconomy::convertCredits(pick->credits, true));
+            showText(text, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
         } else if (gameOverSceneObject) {
             createUnder(gameOverSceneObject, text, gameOverSceneObject->transform()->localPosition().z);
             showText(text, "");
@@ -243,7 +243,7 @@ Routine RURU01BonusPick::revealRemainingPicks()
             const Shared<WheelPick>& other = pick->wins[entry];
             bool revealedInFull = false;
             if (other->credits != 0) {
-                showText(text, CreditsEconomy::convertCredits(other->credits, true));
+                showText(text, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(other->credits), true));
                 if (!othersBright)
                     EndReveal::greyOut(text);
                 if (isCollectAll(entry)) {
@@ -261,7 +261,7 @@ Routine RURU01BonusPick::revealRemainingPicks()
             }
             if (!other->canContinue && !revealedInFull) {
                 if (gameOverSceneObject && isRing()) {
-                    showText(text, CreditsEconomy::convertCredits(other->credits, true));
+                    showText(text, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(other->credits), true));
                     EndReveal::greyOut(text);
                 } else if (gameOverSceneObject) {
                     showText(text, "");

@@ -253,7 +253,7 @@ Routine RURUChallengeWheel::rollupAndEnd()
         presenter->currentPayout = payout;
         if (winText)
             winText->setEnabled(true);
-        co_yield StartCoroutine(SlotUtils::rollup(0, presenter->currentPayout, winText));
+        co_yield StartCoroutine(SlotUtils::rollup(0, BonusGamePresenter::paidFor(presenter->currentPayout), winText));
         co_yield RuxoWaitForSeconds(0.5f);
         presenter->gameEnded();
         co_return;

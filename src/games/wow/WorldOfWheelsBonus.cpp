@@ -58,7 +58,7 @@ Routine WorldOfWheelsBonus::rollUpAndMoveOn(int64_t win, Ref<Label> winLabel, En
 Routine WorldOfWheelsBonus::rollUpAndPause(int64_t win, Ref<Label> winLabel, float pause)
 {
     if (win > 0)
-        co_yield StartCoroutine(SlotUtils::rollup(0, win, winLabel));
+        co_yield StartCoroutine(SlotUtils::rollup(0, BonusGamePresenter::paidFor(win), winLabel));
     co_yield RuxoWaitForSeconds(pause);
 }
 

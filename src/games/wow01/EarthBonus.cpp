@@ -270,8 +270,8 @@ Routine EarthBonus::stopAnimationEffect(Ref<SceneObject> animationEffectObject, 
     if (_wheelPick->credits != 0) {
         const Ref<Label> text = revealTexts.hasIndex(selectedIndex) ? revealTexts[selectedIndex] : nullptr;
         setAlpha(text, 1);
-        setText(text, CreditsEconomy::convertCredits(credits));
-        setText(winAmount, CreditsEconomy::convertCredits(credits));
+        setText(text, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
+        setText(winAmount, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
         finalPayout = credits * multiplier;
         if (currentMultiplier) {
             Tween::moveTo(
@@ -306,7 +306,8 @@ void EarthBonus::beginFinalRollup()
         currentMultiplier->sceneObject()->setActive(false);
     Audio::play("ATG_multiply_credit");
     // The count starts from the city's own credits, before any carried-over multiplier.
-    StartCoroutine(SlotUtils::rollup(_wheelPick->credits, finalPayout, winAmount));
+    StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(_wheelPick->credits), BonusGamePresenter::paidFor(finalPayout), winAmount));
     BonusGamePresenter::secondBonusGamePayout = finalPayout;
     BonusGamePresenter::instance()->currentPayout = BonusGamePresenter::portalPayout + finalPayout;
     Audio::play("ATG_Credits");
@@ -340,7 +341,7 @@ Routine EarthBonus::revealRemainingPicks()
             if (result.credits != 0) {
                 if (const Ref<Label> text = revealTexts.hasIndex(i) ? revealTexts[i] : nullptr) {
                     text->setColor(GREY);
-                    text->setText(CreditsEconomy::convertCredits(pickCredits(result)));
+                    text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pickCredits(result))));
                 }
             } else if (const Ref<Sprite> picture = revealMultipliers.hasIndex(i) ? revealMultipliers[i] : nullptr) {
                 picture->setColor(BLACK);

@@ -167,7 +167,8 @@ void Wow01BonusWheel::readSlices()
         if (std::max(slice->winIndex, 0) == wheelOutcome->roundStopIDS[0])
             wheelPointerRestingAngle = FIRST_RESTING_ANGLE + i * SLICE_DEGREES;
         if (slice->credits > 0)
-            wheelLabels[i]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(slice->credits, false)));
+            wheelLabels[i]->setText(CommonText::makeVertical(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice->credits), false)));
         else
             wheelLabels[i]->setEnabled(false);
     }

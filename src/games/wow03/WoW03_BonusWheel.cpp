@@ -1,6 +1,7 @@
 #include "games/wow03/WoW03_BonusWheel.h"
 
 #include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameType.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
@@ -94,7 +95,8 @@ Routine WoW03_BonusWheel::updateWheelSlices(bool firstLoad)
                 // The blank slice keeps its special look until a round gives it credits.
                 if (!firstLoad && label->text() == BLANK)
                     setActive(bigBenSlice, false);
-                label->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(credits, false)));
+                label->setText(CommonText::makeVertical(
+                    CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), false)));
             } else {
                 label->setText(BLANK);
             }
