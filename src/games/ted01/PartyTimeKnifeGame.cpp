@@ -84,7 +84,8 @@ void PartyTimeKnifeGame::reset()
     for (const Ref<ClipPlayer>& prop : props())
         playAtSpeed(prop, "", 0);
     if (winLabel)
-        winLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::portalPayout));
+        winLabel->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(BonusGamePresenter::portalPayout)));
 }
 
 void PartyTimeKnifeGame::loop()

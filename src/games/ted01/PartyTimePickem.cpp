@@ -311,10 +311,11 @@ Routine PartyTimePickem::drinkShot(Ref<Animator> glass, Shared<PickemPick> pick,
     }
     const int64_t amount = creditsOf(code);
     if (const Ref<Label> text = at(revealTexts, index))
-        text->setText(CreditsEconomy::convertCredits(amount));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount)));
     const int64_t previous = BonusGamePresenter::portalPayout;
     BonusGamePresenter::portalPayout += amount;
-    co_yield StartCoroutine(SlotUtils::rollup(previous, BonusGamePresenter::portalPayout, winLabel));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(previous),
+        BonusGamePresenter::paidFor(BonusGamePresenter::portalPayout), winLabel));
 }
 
 Routine PartyTimePickem::turnOffCoin(float waitTime, Ref<SceneObject> coin)
@@ -364,7 +365,7 @@ Routine PartyTimePickem::revealAllPicks(Shared<PickemOutcome> picks)
             }
             ++knivesPicked;
         } else if (const Ref<Label> text = at(revealTexts, shot)) {
-            text->setText(CreditsEconomy::convertCredits(creditsOf(reveal->pick)));
+            text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(creditsOf(reveal->pick))));
             text->setAlpha(1);
             text->setColor(REVEAL_GREY);
             text->effectStyle = Label::Effect::None;
