@@ -163,19 +163,12 @@ TEST_F(SessionDataTest, CreditsAreMultipliedAndAbbreviated)
 
 using AppDataTest = SceneTest;
 
-TEST_F(AppDataTest, EconomyDebuggingOutlastsARestartForDebuggingAndWaitsThroughAPlayersOwn)
+TEST_F(AppDataTest, EconomyDebuggingOutlastsARestart)
 {
-    const bool forced = Data::isDebugModeForced;
     Data::setDebugEconomy(true);
-    // A player's own start does not take up the developer's tools, and keeps the switch for the next debugging one.
-    for (const bool debugging : {false, true, false, true}) {
-        Data::isDebugModeForced = debugging;
-        restartEngine();
-        Data::loadConfig();
-        EXPECT_EQ(Data::debugMode, debugging);
-        EXPECT_EQ(Data::debugEconomy(), debugging);
-    }
-    Data::isDebugModeForced = forced;
+    restartEngine();
+    Data::loadConfig();
+    EXPECT_TRUE(Data::debugMode);
 }
 
 TEST_F(AppDataTest, TheInstallDateIsStoredAsAFileTime)

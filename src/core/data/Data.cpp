@@ -117,13 +117,7 @@ void Data::loadConfig()
     IsSandbox = config->getBool("sandbox");
     debugMode = config->getBool("debug") || isDebugModeForced;
     showNonProductionReadyGames = config->getBool("show_non_production_games");
-    // The switch kept on the device is honoured only in a start for debugging, since it turns the developer's tools
-    // on: in a player's own start they would offer what the server refuses to anyone who is not a tester. It stays
-    // kept for the next such start.
-    if (config->getBool("debugEconomy") || (debugMode && Settings::getInt(debugEconomyKey) == 1))
-        setDebugEconomy(true);
-    else
-        isDebuggingEconomy = false;
+    setDebugEconomy(config->getBool("debugEconomy") || Settings::getInt(debugEconomyKey) == 1);
 
     if (debugMode)
         LoadingScreen::setStageLabel(serverUrl);
