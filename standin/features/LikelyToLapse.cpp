@@ -126,7 +126,9 @@ void countSpin(Player& player, SpinReport& spin)
     event["spins_completed"] = event.get("spins_completed").asLong() + 1;
     if (event.get("spins_completed").asLong() < event.get("total_spins").asLong())
         return;
+    // The gift is the event's end, which the player sees as it comes: a later login has no "time is up" to tell.
     event["over"] = true;
+    event["over_seen"] = true;
     player.raise("ltl_reengagement_outcome",
         DataNode::object({{"initial_bet", spin.wager},
             {"mystery_gifts", DataNode::array({MysteryGifts::giveGift(player, spin.wager)})}}));

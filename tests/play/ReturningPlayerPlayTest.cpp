@@ -128,13 +128,18 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     settle();
     EXPECT_EQ(credits(), server.credits());
 
-    // A day later, the week goes on and the event, seen through, does not come again.
+    // The next start does not say that time ran out on the event that paid its gift; a day later, the week goes on
+    // and the event, seen through, does not come again.
     returnToLobby();
     closeWhatSurfaces();
+    restart();
+    const List<std::string> nextStart = closeWhatSurfaces();
+    EXPECT_FALSE(nextStart.contains("likely_to_lapse_over")) << "Seen: " << join(nextStart, ", ");
     server.advanceClock(Common::SECONDS_PER_DAY);
     restart();
     const List<std::string> nextDay = closeWhatSurfaces();
     EXPECT_FALSE(nextDay.contains("likely_to_lapse_intro"));
+    EXPECT_FALSE(nextDay.contains("likely_to_lapse_over")) << "Seen: " << join(nextDay, ", ");
     EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
     EXPECT_EQ(credits(), server.credits());
 }
