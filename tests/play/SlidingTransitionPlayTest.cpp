@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
+#include "platform/widgets/Widget.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/layers/ReelLayer.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -41,11 +42,15 @@ TEST_P(SlidingTransitionPlayTest, FreeSpinsComeInBehindTheSlideAndTheGameIsWhole
     enter(key);
     ASSERT_TRUE(game() && game()->reellessBackground && game()->foregroundReels && game()->backgroundScript);
     EXPECT_FLOAT_EQ(reellessX(), SlidingTransitionBaseGame::REELLESS_BKG_START_X_POS);
+    const Ref<Widget> rim = game()->foregroundReels->find("Rim")->component<Widget>();
+    ASSERT_TRUE(rim);
+    const float rimAlpha = rim->alpha();
     server.force(key, "free_spins");
     tap("Go/Spin");
     waitFor("the slide", [] { return reellessX() < SlidingTransitionBaseGame::REELLESS_BKG_START_X_POS; }, 120);
     EXPECT_FALSE(FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted)
         << "the free spins wait for the slide";
+    EXPECT_EQ(rim->alpha(), 0) << "the frame has faded out with the machine before the slide";
     if (const auto calvenne = game().as<Calvenne01>()) {
         EXPECT_TRUE(calvenne->didFreeSpinTransition);
         EXPECT_GT(timesHeard(Calvenne01::FREESPIN_BONUS_SOUND), 0);
@@ -66,6 +71,7 @@ TEST_P(SlidingTransitionPlayTest, FreeSpinsComeInBehindTheSlideAndTheGameIsWhole
     waitUntilIdle();
     EXPECT_FLOAT_EQ(reellessX(), SlidingTransitionBaseGame::REELLESS_BKG_START_X_POS);
     EXPECT_EQ(Overlay::instance()->top->transform()->localPosition(), Vec3::zero()) << "the top bar is back";
+    EXPECT_EQ(rim->alpha(), rimAlpha) << "and so is the frame";
     if (const auto calvenne = game().as<Calvenne01>())
         EXPECT_FALSE(calvenne->didFreeSpinTransition);
     else

@@ -10,7 +10,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/engine/layers/ReelLayer.h"
@@ -18,6 +20,9 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/cascade/BonusScreenSlides.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace casino {
 
@@ -126,6 +131,32 @@ void SlidingTransitionBaseGame::setSceneryAlpha(float alpha)
         CommonSceneObject::alphaSceneObject(scenery, alpha, ignored);
     if (foregroundReels)
         CommonSceneObject::alphaSceneObject(foregroundReels, alpha, ignored);
+    const float kept = std::max(0.0f, alpha);
+    for (const FadedPart& part : fadedParts) {
+        for (const auto& [widget, original] : part.widgets) {
+            if (widget && !ignored.contains(widget->sceneObject()))
+                widget->setAlpha(original * kept);
+        }
+        for (const auto& [text, original] : part.texts) {
+            if (text)
+                text->setAlpha(original * kept);
+        }
+    }
+}
+
+void SlidingTransitionBaseGame::recordFadedParts()
+{
+    fadedParts.clear();
+    List<Ref<SceneObject>> roots = {fadingScenery(), foregroundReels};
+    for (const Shared<ReelLayer>& layer : reelLayers) {
+        if (layer && layer->parent)
+            roots.push_back(layer->parent);
+    }
+    for (const Ref<SceneObject>& root : roots) {
+        if (root)
+            fadedParts.push_back(
+                {root, WidgetAlphas::record(root), SdfTextFunctions::getAlphaValueMapForSceneObject(root)});
+    }
 }
 
 float SlidingTransitionBaseGame::fadeAlphaAfter(float elapsedBeforeFrame, float frameTime)
@@ -151,6 +182,7 @@ Routine SlidingTransitionBaseGame::doFreeSpinsTransition()
         backgroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(scenery);
     if (foregroundReels)
         foregroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(foregroundReels);
+    recordFadedParts();
     if (timing.preFadeWait > 0)
         co_yield RuxoWaitForSeconds(timing.preFadeWait);
 
@@ -197,6 +229,10 @@ void SlidingTransitionBaseGame::restoreScenery()
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(scenery, backgroundAlphaMap);
         if (foregroundReels)
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(foregroundReels, foregroundAlphaMap);
+    }
+    for (const FadedPart& part : std::exchange(fadedParts, {})) {
+        WidgetAlphas::restore(part.root, part.widgets);
+        SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMap(part.root, part.texts);
     }
     showAfterBonus();
     if (outcome && outcome->isGifting) {

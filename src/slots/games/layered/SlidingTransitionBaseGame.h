@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/WidgetAlphas.h"
+#include "core/text/SdfTextFunctions.h"
 #include "slots/games/forced/ForcedOutcomeTables.h"
 #include "slots/games/layered/SlidingSlotBaseGame.h"
 
@@ -52,6 +54,15 @@ public:
     CommonSceneObject::MaterialAlphaMap foregroundAlphaMap;
     bool isTransitionComplete = false;
 
+    /// The pictures and texts of the machine, drawn as widgets beside the materials, with their alphas before the
+    /// fade: the scenery, the frame and the backings of the reel layers go out together.
+    struct FadedPart {
+        Ref<SceneObject> root;
+        WidgetAlphas::AlphaMap widgets;
+        SdfTextFunctions::AlphaMap texts;
+    };
+    List<FadedPart> fadedParts;
+
 protected:
     struct Timing {
         float slideTime = 2.0f;
@@ -90,6 +101,7 @@ protected:
 
 private:
     void setSceneryAlpha(float alpha);
+    void recordFadedParts();
     Routine fadeScenery();
     void restoreScenery();
 
