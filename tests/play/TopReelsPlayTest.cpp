@@ -57,6 +57,8 @@ TEST_F(TopReelsPlayTest, DollarsFlyUpToTheOuterTopReelsAndWithTheMiddleOneWinThe
         screenshot("top_reels_hi03_flight_" + std::to_string(step) + ".png");
     }
     waitFor("the top line", [&] { return static_cast<bool>(game->instancedPayline); }, 60);
+    // The jackpot is 25 bets, whether the bottom reels won beside it or not.
+    waitFor("the jackpot's win title", [&] { return game->isBigWinAnimating(); }, 120);
     seconds(0.8);
     screenshotBothShapes("top_reels_hi03_jackpot");
 

@@ -18,6 +18,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
+#include "slots/display/BigWinEffect.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/TopSlotPaylineScript.h"
@@ -454,6 +455,10 @@ Routine Hi03::checkForTopReelsWin()
         } else {
             rollupRoutine = nullptr;
             SlotsPlayer::instance()->credits->add(amount, TOP_PAYOUT_REASON, false);
+            // The spin's own count sees no win of the top line when the bottom reels won nothing, so this count
+            // makes the big-win check itself.
+            if (isOverBigWinThreshold(amount))
+                onBigWinNotification(amount);
             rollupRoutine = StartCoroutine(SlotUtils::rollup(0, amount, RollupDelegate{this, &Hi03::onPayoutRollup},
                 true, TOP_ROLLUP_TIME, true, true, {}, {}, true));
         }
@@ -492,6 +497,9 @@ Routine Hi03::waitForTopReelsRollup()
 {
     if (rollupRoutine)
         co_yield rollupRoutine;
+    // A big win that the top line's own count showed ends with that count, as the spin's would with its own.
+    if (bigWinEffect)
+        co_yield StartCoroutine(bigWinEffect->endBigWin());
     if (!playMeterCelebrationAfterJackpotAnimation)
         setShown(meterCelebration, false);
 }
