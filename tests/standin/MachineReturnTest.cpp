@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "standin/core/World.h"
+#include "standin/features/Jackpots.h"
 #include "standin/features/MachineAccess.h"
 #include "standin/features/WholeSpins.h"
 #include "standin/slots/Machine.h"
@@ -81,15 +82,43 @@ Simulation measure(const Machine& machine, int64_t betMultiplier, const Precisio
     return measured;
 }
 
-/// Plays whole spins through the server's own handler in blocks, as `measure` plays the reels.
+/// The least spread of what one whole spin returns, in bets squared, that the machine's progressive jackpots bring at
+/// the wager: a pool of P credits, won with the chance share x wager / P, pays P / wager bets, a variance of share x P
+/// / wager, and a pool holds at least its reset value. Spins that have met a pool only a few times, or never, show far
+/// less spread than that, and so an error far smaller than their return's: a grand pool of 25 million is won once in
+/// 1.7 million spins at 3,000.
+double jackpotsSpread(const World& world, const std::string& key, int64_t wager)
+{
+    if (wager < MachineAccess::qualifyingBet(world, MachineRecord(key, world.content)))
+        return 0;
+    const DataNode& rules = world.content.setting("jackpots");
+    double spread = 0;
+    for (const DataNode& jackpot : Jackpots::carriedBy(world, key)) {
+        const double share = rules[jackpot["key_name"].asString()]["share"].asDouble(rules["share"].asDouble());
+        spread += share * jackpot["reset_value"].asDouble() / static_cast<double>(wager);
+    }
+    return spread;
+}
+
+/// The spins, their error taken from no less spread than `spread`.
+Simulation withSpreadOfAtLeast(Simulation measured, double spread)
+{
+    measured.meanSquare = std::max(measured.meanSquare, measured.returned * measured.returned + spread);
+    return measured;
+}
+
+/// Plays whole spins through the server's own handler in blocks, as `measure` plays the reels, until their error, of
+/// no less spread than the jackpots bring, is small enough.
 Simulation measureWhole(
     World& world, const std::string& key, int64_t wager, const Precision& asked, bool raised = false)
 {
+    const double spread = jackpotsSpread(world, key, wager);
     WholeSpins player(world, key, wager, raised);
     Simulation measured = player.play(block);
-    while (measured.spins < asked.most && (measured.spins < asked.fewest || 2 * measured.error() > asked.within))
+    const auto error = [&] { return withSpreadOfAtLeast(measured, spread).error(); };
+    while (measured.spins < asked.most && (measured.spins < asked.fewest || 2 * error() > asked.within))
         measured.add(player.play(block));
-    return measured;
+    return withSpreadOfAtLeast(measured, spread);
 }
 
 std::string figuresOf(const std::string& key, int64_t wager, const Simulation& measured, bool isWhole)
