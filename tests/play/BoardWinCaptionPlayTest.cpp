@@ -11,7 +11,7 @@ struct BoardAtABet {
     const char* machine;
     const char* bonus;
     int wager;
-    /// What the board's running win is called, and whether the summary then multiplies its figure by the bet.
+    /// What the board's running win is called, and whether the summary shows the base win it multiplies by the bet.
     const char* caption;
     bool isMultiplied;
 };
@@ -49,10 +49,10 @@ protected:
     }
 };
 
-// The board counts its win at the base bet and the summary multiplies it by the bet: the board then calls its figure
-// the base win, as the summary does, where "BONUS WIN 19,280" stood over a bonus that paid 96,400. At the base bet the
-// board's figure is what the player wins, and it keeps "BONUS WIN".
-TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsCalledWhatTheSummaryCallsIt)
+// The board counts its win at the base bet and the summary multiplies it by the bet, but the board writes what the
+// player is paid: "BONUS WIN" over the summary's total at any bet, where "BASE WIN 19,280" stood over a bonus that
+// paid 96,400. At a raised bet the summary still shows the base win it multiplies.
+TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsWhatTheSummaryPays)
 {
     const BoardAtABet& at = GetParam();
     enter(at.machine);
@@ -63,17 +63,16 @@ TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsCalledWhatTheSummaryCallsIt)
     waitUntilIdle();
     ASSERT_FALSE(boardWin.empty()) << "The board was not played.";
     EXPECT_EQ(caption, at.caption);
+    EXPECT_EQ(summaryTotal, boardWin) << "The board's figure is the bonus's win.";
     if (at.isMultiplied) {
-        EXPECT_EQ(summaryBase, boardWin) << "The summary's base win is the board's figure.";
-        EXPECT_NE(summaryTotal, boardWin);
-    } else {
-        EXPECT_EQ(summaryTotal, boardWin) << "The board's figure is the bonus's win.";
+        EXPECT_FALSE(summaryBase.empty()) << "The summary shows the base win that the bet multiplies.";
+        EXPECT_NE(summaryBase, boardWin);
     }
     expectCreditsAgree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardWinCaptionPlayTest,
-    testing::Values(BoardAtABet{"ani04", "ani04_challenge", 2, "BASE WIN", true},
+    testing::Values(BoardAtABet{"ani04", "ani04_challenge", 2, "BONUS WIN", true},
         BoardAtABet{"ani04", "ani04_challenge", 0, "BONUS WIN", false}),
     [](const auto& info) {
         return std::string(info.param.machine) + (info.param.wager > 0 ? "_at_a_raised_bet" : "_at_the_base_bet");

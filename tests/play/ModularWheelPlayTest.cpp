@@ -177,8 +177,8 @@ TEST_F(ModularWheelPlayTest, ABigSliceWheelRestsOnItsOwnStopsAndShowsTheWinTimes
     const int64_t multiplier = ReelGame::activeGame()->relativeMultiplier();
     ASSERT_GT(multiplier, 1);
     EXPECT_EQ(textOf("Screen/Bet/Amount"), std::to_string(multiplier) + "X");
-    // The count runs at the base bet, as the summary's base win; once multiplied, the figure is the bonus's win.
-    EXPECT_EQ(textOf("Screen/Win/Caption"), "BASE WIN");
+    // The count runs in what the player is paid, so the meter calls its figure the bonus's win from the start.
+    EXPECT_EQ(textOf("Screen/Win/Caption"), "BONUS WIN");
     screenshot("jubilee01_wheel.png");
     tap(variant->sceneObject()->find("Spin"));
     seconds(1.5);

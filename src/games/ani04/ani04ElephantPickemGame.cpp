@@ -33,7 +33,7 @@ void playMapped(const std::string& key)
 
 void showAmount(const PickGameButtonData& elephant, int64_t credits)
 {
-    elephant.revealNumberLabel->setText(CreditsEconomy::convertCredits(credits));
+    elephant.revealNumberLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 } // namespace

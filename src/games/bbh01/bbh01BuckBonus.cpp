@@ -60,7 +60,7 @@ void playState(const Ref<Animator>& animator, const char* state)
 
 std::string winText(const WheelPick& win)
 {
-    std::string text = CreditsEconomy::convertCredits(win.credits, true);
+    std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(win.credits), true);
     if (win.extraRound >= 1)
         text += "\n" + Localize::text("plus_extra_ammo");
     return text;

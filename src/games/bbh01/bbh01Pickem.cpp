@@ -45,7 +45,7 @@ std::string shotsText(int shots)
 
 std::string creditsText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(credits, true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
 /// The x and y of a label, at the depth of the effect that goes there.

@@ -79,7 +79,7 @@ void Calvenne01Pickem::init()
                 continue;
             const int64_t prize = group->getLong("credits") * GameState::baseWagerMultiplier()
                 * GameState::bonusGameMultiplierForLockedWagers();
-            currentWinAmountTexts[i]->setText(CreditsEconomy::convertCredits(prize));
+            currentWinAmountTexts[i]->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(prize)));
         }
     }
     _didInit = true;

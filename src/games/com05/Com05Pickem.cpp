@@ -101,7 +101,8 @@ void Com05Pickem::playSack(int index, const std::string& postfix)
 
 Routine Com05Pickem::rollUp(int64_t start, int64_t end, Ref<Label> label)
 {
-    co_yield StartCoroutine(SlotUtils::rollup(start, end, label, true, 0, true, true));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(start), BonusGamePresenter::paidFor(end), label, true, 0, true, true));
 }
 
 Routine Com05Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
@@ -133,7 +134,8 @@ Routine Com05Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
     if (battleLoop)
         Audio::stopSound(battleLoop, BATTLE_LOOP_FADE_OUT);
 
-    updateRevealText(index, LOCATIONS, CreditsEconomy::convertCredits(pick->credits, true));
+    updateRevealText(
+        index, LOCATIONS, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
     Audio::play(BATTLE_DESTROY);
     const bool isEnd = pick->groupId == END_GROUP;
     if (pick->groupId == LOOT_GROUP) {
@@ -189,7 +191,8 @@ Routine Com05Pickem::revealRemainingHouses(bool endGame)
         if (!location)
             continue;
         const int index = getButtonIndex(location, LOCATIONS);
-        updateRevealText(index, LOCATIONS, CreditsEconomy::convertCredits(reveal->credits, true));
+        updateRevealText(
+            index, LOCATIONS, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits), true));
         grayOutRevealText(index, LOCATIONS);
         if (!revealWait->isSkipping)
             Audio::play(REVEAL_OTHERS);
@@ -219,7 +222,8 @@ void Com05Pickem::enableSecondScreen()
     screen1Active = false;
     Audio::switchMusicKeyImmediate(BONUS_BG_SCREEN2, MUSIC_FADE_OUT);
     if (winLabelScreen2)
-        winLabelScreen2->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
+        winLabelScreen2->setText(CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
     for (int i = 0; i < sackAnimators.count(); ++i)
         playSack(i, STILL_POSTFIX);
 }
@@ -236,7 +240,7 @@ std::string Com05Pickem::prizeText(const WheelPick& slice) const
 {
     if (slice.multiplier != 0)
         return Localize::text("{0}X", CommonText::formatNumber(slice.multiplier));
-    return CreditsEconomy::convertCredits(slice.credits, true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice.credits), true);
 }
 
 Routine Com05Pickem::pickemButtonPressedCoroutineScreen2(Ref<SceneObject> button)

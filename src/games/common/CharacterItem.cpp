@@ -1,5 +1,6 @@
 #include "games/common/CharacterItem.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "games/common/CharacterStall.h"
 #include "platform/animation/Animator.h"
 #include "platform/templates/Description.h"
@@ -27,7 +28,7 @@ void CharacterItem::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
 void CharacterItem::setCreditText(int64_t credits)
 {
     if (creditText)
-        creditText->setText(CreditsEconomy::convertCredits(credits, true));
+        creditText->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
 }
 
 void CharacterItem::startReveal(int64_t creditAmount)

@@ -251,7 +251,8 @@ void TrayPickemGame::takeCharacterJackpot(int character)
 void TrayPickemGame::showJackpotAmount()
 {
     if (jackpotAmountText)
-        jackpotAmountText->setText(CreditsEconomy::convertCredits(currentJackpotAmount, true));
+        jackpotAmountText->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentJackpotAmount), true));
 }
 
 void TrayPickemGame::playRevealOtherSound()

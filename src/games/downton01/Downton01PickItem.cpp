@@ -1,5 +1,6 @@
 #include "games/downton01/Downton01PickItem.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +27,7 @@ void Downton01PickItem::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
 
 void Downton01PickItem::setCreditText(int64_t credits)
 {
-    const std::string text = CreditsEconomy::convertCredits(credits, true);
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
     for (const Ref<Label>& label : {creditText, creditShadow}) {
         if (label)
             label->setText(text);

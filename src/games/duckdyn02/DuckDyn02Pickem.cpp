@@ -273,7 +273,7 @@ Routine DuckDyn02Pickem::revealValue(Ref<SceneObject> slot, Shared<PickGameButto
         co_yield StartCoroutine(rollUp(presenter->currentPayout / factor, presenter->currentPayout));
     } else {
         Audio::play(REVEAL_CREDITS_SOUND);
-        const std::string credits = CreditsEconomy::convertCredits(round->credits, true);
+        const std::string credits = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(round->credits), true);
         if (pick) {
             setText(pick->revealNumberLabel, credits);
             setText(pick->revealNumberOutlineLabel, credits);
@@ -318,8 +318,9 @@ Routine DuckDyn02Pickem::endStage(bool endGame)
         if (intialStagesBGSet)
             intialStagesBGSet->setActive(false);
         currentWinAmountText = finalWinAmountText;
-        setText(
-            finalWinAmountText, CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
+        setText(finalWinAmountText,
+            CreditsEconomy::convertCredits(
+                BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
     }
     takeRoundPick();
 }
@@ -348,8 +349,9 @@ void DuckDyn02Pickem::finishRevealingPick(const Shared<PickGameButtonData>& pick
         setText(pick->revealNumberOutlineLabel, "");
         addIcon(entry.canContinue ? uncleTovoIconTemplate : gatorIconTemplate, pick->go, true);
     } else {
-        const std::string text = entry.multiplier != 0 ? multiplierText(entry.multiplier)
-                                                       : CreditsEconomy::convertCredits(entry.credits, true);
+        const std::string text = entry.multiplier != 0
+            ? multiplierText(entry.multiplier)
+            : CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(entry.credits), true);
         setText(textLabel, text);
         setText(pick->revealNumberOutlineLabel, text);
     }

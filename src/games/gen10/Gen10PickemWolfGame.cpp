@@ -25,8 +25,8 @@ void playOn(const Ref<Animator>& animator, const char* state)
 /// What a lantern was worth, on its extra label, or on its one label where it has no extra one.
 void showOnExtraLabel(const PickGameButtonData& lantern, int64_t credits)
 {
-    PickGameButtonData::setLabelText(
-        lantern.extraLabel ? lantern.extraLabel : lantern.revealNumberLabel, CreditsEconomy::convertCredits(credits));
+    PickGameButtonData::setLabelText(lantern.extraLabel ? lantern.extraLabel : lantern.revealNumberLabel,
+        CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 } // namespace
@@ -94,7 +94,7 @@ Routine Gen10PickemWolfGame::pickemButtonPressedCoroutine(Ref<SceneObject> butto
         Audio::play(HOWL_VO);
     playPickVO = !playPickVO;
     playOn(lantern->animator, OBJECT_REVEAL_ANIM);
-    lantern->setNumberText(CreditsEconomy::convertCredits(pickemPick->credits));
+    lantern->setNumberText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pickemPick->credits)));
     co_yield RuxoWaitForSeconds(POST_OBJECT_SELECTED);
 
     Audio::play(TRAIL_SFX);
@@ -107,7 +107,7 @@ Routine Gen10PickemWolfGame::pickemButtonPressedCoroutine(Ref<SceneObject> butto
             .shouldRotate = false}));
 
     const int64_t win = pickemPick->credits * multiplier;
-    lantern->setNumberText(CreditsEconomy::convertCredits(win));
+    lantern->setNumberText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(win)));
     Audio::play(MULTIPLIER_LANDED);
     if (target)
         co_yield StartCoroutine(animateSparkleExplosion(target, SPARKLE_EXPLOSION_DUR));

@@ -40,7 +40,7 @@ void playState(const Ref<Animator>& animator, const char* state)
 
 std::string creditsText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(credits, true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
 int stageOf(int stage)

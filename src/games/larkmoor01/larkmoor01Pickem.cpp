@@ -120,7 +120,8 @@ Routine larkmoor01Pickem::rollUpBy(int64_t credits, int label)
 {
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
     const Ref<Label> winLabel = currentWinAmountTexts.hasIndex(label) ? currentWinAmountTexts[label] : nullptr;
-    co_yield StartCoroutine(SlotUtils::rollup(payout, payout + credits, winLabel, true, 0, true, true));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(payout),
+        BonusGamePresenter::paidFor(payout + credits), winLabel, true, 0, true, true));
 }
 
 Routine larkmoor01Pickem::stage1ButtonSelectedCoroutine(Ref<SceneObject> buttonObj)
@@ -135,7 +136,7 @@ Routine larkmoor01Pickem::stage1ButtonSelectedCoroutine(Ref<SceneObject> buttonO
         presenter->gameEnded();
         co_return;
     }
-    const std::string credits = CreditsEconomy::convertCredits(pick->credits, true);
+    const std::string credits = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true);
 
     if (pick->groupId == END_CITY_GROUP) {
         Audio::switchMusicKeyImmediate(REVEAL_CITY, MUSIC_FADE_OUT);
@@ -185,7 +186,8 @@ Routine larkmoor01Pickem::revealRoadSigns(bool endGame)
             Audio::play(REVEAL_OTHERS);
         const int index = getButtonIndex(grabNextButtonAndRemoveIt(SIGNS), SIGNS);
         if (index >= 0) {
-            const std::string credits = CreditsEconomy::convertCredits(currentPick->credits, true);
+            const std::string credits =
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits), true);
             grayOutRevealText(index, SIGNS);
             grayOutEndSprite(index, SIGNS);
             if (screen1SecondaryImageReveal.hasIndex(index) && screen1SecondaryImageReveal[index])
@@ -221,8 +223,8 @@ Routine larkmoor01Pickem::revealRoadSigns(bool endGame)
     continueToNextStage(false);
     // Plain digits, but at the economy's rate, as the rollup that follows shows them.
     if (currentWinAmountTexts.hasIndex(JARS) && currentWinAmountTexts[JARS])
-        currentWinAmountTexts[JARS]->setText(
-            CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, false));
+        currentWinAmountTexts[JARS]->setText(CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), false));
     for (int jar = 0; jar < 3; ++jar)
         playOn(getAnimatorUsingIndexAndRound(jar, JARS), JAR_INTRO);
     Audio::play("DSBottlesFlyIn");
@@ -253,7 +255,8 @@ Routine larkmoor01Pickem::stage2ButtonSelectedCoroutine(Ref<SceneObject> buttonO
         presenter->currentPayout *= jarPick->multiplier;
     } else {
         Audio::play("DSRevealCreditLarkmoor2");
-        updateRevealText(index, JARS, CreditsEconomy::convertCredits(jarPick->credits, true));
+        updateRevealText(
+            index, JARS, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(jarPick->credits), true));
         playOn(animator, JAR_REVEAL_NUMBER);
         co_yield RuxoWaitForSeconds(PRE_ROLLUP_TIME);
         co_yield StartCoroutine(rollUpBy(jarPick->credits, JARS));
@@ -271,7 +274,8 @@ Routine larkmoor01Pickem::stage2ButtonSelectedCoroutine(Ref<SceneObject> buttonO
                 updateMultiplierText(other, JARS, std::to_string(slice->multiplier));
                 playOn(getAnimatorUsingIndexAndRound(other, JARS), JAR_REVEAL_MULTIPLIER);
             } else {
-                updateRevealText(other, JARS, CreditsEconomy::convertCredits(slice->credits, true));
+                updateRevealText(
+                    other, JARS, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice->credits), true));
                 playOn(getAnimatorUsingIndexAndRound(other, JARS), JAR_REVEAL_NUMBER);
             }
         }
