@@ -1,5 +1,6 @@
 #include "bonus/picking/configurable/FindJackpotWithCreditsAndBadEnd.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/PickGameButtonData.h"
@@ -47,7 +48,8 @@ void FindJackpotWithCreditsAndBadEnd::initRound()
             // Scaled by the wager as every pick's credits are.
             jackpotAmount = CorePickData::scaledToWager(group->getLong("credits"));
             if (pickingRound.jackpotLabel)
-                pickingRound.jackpotLabel->setText(CreditsEconomy::convertCredits(jackpotAmount, true));
+                pickingRound.jackpotLabel->setText(
+                    CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(jackpotAmount), true));
         }
     }
     numFound = 0;

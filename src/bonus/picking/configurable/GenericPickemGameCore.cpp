@@ -49,13 +49,13 @@ bool isUnset(const List<Ref<T>>& table)
 void writeCredits(const Ref<Label>& label, int64_t credits)
 {
     if (label)
-        label->setText(CreditsEconomy::convertCredits(credits));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 void writeCredits(const Ref<LabelWrapperComponent>& label, int64_t credits)
 {
     if (label)
-        label->setText(CreditsEconomy::convertCredits(credits));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 } // namespace
@@ -764,6 +764,8 @@ void GenericPickemGameCore::revealRemainingPick(const Shared<PickGameButtonData>
 
 Routine GenericPickemGameCore::animateScore(int64_t startScore, int64_t endScore)
 {
+    startScore = BonusGamePresenter::paidFor(startScore);
+    endScore = BonusGamePresenter::paidFor(endScore);
     Shared<RuxoCoroutine> last;
     for (const Ref<Label>& label : currentWinAmountTexts) {
         if (label)

@@ -1,5 +1,6 @@
 // The stages in which every pick reveals credits, and some move on or end the game: a jackpot that advances and a
 // blank that ends (0), and picks that may add picks or advance, with blanks that end only the last pick (7).
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/BasePick.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "bonus/picking/PickGameButtonDataFlags.h"
@@ -78,7 +79,7 @@ Routine GenericPickemGameCore::creditsWithJackpotAdvanceAndBadEndButtonPressedCo
     if (credits > 0 && credits != jackpotCredits) {
         if (FADE_OUT_REVEALED_PICKS_WITH_ANIMATIONS)
             addNewFadeObject(pick, names.FADE_PICKED_CREDITS_ANIM_NAME);
-        pick->setNumberText(CreditsEconomy::convertCredits(credits, true));
+        pick->setNumberText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
         playState(pick->animator, names.REVEAL_PICKED_CREDITS_ANIM_NAME);
         playSceneSounds(PlayType::Credits);
         playRevealSound(PICKEM_PICK_CREDITS_MAPPING_PREFIX, delays.REVEAL_CREDITS_SOUND_DELAY,
@@ -158,7 +159,7 @@ void GenericPickemGameCore::creditsWithJackpotAdvanceAndBadEndRevealRemainingPic
     } else if (credits != jackpotCredits) {
         if (FADE_OUT_REVEALED_PICKS_WITH_ANIMATIONS)
             addNewFadeObject(pick, names->FADE_UNPICKED_CREDITS_ANIM_NAME);
-        pick->setText(CreditsEconomy::convertCredits(credits, true),
+        pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true),
             PickGameButtonDataFlags::Number | PickGameButtonDataFlags::GrayNumber);
         playState(pick->animator, names->REVEAL_UNPICKED_CREDITS_ANIM_NAME);
     } else {
@@ -191,7 +192,7 @@ Routine GenericPickemGameCore::creditsWithAdvanceAndBadEndButtonPressedCoroutine
     };
 
     if (credits > 0) {
-        pick->setNumberText(CreditsEconomy::convertCredits(credits, true));
+        pick->setNumberText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
         playState(pick->animator, creditsStateOf(names, kind, true));
         playRevealSound(PICKEM_PICK_CREDITS_MAPPING_PREFIX, delays.REVEAL_CREDITS_SOUND_DELAY,
             overrides ? overrides->CREDITS_SOUND_NAME : "");
@@ -278,7 +279,7 @@ void GenericPickemGameCore::creditsWithAdvanceAndBadEndRevealRemainingPick(const
     const PickKind kind = kindOf(pickData);
     const int64_t credits = pickData->credits;
     if (credits > 0) {
-        pick->setText(CreditsEconomy::convertCredits(credits, true),
+        pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true),
             PickGameButtonDataFlags::Number | PickGameButtonDataFlags::GrayNumber);
         playState(pick->animator, creditsStateOf(*names, kind, false));
     } else if (kind.canAdvance) {

@@ -30,7 +30,7 @@ constexpr auto NUMBER_TEXT = PickGameButtonDataFlags::Number | PickGameButtonDat
 
 std::string creditsText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(credits, true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
 Ref<SceneObject> objectOf(const Ref<Animator>& animator)

@@ -1,4 +1,5 @@
 // What a pick shows: the sparkle trail and its effects, and the reveals of each kind of content.
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "bonus/picking/PickGameButtonDataFlags.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
@@ -126,7 +127,7 @@ Routine GenericPickemGameCore::revealPickedCredits(Shared<PickGameButtonData> pi
     const RoundAnimationNames* names = roundEntry(animationNamesByRound);
     const SoundDelaysDefinition* delays = roundEntry(soundDelaysByRound);
     const PickSoundOverrides* overrides = roundEntry(soundOverridesByRound);
-    pick->setText(CreditsEconomy::convertCredits(credits, true), NUMBER_TEXT);
+    pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true), NUMBER_TEXT);
     playState(pick->animator, names ? names->REVEAL_PICKED_CREDITS_ANIM_NAME : "");
     playRevealSound(PICKEM_PICK_CREDITS_MAPPING_PREFIX, delays ? delays->REVEAL_CREDITS_SOUND_DELAY : 0,
         overrides ? overrides->CREDITS_SOUND_NAME : "");
@@ -140,7 +141,7 @@ Routine GenericPickemGameCore::revealPickedCredits(Shared<PickGameButtonData> pi
 void GenericPickemGameCore::revealUnpickedCredits(const Shared<PickGameButtonData>& pick, int64_t credits)
 {
     const RoundAnimationNames* names = roundEntry(animationNamesByRound);
-    pick->setText(CreditsEconomy::convertCredits(credits, true), NUMBER_TEXT);
+    pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true), NUMBER_TEXT);
     playState(pick->animator, names ? names->REVEAL_UNPICKED_CREDITS_ANIM_NAME : "");
     playNotChosenAudio(true, currentStage);
 }
@@ -153,7 +154,7 @@ Routine GenericPickemGameCore::revealPickedMultiplier(
     if (!locKey.empty() && multiplier > 0 && pick->multiplierLabel)
         pick->multiplierLabel->setText(Localize::text(locKey, multiplier));
     if (credits != 0)
-        pick->setText(CreditsEconomy::convertCredits(credits, true), NUMBER_TEXT);
+        pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true), NUMBER_TEXT);
     playState(pick->animator, names ? names->REVEAL_PICKED_MULTIPLIER_ANIM_NAME : "");
     playRevealSound(PICKEM_PICK_MULTIPLIER_MAPPING_PREFIX, delays ? delays->REVEAL_MULTIPLIER_SOUND_DELAY : 0);
     playRevealSound(PICKEM_PICK_MULTIPLIER_VO_MAPPING_PREFIX, delays ? delays->REVEAL_MULTIPLIER_VO_SOUND_DELAY : 0);
@@ -201,7 +202,7 @@ Routine GenericPickemGameCore::revealPickedBadEnd(Shared<PickGameButtonData> pic
     const SoundDelaysDefinition* delays = roundEntry(soundDelaysByRound);
     playState(pick->animator, names ? names->REVEAL_PICKED_END_ANIM_NAME : "");
     if (credits > 0)
-        pick->setText(CreditsEconomy::convertCredits(credits, true), NUMBER_TEXT);
+        pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true), NUMBER_TEXT);
     playRevealSound(PICKEM_PICK_BAD_MAPPING_PREFIX, delays ? delays->REVEAL_BAD_SOUND_DELAY : 0);
     playRevealSound(PICKEM_PICK_BAD_VO_MAPPING_PREFIX, delays ? delays->REVEAL_BAD_VO_SOUND_DELAY : 0);
     co_yield StartCoroutine(CommonAnimation::waitForAnimDur(pick->animator));
@@ -211,7 +212,7 @@ void GenericPickemGameCore::revealUnpickedBadEnd(const Shared<PickGameButtonData
 {
     const RoundAnimationNames* names = roundEntry(animationNamesByRound);
     if (credits > 0)
-        pick->setText(CreditsEconomy::convertCredits(credits, true), NUMBER_TEXT);
+        pick->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true), NUMBER_TEXT);
     playState(pick->animator, names ? names->REVEAL_UNPICKED_END_ANIM_NAME : "");
     playNotChosenAudio(true, currentStage);
 }

@@ -1,5 +1,6 @@
 #include "bonus/picking/configurable/JackpotLabel.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/templates/Description.h"
 #include "store/CreditsEconomy.h"
@@ -41,7 +42,7 @@ void JackpotLadderAnimationData::updateJackpotLabelCredits(int rankIndex, int64_
 {
     const Ref<JackpotLabel> rank = getRankLabel(rankIndex);
     if (rank && rank->label)
-        rank->label->setText(CreditsEconomy::convertCredits(credits));
+        rank->label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 } // namespace casino

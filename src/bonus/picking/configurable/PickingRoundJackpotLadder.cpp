@@ -1,5 +1,6 @@
 #include "bonus/picking/configurable/PickingRoundJackpotLadder.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/PickGameButtonData.h"
@@ -27,7 +28,8 @@ void PickingRoundJackpotLadder::describe(Description<PickingRoundJackpotLadder>&
 void PickingRoundJackpotLadder::showRung(int rung) const
 {
     if (ladderJackpotLabels.hasIndex(rung) && ladderJackpotLabels[rung] && ladderJackpotCredits.hasIndex(rung))
-        ladderJackpotLabels[rung]->setText(CreditsEconomy::convertCredits(ladderJackpotCredits[rung], true));
+        ladderJackpotLabels[rung]->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(ladderJackpotCredits[rung]), true));
 }
 
 Ref<SceneObject> PickingRoundJackpotLadder::rungObject(int rung) const
