@@ -203,8 +203,7 @@ const List<std::string> MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF = {"dead01
 /// Machines whose bonus still shows its picks, meters and wins in credits of the smallest bet and is paid the bet's
 /// multiple of them as it ends, so that the player sees a fraction of what is paid until the summary; their figures
 /// are read against what the bonus counts, each until it is mended.
-const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {
-    "bev01", "bev02", "com01", "com02", "duckdyn01", "gravenna02", "grumpy01", "manor01"};
+const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};

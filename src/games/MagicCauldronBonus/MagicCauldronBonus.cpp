@@ -304,20 +304,21 @@ Routine MagicCauldronBonus::animateApplyScoreMultiplier(Ref<Label> label, int64_
     // The book shows the multiplied total that is paid, whether or not the trail can fly.
     if (!multiplierSparkleTrailVfxTemplate) {
         logWarning("vfx wasn't created!");
-        label->setText(CreditsEconomy::convertCredits(newValue));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(newValue)));
         co_return;
     }
     co_yield StartCoroutine(flyTrail(multiplierText->transform()->position(), label->transform()->position()));
     Audio::play(VALUE_LAND);
     const Ref<Transform> parent = label->transform()->parent();
     VisualEffectComponent::Create(multiplierSparklePopVfxTemplate, parent ? parent->sceneObject() : nullptr);
-    label->setText(CreditsEconomy::convertCredits(newValue));
+    label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(newValue)));
     co_yield nextFrame;
 }
 
 Routine MagicCauldronBonus::animateScore(int64_t startScore, int64_t endScore)
 {
-    co_yield StartCoroutine(SlotUtils::rollup(startScore, endScore, winAmountText));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore), winAmountText));
     co_yield RuxoWaitForSeconds(SCORE_WAIT);
 }
 

@@ -1,5 +1,6 @@
 #include "games/MagicCauldronBonus/MagicCauldronButton.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/challenge/EndReveal.h"
 #include "media/text/Localize.h"
 #include "platform/animation/ClipPlayer.h"
@@ -58,7 +59,7 @@ void MagicCauldronButton::showRandomIngredient()
 void MagicCauldronButton::revealValue(int64_t credits, bool isPick)
 {
     if (amountText) {
-        amountText->setText(CreditsEconomy::convertCredits(credits));
+        amountText->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
         amountText->sceneObject()->setActive(true);
     }
     if (!isPick) {

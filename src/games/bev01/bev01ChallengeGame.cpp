@@ -287,7 +287,7 @@ void bev01ChallengeGame::revealShot(int arrayIndex, bool afterGameReveal)
     }
     const int64_t credits = pick ? pick->credits : 0;
     if (hasText) {
-        shotRevealTexts[arrayIndex]->setText(CreditsEconomy::convertCredits(credits));
+        shotRevealTexts[arrayIndex]->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
         shotRevealTexts[arrayIndex]->sceneObject()->setActive(true);
     }
     if (!afterGameReveal) {
@@ -317,8 +317,8 @@ Routine bev01ChallengeGame::beginRollupAndReveal()
     if (multiplier == 0) {
         StartCoroutine(missedShot());
         const int64_t credits = pick ? pick->credits : 0;
-        co_yield StartCoroutine(
-            SlotUtils::rollup(presenter->currentPayout - credits, presenter->currentPayout, winLabel));
+        co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout - credits),
+            BonusGamePresenter::paidFor(presenter->currentPayout), winLabel));
         pick = outcome->getNextEntry();
         multiplier = pick ? pick->multiplier : 0;
         if (!pick) {
@@ -394,8 +394,8 @@ Routine bev01ChallengeGame::multiplierAnimationSequence()
     if (bubble)
         Tween::punchPosition(bubble, BUBBLE_JOLT, {.time = 2});
     const int64_t credits = pick ? pick->credits : 0;
-    co_yield StartCoroutine(SlotUtils::rollup(
-        presenter->currentPayout - credits, presenter->currentPayout, winLabel, true, LAST_PRIZE_ROLLUP_TIME));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout - credits),
+        BonusGamePresenter::paidFor(presenter->currentPayout), winLabel, true, LAST_PRIZE_ROLLUP_TIME));
 
     setActive(oilFountain, false);
     if (const Ref<Particles> oil = oilVertical ? oilVertical->component<Particles>() : nullptr) {
@@ -417,7 +417,8 @@ Routine bev01ChallengeGame::multiplierAnimationSequence()
 
     // The whole win is multiplied by the hit, in the same 64 bits that are paid.
     presenter->currentPayout *= multiplier;
-    StartCoroutine(SlotUtils::rollup(presenter->currentPayout / multiplier, presenter->currentPayout, winLabel));
+    StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout / multiplier),
+        BonusGamePresenter::paidFor(presenter->currentPayout), winLabel));
     for (float age = 0; age < TIME_TO_FADE_BUBBLE; age += Time::delta()) {
         if (bubble && multiplierTextOf(bubble))
             CommonSceneObject::alphaUISceneObject(bubble, 1 - 4 * age);

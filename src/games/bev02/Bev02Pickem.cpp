@@ -136,12 +136,12 @@ Routine Bev02Pickem::startFoodSelectedSequence(int arrayIndex)
         StartCoroutine(multiplierSequence(arrayIndex, currentPick));
         co_return;
     }
-    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits));
+    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits)));
     if (multiplier != 1) {
         StartCoroutine(startMultipliedCreditSequence(arrayIndex, currentPick, multiplier));
         co_return;
     }
-    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits * 1));
+    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits * 1)));
     Audio::play(REVEAL_CREDIT);
     Audio::play(RERODE_MMMM, 1, 0, MMMM_DELAY);
     endGameCheck();
@@ -153,7 +153,8 @@ void Bev02Pickem::pay(int64_t amount)
     const int64_t before = presenter->currentPayout;
     presenter->currentPayout += amount;
     // A later pick's count on the label first ends this one, so the label ends on the payout.
-    StartCoroutine(winCounts->count(winAmountLabel, before, presenter->currentPayout));
+    StartCoroutine(winCounts->count(
+        winAmountLabel, BonusGamePresenter::paidFor(before), BonusGamePresenter::paidFor(presenter->currentPayout)));
 }
 
 Routine Bev02Pickem::flySparkle(Ref<SceneObject> from, Ref<SceneObject> to)
@@ -179,7 +180,8 @@ Routine Bev02Pickem::startMultipliedCreditSequence(
     Audio::play(MUTIPLIER_UPDATES_CREDIT);
     if (sparkleTrail)
         sparkleTrail->setActive(false);
-    setFoodLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits * multiplierAmount));
+    setFoodLabels(arrayIndex,
+        CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits * multiplierAmount)));
     endGameCheck();
 }
 
@@ -218,7 +220,7 @@ void Bev02Pickem::revealUnpicked(int index, const Shared<PickemPick>& reveal)
         setText(at(revealNumbers, index), plusText(*reveal));
     } else {
         restyle(at(revealNumbers, index), grayedOutNumberStyle);
-        setText(at(revealNumbers, index), CreditsEconomy::convertCredits(reveal->credits));
+        setText(at(revealNumbers, index), CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
     }
     setText(at(secondNumbers, index), "");
 }

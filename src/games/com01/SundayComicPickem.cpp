@@ -62,9 +62,9 @@ Routine SundayComicPickem::revealPick(Ref<SceneObject> button)
             const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
             const int64_t before = presenter->currentPayout;
             presenter->currentPayout += pick->credits;
-            co_yield StartCoroutine(
-                SlotUtils::rollup(before, presenter->currentPayout, makeShared<LabelWrapper>(comicBonus->winLabel),
-                    RollupDelegate(this, &SundayComicPickem::updateCreditsRoll), true, 0, true, true, "", "", true));
+            co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(before),
+                BonusGamePresenter::paidFor(presenter->currentPayout), makeShared<LabelWrapper>(comicBonus->winLabel),
+                RollupDelegate(this, &SundayComicPickem::updateCreditsRoll), true, 0, true, true, "", "", true));
             setButtonsEnabled(true);
         }
     }
@@ -91,7 +91,7 @@ Routine SundayComicPickem::revealAPick(Ref<SceneObject> button, Shared<PickemPic
                 const Shared<RuxoCoroutine> reveal = StartCoroutine(playRevealAnimaiton(tile, false));
                 co_yield RuxoWaitForSeconds(TIME_BEFORE_PICKED_TEXT);
                 label->sceneObject()->setActive(true);
-                label->setText(CreditsEconomy::convertCredits(pick->credits, true));
+                label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
                 // The tiles' texts start out transparent, so the picked credits would never show.
                 label->setAlpha(1);
                 if (face)
@@ -99,7 +99,7 @@ Routine SundayComicPickem::revealAPick(Ref<SceneObject> button, Shared<PickemPic
                 co_yield reveal;
             } else {
                 label->sceneObject()->setActive(true);
-                label->setText(CreditsEconomy::convertCredits(pick->credits, true));
+                label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
                 if (face) {
                     face->setSpriteName(tileBackgroundSpriteName);
                     face->setColor(Color::grey());

@@ -219,7 +219,7 @@ Routine VudezadVsRazereBonus::revealSlot(Ref<SceneObject> slot, Shared<PickemPic
     } else {
         value = PickText::credits(pick->pick);
         if (label)
-            label->setText(CreditsEconomy::convertCredits(value, true));
+            label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(value), true));
     }
 
     if (!isPick) {
@@ -343,7 +343,7 @@ Routine VudezadVsRazereBonus::animateApplyScoreMultiplier(Ref<Label> label, int6
 {
     if (!label)
         co_return;
-    const std::string text = CreditsEconomy::convertCredits(newValue, true);
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(newValue), true);
     // Without the trail the slot still shows the multiplied total that is paid.
     if (!multiplierSparkleTrailVfxTemplate || !multiplierLabel) {
         label->setText(text);
@@ -363,7 +363,8 @@ Routine VudezadVsRazereBonus::animateScore(int64_t startScore, int64_t endScore)
                 scoreVfxParent->componentInChildren<VisualEffectComponent>(Include::Inactive))
             effect->Play();
     }
-    co_yield StartCoroutine(SlotUtils::rollup(startScore, endScore, scoreLabel));
+    co_yield StartCoroutine(
+        SlotUtils::rollup(BonusGamePresenter::paidFor(startScore), BonusGamePresenter::paidFor(endScore), scoreLabel));
 }
 
 Routine VudezadVsRazereBonus::revealRemainingSlots()

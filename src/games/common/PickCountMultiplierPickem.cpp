@@ -229,7 +229,9 @@ std::string PickCountMultiplierPickem::plusText(const PickemPick& pick) const
 
 std::string PickCountMultiplierPickem::valueText(const PickemPick& pick, int64_t credits) const
 {
-    return pick.multiplier != 0 && pick.credits == 0 ? plusText(pick) : CreditsEconomy::convertCredits(credits);
+    return pick.multiplier != 0 && pick.credits == 0
+        ? plusText(pick)
+        : CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
 }
 
 } // namespace casino

@@ -359,7 +359,7 @@ Routine BeaverBonusPickem::revealCredits(Shared<PickemPick> pick, Ref<SceneObjec
     Audio::play("BBRevealCredit");
     const int64_t credits = creditsOf(*pick);
     if (const Ref<Label> text = revealTexts.hasIndex(index) ? revealTexts[index] : nullptr) {
-        text->setText(CreditsEconomy::convertCredits(credits, true));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
         buttonsHoldingText.push_back({buttonSelections[index], text});
     }
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
@@ -367,8 +367,8 @@ Routine BeaverBonusPickem::revealCredits(Shared<PickemPick> pick, Ref<SceneObjec
     presenter->currentPayout += credits;
     // The next duck may be picked while this one counts.
     WidgetExt::enableAllMouseInput();
-    co_yield StartCoroutine(
-        winCounts->count(winLabel, before, presenter->currentPayout, {this, &BeaverBonusPickem::updatePicks}));
+    co_yield StartCoroutine(winCounts->count(winLabel, BonusGamePresenter::paidFor(before),
+        BonusGamePresenter::paidFor(presenter->currentPayout), {this, &BeaverBonusPickem::updatePicks}));
 }
 
 void BeaverBonusPickem::updatePicks(int64_t value)
@@ -529,7 +529,7 @@ Routine BeaverBonusPickem::revealAllPicks()
         } else if (const Ref<Label> text = revealTexts.hasIndex(index) ? revealTexts[index] : nullptr) {
             if (const Ref<UILabelStyler> styler = text->component<UILabelStyler>())
                 styler->style = nullptr;
-            text->setText(CreditsEconomy::convertCredits(creditsOf(*reveal), true));
+            text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(creditsOf(*reveal)), true));
             text->setColor(CREDIT_GREY);
             text->effectStyle = Label::Effect::None;
             text->colorMode = Label::ColorMode::Solid;

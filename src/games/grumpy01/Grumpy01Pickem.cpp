@@ -152,16 +152,18 @@ Routine Grumpy01Pickem::starttoySelectedSequence(int arrayIndex)
     if (currentPick->multiplier != 0) {
         Audio::play(anyOf(MULTIPLIER_VO_NAMES));
         Audio::play(REVEAL_MUTLTIPLIER);
-        setText(at(revealNumbers, arrayIndex), CreditsEconomy::convertCredits(currentPick->credits));
+        setText(at(revealNumbers, arrayIndex),
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits)));
         play(itemAnimators, arrayIndex, "reveal_multiplier");
         StartCoroutine(multiplierSequence(arrayIndex, currentPick));
         paymentWait = 2 * SPARKLE_TRAIL_WAIT + CREDIT_BUFFER_WAIT + POST_TOY_REVEAL_WAIT;
     } else {
-        setToyLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits));
+        setToyLabels(arrayIndex, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits)));
         play(itemAnimators, arrayIndex, "reveal_credit");
         Audio::play(anyOf(REVEAL_CREDIT_VO));
         if (multiplier == 1) {
-            setToyLabels(arrayIndex, CreditsEconomy::convertCredits(currentPick->credits * multiplier));
+            setToyLabels(arrayIndex,
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits * multiplier)));
             Audio::play(REVEAL_CREDIT);
             endGameCheck();
         } else {
@@ -184,7 +186,8 @@ Routine Grumpy01Pickem::pay(float wait, int64_t amount)
     const int64_t before = presenter->currentPayout;
     presenter->currentPayout += amount;
     --paymentsPending;
-    StartCoroutine(winCounts->count(winAmountLabel, before, presenter->currentPayout));
+    StartCoroutine(winCounts->count(
+        winAmountLabel, BonusGamePresenter::paidFor(before), BonusGamePresenter::paidFor(presenter->currentPayout)));
 }
 
 Routine Grumpy01Pickem::beforeTheEnd()
@@ -213,8 +216,9 @@ Routine Grumpy01Pickem::multiplierSequence(int arrayIndex, Shared<PickemPick> cu
     co_yield RuxoWaitForSeconds(POST_TOY_REVEAL_WAIT);
 
     // A multiplier toy without credits of its own keeps its step in sight: "0" would lose what it revealed.
-    const std::string credits =
-        currentPick->credits != 0 ? CreditsEconomy::convertCredits(currentPick->credits) : plusText(*currentPick);
+    const std::string credits = currentPick->credits != 0
+        ? CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentPick->credits))
+        : plusText(*currentPick);
     setToyLabels(arrayIndex, credits);
     Audio::play(MULTIPLIER_FLY);
     const Vec3 label = multiplierLabel ? multiplierLabel->transform()->position() : Vec3{};
@@ -252,7 +256,7 @@ Routine Grumpy01Pickem::startMultipliedCreditSequence(
     setToyLabels(arrayIndex,
         currentPick->multiplier != 0 && currentPick->credits == 0
             ? plusText(*currentPick)
-            : CreditsEconomy::convertCredits(multiplierAmount * currentPick->credits));
+            : CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(multiplierAmount * currentPick->credits)));
     co_yield RuxoWaitForSeconds(POP_WAIT);
     endGameCheck();
 }
@@ -265,7 +269,7 @@ void Grumpy01Pickem::revealUnpicked(int index, const Shared<PickemPick>& reveal)
         play(itemAnimators, index, "reveal_multiplier grey");
     } else {
         restyle(at(revealNumbers, index), grayedOutNumberStyle);
-        setText(at(secondNumbers, index), CreditsEconomy::convertCredits(reveal->credits));
+        setText(at(secondNumbers, index), CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
         play(itemAnimators, index, "reveal_credit grey");
     }
 }

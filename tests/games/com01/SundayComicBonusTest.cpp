@@ -120,7 +120,7 @@ TEST_F(SundayComicBonusTest, OneStripCountsAndWithoutThePowOnlyThePresenterMulti
     const Ref<Label> first = tile(5)->find("Text")->component<Label>();
     waitFor("the picked panel's credits", [&] { return !first->text().empty(); });
     EXPECT_FLOAT_EQ(first->alpha(), 1) << "the picked panel's credits show";
-    EXPECT_EQ(first->text(), CreditsEconomy::convertCredits(scaled(100)));
+    EXPECT_EQ(first->text(), CreditsEconomy::convertCredits(scaled(100) * 3)) << "the panel shows what it pays at 3X";
     EXPECT_EQ(picksShown(), "2");
     pickTile(0);
     pickTile(11);
@@ -133,7 +133,7 @@ TEST_F(SundayComicBonusTest, OneStripCountsAndWithoutThePowOnlyThePresenterMulti
     EXPECT_EQ(pow->spriteName(), "art/blast") << "the second tile left holds the second reveal, the POW";
     EXPECT_EQ(pow->color(), Color::grey());
     EXPECT_FALSE(tile(2)->find("Text"));
-    EXPECT_EQ(tile(1)->find("Text")->component<Label>()->text(), CreditsEconomy::convertCredits(scaled(250)));
+    EXPECT_EQ(tile(1)->find("Text")->component<Label>()->text(), CreditsEconomy::convertCredits(scaled(250) * 3));
     EXPECT_EQ(tile(1)->find("Text")->component<Label>()->color(), Color::grey());
     EXPECT_EQ(presenter->currentPayout, scaled(450));
     EXPECT_TRUE(presenter->useMultiplier);
