@@ -1,5 +1,7 @@
 #include "economy/store/NativeStoreFront.h"
 #include "economy/store/StoreFrontListener.h"
+#include "platform/base/Files.h"
+#include "platform/device/Device.h"
 #include "platform/device/StoreBilling.h"
 #include "tests/economy/PurchaseTest.h"
 #include "tests/support/SceneTest.h"
@@ -91,6 +93,42 @@ TEST_F(EconomyStorePluginTest, APurchaseCutShortIsReportedAgainAtTheNextStartUp)
     service->succeed(again, PurchaseTest::created(orderId, 500, 600, 5));
     EXPECT_NE(game->purchases.find("handle " + orderId), std::string::npos);
     EXPECT_FALSE(billing.owns(sku));
+}
+
+// A purchase of the store's older file is paid only once the store's server has recorded and signed it: asked for
+// again before then, it is reported as a payment the store could not take, and never to the service.
+TEST_F(EconomyStorePluginTest, AnOlderPurchaseThatTheStoresServerHasNotSignedIsNotReportedAsPaid)
+{
+    const std::string path = platform::Files::joinPath(platform::Device::filesFolder(), "store_purchases.json");
+    ASSERT_TRUE(platform::Files::write(path,
+        platform::DataNode::object(
+            {{"owned",
+                platform::DataNode::array({platform::DataNode::object({{"order_id", "LOCAL.older-1"},
+                    {"product_id", sku}, {"token", "0123456789abcdef"}, {"time", int64_t{1'700'000'000'000}}})})}})
+            .toText()));
+    // The device starts again, and its store reads the file; its server cannot be reached.
+    const auto restartDevice = [&] {
+        store.OnDispose();
+        billing = platform::StoreBilling();
+        billing.asksPlayer = false;
+        store.Initialize();
+        store.Startup();
+    };
+    storeServer.isDown = true;
+    restartDevice();
+    ASSERT_TRUE(billing.owns(sku));
+
+    store.Purchase(bag, nullptr, std::string("TRACK-1"));
+    ASSERT_TRUE(runUntil([this] { return !game->purchases.empty(); }, 5));
+    EXPECT_EQ(game->purchases, std::string("error ") + sku + " 71 The store could not take the payment.;");
+    EXPECT_TRUE(service->of("CreateIAPPurchase").empty());
+
+    // Signed at the next start, it is reported as the purchase that it is.
+    storeServer.isDown = false;
+    restartDevice();
+    ASSERT_TRUE(creates(1));
+    EXPECT_EQ(DictionaryUtils::GetString(service->of("CreateIAPPurchase").at(0).parameters, "transaction_identifier"),
+        "LOCAL.older-1");
 }
 
 TEST_F(EconomyStorePluginTest, ACancelAndAFailureAtTheStoreReachTheGame)

@@ -68,16 +68,29 @@ private:
             initiated["variantCode"] = variantCode;
         send("OnPurchaseInitiated", initiated);
 
-        for (const StorePurchase& owned : store.ownedPurchases()) {
-            if (owned.productId == sku) {
-                // The store keeps one unclosed purchase of a product: that one is reported again instead.
-                send("OnPurchaseSuccess", paidReport(storeFrontType, signsReceipts, owned, requestId));
-                return;
-            }
-        }
         const std::string object = listenerObject;
         const std::string type = storeFrontType;
         const bool signs = signsReceipts;
+        if (store.owns(sku)) {
+            // The store keeps one unclosed purchase of a product: that one is reported again instead, once the store's
+            // server has signed it. Until then it is no proof of payment, and the player is told the store could not
+            // take this one; it is reported at the next start, once signed.
+            store.whenSigned([object, type, signs, sku, requestId] {
+                if (object.empty())
+                    return;
+                for (const StorePurchase& owned : StoreBilling::current().ownedPurchases()) {
+                    if (owned.productId != sku)
+                        continue;
+                    if (owned.signature.empty())
+                        break;
+                    DeviceBridge::sendMessage(
+                        object, "OnPurchaseSuccess", paidReport(type, signs, owned, requestId).toText());
+                    return;
+                }
+                DeviceBridge::sendMessage(object, "OnPurchaseError", paymentRefused(sku, requestId).toText());
+            });
+            return;
+        }
         // The plug-in may be gone when the store answers, so the answer carries what it needs.
         store.buy(sku, [object, type, signs, sku, requestId](ServiceOutcome outcome, StorePurchase bought) {
             if (object.empty())
@@ -89,12 +102,15 @@ private:
                 DeviceBridge::sendMessage(object, "OnPurchaseCancelled",
                     DataNode::object({{"itemSku", sku}, {"requestId", requestId}}).toText());
             } else {
-                DeviceBridge::sendMessage(object, "OnPurchaseError",
-                    DataNode::object({{"itemSku", sku}, {"requestId", requestId}, {"errorCode", "PaymentInvalid"},
-                                         {"errorMessage", "The store could not take the payment."}})
-                        .toText());
+                DeviceBridge::sendMessage(object, "OnPurchaseError", paymentRefused(sku, requestId).toText());
             }
         });
+    }
+
+    static DataNode paymentRefused(const std::string& sku, const std::string& requestId)
+    {
+        return DataNode::object({{"itemSku", sku}, {"requestId", requestId}, {"errorCode", "PaymentInvalid"},
+            {"errorMessage", "The store could not take the payment."}});
     }
 
     /// A paid purchase in the message's form: the main store hands on its signed purchase record, the second names its
