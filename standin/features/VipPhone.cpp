@@ -1,4 +1,5 @@
-// A VIP's name and phone number, for which the server pays a reward once.
+// A VIP's name and phone number, for which the server pays a reward once. The experiment "vip_phone_number" picks the
+// players whom the game invites; nobody else is paid for a number.
 
 #include "standin/core/Registry.h"
 
@@ -27,6 +28,8 @@ void refuse(Player& player, const std::string& message)
 
 void submit(Player& player, const DataNode& action)
 {
+    if (!player.world.content.isInExperiment("vip_phone_number"))
+        throw Refusal("No reward is offered for a phone number.");
     const std::string number = action["phone_num"].asString();
     if (wasRewarded(player))
         return refuse(player, "This account has already been rewarded.");

@@ -235,6 +235,26 @@ TEST_F(ForgedRequestsTest, APrizeAlreadyPaidIsRefusedWhenCollectedAgain)
     }
 }
 
+// The game asks for a phone number only of the players in its experiment: nobody else is paid for one, and the invited
+// are paid once.
+TEST_F(ForgedRequestsTest, APhoneNumberIsPaidForOnlyToAnInvitedPlayerAndOnce)
+{
+    const DataNode phone =
+        DataNode::parse(R"({"phone_num": "5551234567", "first_name": "Ann", "last_name": "Lee", "send_sms": "0"})");
+    expectRefused("update_vip_data", phone, "No reward is offered for a phone number.");
+    expectRefused("accept_reward_for_vip_phone_num", DataNode::parse(R"({"event": "vip_phone_reward_1"})"),
+        "There is no such reward.");
+
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"vip_phone_number": {"enabled": "true"}}}})"));
+    const DataNode offered = eventOf(client.act("update_vip_data", phone), "reward_for_vip_phone_num");
+    ASSERT_GT(offered["coin_amt"].asLong(), 0);
+    const DataNode accept = DataNode::object({{"event", offered["event"]}});
+    const int64_t before = server.credits();
+    EXPECT_FALSE(client.act("accept_reward_for_vip_phone_num", accept).has("error"));
+    EXPECT_EQ(server.credits(), before + offered["coin_amt"].asLong());
+    expectRefused("accept_reward_for_vip_phone_num", accept, "The reward has been paid.");
+}
+
 } // namespace
 
 } // namespace standin
