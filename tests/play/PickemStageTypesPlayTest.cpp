@@ -16,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/ColourAdded.h"
 #include "tests/support/MachineVisitTest.h"
@@ -402,6 +403,45 @@ TEST_F(PickemStageTypesPlayTest, TheLibrarysLadderTicksEachRungAsItIsWon)
         expectCreditsAgree();
     }
     EXPECT_GE(mostWon, 2) << "The ladder never paid two rungs";
+}
+
+/// A coin left on the library's ladder has no amount of its own, since its rung goes to the pick that takes it: it
+/// shows as a grey coin and no figure, where it read "0" as if it were worth nothing.
+TEST_F(PickemStageTypesPlayTest, TheLibrarysLadderLeavesItsCoinsWithoutAFigure)
+{
+    enter("arcana01");
+    const int ladderRound = 3;
+    std::set<std::string> coinsLeft;
+    std::set<std::string> zeros;
+    for (int game = 0; game < 12 && coinsLeft.empty(); ++game) {
+        server.force("arcana01", "arcana01_challenge");
+        tap("Go/Spin");
+        waitFor("the board", [] { return bool(board()); });
+        std::set<std::string> seen;
+        playBoard(seen, [&](const std::set<std::string>&) {
+            const Ref<GenericPickemGameCore> game = board();
+            if (!game || game->currentStage != ladderRound)
+                return;
+            // A coin left plays the round's state for credits left.
+            const std::string left = game->animationNamesByRound[ladderRound].REVEAL_UNPICKED_CREDITS_ANIM_NAME;
+            for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
+                const Ref<SceneObject> button = game->getButtonUsingIndexAndRound(index);
+                const Ref<Animator> animator = button ? button->component<Animator>() : nullptr;
+                if (!animator || animator->currentState().name() != left)
+                    continue;
+                if (coinsLeft.insert(button->path()).second && coinsLeft.size() == 1)
+                    screenshot("arcana01_ladder_coin_left.png");
+                for (const Ref<Label>& label : button->componentsInChildren<Label>()) {
+                    if (label->sceneObject()->isActive() && label->color().a > 0 && label->text() == "0")
+                        zeros.insert(label->sceneObject()->path());
+                }
+            }
+        });
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_FALSE(coinsLeft.empty()) << "No coin was left on the ladder";
+    EXPECT_EQ(testing::PrintToString(zeros), "{}") << "Coins left on the ladder read 0";
 }
 
 /// Dragon Dojo's ninja lands in front of the dragons it fights, won or lost, instead of on the first of them, where it
