@@ -2222,6 +2222,36 @@ TEST_F(MachineTest, ABoardWhoseFirstPickMustPayDealsNeitherItsEnderNorItsWayOnFi
     }
 }
 
+// The kiln's glazes multiply only the coins fired after them: a board that ended on its cracked pot under glazes
+// alone would pay nothing for a bonus that showed a multiplier. Its ender comes only after its first coin.
+TEST_F(MachineTest, ABoardWhoseMultipliersPayThroughItsCoinsEndsOnlyAfterACoin)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "picks": 5, "multiply": "credits",
+        "ends_after_a_coin": true, "prizes": [3, 4], "groups": [{"code": "GLAZE2", "multiplier": 2, "count": 3},
+        {"code": "BAD", "count": 1}]}]})");
+    int endedEarly = 0;
+    expectBoardsBooked(40, [&endedEarly](const DataNode& paytable, const DataNode& picks) {
+        int64_t win = 0;
+        int64_t multiplier = 1;
+        bool paid = false;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = itemWith(paytable["cards"], "id", picks[i]);
+            if (card["game_over"].asBool()) {
+                EXPECT_TRUE(paid) << "the ender came before any coin";
+                endedEarly += i + 1 < 5 ? 1 : 0;
+                break;
+            }
+            if (card["multiplier"].asInt() > 0 && i + 1 < 5)
+                multiplier += card["multiplier"].asInt();
+            win += card["credits"].asLong() * multiplier;
+            paid = paid || card["credits"].asLong() > 0;
+        }
+        EXPECT_GT(win, 0) << "a board paid nothing";
+        return win;
+    });
+    EXPECT_GT(endedEarly, 0) << "the ender never ended a board";
+}
+
 TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderOfFactorsPayAsTheClientAddsThemUp)
 {
     // As the toy, feast, wizard and cauldron bonuses add it up: a card's multiplier raises the running multiplier,

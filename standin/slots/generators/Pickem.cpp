@@ -83,6 +83,7 @@ public:
         , endsAtTheTop(recipe["ends_at_top"].asBool(true))
         , sendsCards(recipe["sends"].asString() == "cards")
         , enderMayComeFirst(recipe["ender_first"].asBool(true))
+        , endsOnlyAfterACoin(recipe["ends_after_a_coin"].asBool())
         , jackpotWorth(recipe["jackpot_worth"].asDouble())
     {
         for (const DataNode& factor : recipe["factors"].items())
@@ -335,6 +336,14 @@ private:
             const auto plain = std::ranges::find_if(game.order, isPlain);
             if (plain != game.order.end())
                 std::swap(game.order.front(), *plain);
+        }
+
+        if (endsOnlyAfterACoin) {
+            const auto coin = std::ranges::find_if(
+                game.order, [](const Item* item) { return item->worth > 0 && !item->endsGame && !item->leadsTo; });
+            const auto ender = std::ranges::find_if(game.order, [](const Item* item) { return item->endsGame; });
+            if (coin != game.order.end() && ender < coin)
+                std::iter_swap(ender, coin);
         }
 
         // Each place of the order names a modifier, drawn before the picks so that reveals name one too.
@@ -592,6 +601,9 @@ private:
     /// The picks and reveals are the cards themselves rather than their names.
     bool sendsCards;
     const bool enderMayComeFirst;
+    /// A board whose multipliers pay only through the coins after them keeps its ender behind its first coin, so that
+    /// it never ends on multipliers alone, having paid nothing.
+    const bool endsOnlyAfterACoin;
     /// The jackpot that the board starts with, relative until the board is priced and then in credits.
     double jackpotWorth;
     double jackpotCredits = 0;
