@@ -205,6 +205,14 @@ const List<std::string> MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF = {"dead01
 /// are read against what the bonus counts, each until it is mended.
 const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 
+/// Machines whose wheel shows its slices before the bet and multiplies the win by the bet's multiplier as a step that
+/// the player sees: Tycoon's Wheel flies "YOUR BET 5X" in and counts its win up by it, hi01's coin its multiplier.
+const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "million01"};
+
+/// Machines whose big wheel still writes its slices in credits of the smallest bet while the bonus pays them at the
+/// bet, each until it is mended.
+const List<std::string> MACHINES_WHOSE_SLICES_SHOW_CREDITS_OF_THE_SMALLEST_BET = {"lls01", "ted01"};
+
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -240,7 +248,9 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     RevealWatch reveals(MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF.contains(key) ? RevealWatch::Payout::Unread
             : MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key)          ? RevealWatch::Payout::AsCounted
-                                                                                    : RevealWatch::Payout::AsPaid);
+                                                                                    : RevealWatch::Payout::AsPaid,
+        MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key)
+            || MACHINES_WHOSE_SLICES_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key));
     StateNameWatch states;
     SymbolOverlapWatch symbols;
     OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));

@@ -1,7 +1,9 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "core/text/CommonText.h"
 #include "games/wow01/EarthBonus.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
@@ -11,6 +13,8 @@
 #include "tests/support/RevealWatch.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace casino {
 
@@ -29,7 +33,8 @@ public:
             enter(key);
         while (SpinPanel::instance()->currentWagerIndex < SpinPanel::instance()->wagerList.count() - 1)
             tap("Bet Up");
-        RevealWatch reveals;
+        // Tycoon's Wheel shows its slices before the bet, whose multiplier flies in and multiplies the win on screen.
+        RevealWatch reveals(RevealWatch::Payout::AsPaid, key == "million01");
         afterEachFrame = [&] {
             if (meddle)
                 meddle();
@@ -98,6 +103,31 @@ TEST_F(RevealWatchPlayTest, APayoutMultipliedWholeWithoutAFigureFails)
     EXPECT_THAT(reveals.take(), HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
+// Treasure Compass's wheel writes its slices a character a line, as what they pay at the bet. Written as credits of
+// the smallest bet, as it did, "12000" on a slice that pays 36,000, its win still counts up to what is paid; the watch
+// reads the slices themselves and says so.
+TEST_F(RevealWatchPlayTest, AWheelWhoseSlicesShowTheSmallestBetFails)
+{
+    EXPECT_EQ(playWatched("compass01", "compass01_wheel", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    std::set<std::string> rewritten;
+    const std::string faults = playWatched("compass01", "compass01_wheel", [&] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject() || manager->currentMultiplier < 2)
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            std::string digits = label->text();
+            std::erase(digits, '\n');
+            const std::string place = label->sceneObject()->path();
+            if (!place.ends_with("/Prize") || digits.empty() || !rewritten.insert(place).second)
+                continue;
+            label->setText(CommonText::makeVertical(std::to_string(parseLong(digits) / manager->currentMultiplier)));
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("credits of the smallest bet"));
+}
+
 // Around the Globe's wheel hands its win on to the city it leads to, which pays both as one and shows only its own:
 // the portal showed its part as it was won, so the city's own figure shows the rise. With the city's figure taken
 // off the screen, nothing shows what the city adds, and the watch says so. The wheel leads to a city only now and
@@ -137,7 +167,10 @@ TEST(RevealWatchAmountsTest, OnlyValuesThatMayBeAmountsAreHeld)
     } cases[] = {
         {R"({"picks": [{"credits": 500, "index": 15}, {"credits": "250", "position": 3}]})", {250, 500}},
         {R"({"name": "pick_3_round_2", "bonus_game_pay_table": "kitchen_20"})", {}},
-        {R"({"rounds": [{"multiplier": 2}], "round": 4, "reel": 1, "row": 2, "seed": 99, "spins": 8})", {8}},
+        {R"({"rounds": [{"multiplier": 2}], "round": 4, "reel": 1, "row": 2, "seed": 99, "spins": 8})", {2, 8}},
+        // A wheel's pay table, its slices under its rounds.
+        {R"({"rounds": [{"wins": [{"id": "1", "credits": "8000"}, {"id": "2", "extra_data": "79000"}]}]})",
+            {8000, 79000}},
         {R"({"wheel": {"win_index": 7, "slices": [{"credits": 1000, "weight": 40}]}, "stops": [3, 4]})", {1000}},
         {R"({"2": 75, "pick_index": 6, "reveal_ids": [11, 12], "value": 1.5})", {1.5, 75}},
     };

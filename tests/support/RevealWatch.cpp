@@ -66,12 +66,17 @@ std::string writtenAs(const Figure& figure, const std::string& text)
     return "\"" + text + "\"" + (figure.kind == Kind::Multiplier ? " (a multiplier)" : "");
 }
 
-/// A figure as the payout check reads it: a text that the game writes one character a line, as a wheel's slice stands
-/// its prize in a column, reads as one figure.
-std::optional<Figure> paidFigureOf(const std::string& text)
+/// Whether the text is written one character a line, as a wheel's slice stands its prize in a column.
+bool isWrittenInAColumn(const std::string& text)
 {
     const List<std::string> lines = split(text, '\n');
-    if (lines.count() > 1 && std::ranges::all_of(lines, [](const std::string& line) { return line.size() == 1; })) {
+    return lines.count() > 1 && std::ranges::all_of(lines, [](const std::string& line) { return line.size() == 1; });
+}
+
+/// A figure as the payout check reads it: a text that the game writes one character a line reads as one figure.
+std::optional<Figure> paidFigureOf(const std::string& text)
+{
+    if (isWrittenInAColumn(text)) {
         std::string joined = text;
         std::erase(joined, '\n');
         return figureOf(joined);
@@ -117,7 +122,8 @@ bool namesNoAmount(const std::string& key)
 
 /// The amounts that data holds: each number that stands as a value, or as a string of a number alone, under a key
 /// that may name an amount. A number within a name ("pick_3") or under a key of place ("index") is no amount, and the
-/// keys of a table are names, not values.
+/// keys of a table are names, not values. A key of place names only the numbers it holds: the records in a list of
+/// rounds say under their own keys what they are.
 void addAmountsOf(const DataNode& node, std::set<double>& amounts, bool isUnderAPlace = false)
 {
     if (node.isNumber()) {
@@ -134,7 +140,7 @@ void addAmountsOf(const DataNode& node, std::set<double>& amounts, bool isUnderA
     for (const DataNode& item : node.items())
         addAmountsOf(item, amounts, isUnderAPlace);
     for (const auto& [key, value] : node.members())
-        addAmountsOf(value, amounts, isUnderAPlace || namesNoAmount(key));
+        addAmountsOf(value, amounts, namesNoAmount(key));
 }
 
 } // namespace
@@ -201,9 +207,26 @@ void RevealWatch::lookAtScreen()
         return false;
     };
     const Ref<SceneObject> bonus = manager->sceneObject();
+    // A wheel's slice, written a character a line, shows what it pays: at a bet above the smallest, credits that the
+    // outcome holds only at the smallest bet are a fraction of what the slice pays.
+    const int64_t multiplier = reading == Payout::Unread || !isReadingSlices ? 1 : asPaid(1);
+    const auto judgeAColumn = [&](const std::string& place, const std::string& text) {
+        const std::optional<Figure> figure = isWrittenInAColumn(text) ? paidFigureOf(text) : std::nullopt;
+        if (multiplier <= 1 || !figure || figure->kind != Kind::Credits || figure->value == 0 || !isHeld(*figure))
+            return;
+        const bool isPaid = std::ranges::any_of(held, [&](double number) {
+            return std::abs(number * static_cast<double>(multiplier) - figure->value) <= 0.5
+                || std::abs(number * bet * static_cast<double>(multiplier) - figure->value) <= 0.5;
+        });
+        if (!isPaid)
+            note(place,
+                "shows " + std::to_string(static_cast<int64_t>(figure->value))
+                    + ", credits of the smallest bet, where it pays " + std::to_string(multiplier) + " times as many");
+    };
     const auto judge = [&](const Ref<SceneObject>& object, const std::string& text) {
         if (!object->transform()->isWithin(bonus->transform()))
             return;
+        judgeAColumn(object->path(), text);
         const std::optional<Figure> figure = figureOf(text);
         if (!figure)
             return;

@@ -30,8 +30,11 @@ public:
     /// shows no figure of.
     enum class Payout { AsPaid, AsCounted, Unread };
 
-    explicit RevealWatch(Payout payout = Payout::AsPaid)
+    /// `slicesShowTheSmallestBet`: the bonus's wheel writes its slices in credits of the smallest bet, as it should
+    /// where it multiplies its win by the bet's multiplier as a step the player sees, so its slices are not read.
+    explicit RevealWatch(Payout payout = Payout::AsPaid, bool slicesShowTheSmallestBet = false)
         : reading(payout)
+        , isReadingSlices(!slicesShowTheSmallestBet)
     {
     }
 
@@ -68,6 +71,7 @@ private:
     int64_t asPaid(int64_t counted) const;
 
     Payout reading;
+    bool isReadingSlices = true;
     /// What the payout held at the last look, and the rises of it that no figure has shown yet.
     std::optional<int64_t> lastPayout;
     List<Rise> unshownRises;

@@ -1,6 +1,7 @@
 #include "games/wow02/WoW02_BonusWheel.h"
 
 #include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameType.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
@@ -55,7 +56,8 @@ void WoW02_BonusWheel::init()
     for (int i = 0; i < pick->wins.count(); ++i) {
         const int64_t credits = pick->wins[i]->credits;
         if (credits != 0 && wheelValues.hasIndex(i))
-            wheelValues[i]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(credits, false)));
+            wheelValues[i]->setText(
+                CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), false)));
         if (i == pick->winIndex)
             restingAngle = SLICE_DEGREES * i;
     }

@@ -140,7 +140,8 @@ void Wow04BonusWheel::readLeftWheel(const List<Shared<JSON>>& wins)
         if (wins[j]->getInt("id", 0) == stopOf(0))
             leftWheelPointerRestingAngle = restingAngleOf(j);
         if (labels.hasIndex(j))
-            labels[j]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(amount, false)));
+            labels[j]->setText(
+                CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), false)));
     }
 }
 
@@ -155,7 +156,8 @@ void Wow04BonusWheel::readRightWheel(const List<Shared<JSON>>& wins)
         if (wins[j]->getInt("id", 0) == stopOf(1))
             rightWheelPointerRestingAngle = restingAngleOf(j);
         if (amount != 0 && labels.hasIndex(label))
-            labels[label++]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(amount, false)));
+            labels[label++]->setText(
+                CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), false)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/wheel/WheelGameCreditsModule.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
@@ -47,8 +48,8 @@ void WheelGameCreditsModule::populateWheelSequence()
             break;
         }
         if (wheelLabels[i]) {
-            wheelLabels[i]->setText(
-                CommonText::makeVertical(CreditsEconomy::convertCredits(filteredCreditList[i]->credits(), false)));
+            wheelLabels[i]->setText(CommonText::makeVertical(
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(filteredCreditList[i]->credits()), false)));
         }
     }
 }

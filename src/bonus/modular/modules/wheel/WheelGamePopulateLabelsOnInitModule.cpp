@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/wheel/WheelGamePopulateLabelsOnInitModule.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
@@ -56,7 +57,8 @@ void WheelGamePopulateLabelsWithCreditsOnInitModule::populateLabel(
     Ref<LabelWrapperComponent> label, Shared<ModularChallengeGameOutcomeEntry> entry)
 {
     if (label)
-        label->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(entry->credits(), false)));
+        label->setText(CommonText::makeVertical(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(entry->credits()), false)));
 }
 
 } // namespace casino
