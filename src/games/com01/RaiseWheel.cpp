@@ -76,7 +76,8 @@ void RaiseWheel::init()
     List<Ref<Label>> written;
     for (int i = 0; i < entry->wins.count() && i < WheelLabels.count(); ++i) {
         const Ref<Label> label = WheelLabels[i];
-        label->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(entry->wins[i]->credits, false)));
+        label->setText(CommonText::makeVertical(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(entry->wins[i]->credits), false)));
         smallest = std::min(smallest, label->transform()->localScale().x);
         written.push_back(label);
     }
