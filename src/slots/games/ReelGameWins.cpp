@@ -1,8 +1,11 @@
 #include "slots/games/ReelGame.h"
 
+#include "app/GameState.h"
 #include "app/Glb.h"
+#include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusSpinPanel.h"
+#include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "platform/base/Rounding.h"
 #include "platform/engine/Random.h"
@@ -100,6 +103,22 @@ Shared<SlotOutcome> creditBonusOf(const ReelGame& game)
     return portal ? portal : game.outcome;
 }
 
+/// The prizes of the machine's credit bonus, in credits of the smallest bet, as its pay table lists them; none for a
+/// machine without one.
+List<int64_t> creditBonusPrizes()
+{
+    List<int64_t> prizes;
+    const Shared<JSON> table =
+        BonusGamePaytable::findPaytable(BonusGamePaytable::WHEEL_PAYTABLE, GameState::gameKey() + "_credit_bonus");
+    for (const Shared<JSON>& round : table ? table->getJsonArray("rounds") : List<Shared<JSON>>()) {
+        for (const Shared<JSON>& win : round->getJsonArray("wins")) {
+            if (const int64_t credits = win->getLong("credits"); credits > 0)
+                prizes.push_back(credits);
+        }
+    }
+    return prizes;
+}
+
 } // namespace
 
 int64_t ReelGame::getCreditBonusValue() const
@@ -115,6 +134,12 @@ int64_t ReelGame::getCreditMadeupValue() const
         return 0;
     if (bonus->isCredit)
         return getCreditBonusValue();
+
+    // A machine whose own credit bonus the client knows shows one of that bonus's prizes: a purse of 4, 8, 12 or 20
+    // times the bet is never shown holding 15.
+    const List<int64_t> prizes = creditBonusPrizes();
+    if (!prizes.empty())
+        return prizes[Random::range(0, prizes.count())] * relativeMultiplier();
 
     // One to five steps. The product of two draws makes the small amounts the likely ones.
     constexpr int64_t BETS_PER_STEP = 5;
