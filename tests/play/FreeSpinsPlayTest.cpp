@@ -62,6 +62,27 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     spin();
 }
 
+// Aurora Drift slides its free spins' panel in over the base game's; the routine that slides it belongs to the base
+// game, which the free spins put away, so the panel came with a bare count and no word of what it counts.
+TEST_F(MachinePlayTest, AFreeSpinsPanelThatSlidesInSaysWhatItsCounterCountsFromTheFirstSpin)
+{
+    enter("aurora01");
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    seconds(2);
+    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+    ASSERT_TRUE(panel && panel->spinsRemainingLabel);
+    EXPECT_TRUE(panel->spinCountLabel->sceneObject()->isActive());
+    EXPECT_EQ(panel->spinsRemainingLabel->text(), Localize::textUpper("spins_remaining"));
+    screenshot("aurora01_free_spins_counter.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 // What a bonus is built from (its template, the scene made for it from the machine's record, its summary's template)
 // goes when it ends, and the next bonus of the visit builds it again and plays as whole.
 TEST_F(MachinePlayTest, EachBonusOfAVisitBuildsWhatItIsMadeFromAndLetsItGoWhenItEnds)

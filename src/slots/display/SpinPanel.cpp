@@ -438,13 +438,19 @@ void SpinPanel::showPanel(Type type)
 {
     hidePanels();
     setShown(panelOf(type), true);
+    if (type == Type::FREE_SPINS)
+        nameFreeSpinsCounter();
+    if (type == Type::NORMAL && isShowingSpecialWinOverlay())
+        Overlay::instance()->jackpotMystery->show();
+}
+
+void SpinPanel::nameFreeSpinsCounter()
+{
     // Free spins that a base game plays on its own reels have no free-spin game to name their counter.
-    if (type == Type::FREE_SPINS && BonusSpinPanel::instance() && BonusSpinPanel::instance()->spinsRemainingLabel)
+    if (BonusSpinPanel::instance() && BonusSpinPanel::instance()->spinsRemainingLabel)
         BonusSpinPanel::instance()->spinsRemainingLabel->setText(
             Localize::textUpper(FreeSpinGame::instance() ? FreeSpinGame::instance()->spinsRemainingLabelLocalizationKey
                                                          : std::string("spins_remaining")));
-    if (type == Type::NORMAL && isShowingSpecialWinOverlay())
-        Overlay::instance()->jackpotMystery->show();
 }
 
 void SpinPanel::hidePanels()
@@ -646,6 +652,10 @@ Routine SpinPanel::swapSpinPanels(Type swapTo, SpinPanelSlideOutDirEnum directio
     // Opposite directions are neighbours in the enumeration.
     const auto opposite = static_cast<SpinPanelSlideOutDirEnum>(static_cast<int>(direction) ^ 1);
     const Type leaving = swapTo == Type::NORMAL ? Type::FREE_SPINS : Type::NORMAL;
+    // The free spins' panel slides in with its counter named: the routine that swaps may be held while the bonus
+    // plays, so its end can come with the spins already under way.
+    if (swapTo == Type::FREE_SPINS)
+        nameFreeSpinsCounter();
     setShown(normalSpinPanel, true);
     setShown(bonusSpinPanel, true);
     releaseAnchors(leaving);

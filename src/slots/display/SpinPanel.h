@@ -176,6 +176,9 @@ protected:
     Ref<RichText> autoSpinCountLabel;
 
 private:
+    /// Names what the free spins' counter counts.
+    void nameFreeSpinsCounter();
+
     void loadWagers();
 
     /// The bet of the last machine, or else one that suits the player's balance.
