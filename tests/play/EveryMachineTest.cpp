@@ -213,6 +213,13 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// bet, each until it is mended.
 const List<std::string> MACHINES_WHOSE_SLICES_SHOW_CREDITS_OF_THE_SMALLEST_BET = {"lls01", "ted01"};
 
+/// Machines whose bonus stands a value, a slice, a prize or a pick's credits, unmoved at what it pays over the
+/// player's bet before it pays it, while its rollup and summary show what is paid: the player sees a fraction of the
+/// win until the end. Each is excused until it is mended and looked at on screen; a value that is the pay over the bet
+/// only by chance would show here too.
+const List<std::string> MACHINES_THAT_STAND_VALUES_OVER_THE_BET = {"arcana01", "com02", "com05", "duckdyn01", "gen01",
+    "gen02", "grandma01", "mm01", "osa02", "oz03", "qorvex04", "ruru02", "shark01", "spire01", "wow03", "wow06"};
+
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -250,7 +257,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
             : MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key)          ? RevealWatch::Payout::AsCounted
                                                                                     : RevealWatch::Payout::AsPaid,
         MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key)
-            || MACHINES_WHOSE_SLICES_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key));
+            || MACHINES_WHOSE_SLICES_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key),
+        !MACHINES_THAT_STAND_VALUES_OVER_THE_BET.contains(key));
     StateNameWatch states;
     SymbolOverlapWatch symbols;
     OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace casino {
@@ -72,6 +73,34 @@ TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSliceAndPaysItTimesTheBetFails)
         }
     });
     EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
+}
+
+// Harbour Wheel spins once and pays its slice at the bet as it ends, which its rollup and summary show. With its slices
+// put back in credits of the smallest bet, written on one line as a prize is, the rollup and the summary still show
+// what is paid, but the slice that the wheel stopped on showed a fraction of it: the watch says so.
+TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSlicesAtTheSmallestBetAndPaysOnceAtTheEndFails)
+{
+    EXPECT_EQ(playWatched("ferry01", "wheel", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    std::map<Label*, std::string> written;
+    const std::string faults = playWatched("ferry01", "wheel", [&] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject())
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            if (!label->sceneObject()->path().ends_with("/Prize") || written[label.get()] == label->text())
+                continue;
+            std::string digits = label->text();
+            std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+            if (digits.empty())
+                continue;
+            const int64_t atTheSmallestBet = std::stoll(digits) / manager->currentMultiplier;
+            label->setText(CreditsEconomy::convertCredits(atTheSmallestBet));
+            written[label.get()] = label->text();
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("which is what it pays over the bet"));
 }
 
 // A payout doubled with nothing on the screen to show it, between two picks: what it adds is what the payout held,

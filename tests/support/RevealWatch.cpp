@@ -288,6 +288,13 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         read(label->sceneObject(), label->text());
     for (const Ref<RichText>& text : shownRichTexts())
         read(text->sceneObject(), text->plainText());
+    ++looksAtThePayout;
+    for (const auto& [place, value] : shownNow) {
+        const auto [found, isNew] =
+            standing.try_emplace(place, Standing{.value = value, .firstLook = looksAtThePayout});
+        if (!isNew && found->second.value != value)
+            found->second.hasChanged = true;
+    }
     lastShown = std::move(shownNow);
     recentFigures.push_back({figures, fresh});
     if (recentFigures.count() > LOOKS_BEFORE_A_RISE)
@@ -302,6 +309,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         Rise rise{.amount = payout - *lastPayout,
             .total = payout,
             .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
+        lookForAFigureOverTheBet(rise);
         for (const auto& [before, freshBefore] : recentFigures) {
             rise.shown.insert(before.begin(), before.end());
             rise.fresh.append(freshBefore);
@@ -341,6 +349,36 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     std::erase_if(unshownRises, [](const Rise& rise) { return rise.isOvertaken && rise.looks > LOOKS_BEFORE_A_RISE; });
 }
 
+void RevealWatch::lookForAFigureOverTheBet(const Rise& rise)
+{
+    // A value that the bonus stood before paying it, a wheel's slice or a prize, is what it pays at the bet: one that
+    // stood at the amount over the bet, where no value stood at the amount itself, showed a fraction of the win until
+    // the summary, however true the summary and the rollup are. A rollup, whose figure moves, stands for no value, and
+    // what first shows as the payout rises is the summary's.
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    const double bet = static_cast<double>(std::max<int64_t>(1, manager ? manager->currentMultiplier : 1));
+    if (!readsValuesAtTheBet || reading == Payout::AsCounted || bet <= 1)
+        return;
+    const auto stands = [&](double value) {
+        return std::ranges::any_of(standing, [&](const auto& place) {
+            const Standing& one = place.second;
+            return !one.hasChanged && one.firstLook < looksAtThePayout && std::abs(one.value - value) <= 0.5;
+        });
+    };
+    for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
+        if (stands(value))
+            return;
+    }
+    for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
+        if (std::fmod(value, bet) == 0 && stands(value / bet)) {
+            note("the bonus stood a value of " + std::to_string(static_cast<int64_t>(value / bet)) + " before it paid "
+                    + std::to_string(rise.amount) + ",",
+                "which is what it pays over the bet", 1);
+            return;
+        }
+    }
+}
+
 void RevealWatch::keep(const Rise& rise)
 {
     note("the bonus's payout grew by " + std::to_string(rise.amount) + " to " + std::to_string(rise.total) + ",",
@@ -358,6 +396,7 @@ void RevealWatch::keepUnshownRises()
     unshownRises.clear();
     recentFigures.clear();
     lastShown.clear();
+    standing.clear();
     lastPayout.reset();
 }
 

@@ -19,7 +19,9 @@ namespace casino {
 /// as a figure somewhere on the screen, what it adds or what the payout comes to, as written and not over the bet, from
 /// a few seconds before it is paid, as a pick's face shows it first, until the payout next rises or the bonus ends, as
 /// a rollup that ends on it does; two or three picks paid between two looks may show it between them. A rise that no
-/// figure ever shows is a pick that pays what it never shows.
+/// figure ever shows is a pick that pays what it never shows. A value that stands before it is paid, a wheel's slice
+/// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
+/// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
 /// keys of place or order, which a reveal of a pick's index would match by chance.
@@ -32,9 +34,13 @@ public:
 
     /// `slicesShowTheSmallestBet`: the bonus's wheel writes its slices in credits of the smallest bet, as it should
     /// where it multiplies its win by the bet's multiplier as a step the player sees, so its slices are not read.
-    explicit RevealWatch(Payout payout = Payout::AsPaid, bool slicesShowTheSmallestBet = false)
+    /// `readsValuesAtTheBet` off leaves unread whether the values that stand before the payout are what it pays at the
+    /// bet, for a machine that still shows them over the bet until it is mended.
+    explicit RevealWatch(
+        Payout payout = Payout::AsPaid, bool slicesShowTheSmallestBet = false, bool readsValuesAtTheBet = true)
         : reading(payout)
         , isReadingSlices(!slicesShowTheSmallestBet)
+        , readsValuesAtTheBet(readsValuesAtTheBet)
     {
     }
 
@@ -61,6 +67,8 @@ private:
     };
 
     void lookAtThePayout(int64_t payout);
+    /// Whether a value that stood before the rise showed it over the bet, where nothing showed it at the bet.
+    void lookForAFigureOverTheBet(const Rise& rise);
     /// The bonus has ended or dealt itself anew: keeps each rise that has stood unshown for a few seconds, and lets go
     /// of the rest, which its summary may still show.
     void keepUnshownRises();
@@ -72,6 +80,7 @@ private:
 
     Payout reading;
     bool isReadingSlices = true;
+    bool readsValuesAtTheBet = true;
     /// What the payout held at the last look, and the rises of it that no figure has shown yet.
     std::optional<int64_t> lastPayout;
     List<Rise> unshownRises;
@@ -79,6 +88,15 @@ private:
     /// those that appeared where no figure stood before.
     std::map<std::string, double> lastShown;
     List<std::pair<std::set<double>, List<double>>> recentFigures;
+    /// The credits that each place has shown since the bonus was dealt, the look at which it first showed, and whether
+    /// it has moved since, as a rollup does and a slice does not.
+    struct Standing {
+        double value = 0;
+        int firstLook = 0;
+        bool hasChanged = false;
+    };
+    std::map<std::string, Standing> standing;
+    int looksAtThePayout = 0;
     /// What a place showed first, whether it has changed since, and the marked reveal that it showed last, if any.
     struct Read {
         double first = 0;
