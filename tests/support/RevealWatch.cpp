@@ -274,6 +274,10 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     std::set<double> figures;
     List<double> fresh;
     std::map<std::string, double> shownNow;
+    // The values that the bonus stands are its own: the bet beside it is no slice.
+    std::map<std::string, double> shownByTheBonus;
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    const Ref<SceneObject> bonus = manager ? manager->sceneObject() : Ref<SceneObject>();
     const auto read = [&](const Ref<SceneObject>& object, const std::string& text) {
         const std::optional<Figure> figure = paidFigureOf(text);
         if (!figure || figure->kind != Kind::Credits || figure->value == 0)
@@ -281,6 +285,8 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         const std::string place = object->path();
         figures.insert(figure->value);
         shownNow[place] = figure->value;
+        if (bonus && object->transform()->isWithin(bonus->transform()))
+            shownByTheBonus[place] = figure->value;
         if (!lastShown.contains(place))
             fresh.push_back(figure->value);
     };
@@ -289,7 +295,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     for (const Ref<RichText>& text : shownRichTexts())
         read(text->sceneObject(), text->plainText());
     ++looksAtThePayout;
-    for (const auto& [place, value] : shownNow) {
+    for (const auto& [place, value] : shownByTheBonus) {
         const auto [found, isNew] =
             standing.try_emplace(place, Standing{.value = value, .firstLook = looksAtThePayout});
         if (!isNew && found->second.value != value)
