@@ -92,18 +92,25 @@ void logQueue()
     logInfo(formatText("PN> {0}", dump));
 }
 
-/// The server knows a batch again by its text, across runs too, so sort orders go on rising from one run to the next:
-/// a batch of a later run never reads as one that it has applied already. They are set aside a block at a time, and a
-/// run that stops early leaves the rest of its block unused.
+constexpr std::string_view sortOrderKey = "ServerAction.nextSortOrder";
+constexpr int sortOrderBlock = 1000;
+
+/// Sets aside the sort orders below `end` for this run.
+void reserveSortOrdersBelow(int end)
+{
+    queue.sortOrdersReserved = end;
+    Settings::setInt(sortOrderKey, end);
+    Settings::save();
+}
+
+/// The server knows a batch again by its text, and takes none whose sort orders do not rise above those it has applied
+/// for the account, across runs too, so sort orders go on rising from one run to the next. They are set aside a block
+/// at a time, and a run that stops early leaves the rest of its block unused.
 int takeSortOrder()
 {
-    constexpr std::string_view key = "ServerAction.nextSortOrder";
-    constexpr int block = 1000;
     if (queue.nextActionSortOrder >= queue.sortOrdersReserved) {
-        queue.nextActionSortOrder = std::max(queue.nextActionSortOrder, Settings::getInt(key, 1));
-        queue.sortOrdersReserved = queue.nextActionSortOrder + block;
-        Settings::setInt(key, queue.sortOrdersReserved);
-        Settings::save();
+        queue.nextActionSortOrder = std::max(queue.nextActionSortOrder, Settings::getInt(sortOrderKey, 1));
+        reserveSortOrdersBelow(queue.nextActionSortOrder + sortOrderBlock);
     }
     return queue.nextActionSortOrder++;
 }
@@ -134,6 +141,22 @@ ServerAction::ServerAction(ActionPriority priority, std::string type)
     CreditLedger::requestQueued();
     if (Data::debugMode)
         logQueue();
+}
+
+void ServerAction::continueSortOrdersFrom(int first)
+{
+    // The actions still queued have not been sent: they keep their order, numbered from the account's first on.
+    int next = first;
+    for (const Shared<ServerAction>& action : queue.pendingActions) {
+        action->sortOrder = std::max(action->sortOrder, next);
+        next = action->sortOrder + 1;
+    }
+    if (next <= queue.nextActionSortOrder)
+        return;
+    queue.nextActionSortOrder = next;
+    // Before the run's first action the settings' own are read as well, at the first action.
+    if (queue.sortOrdersReserved > 0 && next >= queue.sortOrdersReserved)
+        reserveSortOrdersBelow(next + sortOrderBlock);
 }
 
 void ServerAction::processPendingActions(bool force)

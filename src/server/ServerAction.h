@@ -27,6 +27,9 @@ public:
 
     ServerAction(ActionPriority priority, std::string type);
 
+    /// The login's first sort order that the account takes: actions from now on, and those queued but not sent, are
+    /// numbered from there on when this device's own have fallen behind it, as another device's of the account have.
+    static void continueSortOrdersFrom(int first);
     /// Sends the queued actions if they are due, or at once when forced. Only one batch is ever in flight.
     static void processPendingActions(bool force = false);
     static int pendingActionCount();

@@ -17,6 +17,7 @@ constexpr int keptMachines = 4;
 World::World(const std::string& contentFolder, const std::string& dataFolder, uint64_t seed, Clock clock)
     : content(contentFolder)
     , store(dataFolder)
+    , replays(dataFolder)
     , dice(seed)
     , clock(std::move(clock))
 {
@@ -138,8 +139,10 @@ void World::transact(const std::function<void()>& work)
         store.commit();
     } catch (...) {
         store.rollBack();
+        replays.rollBack();
         throw;
     }
+    replays.commit();
 }
 
 void World::note(const std::string& kind, DataNode entry)

@@ -2,6 +2,7 @@
 
 #include "standin/core/Content.h"
 #include "standin/core/Dice.h"
+#include "standin/core/Replays.h"
 #include "standin/core/Store.h"
 #include "standin/core/Testers.h"
 #include "standin/slots/PaysBook.h"
@@ -56,6 +57,8 @@ public:
 
     Content content;
     Store store;
+    /// Kept after the store, once what a request changed is saved.
+    Replays replays;
     Dice dice;
     /// What tests have asked of each machine's next spin: "names" and "stops" under the machine's key.
     DataNode steering;

@@ -6,17 +6,14 @@
 #include "standin/protocol/Credentials.h"
 #include "standin/protocol/GameWire.h"
 
+#include <limits>
+
 namespace standin {
 
 namespace {
 
-/// How many of an account's latest batches are known again when they come back, however late: across logins and
-/// restarts, since the record is the account's. The closing client's batch does not wait its turn, so a repeat need not
-/// be of the very last one.
-constexpr int batchesRemembered = 64;
-/// The replies that the remembered batches are given again take at most this much of the account, the latest first; an
-/// older batch that comes back still moves nothing, but its events are not sent twice.
-constexpr size_t repliesKept = 256 * 1024;
+/// Where the account keeps the highest sort order of the batches applied for it.
+constexpr std::string_view markKey = "last_sort_order";
 
 Player authenticate(World& world, const DataNode& form)
 {
@@ -73,47 +70,74 @@ DataNode applyBatch(Player& player, const DataNode& actions)
     return replyWith(player, player.takeEvents());
 }
 
-/// The applied batch of that digest, or null.
-const DataNode* appliedBatch(const DataNode& applied, const std::string& digest)
+/// The first and the last sort order of a batch. Each action has one, a whole number of the client's 32 bits that rises
+/// from one action to the next.
+std::pair<int64_t, int64_t> sortOrdersOf(const DataNode& actions)
 {
-    for (const DataNode& batch : applied.items()) {
-        if (batch["digest"].asString() == digest)
-            return &batch;
+    constexpr int64_t largest = std::numeric_limits<int32_t>::max();
+    int64_t first = 0;
+    int64_t last = 0;
+    for (const DataNode& action : actions.items()) {
+        const DataNode& order = action.get("sort_order");
+        if (!order.isInteger() || order.asLong() <= last || order.asLong() > largest)
+            throw Refusal("Malformed batch: each sort_order must be a whole number above the one before, from 1 on");
+        last = order.asLong();
+        first = first == 0 ? last : first;
     }
-    return nullptr;
+    return {first, last};
 }
 
-void remember(DataNode& applied, const std::string& digest, const DataNode& reply)
+/// An account saved before its replies were kept apart keeps the latest of its batches in its record: they go into the
+/// store of replies, oldest first, so that they still move nothing when they come again.
+void moveOldRecord(Player& player)
 {
-    if (applied.size() >= batchesRemembered)
-        applied.items().removeAt(0);
-    applied.push(DataNode::object({{"digest", digest}, {"reply", reply.toText()}}));
-    size_t kept = 0;
-    for (int index = applied.size() - 1; index >= 0; --index) {
-        DataNode& batch = applied.items()[index];
-        kept += batch["reply"].asString().size();
-        if (kept > repliesKept)
-            batch.remove("reply");
+    if (!player.record.has("applied_batches"))
+        return;
+    for (const DataNode& batch : player.record["applied_batches"].items()) {
+        const std::string digest = batch["digest"].asString();
+        if (digest.size() == 64)
+            player.world.replays.remember(player.id(), digest, batch["reply"].asString());
     }
+    player.record.remove("applied_batches");
 }
 
+/// Each batch is applied once. One that comes again gets its first reply while that is kept; one whose sort orders do
+/// not rise above the highest of the batches applied for the account, by any device in any session, is an earlier one
+/// that has left the store of replies, or was never to be applied after a later one: it moves nothing either, and is
+/// told the balance alone, as the reply to a batch that has already been applied.
 DataNode answerBatch(World& world, const Request& request, const DataNode& form)
 {
     Player player = authenticate(world, form);
     const DataNode actions = readActions(form);
-    // Sort orders never repeat for a client, so equal batches are the same batch. Empty ones all look alike.
+    // Empty batches all look alike, and move nothing of their own.
     if (actions.size() == 0)
         return applyBatch(player, actions);
 
+    const auto [first, last] = sortOrdersOf(actions);
+    moveOldRecord(player);
     const std::string digest = sha256Hex(actions.toText());
-    DataNode& applied = player.record["applied_batches"];
-    if (const DataNode* batch = appliedBatch(applied, digest))
-        return batch->has("reply") ? DataNode::parse((*batch)["reply"].asString())
-                                   : replyWith(player, DataNode::array());
+    if (const std::optional<std::string> reply = world.replays.replyTo(player.id(), digest)) {
+        try {
+            if (!reply->empty())
+                return DataNode::parse(*reply);
+        } catch (const Fault&) {
+        }
+        return replyWith(player, DataNode::array());
+    }
+    if (first <= player.record.get(markKey).asLong())
+        return replyWith(player, DataNode::array());
 
     const DataNode reply = applyBatch(player, actions);
-    remember(applied, digest, reply);
+    player.record[markKey] = last;
+    world.replays.remember(player.id(), digest, reply.toText());
     return reply;
+}
+
+/// The login tells the client the first sort order that the account takes, so that a device whose own have fallen
+/// behind, such as another device of the account or one whose data was cleared, goes on from there.
+void tellNextSortOrder(Player& player, DataNode& login)
+{
+    login["session"]["next_sort_order"] = player.record.get(markKey).asLong() + 1;
 }
 
 } // namespace
@@ -121,6 +145,7 @@ DataNode answerBatch(World& world, const Request& request, const DataNode& form)
 STANDIN_FEATURE(ActionBatches)
 {
     registry.gameCall("/game.php", answerBatch);
+    registry.loginData.push_back(tellNextSortOrder);
 }
 
 } // namespace standin

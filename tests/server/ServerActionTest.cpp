@@ -2,6 +2,7 @@
 #include "core/json/JSON.h"
 #include "platform/base/Reset.h"
 #include "platform/engine/Time.h"
+#include "platform/storage/Settings.h"
 #include "server/actions/CustomPlayerDataAction.h"
 #include "server/actions/NetworkAction.h"
 #include "server/actions/PlayerAction.h"
@@ -102,6 +103,43 @@ TEST_F(ServerActionTest, SortOrdersGoOnRisingInTheNextRun)
         hook.reset();
     queue(ActionPriority::LOW);
     EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":1001,"type":"tos_accepted"}]})");
+}
+
+// Another device of the account has gone further: the login names the first sort order that the account takes, and
+// what is queued but not sent goes out numbered from there, as does all that follows, in this run and the next.
+TEST_F(ServerActionTest, SortOrdersGoOnFromTheFirstThatTheLoginNames)
+{
+    queue(ActionPriority::LOW);
+    queue(ActionPriority::LOW);
+    ServerAction::continueSortOrdersFrom(5000);
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(),
+        R"({"actions":[{"sort_order":5000,"type":"tos_accepted"},{"sort_order":5001,"type":"tos_accepted"},)"
+        R"({"sort_order":5002,"type":"tos_accepted"}]})");
+    // One behind this device's own changes nothing.
+    ServerAction::continueSortOrdersFrom(7);
+    queue(ActionPriority::LOW);
+    EXPECT_TRUE(ServerAction::getBatchString().ends_with(R"({"sort_order":5003,"type":"tos_accepted"}]})"));
+    for (const ResetHook& hook : shutdownHooks())
+        hook.reset();
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":6002,"type":"tos_accepted"}]})");
+}
+
+TEST_F(ServerActionTest, TheFirstSortOrderOfALoginBeforeTheRunsFirstActionIsTakenWithThoseSetAside)
+{
+    for (const ResetHook& hook : shutdownHooks())
+        hook.reset();
+    // This device had set aside up to 1001 in an earlier run; the account is at 300 on another.
+    Settings::setInt("ServerAction.nextSortOrder", 1001);
+    ServerAction::continueSortOrdersFrom(300);
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":1001,"type":"tos_accepted"}]})");
+    for (const ResetHook& hook : shutdownHooks())
+        hook.reset();
+    ServerAction::continueSortOrdersFrom(4000);
+    queue(ActionPriority::LOW);
+    EXPECT_EQ(ServerAction::getBatchString(), R"({"actions":[{"sort_order":4000,"type":"tos_accepted"}]})");
 }
 
 TEST_F(ServerActionTest, OnlyABatchOfMoreThan128UnitsIsCompressed)

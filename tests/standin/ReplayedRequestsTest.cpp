@@ -1,8 +1,11 @@
-// A batch that comes again, however late, is the batch that was applied: it gets its first reply and moves nothing,
-// whether other batches, a new login or a restart of the server came between.
+// A batch that comes again, however late, is the batch that was applied: it gets its first reply while that is kept,
+// and moves nothing however many other batches, logins or restarts of the server came between. An honest client is
+// never taken for one that sends a batch again: its sort orders go on rising across runs, logins and devices.
 
 #include "platform/base/Files.h"
+#include "platform/base/Hashes.h"
 #include "standin/core/Player.h"
+#include "standin/protocol/GameWire.h"
 #include "tests/standin/WireClient.h"
 
 #include <functional>
@@ -27,12 +30,14 @@ protected:
         Files::removeFolder(folder);
     }
 
-    void start()
+    /// A plain account's server, unless its every player is a tester.
+    void start(bool allTesters = false)
     {
         live.reset();
         Options started = StandInTest::options();
         started.dataFolder = folder;
-        started.testers = {};
+        if (!allTesters)
+            started.testers = {};
         live.emplace(std::move(started));
         live->overrideTables(casino::quietTables());
         client.port = live->port();
@@ -42,7 +47,7 @@ protected:
     DataNode account() const
     {
         DataNode record;
-        live->withPlayer([&](Player& player) { record = player.record; });
+        live->withPlayer([&](Player& player) { record = player.record; }, client.qid);
         return record;
     }
 
@@ -68,9 +73,49 @@ protected:
         ASSERT_FALSE(eventOf(first, "slots_outcome").isNull()) << first.toText();
         between();
         const DataNode before = account();
+        const std::string files = dataFiles();
         const DataNode again = send(form);
         EXPECT_EQ(again.toText(), first.toText());
         EXPECT_EQ(account().toText(), before.toText());
+        EXPECT_EQ(dataFiles(), files);
+    }
+
+    /// The same for a batch that has left the record of replies by the time it comes again: it moves nothing, and is
+    /// told the balance with no events, as a batch applied already.
+    void expectNotAppliedAgain(const std::function<void()>& between)
+    {
+        const DataNode form = spinForm();
+        const DataNode first = send(form);
+        ASSERT_FALSE(eventOf(first, "slots_outcome").isNull()) << first.toText();
+        between();
+        const DataNode before = account();
+        const std::string files = dataFiles();
+        const DataNode again = send(form);
+        EXPECT_EQ(again["ending_credits"].asLong(), before["credits"].asLong()) << again.toText();
+        EXPECT_EQ(again["events"].toText(), "[]");
+        EXPECT_EQ(account().toText(), before.toText());
+        EXPECT_EQ(dataFiles(), files);
+    }
+
+    /// Losing spins in batches of their own, each applied: each reply brings its spin, which one that moves nothing
+    /// would not.
+    void spinLosses(WireClient& who, int count)
+    {
+        for (int other = 0; other < count; ++other) {
+            live->force("orchard01", "loss");
+            const DataNode reply =
+                who.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 1000}}));
+            ASSERT_FALSE(eventOf(reply, "slots_outcome").isNull()) << "spin " << other << ": " << reply.toText();
+        }
+    }
+
+    /// Every file of the data folder with its contents.
+    std::string dataFiles() const
+    {
+        std::string all;
+        for (const std::string& name : Files::filesBelow(folder))
+            all += name + "\n" + Files::read(Files::joinPath(folder, name)).value_or("") + "\n";
+        return all;
     }
 
     std::string folder = Files::makeTemporaryFolder().value();
@@ -101,14 +146,151 @@ TEST_F(ReplayedRequestsTest, ASpinSentAgainAfterTheServerRestartedIsNotChargedAg
     });
 }
 
-TEST_F(ReplayedRequestsTest, TheRecordOfAppliedBatchesStaysBoundedOverLongPlay)
+/// More than the record of replies keeps.
+constexpr int manyBatches = 70;
+
+TEST_F(ReplayedRequestsTest, ASpinSentAgainAfterMoreBatchesThanTheRecordKeepsIsNotChargedAgain)
 {
-    const DataNode spin = DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 1000}});
-    for (int batch = 0; batch < 300; ++batch)
-        client.act("slots_spin15", spin);
-    const DataNode applied = account()["applied_batches"];
-    EXPECT_LE(applied.size(), 64);
-    EXPECT_LE(applied.toText().size(), 300'000U);
+    expectNotAppliedAgain([&] { spinLosses(client, manyBatches); });
+}
+
+TEST_F(ReplayedRequestsTest, ASpinSentAgainAfterManyBatchesAndANewLoginIsNotChargedAgain)
+{
+    expectNotAppliedAgain([&] {
+        spinLosses(client, manyBatches);
+        client.logIn();
+    });
+}
+
+TEST_F(ReplayedRequestsTest, ASpinSentAgainAfterManyBatchesAndARestartOfTheServerIsNotChargedAgain)
+{
+    expectNotAppliedAgain([&] {
+        spinLosses(client, manyBatches);
+        start();
+        client.logIn();
+    });
+}
+
+TEST_F(ReplayedRequestsTest, AnEarlierBatchNeverSentIsNotTakenAfterALaterOne)
+{
+    // Made, held back, and sent only after later batches were applied: its sort orders are behind theirs.
+    const DataNode held = spinForm();
+    spinLosses(client, 1);
+    const int64_t before = live->credits(client.qid);
+    const DataNode reply = send(held);
+    EXPECT_EQ(reply["events"].toText(), "[]");
+    EXPECT_EQ(live->credits(client.qid), before);
+}
+
+TEST_F(ReplayedRequestsTest, ABatchWhoseSortOrdersDoNotRiseIsRefused)
+{
+    const int64_t before = live->credits(client.qid);
+    for (const DataNode& orders :
+        {DataNode::array({5, 5}), DataNode::array({7, 6}), DataNode::array({"8", 9}), DataNode::array({nullptr, 10}),
+            DataNode::array({11.5, 12}), DataNode::array({0, 13}), DataNode::array({14, int64_t{1} << 31})}) {
+        DataNode form = spinForm();
+        DataNode actions = DataNode::array();
+        for (const DataNode& order : orders.items()) {
+            actions.push(DataNode::object(
+                {{"sort_order", order}, {"type", "slots_spin15"}, {"game", "orchard01"}, {"flat_wager_amount", 1000}}));
+        }
+        form["batch"] = DataNode::object({{"actions", actions}}).toText();
+        form.remove("c");
+        const DataNode reply = send(form);
+        EXPECT_TRUE(reply.has("error")) << orders.toText() << ": " << reply.toText();
+    }
+    EXPECT_EQ(live->credits(client.qid), before);
+}
+
+TEST_F(ReplayedRequestsTest, TheRecordOfAppliedBatchesStaysOfOneSizeOverLongPlay)
+{
+    spinLosses(client, 100);
+    const std::string replies = folder + "/players/" + client.qid + ".replies";
+    const std::optional<int64_t> kept = Files::size(replies);
+    ASSERT_TRUE(kept.has_value());
+    const size_t record = account().toText().size();
+    spinLosses(client, 200);
+    EXPECT_EQ(Files::size(replies), kept);
+    EXPECT_LE(*kept, 140'000);
+    // The account's own record holds no replies: only its mark, whose digits grow.
+    EXPECT_LE(account().toText().size(), record + 4);
+    EXPECT_FALSE(account().has("applied_batches"));
+}
+
+// The honest clients: none is taken for one that sends a batch again.
+
+TEST_F(ReplayedRequestsTest, AnotherDeviceOfTheAccountWhoseSortOrdersAreBehindGoesOnFromItsLogin)
+{
+    spinLosses(client, manyBatches);
+    // The same account on a device of its own, whose sort orders start again from 1.
+    WireClient other{client.port};
+    other.qid = client.qid;
+    other.userId = client.userId;
+    other.password = client.password;
+    const DataNode login = other.logIn();
+    EXPECT_EQ(login["session"]["next_sort_order"].asLong(), manyBatches + 1);
+    spinLosses(other, 3);
+    // And back on the first device, after its own next login.
+    client.logIn();
+    spinLosses(client, 3);
+    EXPECT_TRUE(live->received("refusal").empty());
+}
+
+TEST_F(ReplayedRequestsTest, TheLoginNamesTheFirstSortOrderThatTheAccountTakes)
+{
+    EXPECT_EQ(client.logIn()["session"]["next_sort_order"].asLong(), 1);
+    spinLosses(client, 5);
+    EXPECT_EQ(client.logIn()["session"]["next_sort_order"].asLong(), 6);
+    start();
+    EXPECT_EQ(client.logIn()["session"]["next_sort_order"].asLong(), 6);
+    spinLosses(client, 2);
+}
+
+TEST_F(ReplayedRequestsTest, ATestersResetOfTheAccountKeepsItsMark)
+{
+    start(true);
+    const DataNode form = spinForm();
+    ASSERT_FALSE(eventOf(send(form), "slots_outcome").isNull());
+    spinLosses(client, manyBatches);
+    client.act("reset_player");
+    const int64_t reset = live->credits(client.qid);
+    // The reset's own reply is the balance it set; the spin that comes again still moves nothing.
+    send(form);
+    EXPECT_EQ(live->credits(client.qid), reset);
+    spinLosses(client, 2);
+}
+
+TEST_F(ReplayedRequestsTest, AnAccountSavedWithItsBatchesInItsRecordKeepsThem)
+{
+    // An account as the stand-in saved it before its replies were kept apart, and before it had a mark: its latest
+    // batches, with their replies, in its own record.
+    const DataNode form = spinForm();
+    const DataNode first = send(form);
+    ASSERT_FALSE(eventOf(first, "slots_outcome").isNull());
+    const DataNode actions = DataNode::parse(GameWire::batchText(form).value())["actions"];
+    live->withPlayer(
+        [&](Player& player) {
+            player.record.remove("last_sort_order");
+            player.record["applied_batches"] = DataNode::array(
+                {DataNode::object({{"digest", sha256Hex(actions.toText())}, {"reply", first.toText()}})});
+        },
+        client.qid);
+    live.reset();
+    Files::remove(folder + "/players/" + client.qid + ".replies");
+    start();
+    client.logIn();
+
+    const DataNode before = account();
+    EXPECT_EQ(send(form).toText(), first.toText());
+    EXPECT_EQ(account()["credits"], before["credits"]);
+    EXPECT_FALSE(account().has("applied_batches"));
+    spinLosses(client, 2);
+    // Moved where the account keeps its batches now, it is known again after a restart.
+    start();
+    client.logIn();
+    const int64_t credits = live->credits(client.qid);
+    EXPECT_EQ(send(form).toText(), first.toText());
+    EXPECT_EQ(live->credits(client.qid), credits);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace standin {
@@ -98,6 +99,8 @@ DataNode WireClient::logIn()
     }
     const DataNode login = postForm("/login", loginForm()).json();
     accessKey = login["session"]["access_key"].asString();
+    // As the game goes on from the first sort order that the account takes.
+    nextSortOrder = std::max(nextSortOrder, login["session"]["next_sort_order"].asLong(1));
     return login;
 }
 

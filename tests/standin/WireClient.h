@@ -43,7 +43,8 @@ public:
     /// Gives the gateway's envelope.
     DataNode callService(const std::string& path, const DataNode& body) const;
 
-    /// Registers the device if that is still to do, and gives the login data.
+    /// Registers the device if that is still to do, and gives the login data. Its sort orders go on from the first
+    /// that the login names, as the game's do.
     DataNode logIn();
     DataNode loginForm() const;
     /// Numbers the actions as the game does.
@@ -59,7 +60,7 @@ public:
     std::string accessKey;
 
 private:
-    int nextSortOrder = 1;
+    int64_t nextSortOrder = 1;
 };
 
 /// The first event of the type in a batch reply, or a null node.

@@ -21,6 +21,7 @@
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "server/ServerAction.h"
 #include "services/experiments/ExperimentManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/support/HelpShift.h"
@@ -130,10 +131,12 @@ void startActiveQuest()
 
 } // namespace
 
-/// Takes the session's access key from each login, and hands the first login's sections to the game's features.
+/// Takes the session's access key and first sort order from each login, and hands the first login's sections to the
+/// game's features.
 void DataReaders::loginDataRead(const Shared<JSON>& data)
 {
     Server::accessKey = data->getString("session.access_key");
+    ServerAction::continueSortOrdersFrom(data->getInt("session.next_sort_order", 1));
     if (Data::isPlayerDataSet)
         return;
     Data::login = data;

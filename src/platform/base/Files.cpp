@@ -3,8 +3,10 @@
 #include "platform/base/Strings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -96,6 +98,49 @@ bool write(const std::string& path, std::string_view contents)
         return true;
     remove(draft);
     return false;
+}
+
+std::optional<std::string> readAt(const std::string& path, int64_t offset, std::size_t length)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::string contents(length, '\0');
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < length && !failed) {
+        const ssize_t count = pread(descriptor, contents.data() + done, length - done, offset + done);
+        if (count == 0)
+            break;
+        if (count > 0)
+            done += count;
+        else
+            failed = errno != EINTR;
+    }
+    close(descriptor);
+    if (failed)
+        return std::nullopt;
+    contents.resize(done);
+    return contents;
+}
+
+bool writeAt(const std::string& path, int64_t offset, std::string_view contents)
+{
+    if (!makeFolders(folderOf(path)))
+        return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return false;
+    while (!contents.empty()) {
+        const ssize_t written = pwrite(descriptor, contents.data(), contents.size(), offset);
+        if (written >= 0) {
+            contents.remove_prefix(written);
+            offset += written;
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return close(descriptor) == 0 && contents.empty();
 }
 
 bool exists(const std::string& path)

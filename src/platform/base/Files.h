@@ -16,6 +16,12 @@ std::optional<std::string> read(const std::string& path);
 /// for it are open to their owner only.
 bool write(const std::string& path, std::string_view contents);
 
+/// Up to that many bytes from the offset on, fewer where the file ends first.
+std::optional<std::string> readAt(const std::string& path, int64_t offset, std::size_t length);
+/// Writes over part of a file in place, making it and its folders, open to their owner only, if need be. Unlike
+/// write() it is not one step, and it does not wait for the disk: a crash of the machine may leave a part written.
+bool writeAt(const std::string& path, int64_t offset, std::string_view contents);
+
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 std::optional<int64_t> size(const std::string& path);
