@@ -92,15 +92,6 @@ std::string dateText(int64_t unixSeconds)
     return platform::DateTime::fromUnixSeconds(static_cast<double>(unixSeconds)).toString("yyyy-MM-ddTHH:mm:ss") + "Z";
 }
 
-int64_t vipLimit(const Player& player, const char* column)
-{
-    for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
-        if (row["level_number"].asInt() == Vip::levelOf(player))
-            return row[column].asLong();
-    }
-    return 0;
-}
-
 void addToLogin(Player& player, DataNode& login)
 {
     if (!isEnabled(player))
@@ -344,7 +335,8 @@ int64_t extraAccepts(const Player& player, std::string_view kind)
 {
     const int limitsBy = activeModifyBy(player, "modify_daily_gift_limits", 1);
     if (limitsBy > 1)
-        return vipLimit(player, kind == "send_credits" ? "credit_gift_bonus_limit" : "free_spin_bonus_limit")
+        return Vip::levelValue(player, Vip::levelOf(player),
+                   kind == "send_credits" ? "credit_gift_bonus_limit" : "free_spin_bonus_limit")
             * (limitsBy - 1);
     return kind == "send_credits" ? activeModifyBy(player, "modify_daily_gift_additive", 0) : 0;
 }

@@ -7,6 +7,7 @@
 #include "standin/features/Charms.h"
 #include "standin/features/Gifts.h"
 #include "standin/features/RaceToRiches.h"
+#include "standin/features/Subscriptions.h"
 #include "standin/features/Vip.h"
 #include "standin/slots/Machine.h"
 
@@ -160,12 +161,16 @@ DataNode& acceptedToday(Player& player, const std::string& kind)
     return state["accepted"][kind];
 }
 
-/// A running charm may raise the day's limit.
+/// The day's limit is the rules' for a player of the first VIP level; each level above adds what its row of the VIP
+/// table adds over the first, as the client raises its own count at a level-up. A subscriber's gift multiplier sets
+/// a higher limit while it runs, and a running charm may raise it more.
 int64_t acceptsLeft(Player& player, const std::string& kind)
 {
-    return std::max<int64_t>(0,
-        rulesOf(player.world)["accept_limits"][kind].asLong() + Charms::extraAccepts(player, kind)
-            - acceptedToday(player, kind).asLong());
+    const char* column = kind == "send_credits" ? "credit_gift_bonus_limit" : "free_spin_bonus_limit";
+    const int64_t byLevel = Vip::levelValue(player, Vip::levelOf(player), column) - Vip::levelValue(player, 0, column);
+    const int64_t limit = std::max(rulesOf(player.world)["accept_limits"][kind].asLong() + byLevel,
+        Subscriptions::boostedAcceptLimit(player, kind));
+    return std::max<int64_t>(0, limit + Charms::extraAccepts(player, kind) - acceptedToday(player, kind).asLong());
 }
 
 /// The client adds a running charm's extra accepts again as it restores the charm, so they are left out here.
@@ -243,9 +248,13 @@ void playGiftedBonus(Player& player, const DataNode& action)
     });
     if (found == pending.end())
         throw Refusal("There is no such bonus game.");
+    if (acceptsLeft(player, "send_gift_bonus") == 0)
+        throw Refusal("No more bonus games can be accepted today.");
     const DataNode gift = *found;
     Machine& machine = player.world.machine(gift["slots_game"].asString());
     pending.erase(found);
+    DataNode& accepted = acceptedToday(player, "send_gift_bonus");
+    accepted = accepted.asLong() + 1;
     playGiftedFreeSpins(player, machine, action, gift["event"], "There is no such bonus game.");
 }
 

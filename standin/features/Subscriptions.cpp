@@ -168,6 +168,13 @@ void recordAutoCollect(Player& player, int64_t credits)
     used["life_time_auto_collect_credits"] = used.get("life_time_auto_collect_credits").asLong() + credits;
 }
 
+int64_t boostedAcceptLimit(Player& player, const std::string& kind)
+{
+    if (!isSubscriber(player) || !describe(player, "gift_multiplier").get("is_active").asBool())
+        return 0;
+    return rulesOf(player)["gift_multiplier"][kind].asLong();
+}
+
 STANDIN_FEATURE(Subscriptions)
 {
     registry.loginData.push_back(addToLogin);

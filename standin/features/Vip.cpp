@@ -53,10 +53,14 @@ int levelOf(const Player& player)
 
 int purchaseBonusPercentOf(const Player& player)
 {
-    const int level = levelOf(player);
+    return static_cast<int>(std::clamp<int64_t>(levelValue(player, levelOf(player), "purchase_bonus_pct"), 0, INT_MAX));
+}
+
+int64_t levelValue(const Player& player, int level, const char* column)
+{
     for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
         if (row["level_number"].asInt() == level)
-            return std::max(row["purchase_bonus_pct"].asInt(), 0);
+            return row[column].asLong();
     }
     return 0;
 }
