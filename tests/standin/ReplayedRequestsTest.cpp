@@ -65,36 +65,47 @@ protected:
         return client.postForm("/game.php", std::move(form)).json();
     }
 
-    /// Sends the batch, does what comes between, sends it again and expects the first reply and an unmoved account.
-    void expectAppliedOnce(const std::function<void()>& between)
+    /// A batch's first reply, the account just before the batch came again, and the reply to it again.
+    struct SentAgain {
+        DataNode first;
+        DataNode before;
+        DataNode again;
+    };
+
+    /// Sends a spin's batch, does what comes between and sends it again, expecting the second to move neither the
+    /// account nor its files. Nothing when the first brought no spin.
+    std::optional<SentAgain> sendAgainAfter(const std::function<void()>& between)
     {
         const DataNode form = spinForm();
-        const DataNode first = send(form);
-        ASSERT_FALSE(eventOf(first, "slots_outcome").isNull()) << first.toText();
+        SentAgain sent{.first = send(form)};
+        if (eventOf(sent.first, "slots_outcome").isNull()) {
+            ADD_FAILURE() << "the first batch brought no spin: " << sent.first.toText();
+            return std::nullopt;
+        }
         between();
-        const DataNode before = account();
+        sent.before = account();
         const std::string files = dataFiles();
-        const DataNode again = send(form);
-        EXPECT_EQ(again.toText(), first.toText());
-        EXPECT_EQ(account().toText(), before.toText());
+        sent.again = send(form);
+        EXPECT_EQ(account().toText(), sent.before.toText());
         EXPECT_EQ(dataFiles(), files);
+        return sent;
     }
 
-    /// The same for a batch that has left the record of replies by the time it comes again: it moves nothing, and is
-    /// told the balance with no events, as a batch applied already.
+    /// A batch sent again while its reply is kept gets that reply.
+    void expectAppliedOnce(const std::function<void()>& between)
+    {
+        if (const std::optional<SentAgain> sent = sendAgainAfter(between))
+            EXPECT_EQ(sent->again.toText(), sent->first.toText());
+    }
+
+    /// A batch that has left the record of replies by the time it comes again is told the balance with no events, as
+    /// a batch applied already.
     void expectNotAppliedAgain(const std::function<void()>& between)
     {
-        const DataNode form = spinForm();
-        const DataNode first = send(form);
-        ASSERT_FALSE(eventOf(first, "slots_outcome").isNull()) << first.toText();
-        between();
-        const DataNode before = account();
-        const std::string files = dataFiles();
-        const DataNode again = send(form);
-        EXPECT_EQ(again["ending_credits"].asLong(), before["credits"].asLong()) << again.toText();
-        EXPECT_EQ(again["events"].toText(), "[]");
-        EXPECT_EQ(account().toText(), before.toText());
-        EXPECT_EQ(dataFiles(), files);
+        if (const std::optional<SentAgain> sent = sendAgainAfter(between)) {
+            EXPECT_EQ(sent->again["ending_credits"].asLong(), sent->before["credits"].asLong()) << sent->again.toText();
+            EXPECT_EQ(sent->again["events"].toText(), "[]");
+        }
     }
 
     /// Losing spins in batches of their own, each applied: each reply brings its spin, which one that moves nothing
