@@ -59,6 +59,13 @@ void DeprecatedMultiSlotBaseGame::showNonBonusOutcomes()
 
 Shared<SlotOutcome> DeprecatedMultiSlotBaseGame::getBonusOutcome(bool)
 {
+    // While it is only being created, the spin's own bonus stays to be taken when it shows.
+    if (isCreatingBonus && outcome->isBonus() && !isBaseBonusOutcomeProcessed) {
+        isOwnBonusCreated = true;
+        setupBonusOutcome(outcome);
+        return outcome;
+    }
+    isOwnBonusCreated = false;
     const Shared<SlotOutcome> result = LayeredReelInfo::takeBonusOutcome(*this, !isCreatingBonus);
     if (result)
         setupBonusOutcome(result);
@@ -68,6 +75,20 @@ Shared<SlotOutcome> DeprecatedMultiSlotBaseGame::getBonusOutcome(bool)
 void DeprecatedMultiSlotBaseGame::setupBonusOutcome(const Shared<SlotOutcome>& bonusOutcome)
 {
     bonusOutcome->processBonus();
+}
+
+void DeprecatedMultiSlotBaseGame::goIntoBonus()
+{
+    // The layers' bonuses are created by the routine that starts them, but nothing else creates one of the spin's own,
+    // such as the pick that the bottom reels trigger, and a bonus shown without being created never starts. A credit
+    // bonus that carries its win has no game to create.
+    const bool isPlainCredits = outcome->isCredit && outcome->winAmount != 0;
+    if (outcome->isBonus() && !isBaseBonusOutcomeProcessed && !isOwnBonusCreated && !isPlainCredits) {
+        isCreatingBonus = true;
+        createBonus();
+        isCreatingBonus = false;
+    }
+    LayeredSlotBaseGame::goIntoBonus();
 }
 
 Routine DeprecatedMultiSlotBaseGame::playBonusAcquiredEffectsByLayer(int layer)

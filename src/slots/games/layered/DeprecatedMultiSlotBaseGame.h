@@ -15,6 +15,7 @@ public:
     void showNonBonusOutcomes() override;
     Shared<SlotOutcome> getBonusOutcome(bool shouldRemoveLayeredOutcome) override;
     void setupBonusOutcome(const Shared<SlotOutcome>& bonusOutcome) override;
+    void goIntoBonus() override;
     virtual Routine playBonusAcquiredEffectsByLayer(int layer);
 
     Ref<SceneObject> getReelRootAtLayer(int rootIndex, int layerIndex);
@@ -33,6 +34,8 @@ private:
 
     /// While the bonus is only being created, its outcome stays in the list until it is shown.
     bool isCreatingBonus = false;
+    /// The bonus of the spin's own outcome has been created and waits to be taken as it shows.
+    bool isOwnBonusCreated = false;
 };
 
 } // namespace casino
