@@ -108,6 +108,29 @@ TEST_F(WalkWatchesPlayTest, TheSpinsLeftWatchSeesASpinPlayedAfterTheCounterReadN
     }
 }
 
+// Aurora Drift's sliding panel showed a bare "6" until its first spin wrote the caption beside it: a number that says
+// nothing of what it counts. Put back, the watch sees it; the counter under its caption passes.
+TEST_F(WalkWatchesPlayTest, TheSpinsLeftWatchSeesACountShownWithoutItsCaption)
+{
+    for (const bool isCaptionCleared : {false, true}) {
+        SCOPED_TRACE(isCaptionCleared ? "the caption cleared" : "the caption as the game writes it");
+        visit("aurora01");
+        SpinsLeftWatch watch;
+        afterEachFrame = [&] {
+            const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+            if (isCaptionCleared && FreeSpinGame::instance() && panel && panel->spinsRemainingLabel)
+                panel->spinsRemainingLabel->setText("");
+            watch.frame();
+        };
+        server.force("aurora01", "free_spins");
+        tap("Go/Spin");
+        waitUntilIdle();
+        afterEachFrame = {};
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("with no caption that says what it counts") != std::string::npos, isCaptionCleared) << seen;
+    }
+}
+
 // A wheel's prize written one character a line may stand so where the game writes it, and reads upright there however
 // the wheel turns; anywhere else it is a figure split between lines. A figure upside down reads wrong anywhere.
 TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAFigureSplitOrUpsideDown)

@@ -20,6 +20,8 @@ struct Shown {
     bool isCountOfSpins = true;
     /// The wilds that a pick-and-add-wilds run has added, where the counter tells those.
     std::optional<int> wilds;
+    /// A number shown with no caption beside it, which the player cannot read as anything.
+    std::optional<int> bare;
 };
 
 std::optional<int> countIn(const std::string& text)
@@ -37,8 +39,14 @@ Shown shownOnPanel()
     if (!panel || !panel->spinCountLabel || !panel->spinsRemainingLabel
         || !panel->spinCountLabel->sceneObject()->isActive())
         return {};
-    const std::string& caption = panel->spinsRemainingLabel->text();
+    const Ref<RichText> captionLabel = panel->spinsRemainingLabel;
+    const bool isCaptionShown = captionLabel->sceneObject()->isActive() && captionLabel->alpha() > 0;
+    const std::string caption = isCaptionShown ? captionLabel->text() : std::string();
     const std::optional<int> count = countIn(panel->spinCountLabel->text());
+    // While the panel fades in, the count is as clear as its caption.
+    const bool isCountSeen = panel->spinCountLabel->alpha() > 0;
+    if (count && isCountSeen && caption.find_first_not_of(' ') == std::string::npos)
+        return {.isCountOfSpins = false, .bare = count};
     if (caption == Localize::textUpper("wilds_added"))
         return {.isCountOfSpins = false, .wilds = count};
     if (caption != Localize::textUpper("spins_remaining") || !count)
@@ -55,6 +63,7 @@ void SpinsLeftWatch::frame()
         if (isFollowing)
             ended();
         isIgnored = false;
+        isBareNoted = false;
         lastWilds.reset();
         return;
     }
@@ -65,6 +74,8 @@ void SpinsLeftWatch::frame()
     }
     if (shown.wilds)
         lastWilds = shown.wilds;
+    if (shown.bare && !std::exchange(isBareNoted, true))
+        faults += "shows " + std::to_string(*shown.bare) + " with no caption that says what it counts\n";
     if (!shown.isCountOfSpins) {
         // Endless spins, or a counter of something else: what it showed before was no count either.
         isFollowing = false;

@@ -11,7 +11,8 @@ class FreeSpinGame;
 /// 0 when the run ends. No spin starts once it has read 0: a spin that the server plays past it, as one that a symbol
 /// added that never reached the counter, is played under a count that says it will not come. A counter under another
 /// caption (the wilds that a pick-and-add-wilds run has added) counts no spins, and neither does one that shows no
-/// number; the wilds added never fall.
+/// number; the wilds added never fall. A number shown with no caption at all is a fault: the player cannot tell it
+/// counts spins.
 class SpinsLeftWatch {
 public:
     /// Call after each frame.
@@ -35,6 +36,7 @@ private:
     int toPlayBefore = 0;
     bool hasShownSpins = false;
     bool isFaultNoted = false;
+    bool isBareNoted = false;
     std::optional<int> lastWilds;
     std::string faults;
 };
