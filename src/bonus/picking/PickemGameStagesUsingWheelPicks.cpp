@@ -106,8 +106,10 @@ Routine PickemGameStagesUsingWheelPicks::beginPostPickSequence()
 {
     if (winBox)
         winBox->component<Animator>()->play(winboxAnimationName);
+    // The rounds count in credits of the smallest bet; the win shows what the player is paid, as the picks do.
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
-    co_yield StartCoroutine(SlotUtils::rollup(payout, payout + amountWonThisRound, winAmountLabel));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(payout), BonusGamePresenter::paidFor(payout + amountWonThisRound), winAmountLabel));
     BonusGamePresenter::instance()->currentPayout += amountWonThisRound;
     beginPrePickSequence();
 }

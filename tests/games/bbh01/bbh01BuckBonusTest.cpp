@@ -1,4 +1,5 @@
 #include "games/bbh01/bbh01BuckBonus.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
@@ -51,6 +52,7 @@ public:
         return animal(kind, index)->find("Amount")->component<Label>()->text();
     }
     std::string ammo() const { return screen->find("Screen/Stage/Ammo/Amount")->component<Label>()->text(); }
+    std::string win() const { return screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(); }
 
     void shoot(const std::string& kind, int index)
     {
@@ -85,6 +87,20 @@ TEST_F(bbh01BuckBonusTest, ARoundOfTwoExtraRoundsRaisesTheAmmoByTwoButTheHuntPla
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(ammo(), "3") << "3 - 1 + 2 - 1";
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(700));
+}
+
+TEST_F(bbh01BuckBonusTest, AtAHigherBetTheRunningWinCountsWhatTheAnimalsShowAndTheBonusPays)
+{
+    BonusGameManager::instance()->currentMultiplier = 4;
+    deal({{"wolf", 3}, {"fox", 5}});
+    shoot("Wolf", 1);
+    waitFor("the first round's win", [&] { return presenter->currentPayout > 0; });
+    EXPECT_EQ(amountOn("Wolf", 1), shown(4 * 300));
+    EXPECT_EQ(win(), shown(4 * 300)) << "not the credits of the smallest bet";
+    shoot("Fox", 2);
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(win(), shown(4 * 800));
+    EXPECT_EQ(BonusGamePresenter::paidFor(presenter->currentPayout), CorePickData::scaledToWager(4 * 800));
 }
 
 TEST_F(bbh01BuckBonusTest, TheOtherAnimalsShowTheRoundsOtherWinsInOrderWithoutTheOneWon)
