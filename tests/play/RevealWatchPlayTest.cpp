@@ -22,6 +22,7 @@ namespace casino {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// The bonus walk's watch of what a bonus pays, on bonuses played whole, with a fault put in by hand and without.
 class RevealWatchPlayTest : public MachinePlayTest {
@@ -52,6 +53,36 @@ public:
     static int64_t payout()
     {
         return BonusGamePresenter::instance() ? BonusGamePresenter::instance()->currentPayout : 0;
+    }
+
+    /// Plays the machine's pick board, and a few seconds after its first pick is paid, raises the payout by what
+    /// `added` makes of what it holds then, with nothing on the screen to show it. The board is left untapped while the
+    /// rise stands, and it is taken back before the next pick, so that the server's balance and the client's agree.
+    std::string riseAfterTheFirstPick(
+        const std::string& key, const std::string& bonus, const std::function<int64_t(int64_t held)>& added)
+    {
+        EXPECT_EQ(playWatched(key, bonus, nullptr), "");
+
+        RevealWatch reveals;
+        afterEachFrame = [&] { reveals.frame(); };
+        server.force(key, bonus);
+        tap("Go/Spin");
+        waitFor("the board", [] { return isBoardShown(); });
+        waitFor("the first pick's pay", [this] {
+            if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
+                tap(button);
+            return payout() > 0;
+        });
+        // Past the few seconds in which the pick's own figure, fresh on the board, could stand for a rise as large.
+        seconds(4);
+        const int64_t rise = added(payout());
+        BonusGamePresenter::instance()->currentPayout += rise;
+        seconds(4);
+        BonusGamePresenter::instance()->currentPayout -= rise;
+        waitUntilIdle();
+        afterEachFrame = {};
+        expectCreditsAgree();
+        return reveals.take();
     }
 };
 
@@ -104,32 +135,24 @@ TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSlicesAtTheSmallestBetAndPaysOnceA
 }
 
 // A payout doubled with nothing on the screen to show it, between two picks: what it adds is what the payout held,
-// which the board's win already shows, and that is no showing of the rise. The board is left untapped while the
-// doubling stands, and it is taken back before the next pick, so that the server's balance and the client's agree.
+// which the board's win already shows, and that is no showing of the rise.
 TEST_F(RevealWatchPlayTest, APayoutMultipliedWholeWithoutAFigureFails)
 {
-    EXPECT_EQ(playWatched("belfry01", "pickem", nullptr), "");
+    EXPECT_THAT(riseAfterTheFirstPick("belfry01", "pickem", [](int64_t held) { return held; }),
+        HasSubstr("which no figure on the screen showed as it was paid"));
+}
 
-    RevealWatch reveals;
-    afterEachFrame = [&] { reveals.frame(); };
-    server.force("belfry01", "pickem");
-    tap("Go/Spin");
-    waitFor("the board", [] { return isBoardShown(); });
-    waitFor("the first pick's pay", [this] {
-        if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
-            tap(button);
-        return payout() > 0;
-    });
-    // Past the few seconds in which the pick's own figure, fresh on the board, could stand for a rise as large.
-    seconds(4);
-    const int64_t held = payout();
-    BonusGamePresenter::instance()->currentPayout += held;
-    seconds(4);
-    BonusGamePresenter::instance()->currentPayout -= held;
-    waitUntilIdle();
-    afterEachFrame = {};
-    expectCreditsAgree();
-    EXPECT_THAT(reveals.take(), HasSubstr("which no figure on the screen showed as it was paid"));
+// A pick's face that showed what the pick paid, at the bet, is that pay's figure. A later rise that comes, by chance,
+// to the bet's multiple of it, as a raid of 18,600 after one of 9,300 at twice the smallest bet does, is no sign that
+// the face showed a fraction of the later one: the watch tells of the rise that nothing showed, and of no figure over
+// the bet.
+TEST_F(RevealWatchPlayTest, AFigureThatShowedItsOwnPayIsNoFigureOverTheBetOfALaterRise)
+{
+    const std::string faults = riseAfterTheFirstPick("com05", "com05_challenge",
+        [](int64_t held) { return held * std::max<int64_t>(1, BonusGameManager::instance()->currentMultiplier); });
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+    EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
+    EXPECT_THAT(faults, Not(HasSubstr("which is what it pays over the bet")));
 }
 
 // Treasure Compass's wheel writes its slices a character a line, as what they pay at the bet. Written as credits of

@@ -316,6 +316,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
             .total = payout,
             .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
         lookForAFigureOverTheBet(rise);
+        risesPaid.insert(rise.amount);
         for (const auto& [before, freshBefore] : recentFigures) {
             rise.shown.insert(before.begin(), before.end());
             rise.fresh.append(freshBefore);
@@ -371,12 +372,15 @@ void RevealWatch::lookForAFigureOverTheBet(const Rise& rise)
             return !one.hasChanged && one.firstLook < looksAtThePayout && std::abs(one.value - value) <= 0.5;
         });
     };
+    // A value that the payout has already risen by showed that rise, as a pick's face shows what it paid: it may
+    // equal a later rise over the bet only by chance.
+    const auto showedARise = [&](double value) { return risesPaid.contains(static_cast<int64_t>(value)); };
     for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
         if (stands(value))
             return;
     }
     for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
-        if (std::fmod(value, bet) == 0 && stands(value / bet)) {
+        if (std::fmod(value, bet) == 0 && stands(value / bet) && !showedARise(value / bet)) {
             note("the bonus stood a value of " + std::to_string(static_cast<int64_t>(value / bet)) + " before it paid "
                     + std::to_string(rise.amount) + ",",
                 "which is what it pays over the bet", 1);
@@ -403,6 +407,7 @@ void RevealWatch::keepUnshownRises()
     recentFigures.clear();
     lastShown.clear();
     standing.clear();
+    risesPaid.clear();
     lastPayout.reset();
 }
 

@@ -22,6 +22,8 @@ namespace casino {
 /// figure ever shows is a pick that pays what it never shows. A value that stands before it is paid, a wheel's slice
 /// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
 /// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
+/// A value that the payout has already risen by showed that rise, as a pick's face shows what it paid, and stands for
+/// no later one that comes by chance to the bet's multiple of it.
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
 /// keys of place or order, which a reveal of a pick's index would match by chance.
@@ -96,6 +98,8 @@ private:
         bool hasChanged = false;
     };
     std::map<std::string, Standing> standing;
+    /// What each rise of the payout since the bonus was dealt added, as the player is paid it.
+    std::set<int64_t> risesPaid;
     int looksAtThePayout = 0;
     /// What a place showed first, whether it has changed since, and the marked reveal that it showed last, if any.
     struct Read {
