@@ -92,7 +92,7 @@ void Mm01StuffPickemGame::updateJackpotValue(int64_t creditsToAdd)
         jackpotAnimator->play(JACKPOT_UPDATE_ANIMATION);
     for (const Ref<Label>& label : jackpotLabels) {
         if (label)
-            label->setText(CreditsEconomy::convertCredits(currentJackpotAmount, true));
+            label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(currentJackpotAmount), true));
     }
     Audio::play(ADVANCE_JACKPOT_SOUND);
 }
@@ -136,7 +136,8 @@ Routine Mm01StuffPickemGame::creditsOrAdvanceOrJackpotEndButtonPressedCoroutine(
     }
     if (credits > 0) {
         if (pick)
-            PickGameButtonData::setLabelText(pick->revealNumberLabel, CreditsEconomy::convertCredits(credits, true));
+            PickGameButtonData::setLabelText(
+                pick->revealNumberLabel, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
         playState(animator, names.REVEAL_PICKED_CREDITS_ANIM_NAME);
         playRevealSound(PICKEM_PICK_CREDITS_MAPPING_PREFIX, delays.REVEAL_CREDITS_SOUND_DELAY);
         playSceneSounds(PlayType::Credits);

@@ -1,3 +1,4 @@
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
@@ -16,13 +17,16 @@
 namespace casino {
 namespace {
 
-/// The revue on a deal of the test's own: the dancer wheel names the dancer's board of stuff.
+/// The revue on a deal of the test's own: the dancer wheel names the dancer's board of stuff. It is played at three
+/// times the smallest bet, which the presenter pays of what the revue counts, so that every figure is read as what it
+/// pays.
 class Mm01PickemTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
         openMachineToPlay("mm01");
+        BonusGameManager::instance()->currentMultiplier = BET_MULTIPLIER;
     }
 
     void deal(const std::string& dancer, const std::string& picks, const std::string& reveals = "")
@@ -70,6 +74,11 @@ public:
         return screen->find("Screen/Stage/Stuff/Jackpot/Amount")->component<Label>()->text();
     }
     static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
+    static constexpr int64_t BET_MULTIPLIER = 3;
+    static std::string shown(int64_t credits)
+    {
+        return CreditsEconomy::convertCredits(scaled(credits) * BET_MULTIPLIER);
+    }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
     void pickDancer(int index)
@@ -109,13 +118,12 @@ TEST_F(Mm01PickemTest, AnyCurtainShowsTheNamedDancerAndTheOthersTheOtherFour)
     EXPECT_EQ(stuff->currentStage, 2) << "Ken's stuff is played as round 2";
     EXPECT_FALSE(dancers->sceneObject()->isActive());
     EXPECT_EQ(dancerShown(screen->find("Screen/Stage/Stuff/Character")), 2);
-    EXPECT_EQ(jackpotText(), CreditsEconomy::convertCredits(scaled(1000)));
+    EXPECT_EQ(jackpotText(), shown(1000));
     pickStuff(2, 0);
     pickStuff(2, 1);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 1000));
-    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(),
-        CreditsEconomy::convertCredits(scaled(100 + 1000)))
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(100 + 1000))
         << "the win meter counts up what the stuff pays";
 }
 
@@ -133,12 +141,13 @@ TEST_F(Mm01PickemTest, AnEncoreAddsTheSavesCreditsAndRaisesTheJackpotThatALaterJ
     EXPECT_EQ(dancerShown(screen->find("Screen/Stage/Stuff/Character")), 5);
     pickStuff(5, 0);
     pickStuff(5, 1);
+    EXPECT_EQ(item(5, 0)->find("Amount/Label")->component<Label>()->text(), shown(100));
     pickRecord(1);
     waitFor("the encore", [&] { return !stuff->turntableObject && stuff->inputEnabled; });
     frames(2);
     seconds(3);
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 500)) << "the encore pays the save's credits";
-    EXPECT_EQ(jackpotText(), CreditsEconomy::convertCredits(scaled(3000)));
+    EXPECT_EQ(jackpotText(), shown(3000));
     pickStuff(5, 2);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 500 + 3000)) << "the jackpot with its raise";
