@@ -30,7 +30,8 @@ void playOn(const Ref<Animator>& animator, const char* state)
 
 void showCredits(const PickGameButtonData& hat, int64_t credits)
 {
-    const std::string text = CreditsEconomy::convertCredits(credits);
+    // A hat counts in credits of the smallest bet; it shows what they pay at the bet played.
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
     PickGameButtonData::setLabelText(hat.revealNumberLabel, text);
     PickGameButtonData::setLabelText(hat.revealNumberOutlineLabel, text);
 }

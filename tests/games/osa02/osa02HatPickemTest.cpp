@@ -1,5 +1,6 @@
 #include "games/osa02/osa02HatPickem.h"
 
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
@@ -16,13 +17,15 @@ namespace casino {
 namespace {
 
 /// The hat trick played on a deal of the test's own: hats worth 100, 200 and 300, one whose entry brings a
-/// multiplier of 2 to the scroll, and crows that multiply by 3 or by 1.
+/// multiplier of 2 to the scroll, and crows that multiply by 3 or by 1; at twice the smallest bet, which the presenter
+/// pays of what the hats count, so that each hat is read as what it pays.
 class osa02HatPickemTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
         openMachineToPlay("osa02");
+        BonusGameManager::instance()->currentMultiplier = BET_MULTIPLIER;
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "hats",
             "cards": [{"id": "a", "credits": 100}, {"id": "b", "credits": 200}, {"id": "c", "credits": 300},
                 {"id": "m2", "credits": 150, "multiplier": 2},
@@ -44,9 +47,10 @@ public:
     Ref<SceneObject> hat(int index) const { return screen->find("Screen/Board/Picks/Pick" + std::to_string(index)); }
     std::string shownOn(int index) const { return hat(index)->find("Amount/Label")->component<Label>()->text(); }
     std::string scroll() const { return screen->find("Screen/Multiplier/Amount")->component<Label>()->text(); }
+    static constexpr int64_t BET_MULTIPLIER = 2;
     static std::string shown(int64_t credits)
     {
-        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(credits));
+        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(credits) * BET_MULTIPLIER);
     }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
