@@ -105,7 +105,8 @@ void Qorvex04Pickem::populateWords()
     for (int i = 0; i < listed.count() && i < words.count(); ++i) {
         if (!words[i])
             continue;
-        words[i]->setScore(listed[i]->getLong("credits") * multiplier);
+        // The presenter pays the bet's multiple of what the bonus counts: each word shows what it pays.
+        words[i]->setScore(BonusGamePresenter::paidFor(listed[i]->getLong("credits") * multiplier));
         words[i]->setWord(listed[i]->getString("word"), redScoreBarLastCharacterOffset, isLetterJUsingCustomYPos,
             wordCelebScaleOffset, wordCelebXPosOffset, wordCelebAnimName, wordShadowScaleOffset, wordShadowXPosOffset);
     }

@@ -29,6 +29,8 @@ public:
     {
         GameTest::SetUp();
         openMachineToPlay("qorvex04");
+        // Three times the smallest bet, which the presenter pays of what the crossword counts.
+        BonusGameManager::instance()->currentMultiplier = 3;
     }
 
     /// The machine's layout, whose words score 300 to 500; `extraCells` adds places to the board's list.
@@ -88,8 +90,11 @@ TEST_F(Qorvex04PickemTest, EachLetterLightsItsTilesAndTheSpeltWordsArePaidAtTheB
     const List<std::string> expected = {"SHEEP", "WHEAT", "GOAT", "COW", "PIG"};
     for (int i = 0; i < expected.count(); ++i)
         EXPECT_EQ(lettersOf(game->words[i]), expected[i]) << i;
-    EXPECT_EQ(game->words[2]->scoreLabel->text(), CreditsEconomy::convertCredits(CorePickData::scaledToWager(400)));
+    // The presenter pays the bet's multiple of what the bonus counts, and each word shows what it pays.
     EXPECT_TRUE(presenter->useMultiplier);
+    EXPECT_EQ(game->words[2]->scoreLabel->text(),
+        CreditsEconomy::convertCredits(
+            CorePickData::scaledToWager(400) * BonusGameManager::instance()->currentMultiplier));
     // A tile joins its board words in the order of the positions.
     ASSERT_EQ(game->verticalBoardWords().count(), 2);
     EXPECT_EQ(game->verticalBoardWords()[0].count(), 5);
