@@ -113,9 +113,11 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Ref<Label> text = at(revealTexts, index);
     creditPickStarted();
-    // The item shows its own credits while it flies; the text left in its place shows what they pay.
+    // The item shows its own credits while it flies; the text left in its place shows what they pay. The bonus counts
+    // in credits of the smallest bet, which the presenter multiplies by the bet's multiplier as it ends: every figure
+    // shows what it pays at the bet played.
     const int64_t won = pick->credits * currentMultiplier;
-    const std::string shown = CreditsEconomy::convertCredits(pick->credits);
+    const std::string shown = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits));
     for (const Ref<SceneObject>& flying : flyingTexts(index)) {
         if (const Ref<Label> label = flying->component<Label>())
             label->setText(shown);
@@ -162,7 +164,7 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
     Audio::play(sounds().landed);
     co_yield RuxoWaitForSeconds(postLandWait());
 
-    setBoxLabels(CreditsEconomy::convertCredits(won));
+    setBoxLabels(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won)));
     playBoxClip(currentMultiplier, 2);
     if (landing && !landingStaysForTheLid())
         destroy(landing);
@@ -178,7 +180,7 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
 
     const Ref<SceneObject> textEffect = effectAt(textRevealEffect, textClone);
     if (textClone)
-        textClone->component<Label>()->setText(CreditsEconomy::convertCredits(won));
+        textClone->component<Label>()->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won)));
     if (button)
         destroy(button);
     ++currentMultiplier;
@@ -231,7 +233,8 @@ Routine BoxMultiplierPickem::revealAllPicks()
 
 Routine BoxMultiplierPickem::rollupTo(int64_t start, int64_t end)
 {
-    co_yield StartCoroutine(SlotUtils::rollup(start, end, winLabel));
+    co_yield StartCoroutine(
+        SlotUtils::rollup(BonusGamePresenter::paidFor(start), BonusGamePresenter::paidFor(end), winLabel));
 }
 
 void BoxMultiplierPickem::setBoxLabels(const std::string& text)

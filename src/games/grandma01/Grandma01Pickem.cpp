@@ -12,7 +12,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 
@@ -139,7 +138,7 @@ Routine Grandma01Pickem::revealGameOver(Shared<PickemPick> pick, Ref<SceneObject
     co_yield RuxoWaitForSeconds(END_TEXT_REVEAL_WAIT);
 
     presenter->currentPayout += credits;
-    StartCoroutine(SlotUtils::rollup(previousPayout, presenter->currentPayout, winLabel));
+    StartCoroutine(rollupTo(previousPayout, presenter->currentPayout));
     co_yield StartCoroutine(revealAllPicks());
     Audio::play(ATTABOY_SOUND, 1, 0, ATTABOY_DELAY);
     presenter->gameEnded();
@@ -149,7 +148,7 @@ Routine Grandma01Pickem::revealGameOver(Shared<PickemPick> pick, Ref<SceneObject
 void Grandma01Pickem::showClosedToy(int index, int64_t credits)
 {
     show(at(endRevealObject, index));
-    const std::string text = CreditsEconomy::convertCredits(credits);
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
     for (const Ref<Label>& label : {at(endTexts, index), at(endTextShadows, index)}) {
         if (!label)
             continue;
@@ -208,7 +207,7 @@ bool Grandma01Pickem::revealOne(const Shared<PickemPick>& reveal)
         greyLabel(at(endTexts, index));
         return true;
     }
-    const std::string text = CreditsEconomy::convertCredits(reveal->credits);
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits));
     for (const Ref<Label>& label : {at(revealTexts, index), at(revealShadowTexts, index)}) {
         if (!label)
             continue;

@@ -11,7 +11,6 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 
@@ -115,7 +114,7 @@ void RURU02Pickem::showOutOfStock(int index, int64_t credits, bool greyed)
         }
     }
     if (const Ref<Label> text = at(endTexts, index)) {
-        text->setText(CreditsEconomy::convertCredits(credits));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
         text->sceneObject()->setActive(true);
         text->transform()->setLocalPosition(text->transform()->localPosition() + END_TEXT_OFFSET);
         if (greyed)
@@ -134,7 +133,7 @@ Routine RURU02Pickem::revealGameOver(Shared<PickemPick> pick, Ref<SceneObject>, 
     co_yield RuxoWaitForSeconds(END_TEXT_REVEAL_WAIT);
 
     presenter->currentPayout += credits;
-    co_yield StartCoroutine(SlotUtils::rollup(previousPayout, presenter->currentPayout, winLabel));
+    co_yield StartCoroutine(rollupTo(previousPayout, presenter->currentPayout));
     co_yield RuxoWaitForSeconds(POST_END_ROLLUP_WAIT);
     co_yield StartCoroutine(revealAllPicks());
     Audio::play(ATTABOY_SOUND);
@@ -186,7 +185,7 @@ bool RURU02Pickem::revealOne(const Shared<PickemPick>& reveal)
     destroy(buttonSelections[index]);
     if (const Ref<Label> text = at(revealTexts, index)) {
         clearStyler(text);
-        text->setText(CreditsEconomy::convertCredits(reveal->credits));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
         greyLabel(text);
         text->sceneObject()->setActive(true);
     }

@@ -1,4 +1,5 @@
 #include "games/grandma01/Grandma01Pickem.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
@@ -16,13 +17,16 @@
 namespace casino {
 namespace {
 
-/// Grandma's toys on a deal of the test's own: the ten toys hide the picks and then the reveals, in order.
+/// Grandma's toys on a deal of the test's own: the ten toys hide the picks and then the reveals, in order. They are
+/// played at three times the smallest bet, which the presenter pays of what the toys count, so that every figure is
+/// read as what it pays.
 class Grandma01PickemTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
         openMachineToPlay("grandma01");
+        BonusGameManager::instance()->currentMultiplier = BET_MULTIPLIER;
     }
 
     void deal(const std::string& picks, const std::string& reveals)
@@ -40,7 +44,11 @@ public:
     std::string boxText() const { return screen->find("Screen/Stage/Box/Label")->component<Label>()->text(); }
     std::string winText() const { return screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(); }
     static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
-    static std::string shown(int64_t credits) { return CreditsEconomy::convertCredits(scaled(credits)); }
+    static constexpr int64_t BET_MULTIPLIER = 3;
+    static std::string shown(int64_t credits)
+    {
+        return CreditsEconomy::convertCredits(scaled(credits) * BET_MULTIPLIER);
+    }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
     /// Picks the toy and waits until the next box stands open.
