@@ -6,6 +6,7 @@
 #include "standin/core/Refusal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -14,9 +15,11 @@ namespace {
 constexpr double usualReturn = 0.945;
 /// Line wins keep at least this much, however rich the bonuses are.
 constexpr double leastLineReturn = 0.2;
-/// The least that any bet may be priced to return, where a feature gated by the bet is left out below it. Two points
-/// over the least that the return walk holds a machine to leaves room for the error of the played prices.
+/// The least that any bet may be priced to return, where a feature gated by the bet is left out below it, and the
+/// furthest from the mark that a bet may be priced where such features play at some bets and not at others. A point or
+/// two inside what the return walk holds a machine to leaves room for the error of the played prices.
 constexpr double leastReturnAtAnyBet = 0.92;
+constexpr double furthestFromMark = 0.02;
 constexpr int usualShortestRun = 3;
 constexpr int usualWilds = 3;
 constexpr int mostTriesForAim = 100'000;
@@ -30,6 +33,17 @@ std::optional<Round::Aim> aimNamed(const std::string& name)
     if (name == "big_win")
         return Round::Aim::BigWin;
     return std::nullopt;
+}
+
+/// What a spin is expected to bring, halfway between two bets.
+Expectation halfwayBetween(const Expectation& one, const Expectation& other)
+{
+    Expectation halfway{.otherReturn = (one.otherReturn + other.otherReturn) / 2};
+    for (const Expectation* each : {&one, &other}) {
+        for (const auto& [win, hits] : each->hits)
+            halfway.hits[win] += hits / 2;
+    }
+    return halfway;
 }
 
 } // namespace
@@ -154,24 +168,32 @@ void Machine::settlePays()
     // Features that are priced by playing them find their wins with the table that the base reels alone would have.
     // What they count are hits, which hold at the final scale as well.
     pays = tableOfTheReelsAlone();
-    // One table pays at every bet, so it is sized at the largest, where every feature gated by the bet plays: no bet
-    // returns more than the mark, and those below a feature's checkpoint return less by its price.
+    // The bets that play apart, each from the bet that opens its features.
+    List<int64_t> apart;
+    for (const int64_t multiplier : offeredMultipliers) {
+        if (const int64_t opened = playsAsAt(multiplier); !apart.contains(opened))
+            apart.push_back(opened);
+    }
     Expectation expectation{.betMultiplier = offeredMultipliers.back()};
     base->expect(expectation, 1);
-    pays = tableFor(expectation, std::max(mark() - expectation.otherReturn, leastLineReturn));
-    // The bets below the largest that play apart from it, each from the bet that opens its features.
-    List<int64_t> lower;
-    for (const int64_t multiplier : offeredMultipliers) {
-        const int64_t opened = playsAsAt(multiplier);
-        if (opened != playsAsAt(offeredMultipliers.back()) && !lower.contains(opened))
-            lower.push_back(opened);
+    if (apart.count() > 1) {
+        // One table pays at every bet, so the bets from a feature's checkpoint return more than those below it by its
+        // price. Sized at the largest bet, the smallest came short by all of it (Titan Grove by 2.2 points), so it is
+        // sized halfway between the two: the smallest bet returns as far under the mark as the largest over it.
+        Expectation smallest{.betMultiplier = apart.front()};
+        base->expect(smallest, 1);
+        expectation = halfwayBetween(smallest, expectation);
     }
-    for (const int64_t multiplier : lower) {
-        if (const double returned = pricedReturnAt(multiplier); returned < leastReturnAtAnyBet)
-            throw Fault(
-                formatText("{0} returns {1:P1} at {2} times the smallest bet, where the features gated at higher "
-                           "bets are left out, less than the {3:P0} that every bet must: make them pay less",
-                    key(), returned, multiplier, leastReturnAtAnyBet));
+    pays = tableFor(expectation, std::max(mark() - expectation.otherReturn, leastLineReturn));
+    if (apart.count() == 1)
+        return;
+    for (const int64_t multiplier : apart) {
+        const double returned = pricedReturnAt(multiplier);
+        if (returned < leastReturnAtAnyBet || std::abs(returned - mark()) > furthestFromMark)
+            throw Fault(formatText("{0} returns {1:P1} at {2} times the smallest bet, where the features gated by the "
+                                   "bet play only from the bets that open them: more than {3:P0} from its mark of "
+                                   "{4:P1}, or under the {5:P0} that every bet must. Make them pay less",
+                key(), returned, multiplier, furthestFromMark, mark(), leastReturnAtAnyBet));
     }
 }
 

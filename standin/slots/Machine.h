@@ -26,7 +26,8 @@ public:
     /// The smallest bet multiplier that plays as this one does, with the same features gated by the bet open: two
     /// bets with the same answer pay alike for each credit bet.
     int64_t playsAsAt(int64_t betMultiplier) const;
-    /// What its parts are priced to return together at the largest bet: its record's "return", or the usual mark.
+    /// What its parts are priced to return together: its record's "return", or the usual mark. Where features gated by
+    /// the bet play at some of its bets only, the smallest bet returns as far under it as the largest over it.
     double mark() const;
     /// What its parts are priced to return together at a bet multiplier, on the pays that it settled on.
     double pricedReturnAt(int64_t betMultiplier) const;

@@ -145,16 +145,16 @@ public:
     static List<std::string> machineKeys() { return Files::folderNames(options().contentFolder + "/machines"); }
 };
 
-// One table of line pays serves every bet, sized so that all a machine's parts together return its mark at the largest
-// bet: its reels, features and bonuses, each priced by its own generator, and a feature gated by the bet priced at the
-// bet that opens it. A part priced short shows as a bet that pays out more than 99 %, a gated feature priced as more
-// than it pays as one under 90 %. What the server pays beside the reels (a progressive jackpot, a mystery gift, the big
-// slice) is priced by its own share of each credit bet from the machine's qualifying bet, and measured with them in
-// whole spins through the server's own spin handler, every prize that a reply brings paid. The long form measures every
-// bet so; the quick one measures so the first bet that qualifies for a prize beside the reels, and the others by their
-// reels alone, bets that play as another once. Each bet's whole interval of two standard errors must lie inside the
-// band of 90-99 %, and its return within three points of the machine's mark, each widened in the quick form by its
-// slack.
+// One table of line pays serves every bet, sized so that all a machine's parts together return its mark: its reels,
+// features and bonuses, each priced by its own generator, and a feature gated by the bet priced at the bet that opens
+// it, the bets below it as far under the mark as the largest over it. A part priced short shows as a bet that pays out
+// more than 99 %, a gated feature priced as more than it pays as one under 90 %. What the server pays beside the reels
+// (a progressive jackpot, a mystery gift, the big slice) is priced by its own share of each credit bet from the
+// machine's qualifying bet, and measured with them in whole spins through the server's own spin handler, every prize
+// that a reply brings paid. The long form measures every bet so; the quick one measures so the first bet that qualifies
+// for a prize beside the reels, and the others by their reels alone, bets that play as another once. Each bet's whole
+// interval of two standard errors must lie inside the band of 90-99 %, and its return within three points of the
+// machine's mark, each widened in the quick form by its slack.
 TEST_P(MachineReturnTest, ReturnsBetween90And99PercentAtEveryBet)
 {
     const Machine& machine = world.machine(GetParam());

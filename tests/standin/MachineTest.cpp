@@ -408,20 +408,21 @@ TEST_F(MachineTest, FeaturesThatPayOtherLinesArePricedByPlayingThem)
 }
 
 // A feature that opens from twice the smallest bet is priced there, by play, and the one table of line pays is sized
-// for the largest bet, where it plays: that bet returns the mark and the smallest less by the feature's price, each as
-// priced. Sized at the smallest bet with the feature left out, Titan Grove returned 94.6 % there and 163.2 % at twice
-// it.
+// halfway between the smallest bet, where it never plays, and the largest, where it does: the two lie as far either
+// side of the mark, each as priced. Sized at the smallest bet with the feature left out, Titan Grove returned 94.6 %
+// there and 163.2 % at twice it; sized at the largest, its smallest bet came 2.2 points short of the mark, as far as
+// the feature's price, and measured 3.1 points short.
 TEST_F(MachineTest, AFeatureGatedByTheBetIsPricedAtTheBetsThatItOpensAt)
 {
     const Machine& machine = variant(R"({"bonuses": [], "features": [{"type": "wild_reels", "name": "canopy",
-        "reels": [2, 3, 4], "most": 1, "every": 300, "checkpoint": 2}]})");
+        "reels": [2, 3, 4], "most": 1, "every": 170, "checkpoint": 2}]})");
     EXPECT_EQ(machine.playsAsAt(1), 1);
     EXPECT_EQ(machine.playsAsAt(3), 2);
     const double smallest = machine.pricedReturnAt(1);
     const double opened = machine.pricedReturnAt(2);
-    EXPECT_NEAR(opened, 0.945, 0.005);
     EXPECT_NEAR(machine.pricedReturnAt(machine.betMultipliers().back()), opened, 1e-12);
-    EXPECT_LT(smallest, opened - 0.01);
+    EXPECT_LT(smallest, opened - 0.015);
+    EXPECT_NEAR((smallest + opened) / 2, 0.945, 0.002);
     for (const auto& [bet, priced] : {std::pair{1, smallest}, {2, opened}, {1000, opened}})
         EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000, bet).returned, priced, 0.012) << bet;
 }
@@ -454,8 +455,9 @@ TEST_F(MachineTest, ARecordsPaysSetHowItsTableFallsFromSymbolToSymbolAndRisesFro
     EXPECT_THROW(variant(R"({"pays": {"growth": 9}})"), Fault);
 }
 
-// A gated feature that pays so much that the bets below it would return less than 92 % is refused, naming the bet, as
-// Titan Grove's canopy of one or two wild reels in every 18 spins left its smallest bet at 54.6 %.
+// A gated feature that pays so much that the bets below it would lie more than two points under the mark, or under 92
+// %, is refused, naming the bet, as Titan Grove's canopy of one or two wild reels in every 18 spins left its smallest
+// bet at 54.6 %.
 TEST_F(MachineTest, AFeatureGatedByTheBetThatLeavesTheBetsBelowItTooLowIsRefused)
 {
     try {
