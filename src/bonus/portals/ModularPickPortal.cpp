@@ -27,6 +27,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
 
+#include <algorithm>
+
 namespace casino {
 
 REGISTER_COMPONENT(ModularPickPortal, ModularChallengeGame);
@@ -195,9 +197,14 @@ void ModularPickPortal::createModularPortalOutcome()
                  "the portal, this shouldn't happen!");
     }
 
+    // A leftover's credits are written as the presenter pays them, times the bet unless the prize picked was so
+    // already; the made-up value is times the bet, so it is taken back to the smallest bet first.
+    const auto leftoverCredits = [&baseGame] {
+        return baseGame->getCreditMadeupValue() / std::max<int64_t>(1, BonusGamePresenter::paidFor(1));
+    };
     leftovers = {pickOf(PICKING_GAME_GROUP_ID), pickOf(FREESPINS_GROUP_ID)};
     if (hasACreditsBonus())
-        leftovers.push_back(pickOf(CREDITS_BONUS_GROUP_ID, baseGame->getCreditMadeupValue()));
+        leftovers.push_back(pickOf(CREDITS_BONUS_GROUP_ID, leftoverCredits()));
     const List<Shared<BasePick>> baseSet = leftovers;
     if (const int items = countItems(); items < 0) {
         logError("ModularPickPortal.buildPortalOutcomeForModularChallengeGame() - Can't determine variant so don't "
@@ -206,7 +213,7 @@ void ModularPickPortal::createModularPortalOutcome()
         for (int i = leftovers.count(); i < items; ++i) {
             const std::string& groupId = baseSet[Random::range(0, baseSet.count())]->groupId;
             const bool isCredit = groupId == CREDITS_BONUS_GROUP_ID;
-            leftovers.push_back(pickOf(groupId, isCredit ? baseGame->getCreditMadeupValue() : 0));
+            leftovers.push_back(pickOf(groupId, isCredit ? leftoverCredits() : 0));
         }
     }
     const std::string won = getGroupIdForPortalType(portalType);
