@@ -329,13 +329,25 @@ TEST_F(DialogStackTest, AnArrivalShowsOneUnaskedPromptAndNeverHoldsBackWhatThePl
     expectIdle();
 }
 
-TEST_F(DialogStackTest, TheBackKeyPressedAsADialogSlidesInClosesItOnceItStands)
+// A press made as a prompt slides in closes it once it stands. One made as a dialog that the player is owed slides in
+// does not: it stands until a press made once it shows, so that a prize is never gone before it was seen.
+TEST_F(DialogStackTest, TheBackKeyPressedAsAPromptSlidesInClosesItOnceItStandsButNotAPrize)
 {
-    GenericDialog::showDialog(message("early"));
-    waitFor("the slide-in", [] { return Dialog::isShowing() && Dialog::isAnimating(); });
+    addType(R"({"key_name": "early_news", "template": "Generic Dialog", "is_arrival_prompt": true})");
+    ToDoList::addDialog("early_news", message("early"));
+    waitFor("the prompt's slide-in", [] { return Dialog::isShowing() && Dialog::isAnimating(); });
     pressKey(KeyCode::Escape);
     expectIdle();
     EXPECT_EQ(answers, (List<std::string>{"early=no"}));
+
+    GenericDialog::showDialog(message("prize"));
+    waitFor("the prize's slide-in", [] { return Dialog::isShowing() && Dialog::isAnimating(); });
+    pressKey(KeyCode::Escape);
+    seconds(2);
+    EXPECT_EQ(shownTitle(), "prize") << "A press made before the prize stood closed it";
+    pressKey(KeyCode::Escape);
+    expectIdle();
+    EXPECT_EQ(answers, (List<std::string>{"early=no", "prize=no"}));
 }
 
 } // namespace

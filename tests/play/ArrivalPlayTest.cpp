@@ -136,14 +136,19 @@ TEST_F(ArrivalPlayTest, AStartAReturnAndAWeekAwayEachShowOneDialogAtMostAndWhatW
         std::cout << arrival << "\n";
 }
 
-// A player who presses Escape as soon as the start's dialog shows, as it slides in, closes it with that one press; the
-// welcome grant so closed is collected, as its collect button would, and is not offered again at the next start.
-TEST_F(ArrivalPlayTest, TheFirstEscapeAtAStartClosesItsDialogAndAGrantSoClosedIsNotOfferedAgain)
+// The start's dialog pays a welcome grant, so an Escape pressed as soon as it shows, as it slides in, leaves it up for
+// the player to read; one pressed once it stands closes it. The grant so closed is collected, as its collect button
+// would, and is not offered again at the next start.
+TEST_F(ArrivalPlayTest, AGrantStandsPastAnEarlyEscapeAndOneSoClosedIsNotOfferedAgain)
 {
     startToLobby();
     waitFor("the start's dialog", [] { return Dialog::isShowing(); });
     const std::string first = Dialog::currentTypeKey();
     EXPECT_EQ(first, "generic_reward_grant");
+    pressKey(KeyCode::Escape);
+    seconds(2);
+    EXPECT_EQ(Dialog::currentTypeKey(), first) << "An Escape pressed before the grant stood closed it";
+    EXPECT_EQ(actionsOfType("reward_claim").count(), 0);
     pressKey(KeyCode::Escape);
     EXPECT_TRUE(runUntil([&] { return Dialog::currentTypeKey() != first; }, 5)) << "One Escape left " << first;
     settle();

@@ -3,6 +3,8 @@
 #include "core/collections/Dict.h"
 #include "core/input/Input.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogBase.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -26,7 +28,7 @@ constexpr const char* backBreadcrumb = "Hitting the ESC key, this is the back bu
 
 float nextBackButtonTime = 0;
 /// When the back key was last pressed while a dialog slid in, if it has not been served since: a player who presses it
-/// as soon as the dialog shows is served once the dialog stands, and a press that long finds nothing to take it lapses.
+/// as soon as a prompt shows is served once the prompt stands, and a press that long finds nothing to take it lapses.
 std::optional<float> backPressedWhileOpening;
 constexpr float heldBackSeconds = 1;
 
@@ -35,6 +37,12 @@ void restoreBackButton()
     nextBackButtonTime = 0;
     backPressedWhileOpening.reset();
     AndroidUtil::isBackEnabled = true;
+}
+
+bool isCurrentAPrompt(const Held<Dialog>& dialogs)
+{
+    const Ref<DialogBase> current = dialogs ? dialogs->currentDialog : Ref<DialogBase>();
+    return current && current->type && current->type->isArrivalPrompt();
 }
 
 bool isBackPressed()
@@ -48,8 +56,11 @@ bool isBackPressed()
             backPressedWhileOpening = Time::realTime();
         return false;
     }
+    // Only a prompt that carries nothing the player is owed takes a press made before it stood: one that pays, or
+    // tells of a prize, stands until a press made once it shows, so that the player has seen what it gave.
     const std::optional<float> held = std::exchange(backPressedWhileOpening, std::nullopt);
-    const bool isPressed = isDown || (held && Time::realTime() - *held < heldBackSeconds);
+    const bool isHeldPress = held && Time::realTime() - *held < heldBackSeconds && isCurrentAPrompt(dialogs);
+    const bool isPressed = isDown || isHeldPress;
     if (!AndroidUtil::isBackEnabled || Time::realTime() <= nextBackButtonTime)
         return false;
     return isPressed && !(dialogs && dialogs->isClosing);
