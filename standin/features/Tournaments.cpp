@@ -1,6 +1,8 @@
 // Tournaments: each machine runs its own, one round after another, in which the player's score is what the machine
-// paid in that round. The rivals are the made-up friends who play, whose scores climb evenly to their finals. After a
-// round in which the player scored, the top three share the pool; the player's award is paid when claimed.
+// paid in that round. The rivals are the made-up friends who play, whose scores climb evenly to their finals. They
+// play at the player's stake, their finals so many of the player's average bets in the round ("rival_bets"), so that
+// a place is as hard to take at the smallest bet as at the largest; "rival_scores", where given, fixes their finals.
+// After a round in which the player scored, the top three share the pool; the player's award is paid when claimed.
 // Off unless settings.tournaments.enabled; the client's experiment of the same name shows the strip.
 
 #include "standin/core/Registry.h"
@@ -21,13 +23,35 @@ constexpr int nearRows = 3;
 
 using Entrant = Leaderboards::Entrant;
 
+/// The player's stake in a round: the average bet of its spins, or before the first the bet that the client asked
+/// with, the machine's smallest.
+int64_t stakeOf(const DataNode& entry)
+{
+    const int64_t spins = entry.get("spins").asLong();
+    return spins > 0 ? entry.get("wagered").asLong() / spins : std::max<int64_t>(1, entry.get("wager").asLong());
+}
+
+/// The rivals' scores at the round's end.
+DataNode rivalFinals(const World& world, const DataNode& entry)
+{
+    const DataNode& rules = contest.rules(world);
+    if (rules.has("rival_scores"))
+        return rules["rival_scores"];
+    const int64_t stake = stakeOf(entry);
+    DataNode finals = DataNode::array();
+    for (const DataNode& bets : rules["rival_bets"].items())
+        finals.push(bets.asLong() * stake);
+    return finals;
+}
+
 /// Everybody in a machine's round at a moment, best first; the player loses a tie.
-List<Entrant> standings(Player& player, int64_t round, int64_t time, int64_t playerScore)
+List<Entrant> standings(Player& player, const DataNode& entry, int64_t time)
 {
     World& world = player.world;
+    const int64_t round = entry.get("round").asLong();
     List<Entrant> entrants =
-        Leaderboards::friendsAt(world, contest.rules(world)["rival_scores"], round, contest.roundSeconds(world), time);
-    entrants.push_back(Leaderboards::playerEntrant(player, playerScore));
+        Leaderboards::friendsAt(world, rivalFinals(world, entry), round, contest.roundSeconds(world), time);
+    entrants.push_back(Leaderboards::playerEntrant(player, entry.get("score").asLong()));
     std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant& a, const Entrant& b) {
         return a.score != b.score ? a.score > b.score : !a.isPlayer && b.isPlayer;
     });
@@ -53,14 +77,20 @@ DataNode elementOf(const Entrant& entrant)
         {"last_name", entrant.lastName}, {"credits", entrant.score}});
 }
 
+void startRound(const World& world, DataNode& entry)
+{
+    entry["round"] = contest.roundAt(world, world.now());
+    entry["score"] = 0;
+    entry["wagered"] = 0;
+    entry["spins"] = 0;
+}
+
 /// The machine's tournament of the player, made or started afresh for the round now running.
 DataNode& entryOf(Player& player, const std::string& game)
 {
     DataNode& entry = player.state(feature)["machines"][game];
-    if (entry.get("round").isNull()) {
-        entry["round"] = contest.roundAt(player.world, player.world.now());
-        entry["score"] = 0;
-    }
+    if (entry.get("round").isNull())
+        startRound(player.world, entry);
     return entry;
 }
 
@@ -69,7 +99,7 @@ void sendUpdate(Player& player, const std::string& game)
     World& world = player.world;
     const DataNode& entry = entryOf(player, game);
     const int64_t round = entry.get("round").asLong();
-    const List<Entrant> entrants = standings(player, round, world.now(), entry.get("score").asLong());
+    const List<Entrant> entrants = standings(player, entry, world.now());
     int own = 0;
     while (!entrants[own].isPlayer)
         ++own;
@@ -100,13 +130,12 @@ void sendUpdate(Player& player, const std::string& game)
 void settleRound(Player& player, const std::string& game, DataNode& entry)
 {
     World& world = player.world;
-    const int64_t round = entry.get("round").asLong();
-    const int64_t score = entry.get("score").asLong();
-    entry["round"] = contest.roundAt(world, world.now());
-    entry["score"] = 0;
-    if (score <= 0)
+    const DataNode ended = entry;
+    const int64_t round = ended.get("round").asLong();
+    startRound(world, entry);
+    if (ended.get("score").asLong() <= 0)
         return;
-    const List<Entrant> entrants = standings(player, round, (round + 1) * contest.roundSeconds(world), score);
+    const List<Entrant> entrants = standings(player, ended, (round + 1) * contest.roundSeconds(world));
     const int64_t pool = poolOf(world, entrants);
     DataNode winners = DataNode::array();
     int64_t award = 0;
@@ -176,7 +205,7 @@ void getUpdate(Player& player, const DataNode& action)
     if (game.empty())
         throw Refusal("A tournament is asked for without its machine.");
     player.state(feature)["current"] = game;
-    currentEntryOf(player, game);
+    currentEntryOf(player, game)["wager"] = action.get("wager").asLong();
     sendUpdate(player, game);
 }
 
@@ -186,6 +215,10 @@ void countSpin(Player& player, SpinReport& spin)
         return;
     DataNode& entry = currentEntryOf(player, spin.machine.key());
     entry["score"] = entry.get("score").asLong() + spin.won;
+    if (spin.wager > 0) {
+        entry["wagered"] = entry.get("wagered").asLong() + spin.wager;
+        entry["spins"] = entry.get("spins").asLong() + 1;
+    }
     sendUpdate(player, spin.machine.key());
 }
 

@@ -174,5 +174,34 @@ TEST_F(RacesTest, AMachinesTournamentRanksTheWinsAndPaysEachPlaceItsShareOnce)
     EXPECT_EQ(server.credits(), before + won["credits"].asLong()) << "A second claim pays nothing.";
 }
 
+// Rivals given in bets play at the player's stake: at the bet the client asks with until the first spin, then at the
+// average bet of the round's spins, so that a round's win takes a place by its size against the bet and not by the bet.
+TEST_F(RacesTest, RivalsGivenInBetsPlayAtThePlayersStakeAndAWinSmallForItPaysNothing)
+{
+    start(R"("tournaments": {"enabled": true, "seconds": 3600, "prize_base": 10000, "prize_percent": 10,
+        "shares": [50, 30, 20], "rival_bets": [400, 200, 100, 0, 0, 0, 0]})");
+    const auto leader = [](const DataNode& update) { return update["leaders"][0]["credits"].asLong(); };
+    server.advanceClock(1800 - startTime % 3600);
+    const DataNode asked =
+        eventOf(client.act("get_race_tournament_update", DataNode::object({{"wager", 500}, {"game_key", "orchard01"}})),
+            "race_tournament_update");
+    ASSERT_FALSE(asked.isNull());
+    EXPECT_EQ(leader(asked), 400 * 500 / 2) << "Half the round, at the asked bet.";
+
+    spin("loss", 1000);
+    const DataNode spun = eventOf(spin("loss", 3000), "race_tournament_update");
+    EXPECT_EQ(leader(spun), 400 * 2000 / 2) << "Half the round, at the average of the bets played.";
+
+    const DataNode won = eventOf(spin("win", 2000), "race_tournament_update");
+    int64_t score = 0;
+    for (const DataNode& row : won["players_near_rank"].items())
+        score = row["player_id"].asString() == client.qid ? row["credits"].asLong() : score;
+    ASSERT_GT(score, 0);
+    ASSERT_LT(score, 100 * 2000) << "The forced win is to fall short of the third rival.";
+    server.advanceClock(3600);
+    EXPECT_TRUE(eventOf(client.act("get_race_tournament_shout"), "race_tournament_won").isNull())
+        << "A win under a hundred bets took a place against rivals who end with a hundred and more.";
+}
+
 } // namespace
 } // namespace standin
