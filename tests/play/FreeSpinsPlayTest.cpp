@@ -6,6 +6,7 @@
 #include "bonus/summary/BonusSummary.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace casino {
 
@@ -402,5 +404,62 @@ TEST_F(BaseGameFreeSpinsTest, TheLinesOfTheSpinThatWonThemArePaidOnce)
 }
 
 } // namespace
+
+} // namespace casino
+
+namespace casino {
+
+namespace {
+
+/// A panel's caption and the win it shows.
+struct PanelWords {
+    std::string caption;
+    std::string win;
+};
+
+class GoodLuckCaptionPlayTest : public MachinePlayTest, public testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// "Good luck!" is said as the reels start. Aurora Drift's and Coffer's free spins count some wins up before their lines
+// show, and a free-spins total counts up in the base game's panel after the bonus, under the word of the spin that won
+// them: no panel wishes luck over a win that it counts.
+TEST_P(GoodLuckCaptionPlayTest, NoPanelWishesLuckOverTheWinItCounts)
+{
+    const std::string key = GetParam();
+    enter(key);
+    server.force(key, "free_spins");
+    tap("Go/Spin");
+    const std::string goodLuck = Localize::text("good_luck");
+    std::optional<PanelWords> bonus;
+    std::optional<PanelWords> base;
+    int counted = 0;
+    const auto look = [&](std::optional<PanelWords>& last, const Ref<RichText>& caption, const Ref<RichText>& win,
+                          const char* panel) {
+        const PanelWords now{caption->text(), win->text()};
+        if (last && now.win != last->win && now.win != "0") {
+            ++counted;
+            EXPECT_NE(now.caption, goodLuck) << "The " << panel << " counts " << now.win << " under it";
+        }
+        last = now;
+    };
+    int idleFrames = 0;
+    for (int frame = 0; frame < 30000 && idleFrames < 300; ++frame) {
+        frames(1);
+        if (isShown("Sizer/Collect") && !Dialog::isAnimating())
+            tap("Sizer/Collect");
+        if (const Held<BonusSpinPanel> panel = BonusSpinPanel::instance())
+            look(bonus, panel->messageLabel, panel->winningsAmountLabel, "free spins' panel");
+        else
+            bonus.reset();
+        look(base, SpinPanel::instance()->messageLabel, SpinPanel::instance()->winningsAmountLabel, "base panel");
+        idleFrames = isMachineIdle() ? idleFrames + 1 : 0;
+    }
+    EXPECT_GT(counted, 0) << "No win counted up";
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, GoodLuckCaptionPlayTest, testing::Values("aurora01", "coffer01", "razere01"),
+    [](const auto& info) { return std::string(info.param); });
 
 } // namespace casino

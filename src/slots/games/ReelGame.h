@@ -11,6 +11,10 @@
 #include "slots/games/ModuleWalk.h"
 #include "slots/games/ReelGameSettings.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
 
 class ExpandingReelSymbolBase;
@@ -178,6 +182,8 @@ public:
     virtual void mutateSymbolOnOutcomeDisplay(const std::string& symbol) {}
     void doModulesOnPaylines(bool winsShown, const Shared<RuxoCoroutine>& rollupCoroutine);
     virtual void onPayoutRollup(int64_t payoutValue);
+    /// Takes "Good luck!", said as the reels start, off a panel's caption once the panel counts a win up.
+    static void retireGoodLuck(const Ref<RichText>& caption, int64_t shownWin);
     virtual void onBigWinNotification(int64_t payout) {}
     Routine checkModulesAtBonusPoolCoroutineStop();
     virtual Routine onEndRollup(bool isAllowingContinueWhenReady);

@@ -7,6 +7,7 @@
 #include "bonus/BonusSpinPanel.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
+#include "media/text/Localize.h"
 #include "platform/base/Rounding.h"
 #include "platform/engine/Random.h"
 #include "platform/text/RichText.h"
@@ -55,15 +56,26 @@ bool ReelGame::isModuleCurrentlySpinBlocking() const
     return modulesThat(&SlotModule::isCurrentlySpinBlocking).any();
 }
 
+void ReelGame::retireGoodLuck(const Ref<RichText>& caption, int64_t shownWin)
+{
+    // A win that counts up has answered the wish: the caption waits for the win's own words, such as a line's pay,
+    // rather than wishing luck over it. Not every win has words of its own, and some count before theirs show.
+    if (shownWin > 0 && caption && caption->text() == Localize::text("good_luck"))
+        caption->setText("");
+}
+
 void ReelGame::onPayoutRollup(int64_t payoutValue)
 {
     if (hasFreespinGameStarted) {
         const int64_t total = payoutValue + runningPayoutRollupValue;
         BonusGamePresenter::instance()->currentPayout = total;
-        if (const auto panel = BonusSpinPanel::instance())
+        if (const auto panel = BonusSpinPanel::instance()) {
             panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(total));
+            retireGoodLuck(panel->messageLabel, payoutValue);
+        }
     } else if (const auto panel = SpinPanel::instance(); panel && panel->winningsAmountLabel) {
         panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(payoutValue));
+        retireGoodLuck(panel->messageLabel, payoutValue);
     }
     lastPayoutRollupValue = payoutValue;
 }

@@ -53,11 +53,12 @@ void SlotBaseGame::onPayoutRollup(int64_t payoutValue)
         const int64_t total = payoutValue + runningPayoutRollupValue;
         BonusGamePresenter::instance()->currentPayout = total;
         BonusSpinPanel::instance()->winningsAmountLabel->setText(CreditsEconomy::convertCredits(total));
-    } else if (_currentReevaluationSpin && !(isPlopGame || isTumbleGame || forceUseCarryOverPayout)) {
-        // Each respin rolls up its own pay on top of what the spin and the respins before it paid.
-        setWinningsDisplay(payoutValue + runningPayoutRollupValue);
+        retireGoodLuck(BonusSpinPanel::instance()->messageLabel, payoutValue);
     } else {
-        setWinningsDisplay(payoutValue);
+        // Each respin rolls up its own pay on top of what the spin and the respins before it paid.
+        const bool isRespinsPay = _currentReevaluationSpin && !(isPlopGame || isTumbleGame || forceUseCarryOverPayout);
+        setWinningsDisplay(isRespinsPay ? payoutValue + runningPayoutRollupValue : payoutValue);
+        retireGoodLuck(SpinPanel::instance()->messageLabel, payoutValue);
     }
     lastPayoutRollupValue = payoutValue;
 }

@@ -215,6 +215,7 @@ Routine TugOfWarModule::playJackpotBonus(Shared<JSON> bonusOutcome, Shared<bool>
         const int64_t shown = reelGame->runningPayoutRollupValue;
         reelGame->runningPayoutRollupValue += payout;
         if (const Held<SpinPanel> panel = SpinPanel::instance(); panel && panel->winningsAmountLabel) {
+            ReelGame::retireGoodLuck(panel->messageLabel, payout);
             co_yield StartCoroutine(SlotUtils::rollup(
                 shown, shown + payout, panel->winningsAmountLabel, true, 0, true, false, {}, {}, true));
         }

@@ -289,6 +289,7 @@ Routine WordGameFreespinsModule::payoutRollup(int64_t previous, int64_t payout)
     const auto panel = BonusSpinPanel::instance();
     if (!panel || !panel->winningsAmountLabel)
         co_return;
+    ReelGame::retireGoodLuck(panel->messageLabel, payout);
     co_yield StartCoroutine(SlotUtils::rollup(previous, payout, panel->winningsAmountLabel, true, PAYOUT_ROLLUP_SECONDS,
         true, true, ROLLUP_JACKPOT_SOUND, ROLLUP_TERM_JACKPOT_SOUND, true));
 }
