@@ -180,6 +180,32 @@ TEST_F(RevealWatchPlayTest, AWheelWhoseSlicesShowTheSmallestBetFails)
     EXPECT_THAT(faults, HasSubstr("credits of the smallest bet"));
 }
 
+// Kiss & Spin's big wheel writes its slices a character a line as what a pointer on them pays at the bet, and its
+// pay table is kept under the mega wheel's own kind. Written as credits of the smallest bet, as it did, the slices
+// read a third of what the wheel pays at three times the bet; the watch finds them in that pay table and says so.
+TEST_F(RevealWatchPlayTest, ABigWheelWhoseSlicesShowTheSmallestBetFails)
+{
+    EXPECT_EQ(playWatched("ted01", "ted01_challenge", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    std::map<std::string, std::string> rewritten;
+    const std::string faults = playWatched("ted01", "ted01_challenge", [&] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject() || manager->currentMultiplier < 2)
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            std::string digits = label->text();
+            std::erase(digits, '\n');
+            const std::string place = label->sceneObject()->path();
+            if (!place.ends_with("/Prize") || digits.empty() || rewritten[place] == label->text())
+                continue;
+            label->setText(CommonText::makeVertical(std::to_string(parseLong(digits) / manager->currentMultiplier)));
+            rewritten[place] = label->text();
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("credits of the smallest bet"));
+}
+
 // Around the Globe's wheel hands its win on to the city it leads to, which pays both as one and shows only its own:
 // the portal showed its part as it was won, so the city's own figure shows the rise. With the city's figure taken
 // off the screen, nothing shows what the city adds, and the watch says so. The wheel leads to a city only now and
@@ -228,6 +254,15 @@ TEST(RevealWatchAmountsTest, OnlyValuesThatMayBeAmountsAreHeld)
     };
     for (const auto& one : cases)
         EXPECT_EQ(RevealWatch::amountsIn(one.json), one.amounts) << one.json;
+}
+
+// The bet that a spin was played at is held, as a pick may add it, but it is no prize of the bonus: a big wheel's slice
+// that pays 3,000 at a bet of 3,000 is what it pays, not 3,000 of the smallest bet.
+TEST(RevealWatchAmountsTest, TheBetPlayedIsNoPrize)
+{
+    const char* outcome = R"({"outcomes": [{"credits": "500", "wager": "7"}], "wager": "3000"})";
+    EXPECT_EQ(RevealWatch::amountsIn(outcome), (std::set<double>{7, 500, 3000}));
+    EXPECT_EQ(RevealWatch::prizesIn(outcome), (std::set<double>{7, 500}));
 }
 
 } // namespace

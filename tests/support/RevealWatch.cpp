@@ -152,6 +152,20 @@ std::set<double> RevealWatch::amountsIn(const std::string& json)
     return amounts;
 }
 
+std::set<double> RevealWatch::prizesIn(const std::string& json)
+{
+    // The spin's outcome says what it was played at: the player's bet, which a slice paid at the bet may equal.
+    std::set<double> amounts;
+    const DataNode outcome = DataNode::parse(json);
+    for (const DataNode& item : outcome.items())
+        addAmountsOf(item, amounts);
+    for (const auto& [key, value] : outcome.members()) {
+        if (key != "wager")
+            addAmountsOf(value, amounts, namesNoAmount(key));
+    }
+    return amounts;
+}
+
 int64_t RevealWatch::paid() const
 {
     return asPaid(BonusGamePresenter::instance()->currentPayout);
@@ -187,34 +201,49 @@ void RevealWatch::lookAtScreen()
         keepUnshownRises();
         lastPayout = paid();
         held = amountsIn(written);
+        prizes = prizesIn(written);
+        // A bonus's pay table is kept under the type of its outcome, a mega wheel's among them, or under a kind that
+        // several types share.
+        std::set<std::string> types(
+            std::begin(BonusGamePaytable::PAYTABLE_TYPE_NAMES), std::end(BonusGamePaytable::PAYTABLE_TYPE_NAMES));
+        static const std::regex outcomeType(R"#("outcome_type"\s*:\s*"([^"]+)")#");
+        for (auto it = std::sregex_iterator(written.begin(), written.end(), outcomeType); it != std::sregex_iterator();
+            ++it)
+            types.insert((*it)[1].str());
         static const std::regex payTable(R"#("bonus_game_pay_table"\s*:\s*"([^"]+)")#");
         for (auto it = std::sregex_iterator(written.begin(), written.end(), payTable); it != std::sregex_iterator();
             ++it) {
-            for (const char* type : BonusGamePaytable::PAYTABLE_TYPE_NAMES) {
-                if (const Shared<JSON> table = BonusGamePaytable::findPaytable(type, (*it)[1].str()))
-                    held.merge(amountsIn(table->ToString()));
+            for (const std::string& type : types) {
+                if (!BonusGamePaytable::contains(type, (*it)[1].str()))
+                    continue;
+                const std::set<double> tabled =
+                    amountsIn(BonusGamePaytable::findPaytable(type, (*it)[1].str())->ToString());
+                held.insert(tabled.begin(), tabled.end());
+                prizes.insert(tabled.begin(), tabled.end());
             }
         }
     }
     const double bet = static_cast<double>(CorePickData::scaledToWager(1));
-    const auto isHeld = [&](const Figure& figure) {
+    const auto isHeldIn = [&](const std::set<double>& amounts, const Figure& figure) {
         const double tolerance = figure.isShortened ? figure.value * 0.05 : 0.5;
-        for (const double number : held) {
+        for (const double number : amounts) {
             if (std::abs(number - figure.value) <= tolerance
                 || (figure.kind == Kind::Credits && std::abs(number * bet - figure.value) <= tolerance))
                 return true;
         }
         return false;
     };
+    const auto isHeld = [&](const Figure& figure) { return isHeldIn(held, figure); };
     const Ref<SceneObject> bonus = manager->sceneObject();
     // A wheel's slice, written a character a line, shows what it pays: at a bet above the smallest, credits that the
     // outcome holds only at the smallest bet are a fraction of what the slice pays.
     const int64_t multiplier = reading == Payout::Unread || !isReadingSlices ? 1 : asPaid(1);
     const auto judgeAColumn = [&](const std::string& place, const std::string& text) {
         const std::optional<Figure> figure = isWrittenInAColumn(text) ? paidFigureOf(text) : std::nullopt;
-        if (multiplier <= 1 || !figure || figure->kind != Kind::Credits || figure->value == 0 || !isHeld(*figure))
+        if (multiplier <= 1 || !figure || figure->kind != Kind::Credits || figure->value == 0
+            || !isHeldIn(prizes, *figure))
             return;
-        const bool isPaid = std::ranges::any_of(held, [&](double number) {
+        const bool isPaid = std::ranges::any_of(prizes, [&](double number) {
             return std::abs(number * static_cast<double>(multiplier) - figure->value) <= 0.5
                 || std::abs(number * bet * static_cast<double>(multiplier) - figure->value) <= 0.5;
         });

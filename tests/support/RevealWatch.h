@@ -48,6 +48,9 @@ public:
 
     /// The amounts that a bonus's outcome or pay table, written as JSON, holds.
     static std::set<double> amountsIn(const std::string& json);
+    /// The amounts that a spin's outcome holds as prizes of its own: those of `amountsIn`, less the bet it was played
+    /// at.
+    static std::set<double> prizesIn(const std::string& json);
 
 protected:
     void lookAtScreen() override;
@@ -110,6 +113,8 @@ private:
     std::map<std::string, Read> reads;
     /// The figures that the bonus's outcome and pay table hold, as written there.
     std::set<double> held;
+    /// Those of them that are prizes, which a slice's column is read against.
+    std::set<double> prizes;
     std::string heldFor;
 };
 

@@ -1,6 +1,7 @@
 #include "bonus/wheel/MegaWheelBoard.h"
 
 #include "app/GameState.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/MegaWheelPick.h"
 #include "bonus/wheel/WheelPointer.h"
 #include "bonus/wheel/WheelSlice.h"
@@ -60,7 +61,8 @@ void MegaWheelBoard::buildSlices(
 void MegaWheelBoard::writeSlice(WheelSliceController& controller, const Shared<WheelSlice>& slice)
 {
     if (slice->slice)
-        controller.setWheelTextField(slice, CreditsEconomy::convertCredits(slice->credits, false), false);
+        controller.setWheelTextField(
+            slice, CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(slice->credits), false), false);
 }
 
 void MegaWheelBoard::boost(WheelSliceController& controller, const Shared<WheelSlice>& slice)

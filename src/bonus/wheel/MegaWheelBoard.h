@@ -41,7 +41,7 @@ public:
     /// One slice for each label, worth the outcome's value times both wager multipliers, each in its colour's list.
     static void buildSlices(
         WheelSliceController& controller, const List<int>& creditValues, const List<Ref<Label>>& labels);
-    /// The slice's credits, converted and written down its label.
+    /// The slice's credits as a landing on it pays them at the player's bet, converted and written down its label.
     static void writeSlice(WheelSliceController& controller, const Shared<WheelSlice>& slice);
     /// A boost adds the slice's base value once more.
     static void boost(WheelSliceController& controller, const Shared<WheelSlice>& slice);

@@ -289,7 +289,8 @@ Routine MegaWheelGame::rollupAndEnd()
 {
     onRollupStarted();
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(0, presenter->currentPayout, winText));
+    // The presenter pays the pointers' sum at the player's bet as the bonus ends, and the win says so now.
+    co_yield StartCoroutine(SlotUtils::rollup(0, BonusGamePresenter::paidFor(presenter->currentPayout), winText));
     co_yield RuxoWaitForSeconds(0.5f);
     presenter->gameEnded();
 }
