@@ -213,7 +213,7 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// player's bet before it pays it, while its rollup and summary show what is paid: the player sees a fraction of the
 /// win until the end. Each is excused until it is mended and looked at on screen; a value that is the pay over the bet
 /// only by chance would show here too.
-const List<std::string> MACHINES_THAT_STAND_VALUES_OVER_THE_BET = {"ruru02", "shark01", "spire01", "wow03", "wow06"};
+const List<std::string> MACHINES_THAT_STAND_VALUES_OVER_THE_BET = {"ruru02"};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};

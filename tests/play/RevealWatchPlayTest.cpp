@@ -235,6 +235,44 @@ TEST_F(RevealWatchPlayTest, ABonusAfterAPortalShowsItsOwnPartOfThePayout)
     EXPECT_THAT(playToACity(true), HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
+// Clocktower Wheel hands a trip around the globe its slice's win, and the city pays both as one: 9,000 of the wheel
+// and 36,000 of a landmark at three times the bet, while the wheel's 15,000 slice still stood beside the city. That
+// slice is another bonus's value, not a third of what the city pays: the city's own part, which its landmark and win
+// stand, shows the rise. A city that shows its figures over the bet still fails. Each case plays until the wheel
+// leads to a city.
+TEST_F(RevealWatchPlayTest, ThePortalsValuesAreNoFractionOfWhatTheCityPays)
+{
+    const auto playToACity = [this](bool showsTheCityOverTheBet) {
+        for (int tries = 0; tries < 30; ++tries) {
+            bool reachedACity = false;
+            std::map<std::string, std::string> rewritten;
+            const std::string faults = playWatched("wow03", "wow03_wheel", [&] {
+                const Held<BonusGameManager> manager = BonusGameManager::instance();
+                const Ref<EarthBonus> city = ChallengeGame::instance().as<EarthBonus>();
+                if (!manager || !city || BonusGamePresenter::portalPayout <= 0)
+                    return;
+                reachedACity = true;
+                for (const Ref<Label>& label : city->sceneObject()->componentsInChildren<Label>()) {
+                    const std::string place = label->sceneObject()->path();
+                    std::string digits = label->text();
+                    std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+                    if (!showsTheCityOverTheBet || digits.empty() || rewritten[place] == label->text())
+                        continue;
+                    label->setText(std::to_string(parseLong(digits) / manager->currentMultiplier));
+                    rewritten[place] = label->text();
+                }
+            });
+            if (reachedACity)
+                return faults;
+        }
+        ADD_FAILURE() << "The wheel led to no city in 30 plays";
+        return std::string();
+    };
+    EXPECT_EQ(playToACity(false), "");
+    EXPECT_THAT(playToACity(true),
+        testing::AnyOf(HasSubstr("which is what it pays over the bet"), HasSubstr("which no figure on the screen")));
+}
+
 // What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers
 // of names, nor those under keys of place or order, which a reveal of a pick's place would otherwise match.
 TEST(RevealWatchAmountsTest, OnlyValuesThatMayBeAmountsAreHeld)

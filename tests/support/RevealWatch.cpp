@@ -344,7 +344,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         Rise rise{.amount = payout - *lastPayout,
             .total = payout,
             .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
-        lookForAFigureOverTheBet(rise);
+        lookForAFigureOverTheBet(rise, static_cast<double>(asPaid(BonusGamePresenter::portalPayout)), shownByTheBonus);
         risesPaid.insert(rise.amount);
         for (const auto& [before, freshBefore] : recentFigures) {
             rise.shown.insert(before.begin(), before.end());
@@ -385,7 +385,8 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     std::erase_if(unshownRises, [](const Rise& rise) { return rise.isOvertaken && rise.looks > LOOKS_BEFORE_A_RISE; });
 }
 
-void RevealWatch::lookForAFigureOverTheBet(const Rise& rise)
+void RevealWatch::lookForAFigureOverTheBet(
+    const Rise& rise, double carried, const std::map<std::string, double>& shownByTheBonus)
 {
     // A value that the bonus stood before paying it, a wheel's slice or a prize, is what it pays at the bet: one that
     // stood at the amount over the bet, where no value stood at the amount itself, showed a fraction of the win until
@@ -395,6 +396,10 @@ void RevealWatch::lookForAFigureOverTheBet(const Rise& rise)
     const double bet = static_cast<double>(std::max<int64_t>(1, manager ? manager->currentMultiplier : 1));
     if (!readsValuesAtTheBet || reading == Payout::AsCounted || bet <= 1)
         return;
+    // A bonus that a portal led to pays the portal's win with its own: its own part is what its values stand for.
+    List<double> values{static_cast<double>(rise.amount), static_cast<double>(rise.total)};
+    if (const double ownPart = static_cast<double>(rise.amount) - carried; carried > 0 && ownPart > 0)
+        values.push_back(ownPart);
     const auto stands = [&](double value) {
         return std::ranges::any_of(standing, [&](const auto& place) {
             const Standing& one = place.second;
@@ -404,11 +409,20 @@ void RevealWatch::lookForAFigureOverTheBet(const Rise& rise)
     // A value that the payout has already risen by showed that rise, as a pick's face shows what it paid: it may
     // equal a later rise over the bet only by chance.
     const auto showedARise = [&](double value) { return risesPaid.contains(static_cast<int64_t>(value)); };
-    for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
-        if (stands(value))
+    // A figure that stood at the rise over the bet and shows the rise itself now was multiplied in front of the
+    // player, as a pick that a star multiplies is: that is the step that explains the difference.
+    const auto isMultipliedOnScreen = [&](double value) {
+        return std::ranges::any_of(shownByTheBonus, [&](const auto& shown) {
+            const auto stood = standing.find(shown.first);
+            return std::abs(shown.second - value) <= 0.5 && stood != standing.end()
+                && std::abs(stood->second.value * bet - value) <= 0.5;
+        });
+    };
+    for (const double value : values) {
+        if (stands(value) || isMultipliedOnScreen(value))
             return;
     }
-    for (const double value : {static_cast<double>(rise.amount), static_cast<double>(rise.total)}) {
+    for (const double value : values) {
         if (std::fmod(value, bet) == 0 && stands(value / bet) && !showedARise(value / bet)) {
             note("the bonus stood a value of " + std::to_string(static_cast<int64_t>(value / bet)) + " before it paid "
                     + std::to_string(rise.amount) + ",",

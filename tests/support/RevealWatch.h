@@ -73,7 +73,10 @@ private:
 
     void lookAtThePayout(int64_t payout);
     /// Whether a value that stood before the rise showed it over the bet, where nothing showed it at the bet.
-    void lookForAFigureOverTheBet(const Rise& rise);
+    /// `carried` is what a portal that led to the bonus won, which the bonus pays with its own; `shownByTheBonus` the
+    /// credits that each of its places shows now.
+    void lookForAFigureOverTheBet(
+        const Rise& rise, double carried, const std::map<std::string, double>& shownByTheBonus);
     /// The bonus has ended or dealt itself anew: keeps each rise that has stood unshown for a few seconds, and lets go
     /// of the rest, which its summary may still show.
     void keepUnshownRises();
