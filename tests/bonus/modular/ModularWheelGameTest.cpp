@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
@@ -320,7 +322,9 @@ TEST_F(ModularWheelGameTest, ProgressivePanelsShowTheirAmountsAtTheBetLargestFir
     EXPECT_TRUE(variant->sceneObject()->find("Rays")->component<Animator>()->isInState("fade"));
 }
 
-TEST_F(ModularWheelGameTest, RollupThenMultiplyPaysTheSliceAndShowsItTimesTheBet)
+// The presenter pays the whole bonus at the bet as it ends, an earlier spin's 1,000 with this one's 500: at three times
+// the lowest bet the win shows 4,500 once multiplied, what is paid, not the earlier win plus this slice at the bet.
+TEST_F(ModularWheelGameTest, RollupThenMultiplyPaysTheSliceAndShowsTheWholeWinTimesTheBet)
 {
     openMachine("compass01");
     waitUntilIdle();
@@ -328,13 +332,15 @@ TEST_F(ModularWheelGameTest, RollupThenMultiplyPaysTheSliceAndShowsItTimesTheBet
     SlotBaseGame::instance()->setBetAmount(3000);
     const Ref<ModularWheelGameVariant> variant = spawnWheel(
         wheel({500, 10}, 0), 2, R"("WheelGameCreditsModule": null, "WheelGameRollupThenMultiplyModule": {})");
+    BonusGameManager::instance()->currentMultiplier = ReelGame::activeGame()->relativeMultiplier();
+    ASSERT_EQ(BonusGameManager::instance()->currentMultiplier, 3);
     frames(2);
     BonusGamePresenter::instance()->currentPayout = 1000;
     variant->spinButtonPressed();
     waitFor("the rollup", [] { return BonusGamePresenter::instance()->currentPayout == 1500; });
-    EXPECT_EQ(variant->winLabel->text(), "1,500");
-    waitFor("the multiplied win", [&] { return variant->winLabel->text() == "2,500"; });
+    EXPECT_EQ(variant->winLabel->text(), "4,500");
     seconds(3);
+    EXPECT_EQ(variant->winLabel->text(), "4,500");
     EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 1500);
 }
 

@@ -1,9 +1,7 @@
 #include "bonus/modular/modules/wheel/WheelGameRollupThenMultiplyModule.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
-#include "bonus/modular/modules/wheel/WonSlice.h"
 #include "bonus/picking/BoardWinCaption.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/routines/RuxoCoroutine.h"
@@ -46,15 +44,13 @@ Routine WheelGameRollupThenMultiplyModule::playMultiplyOnDelay(float delay)
 {
     if (delay > 0)
         co_yield RuxoWaitForSeconds(delay);
-    const Shared<ModularChallengeGameOutcomeEntry> slice = WonSlice::of(*roundVariantParent);
-    const int64_t credits = slice ? slice->credits() : 0;
-    const int64_t extra = credits * (reelGameMultiplier() - 1);
     if (sparkleTrailMultiplierOrigin && sparkleTrailTarget)
         co_yield StartCoroutine(playParticleTrail());
-    // Shown, not paid: the presenter multiplies the whole bonus by the bet when it pays.
+    // Shown, not paid: the presenter multiplies the whole bonus by the bet when it pays, the wins of earlier spins
+    // with this one's, so the figure is all of it at the bet, not this slice's part alone.
     if (roundVariantParent->winLabel) {
-        roundVariantParent->winLabel->setText(
-            CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout + extra, true));
+        roundVariantParent->winLabel->setText(CreditsEconomy::convertCredits(
+            BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout), true));
         // The figure is now the bonus's win at the bet, no longer the base win that the summary multiplies.
         BoardWinCaption::figureIsMultiplied(*roundVariantParent->winLabel->sceneObject());
     }
