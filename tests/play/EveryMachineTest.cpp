@@ -209,12 +209,6 @@ const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 /// the player sees: Tycoon's Wheel flies "YOUR BET 5X" in and counts its win up by it, hi01's coin its multiplier.
 const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "million01"};
 
-/// Machines whose bonus stands a value, a slice, a prize or a pick's credits, unmoved at what it pays over the
-/// player's bet before it pays it, while its rollup and summary show what is paid: the player sees a fraction of the
-/// win until the end. Each is excused until it is mended and looked at on screen; a value that is the pay over the bet
-/// only by chance would show here too.
-const List<std::string> MACHINES_THAT_STAND_VALUES_OVER_THE_BET = {"ruru02"};
-
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -251,8 +245,7 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     RevealWatch reveals(MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF.contains(key) ? RevealWatch::Payout::Unread
             : MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key)          ? RevealWatch::Payout::AsCounted
                                                                                     : RevealWatch::Payout::AsPaid,
-        MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key),
-        !MACHINES_THAT_STAND_VALUES_OVER_THE_BET.contains(key));
+        MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key));
     StateNameWatch states;
     SymbolOverlapWatch symbols;
     OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));

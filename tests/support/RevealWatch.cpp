@@ -394,7 +394,7 @@ void RevealWatch::lookForAFigureOverTheBet(
     // what first shows as the payout rises is the summary's.
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const double bet = static_cast<double>(std::max<int64_t>(1, manager ? manager->currentMultiplier : 1));
-    if (!readsValuesAtTheBet || reading == Payout::AsCounted || bet <= 1)
+    if (reading == Payout::AsCounted || bet <= 1)
         return;
     // A bonus that a portal led to pays the portal's win with its own: its own part is what its values stand for.
     List<double> values{static_cast<double>(rise.amount), static_cast<double>(rise.total)};

@@ -36,13 +36,9 @@ public:
 
     /// `slicesShowTheSmallestBet`: the bonus's wheel writes its slices in credits of the smallest bet, as it should
     /// where it multiplies its win by the bet's multiplier as a step the player sees, so its slices are not read.
-    /// `readsValuesAtTheBet` off leaves unread whether the values that stand before the payout are what it pays at the
-    /// bet, for a machine that still shows them over the bet until it is mended.
-    explicit RevealWatch(
-        Payout payout = Payout::AsPaid, bool slicesShowTheSmallestBet = false, bool readsValuesAtTheBet = true)
+    explicit RevealWatch(Payout payout = Payout::AsPaid, bool slicesShowTheSmallestBet = false)
         : reading(payout)
         , isReadingSlices(!slicesShowTheSmallestBet)
-        , readsValuesAtTheBet(readsValuesAtTheBet)
     {
     }
 
@@ -88,7 +84,6 @@ private:
 
     Payout reading;
     bool isReadingSlices = true;
-    bool readsValuesAtTheBet = true;
     /// What the payout held at the last look, and the rises of it that no figure has shown yet.
     std::optional<int64_t> lastPayout;
     List<Rise> unshownRises;
