@@ -37,9 +37,13 @@ namespace {
 constexpr const char* superStreak = R"({"settings": {"levels": {"max_level": 1}},
     "login": {"irka": {"super_streak": {"enabled": "true"}}}, "live_data": {"ENGAGEMENT_REWARD_MULTIPLIER": 3}})";
 
-class SuperStreakPlayTest : public GameTest {
+/// The super streak of the live game, but for its levels.
+constexpr const char* liveSuperStreak =
+    R"({"settings": {"levels": {"max_level": 1}}, "login": {"irka": {"super_streak": {"enabled": "true"}}}})";
+
+class SuperStreakTest : public GameTest {
 public:
-    SuperStreakPlayTest() { server.overrideTables(DataNode::parse(superStreak)); }
+    explicit SuperStreakTest(const char* tables) { server.overrideTables(DataNode::parse(tables)); }
 
     /// The stand-in's streak stands on that day, ready to collect.
     void standOnDay(int day)
@@ -126,6 +130,22 @@ public:
     }
 };
 
+class SuperStreakPlayTest : public SuperStreakTest {
+public:
+    SuperStreakPlayTest()
+        : SuperStreakTest(superStreak)
+    {
+    }
+};
+
+class LiveSuperStreakPlayTest : public SuperStreakTest {
+public:
+    LiveSuperStreakPlayTest()
+        : SuperStreakTest(liveSuperStreak)
+    {
+    }
+};
+
 TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOnEachDay)
 {
     startToLobby();
@@ -162,6 +182,26 @@ TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOn
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), day);
     EXPECT_FALSE(DailyBonusGameTimer::current()->isExpired()) << "The countdown started over from the reply.";
+}
+
+// The help and the message of the day promise that a streak of seven days multiplies the whole bonus: in the live game
+// it does, where its multiplier of 1 showed "x1" from day 7 and paid the plain sum.
+TEST_F(LiveSuperStreakPlayTest, TheSeventhDayMultipliesTheBonusAsItsWordsPromise)
+{
+    startToLobby();
+    closeDialogs();
+    standOnDay(7);
+    restart();
+    closeDialogs();
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    ASSERT_TRUE(dialog);
+    const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+    ASSERT_TRUE(game);
+    waitForBreakdown(dialog);
+    const int64_t sum = game->amountWon + dialog->streakCredits + dialog->friendsCredits + dialog->vipCredits;
+    EXPECT_GT(dialog->winScore, sum) << "Day 7 paid the plain sum";
+    EXPECT_EQ(dialog->winScore % sum, 0);
+    continueAndCheckCredits(dialog);
 }
 
 TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
