@@ -37,9 +37,10 @@ void playState(const Ref<Animator>& animator, const std::string& state)
         animator->play(state);
 }
 
+/// The items hold credits of the smallest bet; they show what the player is paid, as the win under them does.
 std::string creditsText(int64_t credits)
 {
-    return CreditsEconomy::convertCredits(credits, true);
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
 }
 
 std::string multiplierText(int multiplier)

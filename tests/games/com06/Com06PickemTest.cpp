@@ -1,5 +1,6 @@
 #include "games/com06/Com06Pickem.h"
 #include "app/GameState.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/outcomes/WheelPick.h"
@@ -129,6 +130,20 @@ TEST_F(Com06PickemTest, FiveStagesPayCoinsDoublingWinAllOnlyInTheMiddleAndTheMis
     EXPECT_TRUE(isIn(4, 4, "RevealBonusCoin")) << "no win-all in the lair";
     EXPECT_TRUE(hasEnded());
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(2000));
+}
+
+TEST_F(Com06PickemTest, AtAHigherBetTheCoinsShowWhatTheyPayThere)
+{
+    BonusGameManager::instance()->currentMultiplier = 3;
+    deal({3, 4, 3, 1, 3});
+    pick(0, 0);
+    EXPECT_EQ(amountOn(0, 0), shown(3 * 300)) << "the coin picked";
+    EXPECT_EQ(amountOn(0, 2), shown(3 * 200)) << "a coin left";
+    EXPECT_EQ(amountOn(0, 5),
+        CreditsEconomy::convertCredits(
+            3 * 175 * GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers(), true))
+        << "the prize that is missing";
+    EXPECT_EQ(screen->find("Screen/Win/Amount")->component<Label>()->text(), shown(3 * 300));
 }
 
 TEST_F(Com06PickemTest, AMultiplierInTheLairDoublesEverythingAndEndsTheBonus)
