@@ -222,7 +222,7 @@ Routine osa05Pickem::revealSinglePick(int arrayIndex)
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     if (kind == Kind::Credits) {
         if (text) {
-            text->setText(CreditsEconomy::convertCredits(pick->credits));
+            text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits)));
             text->sceneObject()->setActive(true);
         }
         const int64_t amount = pick->credits * localMultiplier;
@@ -232,8 +232,7 @@ Routine osa05Pickem::revealSinglePick(int arrayIndex)
             co_return;
         }
         co_yield RuxoWaitForSeconds(REVEAL_WAIT);
-        co_yield StartCoroutine(
-            SlotUtils::rollup(presenter->currentPayout - amount, presenter->currentPayout, winAmountLabel));
+        co_yield StartCoroutine(rollUpTheWin(presenter->currentPayout - amount, presenter->currentPayout));
         completePick();
         co_return;
     }
@@ -317,12 +316,19 @@ Routine osa05Pickem::startFireballSequence(int arrayIndex)
     co_yield RuxoWaitForSeconds(REVEAL_WAIT);
     const int64_t amount = localMultiplier * pick->credits;
     if (const Ref<Label> text = at(revealTexts, arrayIndex))
-        text->setText(CreditsEconomy::convertCredits(amount));
+        text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount)));
     show(fireballExplosion, false);
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(
-        SlotUtils::rollup(presenter->currentPayout - amount, presenter->currentPayout, winAmountLabel));
+    co_yield StartCoroutine(rollUpTheWin(presenter->currentPayout - amount, presenter->currentPayout));
     completePick();
+}
+
+Routine osa05Pickem::rollUpTheWin(int64_t from, int64_t to)
+{
+    // The wizard counts in credits of the smallest bet, which the presenter multiplies by the bet's multiplier as the
+    // bonus ends: the win shows what is paid.
+    co_yield StartCoroutine(
+        SlotUtils::rollup(BonusGamePresenter::paidFor(from), BonusGamePresenter::paidFor(to), winAmountLabel));
 }
 
 Routine osa05Pickem::startMultiplierSequence(int arrayIndex)
@@ -427,7 +433,7 @@ Routine osa05Pickem::revealAllPicks()
         if (!reveal)
             text->setText("");
         else if (kindOf(*reveal) == Kind::Credits)
-            text->setText(CreditsEconomy::convertCredits(reveal->credits));
+            text->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(reveal->credits)));
         else if (kindOf(*reveal) == Kind::Character)
             text->setText("+" + Localize::text("{0}X", reveal->multiplier));
         else

@@ -97,6 +97,8 @@ private:
     void setAllColliders(bool enabled);
     void playHead(const std::string& clip);
     Routine flyPictureToMultiplier(int index);
+    /// Counts the win label up between two payouts, each as the player is paid it at the bet.
+    Routine rollUpTheWin(int64_t from, int64_t to);
     static float lengthOf(const Ref<PlayingAudio>& sound);
 
     List<Ref<SceneObject>> colliderObjects;

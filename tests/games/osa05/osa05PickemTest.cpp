@@ -1,4 +1,5 @@
 #include "games/osa05/osa05Pickem.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
@@ -22,6 +23,7 @@ public:
     {
         GameTest::SetUp();
         openMachineToPlay("osa05");
+        BonusGameManager::instance()->currentMultiplier = BET_MULTIPLIER;
     }
 
     void deal(const std::string& picks, const std::string& reveals)
@@ -41,6 +43,13 @@ public:
         return screen->find("Screen/Stage/Display/Multiplier")->componentInChildren<Label>()->text();
     }
     static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
+    /// The wizard is played at three times the smallest bet, which the presenter pays of what the board counts: each
+    /// prize shows what it pays.
+    static constexpr int64_t BET_MULTIPLIER = 3;
+    static std::string shown(int64_t credits)
+    {
+        return CreditsEconomy::convertCredits(scaled(credits) * BET_MULTIPLIER);
+    }
     static bool heard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound) > 0; }
 
     Ref<osa05Pickem> game;
@@ -62,19 +71,21 @@ TEST_F(osa05PickemTest, ACharacterOfTwoFirstMakesThreeWithTheScarecrowsDiplomaAn
 
     tap(item(1));
     seconds(0.7);
-    EXPECT_EQ(prizeOn(1), CreditsEconomy::convertCredits(scaled(1000))) << "unmultiplied until the fireball lands";
+    EXPECT_EQ(prizeOn(1), shown(1000)) << "unmultiplied until the fireball lands";
     seconds(1.5);
-    EXPECT_EQ(prizeOn(1), CreditsEconomy::convertCredits(scaled(3000)));
+    EXPECT_EQ(prizeOn(1), shown(3000));
     screenshot("osa05_fireball.png");
     waitFor("the next pick", [&] { return game->canAnimate; });
     EXPECT_EQ(presenter->currentPayout, scaled(3000));
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(3000))
+        << "the win counts what is paid";
 
     tap(item(2));
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(3000)) << "the wrath pays nothing";
     EXPECT_EQ(prizeOn(7), "+1X") << "an unpicked wrath";
     EXPECT_EQ(prizeOn(4), "+" + Localize::text("{0}X", 1));
-    EXPECT_EQ(prizeOn(6), CreditsEconomy::convertCredits(scaled(1000))) << "an unpicked prize is not multiplied";
+    EXPECT_EQ(prizeOn(6), shown(1000)) << "an unpicked prize is not multiplied";
 }
 
 TEST_F(osa05PickemTest, AWrathFirstShowsTheHeartAndEmptiesTheDisplay)
