@@ -76,15 +76,27 @@ void ReelSet::stopOn(List<int>& stops, int reel, const std::string& baseName, Di
 
 bool ReelSet::stopFull(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
 {
-    List<int> places;
-    for (int stop = 0; stop < strips[reel].count(); ++stop) {
-        if (isFullAt(reel, stop, baseName))
-            places.push_back(stop);
-    }
-    if (places.empty() || shape.isIndependent)
+    if (shape.isIndependent)
+        return false;
+    const List<int>& places = fullStops(reel, baseName);
+    if (places.empty())
         return false;
     stops[firstStopOf(reel)] = dice.pick(places);
     return true;
+}
+
+const List<int>& ReelSet::fullStops(int reel, const std::string& baseName) const
+{
+    FullStops& kept = fullStopsKept[{reel, baseName}];
+    if (kept.strip != strips[reel]) {
+        kept.strip = strips[reel];
+        kept.stops.clear();
+        for (int stop = 0; stop < strips[reel].count(); ++stop) {
+            if (isFullAt(reel, stop, baseName))
+                kept.stops.push_back(stop);
+        }
+    }
+    return kept.stops;
 }
 
 void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const

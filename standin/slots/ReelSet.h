@@ -5,6 +5,7 @@
 #include "standin/slots/StripPlan.h"
 
 #include <functional>
+#include <map>
 
 namespace standin {
 
@@ -57,7 +58,19 @@ struct ReelSet {
     std::string lineSetKey;
     List<Strip> strips;
 
+    /// The stops of a strip whose whole window shows one symbol, and the strip that they were found on.
+    struct FullStops {
+        Strip strip;
+        List<int> stops;
+    };
+    /// A feature that fills reels asks for the same few on every spin that it plays, of a strip that is long, while
+    /// the strips, laid again as a machine is made, stay as they are once it is. One set of reels serves one thread.
+    /// Kept here rather than private, so that a set is still made as a list of its parts.
+    mutable std::map<std::pair<int, std::string>, FullStops> fullStopsKept;
+
 private:
+    /// The stops of a reel whose window shows nothing but the symbol, found again only once its strip has changed.
+    const List<int>& fullStops(int reel, const std::string& baseName) const;
     int firstStopOf(int reel) const;
     /// Whether the window of a reel at this stop shows nothing but the symbol.
     bool isFullAt(int reel, int stop, const std::string& baseName) const;

@@ -21,6 +21,10 @@ public:
     explicit StickyRespins(const GeneratorSetup& setup)
         : SpinFeature(setup)
         , mode(setup.mode)
+        , candidateNames(namesIn(recipe["symbols"], {"M1", "M2", "M3", "M4"}))
+        , reelsFilled(reelsIn(recipe["reels"], {2, 3}))
+        , reelsHeld(reelsIn(recipe["hold"], {}))
+        , respins(recipe["respins"].asInt(3))
     {
     }
 
@@ -73,11 +77,13 @@ public:
             if (isTold)
                 spin.extras["new_stickies"] = describe(sticky, *symbol);
         }
-        for (int respin = 0; respin < recipe["respins"].asInt(3); ++respin) {
+        // One grid serves every respin, each showing its stops anew over the last.
+        Grid grid;
+        for (int respin = 0; respin < respins; ++respin) {
             List<int> stops = spin.reelSet->randomStops(spin.round.dice);
             for (const int reel : held)
                 stops[reel] = spin.stops[reel];
-            Grid grid = spin.reelSet->show(stops);
+            spin.reelSet->showInto(stops, grid);
             List<Cell> added;
             for (const Cell cell : unheld(grid.cellsShowing(symbol->baseName), held)) {
                 if (!sticky.contains(cell))
@@ -144,26 +150,31 @@ private:
         return names;
     }
 
-    List<int> featureReels(int reelCount) const
+    /// A recipe's list of reels, counted from 1, as indices; `usual` where it names none.
+    static List<int> reelsIn(const DataNode& list, List<int> usual)
     {
         List<int> reels;
-        for (const DataNode& reel : recipe["reels"].items())
+        for (const DataNode& reel : list.items())
             reels.push_back(reel.asInt() - 1);
-        if (reels.empty())
-            reels = {2, 3};
+        return reels.empty() ? usual : reels;
+    }
+
+    static List<std::string> namesIn(const DataNode& list, List<std::string> usual)
+    {
+        List<std::string> names;
+        for (const DataNode& name : list.items())
+            names.push_back(name.asString());
+        return names.empty() ? usual : names;
+    }
+
+    static List<int> within(List<int> reels, int reelCount)
+    {
         std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
         return reels;
     }
 
-    List<int> heldReels(int reelCount) const
-    {
-        List<int> reels;
-        for (const DataNode& reel : recipe["hold"].items()) {
-            if (reel.asInt() >= 1 && reel.asInt() <= reelCount)
-                reels.push_back(reel.asInt() - 1);
-        }
-        return reels;
-    }
+    List<int> featureReels(int reelCount) const { return within(reelsFilled, reelCount); }
+    List<int> heldReels(int reelCount) const { return within(reelsHeld, reelCount); }
 
     static List<Cell> unheld(List<Cell> cells, const List<int>& held)
     {
@@ -171,13 +182,7 @@ private:
         return cells;
     }
 
-    List<std::string> candidates() const
-    {
-        List<std::string> names;
-        for (const DataNode& name : recipe["symbols"].items())
-            names.push_back(name.asString());
-        return names.empty() ? List<std::string>{"M1", "M2", "M3", "M4"} : names;
-    }
+    const List<std::string>& candidates() const { return candidateNames; }
 
     /// Moves each feature reel to a place on its strip where the whole window shows the symbol.
     bool fillFeatureReels(Spin& spin, List<int>& stops, const std::string& name) const
@@ -231,6 +236,11 @@ private:
     }
 
     const ReelMode* mode;
+    // What its recipe says, read once, since a spin priced by play asks for them every time.
+    const List<std::string> candidateNames;
+    const List<int> reelsFilled;
+    const List<int> reelsHeld;
+    const int respins;
 };
 
 } // namespace
