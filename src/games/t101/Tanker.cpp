@@ -44,6 +44,12 @@ constexpr float GAME_OVER_END_DELAY = 0.5f;
 constexpr float WAIT_BEFORE_REVEALS = 0.5f;
 constexpr float REVEAL_POLL = 0.1f;
 
+/// The drums hold credits of the smallest bet; every figure of the raid shows what the player is paid.
+std::string shown(int64_t credits)
+{
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
+}
+
 } // namespace
 
 void Tanker::describe(Description<Tanker>& type)
@@ -129,7 +135,7 @@ void Tanker::onPickSelected(const Ref<SceneObject>& button)
         const int64_t before = presenter->currentPayout;
         presenter->currentPayout += pick->credits;
         if (revealText)
-            revealText->setText(CreditsEconomy::convertCredits(pick->credits, true));
+            revealText->setText(shown(pick->credits));
         // Each pick counts on its own, from the payout at its own pick.
         StartCoroutine(
             winCounts->count(winLabel, before, presenter->currentPayout, {this, &Tanker::updateCreditsRoll}));
@@ -207,7 +213,7 @@ void Tanker::waitToEnd()
 void Tanker::updateCreditsRoll(int64_t value)
 {
     if (winLabel)
-        winLabel->setText(CreditsEconomy::convertCredits(value, true));
+        winLabel->setText(shown(value));
 }
 
 Routine Tanker::endGame(float delay)
@@ -236,7 +242,7 @@ Routine Tanker::revealRemainingPicks()
         const int64_t before = presenter->currentPayout;
         presenter->currentPayout += hidden;
         if (bigWinText)
-            bigWinText->setText(CreditsEconomy::convertCredits(presenter->currentPayout, true));
+            bigWinText->setText(shown(presenter->currentPayout));
         StartCoroutine(
             winCounts->count(winLabel, before, presenter->currentPayout, {this, &Tanker::updateCreditsRoll}));
     }
@@ -256,7 +262,7 @@ Routine Tanker::revealRemainingPicks()
             label->sceneObject()->setActive(true);
             if (!collectAllCredits)
                 EndReveal::greyOut(label);
-            label->setText(CreditsEconomy::convertCredits(reveal->credits, true));
+            label->setText(shown(reveal->credits));
         } else {
             replaceRevealWithCA(label, i, !reveal->isCollectAll, true);
         }

@@ -88,6 +88,20 @@ TEST_F(TankerTest, AFirstGameOverPaysNothingAndGreysEveryDrumLeft)
     EXPECT_FALSE(screen->find("Screen/Popup")->isActive());
 }
 
+TEST_F(TankerTest, AtAHigherBetTheDrumsTheWinAndTheCollectAllShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 4;
+    deal(R"("c2", "BOMB")", R"("c1", "c3", "c1", "c1", "c1", "c1", "c1")");
+    tap(drum(0)->find("Button"));
+    EXPECT_EQ(value(0)->text(), shown(4 * 250)) << "the drum picked";
+    tap(drum(1)->find("Button"));
+    seconds(12);
+    EXPECT_EQ(value(3)->text(), shown(4 * 40)) << "a drum that the pipe bomb collects";
+    EXPECT_EQ(screen->find("Screen/Popup/Total/Amount")->component<Label>()->text(), shown(4 * 890));
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(4 * 890));
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(890)) << "the presenter pays it at the bet";
+}
+
 TEST_F(TankerTest, CreditPicksAreTakenOneAfterAnotherAndTheWinLabelEndsOnTheirSum)
 {
     deal(R"("c1", "c2", "c3", "BAD")", R"("c1", "c1", "c1", "c1", "c1")");
