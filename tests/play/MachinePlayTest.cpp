@@ -159,6 +159,28 @@ TEST_F(MachinePlayTest, TheTestersKeyWorksOnlyInDebugMode)
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
 }
 
+// A tester's forced spin sets no "Good luck!", but the last spin's "Line N pays X" is not left under its reels.
+TEST_F(MachinePlayTest, AForcedSpinLeavesNoLineOfTheLastSpinUnderItsReels)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    enter("orchard01");
+    const auto caption = [] { return SpinPanel::instance()->messageLabel->text(); };
+    server.force("orchard01", "win");
+    spin();
+    waitFor("the win's line", [&] { return caption().starts_with("Line "); });
+    Data::debugMode = true;
+    pressKey(KeyCode::G);
+    waitFor("the forced spin", [] { return !SlotBaseGame::instance()->engine->isStopped(); });
+    std::string stale;
+    while (!SlotBaseGame::instance()->engine->isStopped()) {
+        if (caption().starts_with("Line "))
+            stale = caption();
+        frames(1);
+    }
+    EXPECT_EQ(stale, "") << "The last spin's line stood under the forced spin's reels";
+    waitUntilIdle();
+}
+
 TEST_F(MachinePlayTest, ABetThatCannotBePaidIsNotTaken)
 {
     enter("orchard01");

@@ -136,6 +136,8 @@ Routine SlotBaseGame::forceOutcomeCoroutine(ForcedOutcomeTable outcomes)
     co_yield StartCoroutine(prespin());
     engine->spinReels();
     clearLastSpin();
+    // A forced spin wishes no luck, but the last spin's words, such as its line's pay, are not this spin's.
+    setMessageText("");
     co_yield StartCoroutine(reelsSpinning());
 
     if (!forced->fakeServerMessage.empty())
