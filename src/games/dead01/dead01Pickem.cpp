@@ -231,8 +231,8 @@ Routine dead01Pickem::revealSinglePick(int arrayIndex)
 Routine dead01Pickem::rollUpPage()
 {
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
-    co_yield StartCoroutine(
-        SlotUtils::rollup(payout - pick->credits, payout, winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(payout - pick->credits),
+        BonusGamePresenter::paidFor(payout), winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
 }
 
 Routine dead01Pickem::revealAllPicks(bool gameEnded)
@@ -320,8 +320,8 @@ void dead01Pickem::monsterClicked(const Ref<SceneObject>& monsterPiece)
         Audio::play(REVEAL_MULTIPLIER);
         const int64_t before = presenter->currentPayout;
         presenter->currentPayout += monsterPick->credits;
-        StartCoroutine(
-            SlotUtils::rollup(before, presenter->currentPayout, winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
+        StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(before),
+            BonusGamePresenter::paidFor(presenter->currentPayout), winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
         showCredits(at(monsterRevealTexts, i), monsterPick->credits);
         showCredits(at(monsterRevealShadowTexts, i), monsterPick->credits);
     } else if (monsterPick->multiplier == 0) {
@@ -338,8 +338,8 @@ void dead01Pickem::monsterClicked(const Ref<SceneObject>& monsterPiece)
             if (label)
                 label->setText(multiplierText(multiplier));
         }
-        StartCoroutine(SlotUtils::rollup(presenter->currentPayout / multiplier, presenter->currentPayout,
-            winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
+        StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout / multiplier),
+            BonusGamePresenter::paidFor(presenter->currentPayout), winAmountLabel, true, PAGE_ROLLUP_TIME, true, true));
     }
     if (const Ref<Animator> animator = at(monsterAnimators, i))
         animator->play(isCredits ? REVEALED_CREDITS[i] : REVEALED_MULTIPLIER[i]);
@@ -362,7 +362,7 @@ Routine dead01Pickem::revealRemainingMonsterPiecesAndEndGame(int arrayIndex)
         if (results.hasIndex(result) && text) {
             const Shared<WheelPick>& shown = results[result];
             if (shown->credits != 0) {
-                text->setText(CreditsEconomy::convertCredits(shown->credits, true));
+                showCredits(text, shown->credits);
             } else {
                 text->setText(multiplierText(shown->multiplier));
                 setActive(at(monsterForegroundPages, k), true);
@@ -395,8 +395,9 @@ void dead01Pickem::playPageClip(int index, const std::string& clip)
 
 void dead01Pickem::showCredits(const Ref<Label>& label, int64_t credits)
 {
+    // The pages and the monster hold credits of the smallest bet; the book shows what they pay at the player's.
     if (label)
-        label->setText(CreditsEconomy::convertCredits(credits, true));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true));
 }
 
 void dead01Pickem::setMonsterColors(Color color)

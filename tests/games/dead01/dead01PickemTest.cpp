@@ -102,6 +102,22 @@ TEST_F(dead01PickemTest, ThreeSpellPagesThenTimesThreeTriplesTheWholeWinAndShows
     EXPECT_EQ(presenter->currentPayout, scaled(420));
 }
 
+TEST_F(dead01PickemTest, AtAHigherBetThePagesTheMonsterAndTheWinShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 2;
+    deal(R"("s20", "p100", "s0", "s20")", R"("p50", "p100", "p50", "end", "p100", "p50", "p100", "p50", "p100",
+        "p50", "p100")");
+    wakeTheMonster();
+    EXPECT_EQ(page(6)->find("Amount")->component<Label>()->text(), shown(2 * 100)) << "a credit page";
+    EXPECT_EQ(win()->text(), shown(2 * 140));
+    tap(piece("Left Hand"));
+    seconds(3.2);
+    EXPECT_EQ(piece("Face")->find("Foreground Value")->component<Label>()->text(), shown(2 * 500));
+    EXPECT_EQ(win()->text(), shown(2 * 420));
+    waitFor("the end", [&] { return hasEnded(); }, 8);
+    EXPECT_EQ(presenter->currentPayout, scaled(420)) << "the presenter pays it at the bet";
+}
+
 TEST_F(dead01PickemTest, AMonsterResultOfNeitherCreditsNorAMultiplierLeavesTheWinAsItIs)
 {
     deal(R"("s20", "p100", "s0", "s20")", R"("p50", "p100", "p50", "end", "p100", "p50", "p100", "p50", "p100",
