@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -153,6 +154,45 @@ TEST_F(RevealWatchPlayTest, AFigureThatShowedItsOwnPayIsNoFigureOverTheBetOfALat
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
     EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
     EXPECT_THAT(faults, Not(HasSubstr("which is what it pays over the bet")));
+}
+
+// Grandma's toys, played at three times the smallest bet, show each amount on the toy, on its shadow and on the box
+// it lands in. Put back in credits of the smallest bet, as they were, 4,200 where 12,600 is paid, the three places
+// hold one amount, which is no showing of three times it: the watch says that nothing showed the first toy's pay.
+TEST_F(RevealWatchPlayTest, OneAmountShownInSeveralPlacesIsOneFigure)
+{
+    enter("grandma01");
+    tap("Bet Up");
+    RevealWatch reveals;
+    std::map<Label*, std::string> written;
+    // What the first toy pays, at the bet.
+    int64_t firstPay = 0;
+    afterEachFrame = [&] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (firstPay == 0 && payout() > 0)
+            firstPay = payout() * manager->currentMultiplier;
+        if (manager && manager->sceneObject() && manager->currentMultiplier > 1) {
+            for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+                std::string digits = label->text();
+                std::erase(digits, ',');
+                if (digits.empty() || !std::ranges::all_of(digits, ::isdigit) || written[label.get()] == label->text())
+                    continue;
+                label->setText(CreditsEconomy::convertCredits(std::stoll(digits) / manager->currentMultiplier));
+                written[label.get()] = label->text();
+            }
+        }
+        reveals.frame();
+    };
+    server.force("grandma01", "grandma01_challenge");
+    tap("Go/Spin");
+    waitUntilIdle();
+    afterEachFrame = {};
+    expectCreditsAgree();
+    ASSERT_EQ(BonusGameManager::instance()->currentMultiplier, 3);
+    ASSERT_GT(firstPay, 0);
+    const std::string first = std::to_string(firstPay);
+    EXPECT_THAT(reveals.take(),
+        HasSubstr("the bonus's payout grew by " + first + " to " + first + ", which no figure on the screen showed"));
 }
 
 // Treasure Compass's wheel writes its slices a character a line, as what they pay at the bet. Written as credits of

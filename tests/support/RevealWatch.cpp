@@ -348,7 +348,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         risesPaid.insert(rise.amount);
         for (const auto& [before, freshBefore] : recentFigures) {
             rise.shown.insert(before.begin(), before.end());
-            rise.fresh.append(freshBefore);
+            rise.addFresh(freshBefore);
         }
         unshownRises.push_back(std::move(rise));
     } else {
@@ -357,7 +357,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
                 continue;
             rise.shown.insert(figures.begin(), figures.end());
             if (rise.looks <= LOOKS_BEFORE_A_RISE)
-                rise.fresh.append(fresh);
+                rise.addFresh(fresh);
         }
     }
     lastPayout = payout;

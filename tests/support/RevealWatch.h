@@ -18,7 +18,8 @@ namespace casino {
 /// It also reads what the bonus pays: each rise of the bonus's payout, a multiple of what it held among them, must show
 /// as a figure somewhere on the screen, what it adds or what the payout comes to, as written and not over the bet, from
 /// a few seconds before it is paid, as a pick's face shows it first, until the payout next rises or the bonus ends, as
-/// a rollup that ends on it does; two or three picks paid between two looks may show it between them. A rise that no
+/// a rollup that ends on it does; two or three picks paid between two looks may show it between them, each amount
+/// once, as a face, its shadow and the box it lands in show one. A rise that no
 /// figure ever shows is a pick that pays what it never shows. A value that stands before it is paid, a wheel's slice
 /// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
 /// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
@@ -64,7 +65,17 @@ private:
         int looks = 0;
         bool isOvertaken = false;
         std::set<double> shown;
+        /// The amounts that appeared, each once: a pick's face, its shadow and the box that it lands in showing one
+        /// amount show one figure, not three that add up to three times it.
         List<double> fresh;
+
+        void addFresh(const List<double>& values)
+        {
+            for (const double value : values) {
+                if (!fresh.contains(value))
+                    fresh.push_back(value);
+            }
+        }
     };
 
     void lookAtThePayout(int64_t payout);
