@@ -3,6 +3,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -162,6 +163,30 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceOverPartOfACell)
         EXPECT_EQ(watchAtRest(watch), "");
         SlotBaseGame::instance()->sceneObject()->find(piece)->transform()->setLocalPosition(where);
         EXPECT_NE(watchAtRest(watch).find("lies over part of a cell"), std::string::npos);
+    }
+}
+
+// A badge laid on the band of the rim, as the week away's badge sat on Savanna Splash's frame, hides the frame that
+// holds the reels though it touches no cell; off the rim, beside the reels, it is the machine's own to place.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceOverTheFrame)
+{
+    visit("orchard01");
+    const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+    const Ref<SceneObject> rim = game->find("Frame/Rim");
+    const Ref<SceneObject> holder = SceneObject::create("Fixture", game->transform());
+    holder->setLayer(rim->layer());
+    const Ref<SceneObject> badge = SceneObject::create("Badge", holder->transform());
+    badge->setLayer(rim->layer());
+    badge->addComponent<Sprite>()->setSpriteName("art/panel");
+    const Vec3 rimSize = rim->transform()->worldScale();
+    const Vec3 holderSize = holder->transform()->worldScale();
+    badge->transform()->setLocalScale({rimSize.x * 0.2f / holderSize.x, rimSize.y * 0.015f / holderSize.y, 1});
+    for (const auto& [where, isOnTheFrame] : {std::pair{0.6f, false}, std::pair{0.483f, true}}) {
+        SCOPED_TRACE(isOnTheFrame ? "on the rim's band" : "above the rim");
+        badge->transform()->setPosition(rim->transform()->toWorld({0, where, 0}));
+        OverTheReelsWatch watch;
+        const std::string seen = watchAtRest(watch);
+        EXPECT_EQ(seen.find("lies over the reels' frame") != std::string::npos, isOnTheFrame) << seen;
     }
 }
 

@@ -27,6 +27,9 @@ namespace {
 /// a wild's over its reel, hides the symbol on purpose.
 constexpr float TOUCHES_A_CELL = 0.05f;
 constexpr float COVERS_A_CELL = 0.6f;
+/// A piece lies over the frame where this share of it stands on the rim's band, between the rim's outer edge and the
+/// window that the cells fill: a badge or a bar laid on the frame, where one beside the reels only touches its edge.
+constexpr float ON_THE_FRAME = 0.15f;
 
 /// The kit's pieces that a layout lays out: a ribbon, a panel, a card, an inset and a button.
 bool isPiece(const Sprite& sprite)
@@ -84,6 +87,24 @@ void OverTheReelsWatch::lookAtScreen()
     }
     if (cells.empty())
         return;
+    // The rim round the reels, and the window inside it that the cells fill.
+    std::optional<Bounds> rim;
+    if (const Ref<SceneObject> rimObject = root->find("Frame/Rim")) {
+        if (const Ref<Sprite> sprite = rimObject->component<Sprite>()) {
+            if (const Ref<Camera> camera = cameraDrawing(*rimObject))
+                rim = onScreen(*camera, worldRectOf(*sprite));
+        }
+    }
+    Bounds window = cells.front();
+    for (const Bounds& cell : cells)
+        window.include(cell);
+    // A shade or a backdrop that reaches past the rim's corners lies over everything alike.
+    const auto isOverTheFrame = [&](const Bounds& drawn) {
+        if (!rim || drawn.contains(rim->min()) || drawn.contains(rim->max()))
+            return false;
+        const float onTheBand = sharedArea(drawn, *rim) - sharedArea(drawn, window);
+        return onTheBand > drawn.size.x * drawn.size.y * ON_THE_FRAME;
+    };
     const auto judge = [&](const Ref<SceneObject>& object, const Bounds& world, const std::string& what) {
         if (panelAlpha(object) <= 0.02f || isTheReelsOwn(object, root))
             return;
@@ -104,6 +125,12 @@ void OverTheReelsWatch::lookAtScreen()
                     std::lround(cell.max().y), std::lround(drawn->min().x), std::lround(drawn->min().y),
                     std::lround(drawn->max().x), std::lround(drawn->max().y)));
             return;
+        }
+        if (isOverTheFrame(*drawn)) {
+            note(object->path(),
+                formatText("{0} lies over the reels' frame: it is drawn from ({1}, {2}) to ({3}, {4})", what,
+                    std::lround(drawn->min().x), std::lround(drawn->min().y), std::lround(drawn->max().x),
+                    std::lround(drawn->max().y)));
         }
     };
     // The pieces first: a text laid on one of them is judged with it, as a banner's word is.

@@ -7,6 +7,7 @@ namespace casino {
 /// Looks every few frames, while the machine on the screen waits for a spin, at what is laid over its reels, and keeps
 /// each text, ribbon, panel, card or button drawn over part of a cell: a caption, a plaque or a badge that stands
 /// across a symbol hides what the player plays, where a banner that covers a whole cell stands in its place on purpose.
+/// It keeps as well each one laid on the band of the rim that frames the reels, which hides the frame that holds them.
 /// What the reels show themselves (their symbols, and the win lines and boxes over them) is theirs, and so is the
 /// cabinet that frames them.
 class OverTheReelsWatch : public ScreenWatch {
