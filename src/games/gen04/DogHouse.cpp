@@ -151,7 +151,8 @@ Routine DogHouse::revealChosenIcon(int index, Ref<SceneObject>)
     currentPick = pickemOutcome->getNextEntry();
     Audio::play(CREDITS_HIT);
     co_yield RuxoWaitForSeconds(WAIT_AFTER_CREDITS_HIT);
-    co_yield StartCoroutine(winCounts->count(winValue, presenter->currentPayout - credits, presenter->currentPayout));
+    co_yield StartCoroutine(winCounts->count(winValue, BonusGamePresenter::paidFor(presenter->currentPayout - credits),
+        BonusGamePresenter::paidFor(presenter->currentPayout)));
     canTouch = true;
 }
 
@@ -170,7 +171,8 @@ Routine DogHouse::revealAllIcons(bool winAll)
         const int64_t before = presenter->currentPayout;
         presenter->currentPayout += hiddenCredits;
         // The bones open while the win counts up.
-        StartCoroutine(winCounts->count(winValue, before, presenter->currentPayout));
+        StartCoroutine(winCounts->count(
+            winValue, BonusGamePresenter::paidFor(before), BonusGamePresenter::paidFor(presenter->currentPayout)));
     }
 
     int next = 0;
@@ -193,7 +195,8 @@ Routine DogHouse::endWithPupParty()
     if (insideHolder)
         insideHolder->setActive(true);
     if (innerWinValue)
-        innerWinValue->setText(CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout));
+        innerWinValue->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout)));
     if (outsideHolder)
         outsideHolder->setActive(false);
     Audio::switchMusicKeyImmediate(PUP_PARTY, MUSIC_FADE_OUT);
@@ -242,8 +245,9 @@ void DogHouse::playClip(int index, const std::string& clip)
 
 void DogHouse::setCredits(int index, int64_t credits)
 {
+    // The bones hold credits of the smallest bet; the yard shows what they pay at the player's.
     if (const Ref<Label> label = at(revealedValues, index))
-        label->setText(CreditsEconomy::convertCredits(credits));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
 }
 
 } // namespace casino

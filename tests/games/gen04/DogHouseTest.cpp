@@ -107,6 +107,22 @@ TEST_F(DogHouseTest, AWinAllAfterTwoPrizesPaysThemAndEveryHiddenPrizeBrightAndSh
     EXPECT_TRUE(hasEnded());
 }
 
+TEST_F(DogHouseTest, AtAHigherBetTheBonesTheWinAndTheTotalInsideShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 3;
+    deal(R"("100", "WINALL")", R"("BAD", "300", "50", "BAD", "20", "10", "WINALL", "5", "5", "5")");
+    tap(bone(0));
+    seconds(4);
+    EXPECT_EQ(creditsOn(0), shown(3 * 100));
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(3 * 100));
+    tap(bone(1));
+    seconds(3.5);
+    EXPECT_EQ(creditsOn(3), shown(3 * 300)) << "a prize that the Win All takes";
+    waitFor("the inside view", [&] { return screen->find("Screen/Inside")->isActive(); });
+    EXPECT_EQ(screen->find("Screen/Inside/Total/Amount")->component<Label>()->text(), shown(3 * 495));
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(495)) << "the presenter pays it at the bet";
+}
+
 TEST_F(DogHouseTest, ATapDuringTheRevealOpensTheRestAtOnceWithoutTheirSounds)
 {
     deal(R"("BAD")", R"("120", "WINALL", "BAD", "40", "60", "80", "25", "BAD", "30", "15", "10")");
