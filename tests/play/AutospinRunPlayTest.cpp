@@ -9,6 +9,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
+#include "services/RateMe.h"
 #include "services/identity/SocialMember.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
@@ -149,6 +150,31 @@ TEST_F(AutospinRunPlayTest, TheLevelsReachedInTheRunOpenOneDialogAfterIt)
     EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, reached);
     settle();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// The rating prompt that a guest's big win asks for comes by itself: a big win in the run leaves it waiting for the
+// run to end, and it opens once the last spin is over.
+TEST_F(AutospinRunPlayTest, TheRatingPromptOfABigWinInTheRunWaitsForItsEnd)
+{
+    enterTheMachine();
+    // The live data asks a rating of players from level 10 on only.
+    RateMe::MIN_PROMPT_LEVEL = 1;
+    ASSERT_FALSE(SlotsPlayer::isFacebookUser());
+    server.force("orchard01", "big_win");
+    startTenAutospins();
+    bool wasBigWinShown = false;
+    waitFor(
+        "the rating prompt",
+        [&] {
+            watchTheRun();
+            wasBigWinShown |= static_cast<bool>(SlotBaseGame::instance()->bigWinSceneObject);
+            return Dialog::currentTypeKey() == "rate_me";
+        },
+        300);
+    EXPECT_TRUE(wasBigWinShown);
+    EXPECT_EQ(spins, 10) << "The run stopped for the rating prompt.";
+    EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
+    closeDialogs();
 }
 
 } // namespace
