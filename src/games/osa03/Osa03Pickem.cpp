@@ -47,6 +47,12 @@ std::string multiplierText(int multiplier)
     return Localize::text("{0}X", multiplier);
 }
 
+/// The drums hold credits of the smallest bet; the harvest shows what they pay at the player's.
+std::string shownCredits(int64_t credits)
+{
+    return CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits));
+}
+
 } // namespace
 
 void Osa03Pickem::describe(Description<Osa03Pickem>& type)
@@ -205,14 +211,14 @@ Routine Osa03Pickem::revealCredits(Ref<SceneObject> pickemButton, Shared<PickemP
         Audio::playWithDelay(Audio::soundMap(DEFAULT_REVEAL_BAD2_SOUND_KEY), WITCH_LAUGH_DELAY);
         previousPayout = presenter->currentPayout;
         presenter->currentPayout += pick->credits;
-        co_yield StartCoroutine(SlotUtils::rollup(previousPayout, presenter->currentPayout, winLabel));
+        co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(previousPayout),
+            BonusGamePresenter::paidFor(presenter->currentPayout), winLabel));
         co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, PICKEM_REVEALS_BONUS_ANIM_NAME));
         co_return;
     }
     if (gray) {
         if (data)
-            PickGameButtonData::setLabelText(
-                data->revealGrayNumberOutlineLabel, CreditsEconomy::convertCredits(pick->credits));
+            PickGameButtonData::setLabelText(data->revealGrayNumberOutlineLabel, shownCredits(pick->credits));
         if (!revealWait->isSkipping)
             Audio::play(Audio::soundMap(DEFAULT_NOT_CHOSEN_SOUND_KEY));
         if (animator)
@@ -224,7 +230,7 @@ Routine Osa03Pickem::revealCredits(Ref<SceneObject> pickemButton, Shared<PickemP
     Audio::play(Audio::soundMap(DEFAULT_REVEAL_WIN_SOUND_KEY));
     const int64_t total = pick->credits * curMultiplier;
     const Ref<Label> numberLabel = data ? data->revealNumberLabel : nullptr;
-    PickGameButtonData::setLabelText(numberLabel, CreditsEconomy::convertCredits(pick->credits));
+    PickGameButtonData::setLabelText(numberLabel, shownCredits(pick->credits));
     previousPayout = presenter->currentPayout;
     presenter->currentPayout += total;
     co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, REVEAL_CREDIT_ANIM_NAME));
@@ -232,7 +238,8 @@ Routine Osa03Pickem::revealCredits(Ref<SceneObject> pickemButton, Shared<PickemP
     co_yield StartCoroutine(animateCreditReveal(pickemButton, total, numberLabel));
     if (const Ref<Animator> meter = animatorOf(celebrationMeter))
         meter->play(CELEBRATION_METER_ON_ANIM_NAME);
-    co_yield StartCoroutine(SlotUtils::rollup(previousPayout, presenter->currentPayout, winLabel));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        BonusGamePresenter::paidFor(previousPayout), BonusGamePresenter::paidFor(presenter->currentPayout), winLabel));
     co_yield StartCoroutine(animateTreeReload());
     ++curMultiplier;
 }
@@ -331,7 +338,7 @@ Routine Osa03Pickem::animateCreditReveal(
         effect->transform()->setPosition({place.x, place.y, effect->transform()->position().z});
         effect->setActive(true);
     }
-    PickGameButtonData::setLabelText(revealNumberLabel, CreditsEconomy::convertCredits(totalCredits));
+    PickGameButtonData::setLabelText(revealNumberLabel, shownCredits(totalCredits));
     co_yield RuxoWaitForSeconds(EXPLOSION_DELAY);
     if (sparkleExplosion)
         sparkleExplosion->setActive(false);

@@ -1,6 +1,7 @@
 #include "games/osa03/Osa03Pickem.h"
 #include "core/json/JSON.h"
 
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "platform/scene/SceneObject.h"
@@ -69,6 +70,23 @@ TEST_F(Osa03PickemTest, EachCreditPickIsPaidAtAMultiplierOneHigherAndTheSnakeAtI
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(200 * 1 + 300 * 2 + 50));
     EXPECT_EQ(drum(1)->find("Amount/Label")->component<Label>()->text(), shown(100));
     screenshot("osa03_harvest.png");
+}
+
+TEST_F(Osa03PickemTest, AtAHigherBetTheDrumsAndTheWinShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 4;
+    deal(R"("b", "c", "BAD")", R"("a", "a", "b", "c", "a", "b", "c", "a", "BAD")");
+    tap(drum(0));
+    waitFor("the second pick", [&] { return game->inputEnabled; });
+    EXPECT_EQ(shownOn(0), shown(4 * 200));
+    tap(drum(5));
+    waitFor("the third pick", [&] { return game->inputEnabled; });
+    EXPECT_EQ(shownOn(5), shown(4 * 600)) << "the fruit's multiplier and the bet's";
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(4 * 800));
+    tap(drum(11));
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(drum(1)->find("Amount/Label")->component<Label>()->text(), shown(4 * 100)) << "a drum left";
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(850)) << "the presenter pays it at the bet";
 }
 
 TEST_F(Osa03PickemTest, APickThatFindsNoEntryRevealsTheRestAndEndsTheGame)
