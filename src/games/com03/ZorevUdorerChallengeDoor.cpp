@@ -1,5 +1,6 @@
 #include "games/com03/ZorevUdorerChallengeDoor.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/challenge/EndReveal.h"
 #include "games/common/SceneParts.h"
 
@@ -27,10 +28,11 @@ const char* daleVoiceOf(int stage)
     return voices[std::clamp(stage, 0, Door::LAST_STAGE)];
 }
 
+/// The doors hold credits of the smallest bet; they show what they pay at the player's.
 void write(const Ref<Label>& label, int64_t amount)
 {
     if (label)
-        label->setText(CreditsEconomy::convertCredits(amount, true));
+        label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), true));
 }
 
 } // namespace

@@ -145,7 +145,7 @@ Routine ZorevUdorerChallengeGame::changeLevel(GameStageEnum nextLevel)
     setText(roundBackLabel, round);
     for (const Shared<WheelPick>& win : wheelPick->wins) {
         if (win->extraData == DALE) {
-            const std::string jackpot = CreditsEconomy::convertCredits(win->credits, true);
+            const std::string jackpot = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(win->credits), true);
             setText(daleBonusLabel, jackpot);
             setText(daleBonusBackLabel, jackpot);
             break;
@@ -192,8 +192,10 @@ Routine ZorevUdorerChallengeGame::revealDoors(Ref<ZorevUdorerChallengeDoor> pick
             winBoxAnim->sceneObject()->setActive(true);
             winBoxAnim->play(WIN_BOX_ANIM);
         }
-        co_yield StartCoroutine(SlotUtils::rollup(presenter->currentPayout, presenter->currentPayout + credits,
-            scoreLabel, true, 0, true, true, {}, {}, true));
+        // The levels count in credits of the smallest bet; the win shows what the player is paid.
+        co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout),
+            BonusGamePresenter::paidFor(presenter->currentPayout + credits), scoreLabel, true, 0, true, true, {}, {},
+            true));
         if (winBoxAnim) {
             winBoxAnim->stop();
             winBoxAnim->sceneObject()->setActive(false);

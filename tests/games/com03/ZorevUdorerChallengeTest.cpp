@@ -1,3 +1,4 @@
+#include "bonus/BonusGameManager.h"
 #include "bonus/challenge/EndReveal.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "games/com03/ZorevUdorerChallengeDoor.h"
@@ -98,6 +99,19 @@ TEST_F(ZorevUdorerChallengeTest, TheCaptainAtTheLastLevelCallsTheRescueAndTheBon
     EXPECT_LT(indexHeard(ZorevUdorerChallengeDoor::REVEAL_DALE_VO_STAGE_4),
         static_cast<int>(Sounds::instance().played().count()));
     EXPECT_EQ(timesHeard(ZorevUdorerChallengeGame::INCREASE_LVL_WHOOSH_SOUND), 3);
+}
+
+TEST_F(ZorevUdorerChallengeTest, AtAHigherBetTheDoorsTheJackpotAndTheWinShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 5;
+    deal({2, 5});
+    EXPECT_EQ(text("Screen/Stage/Jackpot/Front"), shown(5 * 1000));
+    open(1);
+    waitFor("the other doors", [&] { return !door(4)->isActive(); });
+    EXPECT_EQ(text("Screen/Stage/Block/Cell1/Value/Text"), shown(5 * 200)) << "the door picked";
+    EXPECT_EQ(text("Screen/Stage/Block/Cell0/Value/Text"), shown(5 * 100)) << "a door left";
+    EXPECT_EQ(text("Screen/Stage/Win/Amount"), shown(5 * 200));
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(200)) << "the presenter pays it at the bet";
 }
 
 TEST_F(ZorevUdorerChallengeTest, ATapSkipsTheRestOfALevelsRevealsAndTheNextLevelRevealsAtItsOwnPace)
