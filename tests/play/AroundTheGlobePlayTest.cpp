@@ -7,6 +7,7 @@
 #include "games/wow02/WoW02_BonusWheel.h"
 #include "games/wow03/WoW03_BonusWheel.h"
 #include "games/wow04/Wow04BonusWheel.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
 namespace casino {
@@ -65,6 +66,27 @@ TEST_P(AroundTheGlobePlayTest, TheGlobeSliceCarriesItsCreditsIntoTheTripAndTheWh
     EXPECT_EQ(BonusGamePresenter::portalPayout, won);
     seconds(1);
     screenshotBothShapes(key + "_around_the_globe");
+
+    // The meter counts the trip alone, so the line under it names the wheel's credits and the whole that is paid.
+    waitFor(
+        "the trip's prize",
+        [&] {
+            if (!trip())
+                return false;
+            if (trip()->finalPayout > 0 && BonusGamePresenter::instance()->currentPayout > won)
+                return true;
+            if (const Ref<SceneObject> button = bonusButton())
+                tap(button);
+            return false;
+        },
+        300);
+    const int64_t whole = BonusGamePresenter::instance()->currentPayout;
+    EXPECT_EQ(whole, won + trip()->finalPayout);
+    const std::string told = "With the wheel's " + CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(won))
+        + ", you win " + CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(whole)) + "!";
+    EXPECT_TRUE(showsText(told)) << told;
+    seconds(3);
+    screenshotBothShapes(key + "_around_the_globe_paid");
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -310,6 +310,15 @@ void EarthBonus::beginFinalRollup()
         BonusGamePresenter::paidFor(_wheelPick->credits), BonusGamePresenter::paidFor(finalPayout), winAmount));
     BonusGamePresenter::secondBonusGamePayout = finalPayout;
     BonusGamePresenter::instance()->currentPayout = BonusGamePresenter::portalPayout + finalPayout;
+    // The meter counts the trip alone; the wheel's slice that started it is paid with it, so the line under the
+    // landmarks says what the two come to.
+    if (BonusGamePresenter::portalPayout > 0) {
+        setText(instructionalText,
+            Localize::text("trip_and_wheel_{0}_{1}",
+                CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(BonusGamePresenter::portalPayout)),
+                CreditsEconomy::convertCredits(
+                    BonusGamePresenter::paidFor(BonusGamePresenter::instance()->currentPayout))));
+    }
     Audio::play("ATG_Credits");
 }
 
