@@ -165,6 +165,33 @@ TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndPastARestart)
     EXPECT_EQ(SpinPanel::betAmount(), chosen) << "a new start keeps the chosen bet";
 }
 
+// A bonus played on the chosen bet, a wheel, picks or free spins, leaves that bet in place and keeps it for the next
+// entry, whatever the balance would choose.
+TEST_F(BetOnEntryPlayTest, ABonusLeavesTheChosenBetAndItsCarry)
+{
+    constexpr const char* bonusMachine = "ted01";
+    startToLobby();
+    const List<int64_t> bets = levelBets(bonusMachine);
+    server.setCredits(balanceFor(bets.back()) * 2);
+    restart();
+    closeDialogs();
+    openMachine(bonusMachine);
+    waitUntilIdle();
+    ASSERT_EQ(SpinPanel::betAmount(), bets.back());
+    for (const char* bonus : {"ted01_challenge", "ted01_partytime_pickem", "ted01_karaoke_freespin"}) {
+        tap("Bet Down");
+        const int64_t chosen = SpinPanel::betAmount();
+        ASSERT_LT(chosen, bets.back()) << bonus;
+        server.force(bonusMachine, bonus);
+        spin();
+        waitUntilIdle();
+        EXPECT_EQ(SpinPanel::betAmount(), chosen) << bonus;
+        reenter(bonusMachine);
+        EXPECT_EQ(SpinPanel::betAmount(), chosen) << bonus << ", entered again";
+        tap("Bet Up");
+    }
+}
+
 // The bet is the player's: a connect and a week away, each of which resets the game on a balance that would choose
 // another bet, leave the bet that the player chose.
 TEST_F(BetOnEntryPlayTest, AConnectAndAWeekAwayLeaveTheBetAlone)
