@@ -1,5 +1,8 @@
 // The daily race: the player races the made-up friends who play, each day (or each race of the rules' length) scored
-// by the credits bet. The friends' scores climb evenly to their finals; the pool is a base and a share of every score.
+// by the credits bet. The friends' scores climb evenly to their finals. They bet at the player's stake, each ending on
+// so many of the player's average bets in the race ("friend_bets"; before the player's first spin, the last race's
+// average or the rules' "first_stake"), so that a race is won by playing long and not by a large bet; "friend_scores",
+// where given, fixes their finals. The pool is a base and a share of every score.
 // When a race that the player bet in has ended, the winner is told, and a win of the player's is paid when claimed.
 // Every win waits for its claim, however many races end meanwhile, and is told again at each login until claimed.
 // Off unless settings.daily_race.enabled.
@@ -19,10 +22,14 @@ constexpr const char* feature = contest.feature;
 
 using Racer = Leaderboards::Entrant;
 
-List<Racer> friendsIn(World& world, int64_t race, int64_t time)
+/// The friends at a time of the race that `state` holds the player's bets in.
+List<Racer> friendsIn(World& world, const DataNode& state, int64_t race, int64_t time)
 {
-    return Leaderboards::friendsAt(
-        world, contest.rules(world)["friend_scores"], race, contest.roundSeconds(world), time);
+    const DataNode& rules = contest.rules(world);
+    const int64_t unspun = state.has("stake") ? state.get("stake").asLong() : rules["first_stake"].asLong();
+    const int64_t stake = Leaderboards::stakeOf(state.get("score").asLong(), state.get("spins").asLong(), unspun);
+    return Leaderboards::friendsAt(world, Leaderboards::rivalFinals(rules, "friend_scores", "friend_bets", stake), race,
+        contest.roundSeconds(world), time);
 }
 
 int64_t poolOf(World& world, int64_t playerScore, const List<Racer>& friends)
@@ -71,9 +78,12 @@ void settleEndedRace(Player& player)
     }
     const int64_t race = state.get("race").asLong();
     const int64_t score = state.get("score").asLong();
-    const List<Racer> friends = friendsIn(player.world, race, (race + 1) * contest.roundSeconds(player.world));
+    const List<Racer> friends = friendsIn(player.world, state, race, (race + 1) * contest.roundSeconds(player.world));
+    if (state.get("spins").asLong() > 0)
+        state["stake"] = score / state.get("spins").asLong();
     state["race"] = current;
     state["score"] = 0;
+    state["spins"] = 0;
     if (score <= 0)
         return;
     Racer best = Leaderboards::playerEntrant(player, score);
@@ -124,6 +134,8 @@ void countSpin(Player& player, SpinReport& spin)
     settleEndedRace(player);
     DataNode& state = player.state(feature);
     state["score"] = state.get("score").asLong() + spin.wager;
+    if (spin.wager > 0)
+        state["spins"] = state.get("spins").asLong() + 1;
 }
 
 void sendRace(Player& player, const DataNode&)
@@ -135,7 +147,7 @@ void sendRace(Player& player, const DataNode&)
     const DataNode& state = player.state(feature);
     const int64_t race = contest.roundAt(world, world.now());
     const int64_t score = state.get("score").asLong();
-    const List<Racer> friends = friendsIn(world, race, world.now());
+    const List<Racer> friends = friendsIn(world, state, race, world.now());
     DataNode players = DataNode::array({infoOf(Leaderboards::playerEntrant(player, score))});
     for (const Racer& racer : friends)
         players.push(infoOf(racer));

@@ -49,6 +49,21 @@ List<Entrant> friendsAt(World& world, const DataNode& finals, int64_t round, int
     return entrants;
 }
 
+int64_t stakeOf(int64_t wagered, int64_t spins, int64_t unspun)
+{
+    return spins > 0 ? wagered / spins : std::max<int64_t>(1, unspun);
+}
+
+DataNode rivalFinals(const DataNode& rules, const char* scoresKey, const char* betsKey, int64_t stake)
+{
+    if (rules.has(scoresKey))
+        return rules[scoresKey];
+    DataNode finals = DataNode::array();
+    for (const DataNode& bets : rules[betsKey].items())
+        finals.push(bets.asLong() * stake);
+    return finals;
+}
+
 Entrant playerEntrant(Player& player, int64_t score)
 {
     const std::string network = NetworkUsers::userIdOf(player);

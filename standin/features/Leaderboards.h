@@ -35,6 +35,15 @@ struct Contest {
 /// as the round ends.
 List<Entrant> friendsAt(World& world, const DataNode& finals, int64_t round, int64_t seconds, int64_t time);
 
+/// The player's stake in a round: the average bet of its `spins`, which bet `wagered` in all, or `unspun` (at least
+/// one) before the first.
+int64_t stakeOf(int64_t wagered, int64_t spins, int64_t unspun);
+
+/// The rivals' scores at a round's end. They play at the player's stake: each ends on so many of its bets, the rules'
+/// `betsKey`, so that a place is as hard to take at the smallest bet as at the largest. Where the rules give
+/// `scoresKey`, those fixed scores are the finals instead.
+DataNode rivalFinals(const DataNode& rules, const char* scoresKey, const char* betsKey, int64_t stake);
+
 /// The player, whose names the client knows and keeps when these are empty.
 Entrant playerEntrant(Player& player, int64_t score);
 

@@ -23,25 +23,13 @@ constexpr int nearRows = 3;
 
 using Entrant = Leaderboards::Entrant;
 
-/// The player's stake in a round: the average bet of its spins, or before the first the bet that the client asked
-/// with, the machine's smallest.
-int64_t stakeOf(const DataNode& entry)
-{
-    const int64_t spins = entry.get("spins").asLong();
-    return spins > 0 ? entry.get("wagered").asLong() / spins : std::max<int64_t>(1, entry.get("wager").asLong());
-}
-
-/// The rivals' scores at the round's end.
+/// The rivals' scores at the round's end, at the player's stake: the average bet of the round's spins, or before the
+/// first the bet that the client asked with, the machine's smallest.
 DataNode rivalFinals(const World& world, const DataNode& entry)
 {
-    const DataNode& rules = contest.rules(world);
-    if (rules.has("rival_scores"))
-        return rules["rival_scores"];
-    const int64_t stake = stakeOf(entry);
-    DataNode finals = DataNode::array();
-    for (const DataNode& bets : rules["rival_bets"].items())
-        finals.push(bets.asLong() * stake);
-    return finals;
+    const int64_t stake =
+        Leaderboards::stakeOf(entry.get("wagered").asLong(), entry.get("spins").asLong(), entry.get("wager").asLong());
+    return Leaderboards::rivalFinals(contest.rules(world), "rival_scores", "rival_bets", stake);
 }
 
 /// Everybody in a machine's round at a moment, best first; the player loses a tie.

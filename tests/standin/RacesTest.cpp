@@ -55,6 +55,38 @@ TEST_F(RacesTest, TheDailyRaceScoresTheBetsAndItsWinnerIsPaidThePoolOnce)
     EXPECT_TRUE(eventOf(client.act("leaderboard_update"), "leaderboard_winner").isNull());
 }
 
+// Friends given in bets race at the player's stake: before the first spin at the rules' first stake, then at the
+// average bet of the race's spins, and in the next race, until its first spin, at the last race's average. A few
+// large bets lose to them, and enough spins at a small bet win.
+TEST_F(RacesTest, FriendsGivenInBetsRaceAtThePlayersStake)
+{
+    start(R"("daily_race": {"enabled": true, "seconds": 3600, "prize_base": 1000, "prize_percent": 10,
+        "first_stake": 500, "friend_bets": [6, 3, 0, 0, 0, 0, 0]})");
+    const auto leader = [](const DataNode& reply) {
+        return eventOf(reply, "leaderboard_update")["players"][1]["score"].asLong();
+    };
+    server.advanceClock(1800);
+    EXPECT_EQ(leader(client.act("leaderboard_update")), 6 * 500 / 2) << "Half the race, at the first stake.";
+    spin("loss", 1000);
+    spin("loss", 3000);
+    EXPECT_EQ(leader(client.act("leaderboard_update")), 6 * 2000 / 2) << "Half the race, at the average bet.";
+
+    server.advanceClock(1800);
+    const DataNode lost = client.act("leaderboard_update");
+    EXPECT_TRUE(eventOf(lost, "leaderboard_winner").isNull()) << "Two bets won against a friend who bets six.";
+    EXPECT_NE(eventOf(lost, "leaderboard_update")["last_winner"]["info"]["qid"].asString(), client.qid);
+
+    server.advanceClock(1800);
+    EXPECT_EQ(leader(client.act("leaderboard_update")), 6 * 2000 / 2) << "Before a spin, the last race's stake.";
+    for (int i = 0; i < 7; ++i)
+        spin("loss", 1000);
+    server.advanceClock(1800);
+    const DataNode won = eventOf(client.act("leaderboard_update"), "leaderboard_winner");
+    ASSERT_FALSE(won.isNull()) << "Seven bets lost to a friend who bets six.";
+    EXPECT_EQ(won["player_score"].asLong(), 7000);
+    EXPECT_EQ(won["credits"].asLong(), 1000 + (7000 + 6000 + 3000) / 10);
+}
+
 TEST_F(RacesTest, ARaceThatAFriendWinsNamesTheFriendAndPaysNothing)
 {
     start(R"("daily_race": {"enabled": true, "seconds": 3600, "prize_base": 1000, "prize_percent": 10,
