@@ -283,6 +283,25 @@ TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheSer
 
 // The icon stands where a pick board has its bottom-right tile, so it goes with the rest of the panel while a
 // bonus game runs and comes back with it after.
+// The icon stands right of the reels and everything of their frame, whole on the screen, in machines whose frames
+// are drawn apart.
+TEST_F(LikelyToLapsePlayTest, TheInGameIconStandsClearOfTheReelsAndTheirFrame)
+{
+    chooseInTheLobby("ani04", 0);
+    seconds(1);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/ltl_in_ani04_" + std::to_string(size.width) + ".png");
+        const auto icon = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
+        const auto reels = ThemedSidebarFit::frameOnScreen();
+        ASSERT_TRUE(icon && reels);
+        EXPECT_GE(icon->min().x, reels->max().x) << size.width;
+        EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
+    }
+    Screen::setSize({1280, 720});
+}
+
 TEST_F(LikelyToLapsePlayTest, TheInGameIconKeepsOutOfTheWayOfABonusGame)
 {
     chooseInTheLobby("ani04", 0);

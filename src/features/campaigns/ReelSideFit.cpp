@@ -30,7 +30,7 @@ void ReelSideFit::update()
     scale = 1;
     CommonTransform::setX(transform(), authoredX);
     transform()->setLocalScale(authoredScale);
-    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> reels = ThemedSidebarFit::frameOnScreen();
     const std::optional<Bounds> badge = ThemedSidebarFit::screenRectOf(sceneObject());
     const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(sceneObject());
     if (!reels || !badge || !pixelsPerUnit || *pixelsPerUnit <= 0)

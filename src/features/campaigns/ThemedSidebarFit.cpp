@@ -30,6 +30,12 @@ Ref<SceneObject> reelFrame()
     return game ? game->sceneObject()->find("Frame/Rim") : nullptr;
 }
 
+Ref<SceneObject> frameOrnaments()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    return game ? game->sceneObject()->find("Frame/Ornaments") : nullptr;
+}
+
 /// The first camera by depth that draws the object, or else one of the pictures below it.
 Ref<Camera> cameraDrawing(const Ref<SceneObject>& object)
 {
@@ -65,6 +71,16 @@ std::optional<Bounds> ThemedSidebarFit::screenRectOf(const Ref<SceneObject>& obj
 std::optional<Bounds> ThemedSidebarFit::reelsOnScreen()
 {
     return screenRectOf(reelFrame());
+}
+
+std::optional<Bounds> ThemedSidebarFit::frameOnScreen()
+{
+    std::optional<Bounds> frame = reelsOnScreen();
+    const Ref<SceneObject> ornaments = frameOrnaments();
+    const std::optional<Bounds> corners = ornaments && ornaments->isActive() ? screenRectOf(ornaments) : std::nullopt;
+    if (frame && corners && corners->size.x > 0)
+        frame->include(*corners);
+    return frame;
 }
 
 std::optional<float> ThemedSidebarFit::pixelsPerParentUnit(const Ref<SceneObject>& object)

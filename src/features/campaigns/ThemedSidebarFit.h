@@ -35,6 +35,8 @@ public:
     static std::optional<Bounds> screenRectOf(const Ref<SceneObject>& object);
     /// The screen rectangle of the rim around the reels of the game on screen; none without one.
     static std::optional<Bounds> reelsOnScreen();
+    /// The screen rectangle of the rim and of the ornaments that stand on its corners, which reach past it.
+    static std::optional<Bounds> frameOnScreen();
     /// How many pixels one unit of the object's parent takes on the screen, as the first camera that draws the object
     /// shows it; none when no camera draws it.
     static std::optional<float> pixelsPerParentUnit(const Ref<SceneObject>& object);
