@@ -389,6 +389,44 @@ TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)
     EXPECT_NEAR(shownAt.y, winningsAt.y, 1);
 }
 
+// Once a win's spin is over, the box under the reels goes on showing that win while the message under it shows the
+// line's pay or turns back to the bet: the win keeps a title of its own beside its figure, so that the figure never
+// reads as what the message names.
+TEST_F(MachinePlayTest, TheLastWinKeepsItsOwnCaptionWhileTheMessageNamesTheBet)
+{
+    enter("meadow01");
+    server.force("meadow01", "win");
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    spin();
+    waitUntilIdle();
+    closeDialogs();
+    waitUntilIdle();
+    const int64_t won = SlotsPlayer::instance()->credits->amount - before + SpinPanel::betAmount();
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(textOf("Normal/Bar/Win/Amount"), CreditsEconomy::convertCredits(won));
+    EXPECT_EQ(textOf("Normal/Bar/Win/Title"), "WIN");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        screenshot("meadow01_last_win_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> title = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Title"));
+        const std::optional<Bounds> amount = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Amount"));
+        const std::optional<Bounds> well = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Well"));
+        ASSERT_TRUE(title && amount && well);
+        EXPECT_TRUE(areApart(*title, *amount)) << "The caption from " << title->min().x << " runs into the win";
+        EXPECT_TRUE(well->contains(title->min()) && well->contains(title->max()));
+    }
+
+    // The next spin's wish for luck takes the message, and its figure turns to 0 until it wins.
+    server.force("meadow01", "loss");
+    tap("Go/Spin");
+    seconds(1);
+    EXPECT_EQ(textOf("Normal/Bar/Win/Amount"), "0");
+    EXPECT_EQ(textOf("Normal/Bar/Win/Title"), "WIN");
+    waitUntilIdle();
+}
+
 // The sign that names the meadow, and says "RANDOM SPIN!" through a respin, stands beside the title at either shape:
 // never over the first reel nor over the tournament strip beside the reels, nor under the top bar.
 TEST_F(MachinePlayTest, TheMeadowsRespinSignStandsClearOfTheReelsAndWhatStandsBesideThem)
