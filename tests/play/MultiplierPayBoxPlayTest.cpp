@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
@@ -116,6 +117,36 @@ TEST_F(MultiplierPayBoxPlayTest, TheLinesTagsStandLevelThoughTheFeatureMovesTheO
         ASSERT_TRUE(leftShown && rightShown);
         EXPECT_NEAR(leftShown->center.y, rightShown->center.y, 0.5f);
         screenshot("morwissa01_lines_tags_" + std::to_string(size.width) + ".png");
+    }
+    log.take();
+}
+
+// The bottles that pour the wild ribbons wait out of sight: at rest nothing of them lies over the reels or their
+// frame, at either shape, where they hung over the frame's top and the first row's symbols.
+TEST_F(MultiplierPayBoxPlayTest, NothingOfTheBottlesLiesOverTheReelsOrTheirFrameAtRest)
+{
+    startToLobby();
+    openMachine("morwissa01");
+    waitUntilIdle();
+    const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+    const Ref<SceneObject> bottles = game->find("Bottles");
+    const Ref<SceneObject> rim = game->find("Frame/Rim");
+    ASSERT_TRUE(bottles && rim);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        screenshot("morwissa01_bottles_at_rest_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> frame = ThemedSidebarFit::screenRectOf(rim);
+        ASSERT_TRUE(frame);
+        for (const Ref<Sprite>& sprite : bottles->componentsInChildren<Sprite>()) {
+            if (!sprite->isActiveAndEnabled() || sprite->alpha() <= 0.02f)
+                continue;
+            const std::optional<Bounds> drawn = ThemedSidebarFit::screenRectOf(sprite->sceneObject());
+            ASSERT_TRUE(drawn);
+            EXPECT_TRUE(areApart(*drawn, *frame)) << sprite->sceneObject()->path() << " from " << drawn->min().y
+                                                  << " to " << drawn->max().y << " lies over the frame";
+        }
     }
     log.take();
 }
