@@ -85,7 +85,7 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
     EXPECT_TRUE(PlayerLoveWeek::isDailyRewardValid());
     EXPECT_EQ(textOf("Sizer/Collect/Label"), "COLLECT");
-    EXPECT_EQ(textOf("Sizer/Friends/Shared"), "1480 players shared the love today");
+    EXPECT_EQ(textOf("Sizer/Friends/Shared"), "1,480 players shared the love today");
     EXPECT_FALSE(find("Sizer/Wheel/Turn/Day0/Shadow")) << "Day 1's segment is lit at once.";
     EXPECT_TRUE(find("Sizer/Wheel/Turn/Day1/Shadow"));
     seconds(1);

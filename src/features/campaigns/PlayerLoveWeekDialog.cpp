@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"
+#include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/campaigns/PlayerLoveWeekAction.h"
@@ -66,7 +67,8 @@ void PlayerLoveWeekDialog::init()
     if (finalDayBorder)
         finalDayBorder->sceneObject()->setActive(false);
     setFacebookMembers();
-    friendsSharedLabel->setText(Localize::text("{0}_players_shared_the_love_today", PlayerLoveWeek::shareCount));
+    friendsSharedLabel->setText(
+        Localize::text("{0}_players_shared_the_love_today", CommonText::formatNumber(PlayerLoveWeek::shareCount)));
 
     const std::string theme = PlayerLoveWeek::currentTheme();
     const bool hasReward = PlayerLoveWeek::isDailyRewardValid();
