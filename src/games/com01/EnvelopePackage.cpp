@@ -1,5 +1,6 @@
 #include "games/com01/EnvelopePackage.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/challenge/EndReveal.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/routines/RuxoWaits.h"
@@ -38,7 +39,8 @@ void EnvelopePackage::revealWinAmount(int64_t valueToReveal)
 {
     if (shineEffect)
         shineEffect->sceneObject()->setActive(false);
-    winAmount->setText(CreditsEconomy::convertCredits(valueToReveal, true));
+    // The envelopes hold credits of the smallest bet; each shows what it pays at the player's.
+    winAmount->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(valueToReveal), true));
     winAmount->sceneObject()->setActive(true);
     StartCoroutine(waitUntilApex());
 }

@@ -180,8 +180,8 @@ Routine Raise::envelopeCreditRollup(int64_t bonusCredits, Ref<EnvelopePackage> p
     createEffect(envelope_credits_template, "envelope_credits_template", package->sceneObject()->layer(), package);
     co_yield nextFrame;
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(
-        presenter->currentPayout, presenter->currentPayout + bonusCredits, winLabel, true, 0, true, true, "", ""));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(presenter->currentPayout),
+        BonusGamePresenter::paidFor(presenter->currentPayout + bonusCredits), winLabel, true, 0, true, true, "", ""));
     presenter->currentPayout += bonusCredits;
     setActive(particleWinBox, false);
     toggleEnvelopes(true);

@@ -60,7 +60,8 @@ void RaiseWheel::init()
     if (const Ref<Panel> panel = spinParent ? spinParent->component<Panel>() : nullptr)
         CommonEffects::addUIPanelReduceAlphaEffect(panel, PULSE_SPEED, PULSE_ALPHA, true);
     if (winLabel)
-        winLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::portalPayout, true));
+        winLabel->setText(
+            CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(BonusGamePresenter::portalPayout), true));
 
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     _wheelOutcome = BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE_BONUS).as<WheelOutcome>();
@@ -152,8 +153,8 @@ void RaiseWheel::onWheelSpinComplete()
 Routine RaiseWheel::finishGame()
 {
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(
-        BonusGamePresenter::portalPayout, presenter->currentPayout, winLabel, true, 0, true, true, "", ""));
+    co_yield StartCoroutine(SlotUtils::rollup(BonusGamePresenter::paidFor(BonusGamePresenter::portalPayout),
+        BonusGamePresenter::paidFor(presenter->currentPayout), winLabel, true, 0, true, true, "", ""));
     co_yield RuxoWaitForSeconds(WAIT_AFTER_ROLLUP);
     presenter->gameEnded();
 }

@@ -128,6 +128,29 @@ TEST_F(RaiseTest, CreditsAreAddedAfterTheirRollupAndTheRaiseCarriesThemOntoTheSl
     EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, scaled(350) + scaled(50));
 }
 
+TEST_F(RaiseTest, AtAHigherBetTheEnvelopesAndBothWinsShowWhatThePlayerIsPaid)
+{
+    BonusGameManager::instance()->currentMultiplier = 5;
+    const auto shown = [](int64_t credits) { return CreditsEconomy::convertCredits(5 * scaled(credits), true); };
+    deal(R"("250", "bonus")", R"("BAD", "100", "250", "BAD", "100", "250")");
+    open(0);
+    EXPECT_EQ(amount(0)->text(), shown(250)) << "the envelope picked";
+    waitFor("the rollup", [&] { return presenter->currentPayout == scaled(250); });
+    frames(2);
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), shown(250));
+    open(1);
+    seconds(3);
+    EXPECT_EQ(amount(3)->text(), shown(100)) << "an envelope left";
+    waitForWheel();
+    const Ref<SceneObject> stage = wheel()->sceneObject();
+    const Ref<Label> win = stage->find("Win/Amount")->component<Label>();
+    EXPECT_EQ(win->text(), shown(250)) << "the win carried onto the wheel";
+    tap(stage->find("Spin Frame/Spin"));
+    waitFor("the end", [&] { return !BonusGamePresenter::instance()->isGameActive; }, 30);
+    EXPECT_EQ(win->text(), CreditsEconomy::convertCredits(5 * (scaled(250) + scaled(slices[7])), true));
+    EXPECT_EQ(BonusGameManager::instance()->finalPayout, 5 * (scaled(250) + scaled(slices[7])));
+}
+
 TEST_F(RaiseTest, ASwipeTurnsTheWheelOnceOntoSliceSevenAndPaysTheCarriedWinWithIt)
 {
     deal(R"("250", "bonus")", R"("BAD", "100", "250", "BAD", "100", "250")");
