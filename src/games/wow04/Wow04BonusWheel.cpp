@@ -37,6 +37,16 @@ REGISTER_COMPONENT(Wow04BonusWheel, WorldOfWheelsBonus);
 
 namespace {
 
+/// A slice's prize at the bet, written down the slice. Eight digits in a column shrink past reading at the highest
+/// bets, so a prize of a whole number of ten thousands from a million up is written short ("2.5M"), which is exact.
+std::string sliceText(int64_t credits)
+{
+    const int64_t paid = BonusGamePresenter::paidFor(credits);
+    if (paid >= 1'000'000 && paid < 1'000'000'000 && paid % 10'000 == 0)
+        return CommonText::makeVertical(CreditsEconomy::convertCreditsAbbreviated(paid, true, 2));
+    return CommonText::makeVertical(CreditsEconomy::convertCredits(paid, false));
+}
+
 constexpr int WHEEL_LAYER = 8;
 constexpr int TOP_LAYER = 10;
 constexpr float FOUR_BY_THREE = 1.3333334f;
@@ -140,8 +150,7 @@ void Wow04BonusWheel::readLeftWheel(const List<Shared<JSON>>& wins)
         if (wins[j]->getInt("id", 0) == stopOf(0))
             leftWheelPointerRestingAngle = restingAngleOf(j);
         if (labels.hasIndex(j))
-            labels[j]->setText(
-                CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), false)));
+            labels[j]->setText(sliceText(amount));
     }
 }
 
@@ -156,8 +165,7 @@ void Wow04BonusWheel::readRightWheel(const List<Shared<JSON>>& wins)
         if (wins[j]->getInt("id", 0) == stopOf(1))
             rightWheelPointerRestingAngle = restingAngleOf(j);
         if (amount != 0 && labels.hasIndex(label))
-            labels[label++]->setText(
-                CommonText::makeVertical(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(amount), false)));
+            labels[label++]->setText(sliceText(amount));
     }
 }
 

@@ -199,6 +199,25 @@ TEST_F(Wow04BonusWheelTest, ARightWheelAloneStartsAtOnceAndItsLabelsAreItsPaying
     EXPECT_NEAR(angleOf(true), 0, 0.01f) << "an unlit wheel never turns";
 }
 
+// At the highest bets a prize runs to eight digits, which shrink past reading down a slice: from a million up, a prize
+// is written short where that is exact, and below a million, or where it is not, in full.
+TEST_F(Wow04BonusWheelTest, AtAHighBetPrizesOfAMillionAndMoreAreWrittenShortDownTheirSlices)
+{
+    BonusGameManager::instance()->currentMultiplier = 1000;
+    deal(16, 2, 9);
+    List<std::string> labels;
+    for (const Ref<Label>& label : wheelObject(false)->componentsInChildren<Label>())
+        labels.push_back(label->text());
+    ASSERT_GE(labels.count(), 3);
+    EXPECT_EQ(labels[0], "9\n0\n0\n0\n0\n0") << "900,000 is under a million";
+    EXPECT_EQ(labels[1], "1\n.\n1\nM") << "1,100,000";
+    EXPECT_EQ(labels[2], "1\n.\n2\nM") << "1,200,000";
+    BonusGameManager::instance()->currentMultiplier = 1001;
+    deal(16, 2, 9);
+    EXPECT_EQ(wheelObject(false)->componentsInChildren<Label>()[1]->text(), "1\n1\n0\n1\n1\n0\n0")
+        << "1,101,100 has no exact short form";
+}
+
 TEST_F(Wow04BonusWheelTest, APickThatLightsNoPinGoesStraightToTheEnd)
 {
     expectError("The double wheel's parameter 0 lights no pin");
