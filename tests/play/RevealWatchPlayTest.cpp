@@ -195,6 +195,26 @@ TEST_F(RevealWatchPlayTest, OneAmountShownInSeveralPlacesIsOneFigure)
         HasSubstr("the bonus's payout grew by " + first + " to " + first + ", which no figure on the screen showed"));
 }
 
+// The big buck hunt's animals show what each round pays at the bet. With its win put back to count the rounds in
+// credits of the smallest bet, as it did, every round's pay still shows on its animal, but the win beside them reads a
+// fraction of what is paid: the watch says so.
+TEST_F(RevealWatchPlayTest, ARunningWinCountedAtTheSmallestBetFails)
+{
+    EXPECT_EQ(playWatched("bbh01", "bbh01_big_buck_bonus", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    const std::string faults = playWatched("bbh01", "bbh01_big_buck_bonus", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject() || payout() <= 0)
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            if (label->sceneObject()->path().ends_with("Stage/Win/Amount"))
+                label->setText(CreditsEconomy::convertCredits(payout()));
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("credits of the smallest bet, where the bonus pays"));
+}
+
 // Treasure Compass's wheel writes its slices a character a line, as what they pay at the bet. Written as credits of
 // the smallest bet, as it did, "12000" on a slice that pays 36,000, its win still counts up to what is paid; the watch
 // reads the slices themselves and says so.

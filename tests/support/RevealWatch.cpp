@@ -330,6 +330,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         if (!isNew && found->second.value != value)
             found->second.hasChanged = true;
     }
+    lookForAWinCountedAtTheSmallestBet(shownByTheBonus);
     lastShown = std::move(shownNow);
     recentFigures.push_back({figures, fresh});
     if (recentFigures.count() > LOOKS_BEFORE_A_RISE)
@@ -432,6 +433,37 @@ void RevealWatch::lookForAFigureOverTheBet(
     }
 }
 
+void RevealWatch::lookForAWinCountedAtTheSmallestBet(const std::map<std::string, double>& shownByTheBonus)
+{
+    // A win or a total that counts as the bonus goes shows what the player is paid so far: at a bet above the smallest,
+    // one that reads the payout as the bonus counts it, in credits of the smallest bet, shows a fraction of the win
+    // beside picks that show what they pay. A place that came to the payout so counted once may be a pick's face or a
+    // slice that equals it by chance; one that follows it from one amount to the next is the bonus's win.
+    const int64_t counted = BonusGamePresenter::instance()->currentPayout;
+    const int64_t multiplier = asPaid(1);
+    // A bonus that multiplies its win by the bet as a step the player sees counts at the smallest bet until then.
+    if (multiplier <= 1 || counted <= 0 || !isReadingSlices)
+        return;
+    // A figure that is one of the outcome's amounts at the bet, a row's prize or a pick's face, shows what it pays.
+    const double scale = static_cast<double>(CorePickData::scaledToWager(1));
+    const double atTheBet = static_cast<double>(multiplier);
+    const auto isAPaidAmount = [&](double value) {
+        return std::ranges::any_of(held, [&](double number) {
+            return std::abs(number * atTheBet - value) <= 0.5 || std::abs(number * scale * atTheBet - value) <= 0.5;
+        });
+    };
+    for (const auto& [place, value] : shownByTheBonus) {
+        if (std::abs(value - static_cast<double>(counted)) > 0.5 || isAPaidAmount(value))
+            continue;
+        std::set<int64_t>& followed = countedShown[place];
+        followed.insert(counted);
+        if (followed.size() >= 2)
+            note(place,
+                "counts a win of " + std::to_string(counted) + ", credits of the smallest bet, where the bonus pays "
+                    + std::to_string(counted * multiplier));
+    }
+}
+
 void RevealWatch::keep(const Rise& rise)
 {
     note("the bonus's payout grew by " + std::to_string(rise.amount) + " to " + std::to_string(rise.total) + ",",
@@ -450,6 +482,7 @@ void RevealWatch::keepUnshownRises()
     recentFigures.clear();
     lastShown.clear();
     standing.clear();
+    countedShown.clear();
     risesPaid.clear();
     lastPayout.reset();
 }

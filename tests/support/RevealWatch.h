@@ -24,7 +24,8 @@ namespace casino {
 /// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
 /// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
 /// A value that the payout has already risen by showed that rise, as a pick's face shows what it paid, and stands for
-/// no later one that comes by chance to the bet's multiple of it.
+/// no later one that comes by chance to the bet's multiple of it. A win that moves as the bonus counts, and reads the
+/// payout in credits of the smallest bet at a bet above it, shows a fraction of what is paid, however true the picks.
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
 /// keys of place or order, which a reveal of a pick's index would match by chance.
@@ -84,6 +85,9 @@ private:
     /// credits that each of its places shows now.
     void lookForAFigureOverTheBet(
         const Rise& rise, double carried, const std::map<std::string, double>& shownByTheBonus);
+    /// Whether a win of the bonus's own that moves as it counts reads the payout in credits of the smallest bet, where
+    /// the bet's multiplier is above 1. `shownByTheBonus`: the credits that each of its places shows now.
+    void lookForAWinCountedAtTheSmallestBet(const std::map<std::string, double>& shownByTheBonus);
     /// The bonus has ended or dealt itself anew: keeps each rise that has stood unshown for a few seconds, and lets go
     /// of the rest, which its summary may still show.
     void keepUnshownRises();
@@ -110,6 +114,8 @@ private:
         bool hasChanged = false;
     };
     std::map<std::string, Standing> standing;
+    /// The payouts, as the bonus counts them, that each of its places has shown as the payout stood at them.
+    std::map<std::string, std::set<int64_t>> countedShown;
     /// What each rise of the payout since the bonus was dealt added, as the player is paid it.
     std::set<int64_t> risesPaid;
     int looksAtThePayout = 0;
