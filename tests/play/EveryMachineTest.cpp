@@ -89,10 +89,12 @@ float smallestPayTableText()
 
 /// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: the marsh rat of pb01
 /// runs along their foot, com05's catapult stands at their corner, farrowyn01's bomber flies over their top, ted01's
-/// fender bender drops onto its block from above them and viking01's tug of war pulls its ship and its boar along the
-/// foot of the frame.
-const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"com05", {"Catapult"}},
-    {"farrowyn01", {"Bomber"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}}, {"viking01", {"Tug"}}};
+/// fender bender drops onto its block from above them, viking01's tug of war pulls its ship and its boar along the
+/// foot of the frame, and calvenne01's pulleys, a rope along the top of the frame with a wheel over each column, turn
+/// as they haul its front reels along the cabinet.
+const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"calvenne01", {"Pulleys"}},
+    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}},
+    {"viking01", {"Tug"}}};
 
 List<std::string> laidAcrossTheRimOf(const std::string& key)
 {

@@ -1,4 +1,5 @@
 #include "bonus/BonusSpinPanel.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
@@ -16,6 +17,7 @@
 #include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -187,6 +189,42 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceOverTheFrame)
         OverTheReelsWatch watch;
         const std::string seen = watchAtRest(watch);
         EXPECT_EQ(seen.find("lies over the reels' frame") != std::string::npos, isOnTheFrame) << seen;
+    }
+}
+
+// A machine's own picture drawn over the symbols, as a crater or a microphone laid half over a cell, hides what the
+// player plays; the same picture drawn behind them, as a reel's backing, lies under the symbols and hides nothing.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAMachinesOwnPictureOverACellButNotBehindIt)
+{
+    visit("orchard01");
+    const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+    const Shared<SlotSymbol> symbol = SlotBaseGame::instance()->engine->getAllSlotReels().at(1)->visibleSymbols.at(1);
+    const Ref<SceneObject> cell = symbol->animator()->sceneObject();
+    const List<Ref<Camera>> cameras = Camera::allByDepth();
+    const auto drawing = std::ranges::find_if(cameras, [&](const Ref<Camera>& camera) { return camera->draws(*cell); });
+    ASSERT_NE(drawing, cameras.end());
+    const Ref<Camera> camera = *drawing;
+    const Ref<SceneObject> holder = SceneObject::create("Fixture", game->transform());
+    holder->setLayer(cell->layer());
+    const Ref<SceneObject> prop = SceneObject::create("Prop", holder->transform());
+    prop->setLayer(cell->layer());
+    const Ref<Sprite> picture = prop->addComponent<Sprite>();
+    picture->setSpriteName("art/orchard01/symbols/peach");
+    picture->depth = 1000;
+    const float size = SlotBaseGame::instance()->symbolVerticalSpacingWorld;
+    const Vec3 holderSize = holder->transform()->worldScale();
+    prop->transform()->setLocalScale({size / holderSize.x, size / holderSize.y, 1});
+    // Its middle on a corner of the cell, so that it covers a quarter of four cells.
+    const Vec3 corner = cell->transform()->position() + Vec3{size / 2, size / 2, 0};
+    const Vec3 away = camera->transform()->forward() * size;
+    for (const auto& [where, isOver] : {std::pair{corner - away, true}, std::pair{corner + away, false}}) {
+        SCOPED_TRACE(isOver ? "in front of the symbols" : "behind them");
+        prop->transform()->setPosition(where);
+        OverTheReelsWatch watch;
+        const std::string seen = watchAtRest(watch);
+        EXPECT_EQ(
+            seen.find("a picture of art/orchard01/symbols/peach lies over part of a cell") != std::string::npos, isOver)
+            << seen;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace casino {
 
@@ -37,6 +38,18 @@ bool isPiece(const Sprite& sprite)
     const std::string& name = sprite.spriteName();
     return name.starts_with("art/ribbon") || name.starts_with("art/panel") || name.starts_with("art/card")
         || name.starts_with("art/inset") || name.starts_with("art/button");
+}
+
+/// Where a picture falls in the order of drawing: by its camera's depth, then from far to near, then by its own depth.
+std::tuple<float, float, int> drawingPlace(const Camera& camera, const Vec3& at, int depth)
+{
+    return {camera.depth, -camera.worldToView().transformPoint(at).z, depth};
+}
+
+/// A twinkle is a glint of light that comes and goes, over the reels or beside them, and hides nothing.
+bool isTwinkle(const Sprite& sprite)
+{
+    return sprite.spriteName().starts_with("art/twinkle") || sprite.spriteName().starts_with("art/sparkle");
 }
 
 float sharedArea(const Bounds& a, const Bounds& b)
@@ -87,6 +100,28 @@ void OverTheReelsWatch::lookAtScreen()
     }
     if (cells.empty())
         return;
+    // Where the symbols are drawn: a picture drawn before them, as a backing behind a reel, lies under them.
+    std::optional<std::tuple<float, float, int>> symbolsPlace;
+    for (const Shared<SlotReel>& reel : game->engine->getAllSlotReels()) {
+        for (const Shared<SlotSymbol>& symbol : reel ? reel->visibleSymbols : List<Shared<SlotSymbol>>{}) {
+            const Ref<SymbolAnimator> animator = symbol ? symbol->animator() : nullptr;
+            const Ref<Camera> camera = animator ? cameraDrawing(*animator->sceneObject()) : nullptr;
+            if (!camera)
+                continue;
+            // A symbol drawn as a mesh is placed by where it stands.
+            std::tuple<float, float, int> place = drawingPlace(*camera, animator->transform()->position(), 0);
+            bool isWidget = false;
+            for (const Ref<Widget>& drawn : animator->sceneObject()->componentsInChildren<Widget>()) {
+                if (!drawn->isEnabled())
+                    continue;
+                const auto widgetPlace = drawingPlace(*camera, drawn->transform()->position(), drawn->depth);
+                place = isWidget ? std::min(place, widgetPlace) : widgetPlace;
+                isWidget = true;
+            }
+            if (!symbolsPlace || place < *symbolsPlace)
+                symbolsPlace = place;
+        }
+    }
     // The rim round the reels, and the window inside it that the cells fill.
     std::optional<Bounds> rim;
     if (const Ref<SceneObject> rimObject = root->find("Frame/Rim")) {
@@ -148,6 +183,29 @@ void OverTheReelsWatch::lookAtScreen()
             judge(sprite->sceneObject(), worldRectOf(*sprite), "a piece of " + sprite->spriteName());
         }
     }
+    // The machine's own pictures drawn over its symbols: one that passes over the reels moves between two looks, where
+    // a prop stays where it was put.
+    std::unordered_map<const SceneObject*, Bounds> seenAt;
+    for (const Ref<Sprite>& sprite : root->componentsInChildren<Sprite>()) {
+        const Ref<SceneObject> object = sprite->sceneObject();
+        if (!sprite->isEnabled() || sprite->alpha() <= 0.02f || isPiece(*sprite) || isSoftLight(*sprite)
+            || isTwinkle(*sprite) || object->layer() == SceneObject::hiddenLayer || !object->isActive())
+            continue;
+        const Ref<Camera> camera = cameraDrawing(*object);
+        const std::optional<Bounds> drawn = camera ? onScreen(*camera, worldRectOf(*sprite)) : std::nullopt;
+        if (!drawn || !symbolsPlace
+            || drawingPlace(*camera, object->transform()->position(), sprite->depth) < *symbolsPlace)
+            continue;
+        seenAt[object.get()] = *drawn;
+        const auto before = lastSeenAt.find(object.get());
+        const bool isStill = before != lastSeenAt.end() && std::abs(before->second.min().x - drawn->min().x) < 1
+            && std::abs(before->second.min().y - drawn->min().y) < 1
+            && std::abs(before->second.max().x - drawn->max().x) < 1
+            && std::abs(before->second.max().y - drawn->max().y) < 1;
+        if (isStill)
+            judge(object, worldRectOf(*sprite), "a picture of " + sprite->spriteName());
+    }
+    lastSeenAt = std::move(seenAt);
     const auto isOnAPiece = [&](const Ref<SceneObject>& text, const Bounds& world) {
         const Ref<Camera> camera = cameraDrawing(*text);
         const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
