@@ -56,6 +56,21 @@ public:
         return BonusGamePresenter::instance() ? BonusGamePresenter::instance()->currentPayout : 0;
     }
 
+    /// A fault put back by hand: once the bonus has paid, every label of it whose path ends so reads the payout in
+    /// credits of the smallest bet.
+    static Delegate<void()> showingThePayoutAtTheSmallestBet(std::string labelPath)
+    {
+        return [labelPath = std::move(labelPath)] {
+            const Held<BonusGameManager> manager = BonusGameManager::instance();
+            if (!manager || !manager->sceneObject() || payout() <= 0)
+                return;
+            for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+                if (label->sceneObject()->path().ends_with(labelPath))
+                    label->setText(CreditsEconomy::convertCredits(payout()));
+            }
+        };
+    }
+
     /// Plays the machine's pick board, and a few seconds after its first pick is paid, raises the payout by what
     /// `added` makes of what it holds then, with nothing on the screen to show it. The board is left untapped while the
     /// rise stands, and it is taken back before the next pick, so that the server's balance and the client's agree.
@@ -95,15 +110,7 @@ TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSliceAndPaysItTimesTheBetFails)
     EXPECT_EQ(playWatched("million01", "wheel", nullptr), "");
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
 
-    const std::string faults = playWatched("million01", "wheel", [] {
-        const Held<BonusGameManager> manager = BonusGameManager::instance();
-        if (!manager || !manager->sceneObject() || payout() <= 0)
-            return;
-        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
-            if (label->sceneObject()->path().ends_with("Win/Amount"))
-                label->setText(CreditsEconomy::convertCredits(payout()));
-        }
-    });
+    const std::string faults = playWatched("million01", "wheel", showingThePayoutAtTheSmallestBet("Win/Amount"));
     EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
@@ -203,15 +210,8 @@ TEST_F(RevealWatchPlayTest, ARunningWinCountedAtTheSmallestBetFails)
     EXPECT_EQ(playWatched("bbh01", "bbh01_big_buck_bonus", nullptr), "");
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
 
-    const std::string faults = playWatched("bbh01", "bbh01_big_buck_bonus", [] {
-        const Held<BonusGameManager> manager = BonusGameManager::instance();
-        if (!manager || !manager->sceneObject() || payout() <= 0)
-            return;
-        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
-            if (label->sceneObject()->path().ends_with("Stage/Win/Amount"))
-                label->setText(CreditsEconomy::convertCredits(payout()));
-        }
-    });
+    const std::string faults =
+        playWatched("bbh01", "bbh01_big_buck_bonus", showingThePayoutAtTheSmallestBet("Stage/Win/Amount"));
     EXPECT_THAT(faults, HasSubstr("credits of the smallest bet, where the bonus pays"));
 }
 
