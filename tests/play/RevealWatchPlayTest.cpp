@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace casino {
@@ -54,6 +55,28 @@ public:
     static int64_t payout()
     {
         return BonusGamePresenter::instance() ? BonusGamePresenter::instance()->currentPayout : 0;
+    }
+
+    /// A fault put back by hand: every slice's prize, written a character a line, reads what it pays at the smallest
+    /// bet, and is written so again whenever the wheel writes it anew.
+    static Delegate<void()> slicesShownAtTheSmallestBet()
+    {
+        auto rewritten = std::make_shared<std::map<std::string, std::string>>();
+        return [rewritten] {
+            const Held<BonusGameManager> manager = BonusGameManager::instance();
+            if (!manager || !manager->sceneObject() || manager->currentMultiplier < 2)
+                return;
+            for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+                std::string digits = label->text();
+                std::erase(digits, '\n');
+                const std::string place = label->sceneObject()->path();
+                if (!place.ends_with("/Prize") || digits.empty() || (*rewritten)[place] == label->text())
+                    continue;
+                label->setText(
+                    CommonText::makeVertical(std::to_string(parseLong(digits) / manager->currentMultiplier)));
+                (*rewritten)[place] = label->text();
+            }
+        };
     }
 
     /// A fault put back by hand: once the bonus has paid, every label of it whose path ends so reads the payout in
@@ -223,20 +246,7 @@ TEST_F(RevealWatchPlayTest, AWheelWhoseSlicesShowTheSmallestBetFails)
     EXPECT_EQ(playWatched("compass01", "compass01_wheel", nullptr), "");
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
 
-    std::set<std::string> rewritten;
-    const std::string faults = playWatched("compass01", "compass01_wheel", [&] {
-        const Held<BonusGameManager> manager = BonusGameManager::instance();
-        if (!manager || !manager->sceneObject() || manager->currentMultiplier < 2)
-            return;
-        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
-            std::string digits = label->text();
-            std::erase(digits, '\n');
-            const std::string place = label->sceneObject()->path();
-            if (!place.ends_with("/Prize") || digits.empty() || !rewritten.insert(place).second)
-                continue;
-            label->setText(CommonText::makeVertical(std::to_string(parseLong(digits) / manager->currentMultiplier)));
-        }
-    });
+    const std::string faults = playWatched("compass01", "compass01_wheel", slicesShownAtTheSmallestBet());
     EXPECT_THAT(faults, HasSubstr("credits of the smallest bet"));
 }
 
@@ -248,21 +258,7 @@ TEST_F(RevealWatchPlayTest, ABigWheelWhoseSlicesShowTheSmallestBetFails)
     EXPECT_EQ(playWatched("ted01", "ted01_challenge", nullptr), "");
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
 
-    std::map<std::string, std::string> rewritten;
-    const std::string faults = playWatched("ted01", "ted01_challenge", [&] {
-        const Held<BonusGameManager> manager = BonusGameManager::instance();
-        if (!manager || !manager->sceneObject() || manager->currentMultiplier < 2)
-            return;
-        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
-            std::string digits = label->text();
-            std::erase(digits, '\n');
-            const std::string place = label->sceneObject()->path();
-            if (!place.ends_with("/Prize") || digits.empty() || rewritten[place] == label->text())
-                continue;
-            label->setText(CommonText::makeVertical(std::to_string(parseLong(digits) / manager->currentMultiplier)));
-            rewritten[place] = label->text();
-        }
-    });
+    const std::string faults = playWatched("ted01", "ted01_challenge", slicesShownAtTheSmallestBet());
     EXPECT_THAT(faults, HasSubstr("credits of the smallest bet"));
 }
 

@@ -83,8 +83,10 @@ void OverTheReelsWatch::lookAtScreen()
     if (!game || !game->sceneObject()->isActive() || !GameTest::isMachineIdle() || Dialog::isShowing())
         return;
     const Ref<SceneObject> root = game->sceneObject();
-    // The cells as the reels stand them, each as tall as the reels' spacing and as wide, about its symbol.
+    // The cells as the reels stand them, each as tall as the reels' spacing and as wide, about its symbol, and where
+    // the symbols are drawn: a picture drawn before them, as a backing behind a reel, lies under them.
     List<Bounds> cells;
+    std::optional<std::tuple<float, float, int>> symbolsPlace;
     const float half = game->symbolVerticalSpacingWorld / 2;
     for (const Shared<SlotReel>& reel : game->engine->getAllSlotReels()) {
         for (const Shared<SlotSymbol>& symbol : reel ? reel->visibleSymbols : List<Shared<SlotSymbol>>{}) {
@@ -96,20 +98,8 @@ void OverTheReelsWatch::lookAtScreen()
             if (const std::optional<Bounds> cell =
                     onScreen(*camera, Bounds::between(at - Vec3{half, half, 0}, at + Vec3{half, half, 0})))
                 cells.push_back(*cell);
-        }
-    }
-    if (cells.empty())
-        return;
-    // Where the symbols are drawn: a picture drawn before them, as a backing behind a reel, lies under them.
-    std::optional<std::tuple<float, float, int>> symbolsPlace;
-    for (const Shared<SlotReel>& reel : game->engine->getAllSlotReels()) {
-        for (const Shared<SlotSymbol>& symbol : reel ? reel->visibleSymbols : List<Shared<SlotSymbol>>{}) {
-            const Ref<SymbolAnimator> animator = symbol ? symbol->animator() : nullptr;
-            const Ref<Camera> camera = animator ? cameraDrawing(*animator->sceneObject()) : nullptr;
-            if (!camera)
-                continue;
             // A symbol drawn as a mesh is placed by where it stands.
-            std::tuple<float, float, int> place = drawingPlace(*camera, animator->transform()->position(), 0);
+            std::tuple<float, float, int> place = drawingPlace(*camera, at, 0);
             bool isWidget = false;
             for (const Ref<Widget>& drawn : animator->sceneObject()->componentsInChildren<Widget>()) {
                 if (!drawn->isEnabled())
@@ -122,6 +112,8 @@ void OverTheReelsWatch::lookAtScreen()
                 symbolsPlace = place;
         }
     }
+    if (cells.empty())
+        return;
     // The rim round the reels, and the window inside it that the cells fill.
     std::optional<Bounds> rim;
     if (const Ref<SceneObject> rimObject = root->find("Frame/Rim")) {
