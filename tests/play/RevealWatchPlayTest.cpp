@@ -137,6 +137,29 @@ TEST_F(RevealWatchPlayTest, AWheelThatShowsItsSliceAndPaysItTimesTheBetFails)
     EXPECT_THAT(faults, HasSubstr("which no figure on the screen showed as it was paid"));
 }
 
+// Tycoon's Wheel at a million a spin: its slice stands 10,000, "YOUR BET 1,000X" flies into the win, which counts up
+// from the slice's 10,000 and comes to rest on the 10,000,000 paid, the multiplication a step on the screen. With the
+// bet's multiplier taken off the screen, the win still comes to rest on what is paid, but nothing tells the player why
+// the slice's 10,000 became ten million: the watch says so.
+TEST_F(RevealWatchPlayTest, AWinThatCountsUpFromTheSliceByTheBetShownIsTheFigurePaid)
+{
+    enter("million01");
+    playAtTheHighestBet();
+    EXPECT_EQ(playWatched("million01", "wheel", nullptr), "");
+    ASSERT_EQ(BonusGameManager::instance()->currentMultiplier, 1000);
+
+    const std::string faults = playWatched("million01", "wheel", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        if (!manager || !manager->sceneObject())
+            return;
+        for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+            if (label->text().ends_with("X"))
+                label->setText("");
+        }
+    });
+    EXPECT_THAT(faults, HasSubstr("which is what it pays over the bet"));
+}
+
 // Harbour Wheel spins once and pays its slice at the bet as it ends, which its rollup and summary show. With its slices
 // put back in credits of the smallest bet, written on one line as a prize is, the rollup and the summary still show
 // what is paid, but the slice that the wheel stopped on showed a fraction of it: the watch says so.

@@ -9,6 +9,9 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/picking/PickingGameBase.h"
 #include "core/data/PlayerResource.h"
+#include "features/levelup/LevelUpDialog.h"
+#include "server/actions/PlayerAction.h"
+#include "slots/display/SpinPanel.h"
 
 namespace casino {
 
@@ -29,6 +32,19 @@ void MachinePlayTest::moveTo(const std::string& key)
     openMachine(key);
     waitUntilIdle();
     machineOpen = key;
+}
+
+void MachinePlayTest::playAtTheHighestBet()
+{
+    // The level-up dialog gives the levels; the jump's own dialogs are closed before the bet is chosen.
+    LevelUpDialog::isDevLevelUp = true;
+    PlayerAction::addLevels(198);
+    seconds(3);
+    closeDialogs();
+    tap("Bar/Max Bet");
+    const Held<SpinPanel> panel = SpinPanel::instance();
+    if (panel->currentWagerIndex != panel->wagerList.count() - 1)
+        throw Fault("The machine does not take its highest bet");
 }
 
 Ref<PickingGameBase> MachinePlayTest::board()

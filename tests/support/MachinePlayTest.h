@@ -15,6 +15,8 @@ public:
     /// From the lobby into the machine, or from the one that the test has open by way of the lobby, unless it is that
     /// one.
     void moveTo(const std::string& key);
+    /// Raises the player to level 199, whose bets reach a million, and plays the open machine at its highest bet.
+    void playAtTheHighestBet();
 
     /// The picking bonus that is being played, if any.
     static Ref<PickingGameBase> board();

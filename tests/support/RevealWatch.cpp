@@ -309,12 +309,15 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     const Ref<SceneObject> bonus = manager ? manager->sceneObject() : Ref<SceneObject>();
     const auto read = [&](const Ref<SceneObject>& object, const std::string& text) {
         const std::optional<Figure> figure = paidFigureOf(text);
+        const bool isTheBonusOwn = bonus && object->transform()->isWithin(bonus->transform());
+        if (figure && figure->kind == Kind::Multiplier && isTheBonusOwn)
+            multipliersShown.insert(figure->value);
         if (!figure || figure->kind != Kind::Credits || figure->value == 0)
             return;
         const std::string place = object->path();
         figures.insert(figure->value);
         shownNow[place] = figure->value;
-        if (bonus && object->transform()->isWithin(bonus->transform()))
+        if (isTheBonusOwn)
             shownByTheBonus[place] = figure->value;
         if (!lastShown.contains(place))
             fresh.push_back(figure->value);
@@ -331,6 +334,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
             found->second.hasChanged = true;
     }
     lookForAWinCountedAtTheSmallestBet(shownByTheBonus);
+    lookForACountUpByTheBet(shownByTheBonus);
     lastShown = std::move(shownNow);
     recentFigures.push_back({figures, fresh});
     if (recentFigures.count() > LOOKS_BEFORE_A_RISE)
@@ -342,6 +346,8 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     if (lastPayout && payout > *lastPayout) {
         for (Rise& rise : unshownRises)
             rise.isOvertaken = true;
+        // A count up from a value over the bet ends before the payout rises again.
+        keepValuesNotCountedUp();
         Rise rise{.amount = payout - *lastPayout,
             .total = payout,
             .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
@@ -424,13 +430,46 @@ void RevealWatch::lookForAFigureOverTheBet(
             return;
     }
     for (const double value : values) {
-        if (std::fmod(value, bet) == 0 && stands(value / bet) && !showedARise(value / bet)) {
-            note("the bonus stood a value of " + std::to_string(static_cast<int64_t>(value / bet)) + " before it paid "
-                    + std::to_string(rise.amount) + ",",
-                "which is what it pays over the bet", 1);
-            return;
+        if (std::fmod(value, bet) != 0 || !stands(value / bet) || showedARise(value / bet))
+            continue;
+        // A figure that reads the value as it is paid may yet count up from it by the bet, in front of the player.
+        OverTheBet over{.value = value / bet, .paid = rise.amount, .restsOn = values};
+        for (const auto& [place, shown] : shownByTheBonus) {
+            if (std::abs(shown - over.value) <= 0.5)
+                over.places.push_back(place);
         }
+        awaitingCountUps.push_back(std::move(over));
+        return;
     }
+}
+
+void RevealWatch::lookForACountUpByTheBet(const std::map<std::string, double>& shownByTheBonus)
+{
+    // A figure that read the value as it was paid, and now rests on what was paid, read so at two looks running,
+    // counted up from the one to the other; the bet's multiplier, shown by the bonus, is the step that explains it.
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    const double bet = static_cast<double>(std::max<int64_t>(1, manager ? manager->currentMultiplier : 1));
+    if (!multipliersShown.contains(bet))
+        return;
+    const auto isNear = [](double one, double other) { return std::abs(one - other) <= 0.5; };
+    std::erase_if(awaitingCountUps, [&](const OverTheBet& over) {
+        return std::ranges::any_of(over.places, [&](const std::string& place) {
+            const auto now = shownByTheBonus.find(place);
+            const auto before = lastShown.find(place);
+            return now != shownByTheBonus.end() && before != lastShown.end() && isNear(now->second, before->second)
+                && std::ranges::any_of(over.restsOn, [&](double paid) { return isNear(now->second, paid); });
+        });
+    });
+}
+
+void RevealWatch::keepValuesNotCountedUp()
+{
+    for (const OverTheBet& over : awaitingCountUps) {
+        note("the bonus stood a value of " + std::to_string(static_cast<int64_t>(over.value)) + " before it paid "
+                + std::to_string(over.paid) + ",",
+            "which is what it pays over the bet", 1);
+    }
+    awaitingCountUps.clear();
 }
 
 void RevealWatch::lookForAWinCountedAtTheSmallestBet(const std::map<std::string, double>& shownByTheBonus)
@@ -478,6 +517,8 @@ void RevealWatch::keepUnshownRises()
         if (rise.looks > LOOKS_BEFORE_A_RISE)
             keep(rise);
     }
+    keepValuesNotCountedUp();
+    multipliersShown.clear();
     unshownRises.clear();
     recentFigures.clear();
     lastShown.clear();

@@ -24,7 +24,9 @@ namespace casino {
 /// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
 /// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
 /// A value that the payout has already risen by showed that rise, as a pick's face shows what it paid, and stands for
-/// no later one that comes by chance to the bet's multiple of it. A win that moves as the bonus counts, and reads the
+/// no later one that comes by chance to the bet's multiple of it, and a win that counts up from it as the bet's
+/// multiplier, shown by the bonus, flies in, and comes to rest on what is paid, shows the step from the one to the
+/// other, as Tycoon's Wheel multiplies its slice on the screen. A win that moves as the bonus counts, and reads the
 /// payout in credits of the smallest bet at a bet above it, shows a fraction of what is paid, however true the picks.
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
@@ -85,6 +87,12 @@ private:
     /// credits that each of its places shows now.
     void lookForAFigureOverTheBet(
         const Rise& rise, double carried, const std::map<std::string, double>& shownByTheBonus);
+    /// Whether a figure that read the value stood over the bet when it was paid has since counted up and come to rest
+    /// on what was paid, the bet's multiplier shown beside it: such a value is let go. `shownByTheBonus`: the credits
+    /// that each of the bonus's places shows now.
+    void lookForACountUpByTheBet(const std::map<std::string, double>& shownByTheBonus);
+    /// Keeps each value over the bet that no figure counted up from in time.
+    void keepValuesNotCountedUp();
     /// Whether a win of the bonus's own that moves as it counts reads the payout in credits of the smallest bet, where
     /// the bet's multiplier is above 1. `shownByTheBonus`: the credits that each of its places shows now.
     void lookForAWinCountedAtTheSmallestBet(const std::map<std::string, double>& shownByTheBonus);
@@ -116,6 +124,17 @@ private:
     std::map<std::string, Standing> standing;
     /// The payouts, as the bonus counts them, that each of its places has shown as the payout stood at them.
     std::map<std::string, std::set<int64_t>> countedShown;
+    /// A value that stood over the bet when the payout rose by its multiple, waiting for a figure that read it then
+    /// to count up to what was paid: the amounts it may rest on, and the places that read the value.
+    struct OverTheBet {
+        double value = 0;
+        int64_t paid = 0;
+        List<double> restsOn;
+        List<std::string> places;
+    };
+    List<OverTheBet> awaitingCountUps;
+    /// The multipliers that the bonus has shown since it was dealt.
+    std::set<double> multipliersShown;
     /// What each rise of the payout since the bonus was dealt added, as the player is paid it.
     std::set<int64_t> risesPaid;
     int looksAtThePayout = 0;
