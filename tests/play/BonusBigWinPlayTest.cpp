@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/data/PlayerResource.h"
@@ -15,56 +16,96 @@ namespace casino {
 
 namespace {
 
-/// A wheel and a pick bonus big enough for a big win, played at a raised bet: the summary names the bonus's win, and
-/// the big win that follows it in the base game names the spin's whole win, which is what the spin paid.
+/// A bonus big enough for a big win, played at a raised bet: the summary names the bonus's win, and the big win that
+/// follows it in the base game names the spin's whole win, which is what the spin paid. Free spins are steered to a
+/// big win, since what they add up to is the sum of many spins; each kind of free-spins game ends its own way.
 struct BigBonus {
     const char* machine;
     const char* bonus;
+    bool isSteeredBig = false;
 };
 
-class BonusBigWinPlayTest : public MachineVisitTest, public ::testing::WithParamInterface<BigBonus> {};
+/// What one bonus spin paid and what its summary and big win named.
+struct BonusSpin {
+    int64_t bet = 0;
+    int64_t paid = 0;
+    std::optional<std::string> summarised;
+    std::optional<int64_t> celebrated;
+};
+
+class BonusBigWinPlayTest : public MachineVisitTest, public ::testing::WithParamInterface<BigBonus> {
+public:
+    BonusSpin playBonus(const BigBonus& given)
+    {
+        enter(given.machine);
+        for (int raise = 0; raise < 2; ++raise)
+            tap("Bet Up");
+        BonusSpin spin;
+        const std::string shot = std::string(given.machine) + "_" + given.bonus + (given.isSteeredBig ? "_big" : "");
+        int framesOfBigWin = 0;
+        afterEachFrame = [&] {
+            for (const Ref<SceneObject>& top : Scenes::roots()) {
+                for (const Ref<BonusSummary>& summary : top->componentsInChildren<BonusSummary>()) {
+                    if (summary->finalWinAmount && !summary->finalWinAmount->plainText().empty())
+                        spin.summarised = summary->finalWinAmount->plainText();
+                }
+            }
+            if (const Ref<SlotBaseGame> game = SlotBaseGame::instance(); game && game->bigWinEffect) {
+                // Once it has come in, as the player sees it.
+                if (++framesOfBigWin == 90)
+                    screenshot("bigwin_" + shot + ".png");
+                spin.celebrated = game->bigWinEffect->payout;
+            }
+        };
+        const int64_t before = SlotsPlayer::instance()->credits->amount;
+        spin.bet = SpinPanel::betAmount();
+        server.force(given.machine, given.bonus);
+        if (given.isSteeredBig)
+            server.force(given.machine, "big_win");
+        tap("Go/Spin");
+        waitUntilIdle();
+        afterEachFrame = {};
+        screenshot("after_" + shot + ".png");
+        expectCreditsAgree();
+        spin.paid = SlotsPlayer::instance()->credits->amount - before + spin.bet;
+        return spin;
+    }
+};
 
 TEST_P(BonusBigWinPlayTest, TheBigWinAfterABonusNamesWhatTheSpinPaid)
 {
-    const BigBonus& given = GetParam();
-    enter(given.machine);
-    for (int raise = 0; raise < 2; ++raise)
-        tap("Bet Up");
-    std::optional<std::string> summarised;
-    std::optional<int64_t> celebrated;
-    afterEachFrame = [&] {
-        for (const Ref<SceneObject>& top : Scenes::roots()) {
-            for (const Ref<BonusSummary>& summary : top->componentsInChildren<BonusSummary>()) {
-                if (summary->finalWinAmount && !summary->finalWinAmount->plainText().empty())
-                    summarised = summary->finalWinAmount->plainText();
-            }
-        }
-        if (const Ref<SlotBaseGame> game = SlotBaseGame::instance(); game && game->bigWinEffect)
-            celebrated = game->bigWinEffect->payout;
-    };
-    const int64_t before = SlotsPlayer::instance()->credits->amount;
-    const int64_t bet = SpinPanel::betAmount();
-    server.force(given.machine, given.bonus);
-    tap("Go/Spin");
-    waitUntilIdle();
-    afterEachFrame = {};
-    expectCreditsAgree();
-    const int64_t paid = SlotsPlayer::instance()->credits->amount - before + bet;
+    const BonusSpin spin = playBonus(GetParam());
 
-    ASSERT_TRUE(celebrated) << "the bonus paid " << paid << " at a bet of " << bet << " and no big win followed";
-    EXPECT_EQ(*celebrated, paid) << "the big win names another figure than the spin paid";
-    ASSERT_TRUE(summarised) << "no summary named the bonus's win";
+    ASSERT_TRUE(spin.celebrated) << "the bonus paid " << spin.paid << " at a bet of " << spin.bet
+                                 << " and no big win followed";
+    EXPECT_EQ(*spin.celebrated, spin.paid) << "the big win names another figure than the spin paid";
+    ASSERT_TRUE(spin.summarised) << "no summary named the bonus's win";
     int64_t shown = 0;
-    for (const char digit : *summarised) {
+    for (const char digit : *spin.summarised) {
         if (digit >= '0' && digit <= '9')
             shown = shown * 10 + (digit - '0');
     }
-    EXPECT_GT(shown, 0) << *summarised;
-    EXPECT_LE(shown, paid) << "the summary names more than the spin paid: " << *summarised;
+    EXPECT_GT(shown, 0) << *spin.summarised;
+    EXPECT_LE(shown, spin.paid) << "the summary names more than the spin paid: " << *spin.summarised;
+}
+
+// The threshold is a number of bets that the spin's whole win, the bonus's with the lines', must reach: Savanna
+// Splash's free spins that come to a little under it end on their summary alone.
+TEST_F(BonusBigWinPlayTest, FreeSpinsThatPayUnderTheThresholdInAllEndWithoutABigWin)
+{
+    const BonusSpin spin = playBonus({"ani04", "free_spins"});
+
+    ASSERT_LT(spin.paid, Glb::BIG_WIN_THRESHOLD * spin.bet) << "these free spins no longer pay under the threshold";
+    ASSERT_GT(spin.paid, (Glb::BIG_WIN_THRESHOLD - 1) * spin.bet) << "these free spins no longer come near it";
+    EXPECT_FALSE(spin.celebrated) << "a big win of " << *spin.celebrated << " after " << spin.paid;
+    EXPECT_TRUE(spin.summarised);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, BonusBigWinPlayTest,
-    ::testing::Values(BigBonus{"million01", "wheel"}, BigBonus{"ani04", "ani04_challenge"}),
+    ::testing::Values(BigBonus{"million01", "wheel"}, BigBonus{"ani04", "ani04_challenge"},
+        BigBonus{"ani04", "free_spins", true}, BigBonus{"ani03", "free_spins", true},
+        BigBonus{"gen09", "gen09_freespin", true}, BigBonus{"dead01", "free_spins", true},
+        BigBonus{"bbh01", "free_spins", true}, BigBonus{"bride01", "free_spins", true}),
     [](const auto& info) { return std::string(info.param.machine) + "_" + info.param.bonus; });
 
 } // namespace
