@@ -45,6 +45,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace casino {
@@ -60,6 +61,10 @@ public:
         log.expectNoWarnings("The machine " + GetParam() + " logged a warning in its walk");
         MachinePlayTest::TearDown();
     }
+
+    /// Forces each of the machine's bonuses in turn at the bet chosen, and plays it to its end as the player reads
+    /// it: its figures, counters, cheers and what it pays, and what it leaves on the reels.
+    void playEachBonusWatched();
 
     LogRecorder log;
 };
@@ -233,12 +238,10 @@ List<std::string> bonusesToForce(const DataNode& record)
     return names;
 }
 
-TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+void EveryMachineTest::playEachBonusWatched()
 {
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    enter(key);
-    tap("Bet Up");
     const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
     TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE);
@@ -291,6 +294,13 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     }
     afterEachFrame = {};
     spin();
+}
+
+TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+{
+    enter(GetParam());
+    tap("Bet Up");
+    playEachBonusWatched();
 }
 
 // A hurried player taps all through a bonus: its counts, its celebrations and the base game's count of what it won,
@@ -706,6 +716,70 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
     testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
+    [](const auto& info) { return info.param; });
+
+/// A few machines walked again at a million a spin, by a player of level 199, whose figures run to eight digits and
+/// more: a figure written for the smallest bet, or one too long for its place, shows there as at no lower bet.
+class HighestBetWalkTest : public EveryMachineTest {};
+
+/// What a record is made of, as kinds that several machines share: its bonuses' types, and each class that it takes
+/// from the kit, as a role and a class that some other machine's record names too.
+std::set<std::string> kindsOf(const DataNode& record, const std::map<std::string, int>& classUses)
+{
+    std::set<std::string> kinds;
+    for (const DataNode& recipe : record.get("bonuses").items())
+        kinds.insert("a bonus of type " + recipe["type"].asString());
+    for (const auto& [role, name] : record.get("classes").members()) {
+        if (const std::string kind = role + " " + name.asString(); classUses.at(kind) > 1)
+            kinds.insert(kind);
+    }
+    return kinds;
+}
+
+/// The machines that the highest bet has found at fault before, then, for each kind that none before is made of, the
+/// machine of that kind with the fewest bonuses to play, so that every kind is walked once and the walk stays short.
+List<std::string> machinesOfEveryKind()
+{
+    std::map<std::string, DataNode> records;
+    std::map<std::string, int> classUses;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const std::optional<std::string> text = Files::read(Resources::folder() + "/machines/" + key + "/machine.json");
+        if (!text)
+            continue;
+        const DataNode& record = records.emplace(key, DataNode::parse(*text)).first->second;
+        for (const auto& [role, name] : record.get("classes").members())
+            ++classUses[role + " " + name.asString()];
+    }
+    const auto kinds = [&](const std::string& key) { return kindsOf(records.at(key), classUses); };
+    List<std::string> machines = {"zom01", "wow04", "million01"};
+    std::set<std::string> covered;
+    for (const std::string& key : machines)
+        covered.merge(kinds(key));
+    std::set<std::string> everyKind;
+    for (const auto& [key, record] : records)
+        everyKind.merge(kinds(key));
+    for (const std::string& kind : everyKind) {
+        if (covered.contains(kind))
+            continue;
+        std::pair<int, std::string> cheapest{std::numeric_limits<int>::max(), ""};
+        for (const auto& [key, record] : records) {
+            if (kinds(key).contains(kind))
+                cheapest = std::min(cheapest, std::pair{bonusesToForce(record).count(), key});
+        }
+        machines.push_back(cheapest.second);
+        covered.merge(kinds(cheapest.second));
+    }
+    return machines;
+}
+
+TEST_P(HighestBetWalkTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+{
+    enter(GetParam());
+    playAtTheHighestBet();
+    playEachBonusWatched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HighestBetWalkTest, testing::ValuesIn(machinesOfEveryKind()),
     [](const auto& info) { return info.param; });
 
 } // namespace
