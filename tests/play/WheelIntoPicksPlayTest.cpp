@@ -99,6 +99,42 @@ public:
     }
 
     static std::string textAt(const std::string& path) { return find(path)->component<Label>()->text(); }
+
+    /// The figures that the board's faces show now, each as written.
+    static List<std::string> figuresOnTheBoard()
+    {
+        List<std::string> shown;
+        for (const Ref<Label>& label : find("Picks/Board")->componentsInChildren<Label>()) {
+            if (label->sceneObject()->isActive() && label->isEnabled() && !label->text().empty())
+                shown.push_back(label->text());
+        }
+        return shown;
+    }
+
+    /// Plays the board of a character whose jackpot the wheel handed over, at a raised bet: the character's pick pays
+    /// the jackpot that its box shows, and no face reads a figure that is not what its pick paid or would have.
+    template <class Picks>
+    void expectTheJackpotPaidAsShown(const std::string& key, const std::string& board)
+    {
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+        for (int raise = 0; raise < 2; ++raise)
+            tap("Bet Up");
+        winTheWheelInto(key, board, false);
+        spinIntoPicks<Picks>();
+        const std::string jackpot = textAt("Picks/Jackpot/Amount");
+        EXPECT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+        const List<int64_t> paid = pickEach<Picks>();
+        seconds(2);
+        screenshot(key + "_picks_jackpot.png");
+        EXPECT_TRUE(std::ranges::any_of(
+            paid, [&](int64_t amount) { return CreditsEconomy::convertCredits(amount) == jackpot; }))
+            << "No pick paid the jackpot of " << jackpot;
+        for (const std::string& figure : figuresOnTheBoard())
+            EXPECT_NE(figure, "0") << "A face reads 0 on a board that pays every pick";
+        collect();
+    }
 };
 
 TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhichPayAtTheBetOnce)
@@ -144,6 +180,16 @@ TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndKeepThePluralTo
     pickEach<Osa06WheelPickingGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
     EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICKS REMAINING", "0 PICKS REMAINING"}));
     collect();
+}
+
+TEST_F(WheelIntoPicksPlayTest, TheTikisPickPaysTheJackpotItsBoxShowsAndItsFaceReadsNoZero)
+{
+    expectTheJackpotPaidAsShown<gen09PickemTikiGame>("gen09", "gen09_common_pickem_4");
+}
+
+TEST_F(WheelIntoPicksPlayTest, TheWolfsPickPaysTheJackpotItsBoxShowsAndItsFaceReadsNoZero)
+{
+    expectTheJackpotPaidAsShown<Osa06WheelPickingGame>("osa06", "osa06_common_pickem_1");
 }
 
 TEST_F(WheelIntoPicksPlayTest, TheOceanWheelSetsTheBoardOfTheAnimalThatItsSliceNames)
