@@ -82,15 +82,25 @@ DataNode& entryOf(Player& player, const std::string& game)
     return entry;
 }
 
-void sendUpdate(Player& player, const std::string& game)
+/// Where the player stands among everybody, from 0 for the first.
+int placeOf(const List<Entrant>& entrants)
 {
-    World& world = player.world;
-    const DataNode& entry = entryOf(player, game);
-    const int64_t round = entry.get("round").asLong();
-    const List<Entrant> entrants = standings(player, entry, world.now());
     int own = 0;
     while (!entrants[own].isPlayer)
         ++own;
+    return own;
+}
+
+void sendUpdate(Player& player, const std::string& game)
+{
+    World& world = player.world;
+    DataNode& entry = entryOf(player, game);
+    const int64_t round = entry.get("round").asLong();
+    const List<Entrant> entrants = standings(player, entry, world.now());
+    const int own = placeOf(entrants);
+    entry["shown_place"] = own;
+    entry["shown_at"] = world.now();
+    entry["shown_score"] = entry.get("score").asLong();
     // The rows around the player: the one above and the one below, or the nearest three at either end.
     const int first = std::clamp(own - 1, 0, std::max(0, entrants.count() - nearRows));
     DataNode near = DataNode::array();
@@ -197,6 +207,21 @@ void getUpdate(Player& player, const DataNode& action)
     sendUpdate(player, game);
 }
 
+/// Each standing the client is sent redraws the rows beside the reels, one after another with a fade, so a spin sends
+/// one only when it changed what the rows tell of the player: their score, after a win, or their place. Else the
+/// standing goes out once "update_seconds" have passed since the last, so that the losses of a run of autospins leave
+/// the rows standing, and the rivals' scores on them still keep up.
+bool isWorthAnUpdate(Player& player, const DataNode& entry)
+{
+    const World& world = player.world;
+    if (!entry.has("shown_at") || entry.get("score").asLong() != entry.get("shown_score").asLong())
+        return true;
+    const int64_t seconds = contest.rules(world).get("update_seconds").asLong();
+    if (world.now() - entry.get("shown_at").asLong() >= seconds)
+        return true;
+    return placeOf(standings(player, entry, world.now())) != entry.get("shown_place").asInt();
+}
+
 void countSpin(Player& player, SpinReport& spin)
 {
     if (!contest.isEnabled(player) || player.state(feature).get("current").asString() != spin.machine.key())
@@ -207,7 +232,8 @@ void countSpin(Player& player, SpinReport& spin)
         entry["wagered"] = entry.get("wagered").asLong() + spin.wager;
         entry["spins"] = entry.get("spins").asLong() + 1;
     }
-    sendUpdate(player, spin.machine.key());
+    if (isWorthAnUpdate(player, entry))
+        sendUpdate(player, spin.machine.key());
 }
 
 /// An award is paid once: the claim takes it, and a claim of nothing that waits is refused.

@@ -221,7 +221,10 @@ TEST_F(RacesTest, RivalsGivenInBetsPlayAtThePlayersStakeAndAWinSmallForItPaysNot
     EXPECT_EQ(leader(asked), 400 * 500 / 2) << "Half the round, at the asked bet.";
 
     spin("loss", 1000);
-    const DataNode spun = eventOf(spin("loss", 3000), "race_tournament_update");
+    spin("loss", 3000);
+    const DataNode spun =
+        eventOf(client.act("get_race_tournament_update", DataNode::object({{"wager", 500}, {"game_key", "orchard01"}})),
+            "race_tournament_update");
     EXPECT_EQ(leader(spun), 400 * 2000 / 2) << "Half the round, at the average of the bets played.";
 
     const DataNode won = eventOf(spin("win", 2000), "race_tournament_update");
@@ -233,6 +236,42 @@ TEST_F(RacesTest, RivalsGivenInBetsPlayAtThePlayersStakeAndAWinSmallForItPaysNot
     server.advanceClock(3600);
     EXPECT_TRUE(eventOf(client.act("get_race_tournament_shout"), "race_tournament_won").isNull())
         << "A win under a hundred bets took a place against rivals who end with a hundred and more.";
+}
+
+// Each standing redraws the rows beside the reels with a fade, so a spin sends one only when it changed what the
+// rows tell of the player, their score or their place; else once the rules' seconds have passed since the last.
+TEST_F(RacesTest, ASpinSendsTheStandingOnlyWhenItMovedThePlayerOrItsTimeHasCome)
+{
+    // One rival, who climbs a thousand a second from the round's start.
+    start(R"("tournaments": {"enabled": true, "seconds": 3600, "prize_base": 10000, "prize_percent": 10,
+        "shares": [50, 30, 20], "rival_scores": [3600000, 0, 0, 0, 0, 0, 0], "update_seconds": 30})");
+    server.advanceClock(3600 - startTime % 3600);
+    const auto standing = [this](const std::string& force) { return eventOf(spin(force), "race_tournament_update"); };
+    const DataNode asked = eventOf(
+        client.act("get_race_tournament_update", DataNode::object({{"wager", 2000}, {"game_key", "orchard01"}})),
+        "race_tournament_update");
+    ASSERT_FALSE(asked.isNull()) << "Asking always answers.";
+    EXPECT_EQ(asked["position"].asInt(), 8);
+    EXPECT_TRUE(standing("loss").isNull()) << "A loss that moves nobody.";
+
+    const DataNode won = standing("win");
+    ASSERT_FALSE(won.isNull()) << "A win changes the player's score.";
+    ASSERT_EQ(won["position"].asInt(), 1) << "The rival has not started: the win takes the lead.";
+    const int64_t score = won["leaders"][0]["credits"].asLong();
+    EXPECT_TRUE(standing("loss").isNull());
+
+    const int64_t passing = score / 1000 + 1;
+    ASSERT_LT(passing, 30) << "The rival is to pass the player before the rules' seconds.";
+    server.advanceClock(passing);
+    const DataNode passed = standing("loss");
+    ASSERT_FALSE(passed.isNull()) << "The rival took the player's place.";
+    EXPECT_EQ(passed["position"].asInt(), 2);
+    EXPECT_TRUE(standing("loss").isNull());
+
+    server.advanceClock(30);
+    EXPECT_FALSE(standing("loss").isNull()) << "The rules' seconds have passed.";
+    EXPECT_TRUE(standing("loss").isNull());
+    EXPECT_FALSE(standing("win").isNull()) << "Each win shows.";
 }
 
 } // namespace
