@@ -55,9 +55,9 @@ TEST_F(BonusGameChoicePortalTest, EachChoiceTakesThePlaceAndCountThatItsKeyNames
     EXPECT_EQ(portal->listOfPosibleGames[0], "x_gifting_5_spin");
     EXPECT_EQ(portal->listOfPosibleGames[1], "x_gifting_7_spin");
     EXPECT_EQ(portal->listOfPosibleGames[2], "x_gifting_long");
-    EXPECT_EQ(descriptionOf(portal, 0), "5 free spins with 14 wilds");
-    EXPECT_EQ(descriptionOf(portal, 1), "7 free spins with 10 wilds");
-    EXPECT_EQ(descriptionOf(portal, 2), "9 free spins with 7 wilds");
+    EXPECT_EQ(descriptionOf(portal, 0), "5 free spins, 14 wilds on each of reels 2 to 5");
+    EXPECT_EQ(descriptionOf(portal, 1), "7 free spins, 10 wilds on each of reels 2 to 5");
+    EXPECT_EQ(descriptionOf(portal, 2), "9 free spins, 7 wilds on each of reels 2 to 5");
 }
 
 TEST_F(BonusGameChoicePortalTest, OfTwoChoicesForOnePlaceTheLaterHoldsIt)
@@ -65,7 +65,7 @@ TEST_F(BonusGameChoicePortalTest, OfTwoChoicesForOnePlaceTheLaterHoldsIt)
     const Ref<OpenChoicePortal> portal = spawnPortal({{"a_5_spin", "3"}, {"b_5_spin", "4"}});
     portal->init();
     EXPECT_EQ(portal->listOfPosibleGames[0], "b_5_spin");
-    EXPECT_EQ(descriptionOf(portal, 0), "5 free spins with 4 wilds");
+    EXPECT_EQ(descriptionOf(portal, 0), "5 free spins, 4 wilds on each of reels 2 to 5");
 }
 
 } // namespace
