@@ -1365,12 +1365,41 @@ TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTa
             sawMoreTurns = sawMoreTurns || slice["extra_rounds"].asInt(0) > 0;
             ++spun;
         }
-        EXPECT_TRUE(turns == 0 || spun == 6) << bonus.toText();
+        EXPECT_EQ(turns, 0) << "a turn that its spins could not play was given: " << bonus.toText();
         EXPECT_GE(spun, 2);
         EXPECT_EQ(server.credits() - before, 3 * (won + bonusWin) - 3000) << outcome.toText();
     }
     EXPECT_TRUE(sawMoreTurns);
     EXPECT_TRUE(sawADouble);
+}
+
+TEST_F(MachineTest, AWheelOfTurnsGivesNoTurnThatItsLastSpinsCannotPlay)
+{
+    // The game counts the turns down, so a turn given past the last spin would stay on its counter. Three spins for
+    // two turns leave room for one more, and the slice that gives it is the likeliest.
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 3, "turns": 2, "tables": [
+        {"name": "buck", "slices": [{"bets": 1, "extra_rounds": 1, "weight": 20}, {"bets": 2, "extra_rounds": 2}, 3]}]}]})");
+    const DataNode gameData = logInAndFetchGameData();
+    const DataNode& wheels = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"];
+    const DataNode& buck = itemWith(wheels, "key_name", DataNode(key() + "_rounds_buck"))["rounds"][0]["wins"];
+    int longest = 0;
+    for (int game = 0; game < 16; ++game) {
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
+        int turns = 2;
+        int spun = 0;
+        int64_t bonusWin = 0;
+        for (const DataNode& spin : bonus["outcomes"].items()) {
+            const DataNode& child = spin["outcomes"][0];
+            const DataNode& slice = itemWith(buck, "id", child["round_1_stop_id"]);
+            turns += slice["extra_rounds"].asInt(0) - 1;
+            bonusWin += slice["credits"].asLong();
+            ++spun;
+        }
+        EXPECT_EQ(turns, 0) << bonus.toText();
+        EXPECT_EQ(server.credits() - before, 3 * (lineWins(outcome) + bonusWin) - 3000) << outcome.toText();
+        longest = std::max(longest, spun);
+    }
+    EXPECT_EQ(longest, 3) << "the turn that there is room for is still given";
 }
 
 TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)

@@ -280,6 +280,24 @@ private:
         return played;
     }
 
+    /// The weights of a spin's slices, without those that give more turns than the spins after it can play: the game
+    /// counts the turns down to the last spin, and a turn that is never played would be left standing on its counter.
+    /// Only a wheel priced by play leaves them out, since its price comes from the same draws; `turns` counts this one.
+    List<double> playable(const List<Slice>& round, const List<double>& weights, int spin, int turns) const
+    {
+        const int room = (spins - spin) - (turns - 1);
+        if (!isPricedByPlay() || !givesTurns || round.count() != weights.count())
+            return weights;
+        List<double> kept = weights;
+        bool any = false;
+        for (int i = 0; i < round.count(); ++i) {
+            if (round[i].turnsGiven() > room)
+                kept[i] = 0;
+            any = any || kept[i] > 0;
+        }
+        return any ? kept : weights;
+    }
+
     static int idOf(int slice) { return slice + 1; }
     /// Unique across both wheels of a double wheel.
     int idOf(int wheel, int slice) const { return (isDouble ? wheel * slices.count() : 0) + slice + 1; }
@@ -422,7 +440,8 @@ private:
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             const Table* table = tables.empty() ? nullptr : &tables[dice.weighted(tableWeights)];
             const List<Slice>& round = table ? table->slices : roundSlices[spin - 1];
-            const Slice& slice = round[dice.weighted(table ? table->weights : roundWeights[spin - 1])];
+            const Slice& slice =
+                round[dice.weighted(playable(round, table ? table->weights : roundWeights[spin - 1], spin, turns))];
             if (slice.multiplier > 0 && slice.credits == 0)
                 multiplier *= slice.multiplier;
             turns += slice.turnsGiven();
@@ -439,7 +458,8 @@ private:
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             const Table* table = tables.empty() ? nullptr : &tables[dice.weighted(tableWeights)];
             const List<Slice>& round = table ? table->slices : roundSlices[spin - 1];
-            const Slice& slice = round[dice.weighted(table ? table->weights : roundWeights[spin - 1])];
+            const Slice& slice =
+                round[dice.weighted(playable(round, table ? table->weights : roundWeights[spin - 1], spin, turns))];
             if (slice.multiplier > 0 && slice.credits == 0 && multipliesRunning)
                 running += slice.multiplier;
             else if (slice.multiplier > 0 && slice.credits == 0 && multipliesOwnWin)
@@ -461,13 +481,13 @@ private:
         int turns = startingTurns;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             if (!tables.empty()) {
-                turns += spinATable(round, result, running);
+                turns += spinATable(round, result, running, spin, turns);
                 continue;
             }
             const List<Slice>& slices = roundSlices[spin - 1];
             const int forced = forcedSlice(round, slices);
             const List<double>& weights = recipe.has("rounds") ? roundWeights[spin - 1] : stopWeights;
-            const int stop = forced >= 0 ? forced : round.dice.weighted(weights);
+            const int stop = forced >= 0 ? forced : round.dice.weighted(playable(slices, weights, spin, turns));
             const int lit = forced >= 0 ? 1 : round.dice.between(1, allPointers());
             result.outcome["round_" + std::to_string(spin) + "_stop_id"] = idOf(stop);
             result.outcome["parameter"] = lit;
@@ -485,10 +505,10 @@ private:
 
     /// One spin of a wheel of tables, which goes out one level deeper under the drawn table's own pay table; the
     /// turns that its slice gives.
-    int spinATable(Round& round, BonusResult& result, int64_t& running) const
+    int spinATable(Round& round, BonusResult& result, int64_t& running, int spin, int turns) const
     {
         const Table& table = tables[round.dice.weighted(tableWeights)];
-        const int stop = round.dice.weighted(table.weights);
+        const int stop = round.dice.weighted(playable(table.slices, table.weights, spin, turns));
         BonusResult spun{DataNode::object({{"outcome_type", "bonus_game"}, {"bonus_game_pay_table", tableKey(table)},
             {"round_1_stop_id", idOf(stop)}})};
         // What the slice multiplies is the wheel's whole win so far.
