@@ -1618,6 +1618,49 @@ TEST_F(MachineTest, NoPayTableTellsAPlayerTheMachinesOwnWords)
     EXPECT_GT(told, 900);
 }
 
+TEST_F(MachineTest, WhatATextAsksAPlayerToLandIsDrawnOnTheMachinesReels)
+{
+    // "Five or more diamonds" on a machine that draws its jackpot symbol as a heart tells of another game. A symbol
+    // that a text asks for must be one of the machine's drawings, by its name or by one of these plainer words for it.
+    const std::regex landed(
+        R"((?:[Ll]and(?:ing)?|[Ee]very|[Ee]ach|[Tt]hree|[Ff]ive or more|[Aa]ny|\b[Aa]) )"
+        R"((?:an? |one |the )?([a-z]+(?: (?!that |to )[a-z]+)?) )"
+        R"((?:on each of reels|that lands|lands|anywhere|on the (?:first|middle|last)|on reel|win the))");
+    const std::map<std::string, std::string> plainerWords{
+        {"horse", "mustang"}, {"mountain", "peak"}, {"mushroom", "toadstool"}, {"lilies", "lily"}};
+    int asked = 0;
+    for (const std::string& machineKey : server.machineKeys()) {
+        const DataNode& gameData = world.machine(machineKey).gameData;
+        std::string drawn;
+        for (const auto& [symbol, drawing] :
+            world.content.machines()[machineKey]["theme"]["symbol_drawings"].members()) {
+            const std::string path = drawing.asString();
+            drawn += " " + replaceAll(path.substr(path.rfind('/') + 1), "_", " ");
+        }
+        List<std::string> texts;
+        for (const DataNode& line : gameData["paytable_features"].items())
+            texts.push_back(line.asString());
+        for (const DataNode& bonus : gameData["bonus_games_data"].items())
+            texts.push_back(bonus["paytable_description"].asString());
+        for (const std::string& text : texts) {
+            for (std::sregex_iterator match(text.begin(), text.end(), landed), end; match != end; ++match) {
+                const std::string words = (*match)[1].str();
+                std::string word = words.substr(words.rfind(' ') + 1);
+                // The wild and "the bonus symbol" are every machine's own, whatever their pictures.
+                if (word == "wild" || word == "wilds" || word == "symbol" || word == "symbols")
+                    continue;
+                if (plainerWords.contains(word))
+                    word = plainerWords.at(word);
+                ++asked;
+                // A plural names the same drawing as its singular.
+                const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
+                EXPECT_TRUE(containsText(drawn, stem)) << machineKey << " asks for " << words << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(asked, 20);
+}
+
 TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
 {
     for (const std::string& machineKey : server.machineKeys()) {
