@@ -14,7 +14,7 @@ inline platform::DataNode tenNodes()
         "node_1": {"game_key": "any", "challenge_task": "spin", "challenge_amount": 2, "challenge_desc": "Spin {0} times",
                    "award_type": "credits", "award_amount": 5000},
         "node_2": {"game_key": "orchard01", "challenge_task": "credits_won", "challenge_amount": 1,
-                   "challenge_desc": "Win {0} coins in Orchard", "award_type": "xp", "award_amount": 500},
+                   "challenge_desc": "Win coins in Orchard Riches", "award_type": "xp", "award_amount": 500},
         "node_3": {"game_key": "any", "challenge_task": "big_win", "challenge_amount": 1, "challenge_desc": "Land {0} big win",
                    "award_type": "vip", "award_amount": 10},
         "node_4": {"game_key": "any", "challenge_task": "bonus_games", "challenge_amount": 1,
@@ -29,7 +29,7 @@ inline platform::DataNode tenNodes()
         "node_8": {"game_key": "any", "challenge_task": "credits_sunk", "challenge_amount": 1000,
                    "challenge_desc": "Bet {0} coins", "award_type": "credits", "award_amount": 20000},
         "node_9": {"game_key": "orchard01", "challenge_task": "spin", "challenge_amount": 3,
-                   "challenge_desc": "Spin {0} times in Orchard", "award_type": "vip", "award_amount": 20},
+                   "challenge_desc": "Spin {0} times in Orchard Riches", "award_type": "vip", "award_amount": 20},
         "node_10": {"game_key": "any", "challenge_task": "spin", "challenge_amount": 4, "challenge_desc": "Spin {0} times",
                    "award_type": "credits", "award_amount": 50000}})");
 }
