@@ -2,6 +2,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
 #include "core/text/CommonText.h"
+#include "games/com01/RaiseWheel.h"
 #include "games/wow01/EarthBonus.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -312,6 +313,52 @@ TEST_F(RevealWatchPlayTest, ABonusAfterAPortalShowsItsOwnPartOfThePayout)
     };
     EXPECT_EQ(playToACity(false), "");
     EXPECT_THAT(playToACity(true), HasSubstr("which no figure on the screen showed as it was paid"));
+}
+
+// Payday Raise's envelopes pay credits until the raise takes the win so far to the raise wheel, which counts on from
+// it to what the slice adds. Put back as they were, the envelopes and both wins read credits of the smallest bet while
+// the summary pays the bet's multiple, and the watch says so. A raise found at the first pick carries nothing, and a
+// win that has followed one or two envelopes may stand, by chance, at what an envelope holds: each case plays the
+// board until the raise carries the win of three envelopes or more.
+TEST_F(RevealWatchPlayTest, ARaiseThatCarriesEnvelopesCountedAtTheSmallestBetFails)
+{
+    const auto playToARaiseWithAWin = [this](bool showsTheSmallestBet) {
+        for (int tries = 0; tries < 30; ++tries) {
+            bool carriesTheirWin = false;
+            int envelopesPaid = 0;
+            int64_t lastPayout = 0;
+            std::map<std::string, std::string> rewritten;
+            const std::string faults = playWatched("com01", "com01_challenge", [&] {
+                const Held<BonusGameManager> manager = BonusGameManager::instance();
+                const Held<ChallengeGame> bonus = ChallengeGame::instance();
+                if (!manager || !bonus)
+                    return;
+                const bool isTheWheel = static_cast<bool>(bonus->sceneObject()->component<RaiseWheel>());
+                if (!isTheWheel && payout() > std::exchange(lastPayout, payout()))
+                    ++envelopesPaid;
+                if (isTheWheel && envelopesPaid >= 3)
+                    carriesTheirWin = true;
+                for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
+                    const std::string place = label->sceneObject()->path();
+                    const bool isEnvelope = place.find("/Envelope") != std::string::npos && place.ends_with("/Amount");
+                    std::string digits = label->text();
+                    std::erase(digits, ',');
+                    if (!showsTheSmallestBet || !(isEnvelope || place.ends_with("Win/Amount")) || digits.empty()
+                        || !std::ranges::all_of(digits, ::isdigit) || rewritten[place] == label->text())
+                        continue;
+                    label->setText(CreditsEconomy::convertCredits(parseLong(digits) / manager->currentMultiplier));
+                    rewritten[place] = label->text();
+                }
+            });
+            if (carriesTheirWin)
+                return faults;
+        }
+        ADD_FAILURE() << "No raise came after three envelopes had paid in 30 plays";
+        return std::string();
+    };
+    EXPECT_EQ(playToARaiseWithAWin(false), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+    EXPECT_THAT(playToARaiseWithAWin(true), HasSubstr("credits of the smallest bet"));
 }
 
 // Clocktower Wheel hands a trip around the globe its slice's win, and the city pays both as one: 9,000 of the wheel
