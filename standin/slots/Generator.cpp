@@ -525,6 +525,14 @@ void Bonus::expect(Expectation& expectation, double turns) const
     expectation.otherReturn += turns * averageWin();
 }
 
+DataNode Bonus::wheelRound(const List<int64_t>& credits, int firstId)
+{
+    DataNode round = DataNode::object({{"wins", DataNode::array()}});
+    for (int i = 0; i < credits.count(); ++i)
+        round["wins"].push(DataNode::object({{"id", firstId + i}, {"credits", credits[i]}}));
+    return round;
+}
+
 double Bonus::roundedPrize(double credits)
 {
     if (credits <= 0)

@@ -254,6 +254,9 @@ protected:
     void publishPayTable(const std::string& payTableType, DataNode payTable);
     /// The client keeps all machines' bonus pay tables in one registry, so this names the machine too.
     std::string payTableKey() const;
+    /// A round of a wheel's pay table whose wins, numbered on from `firstId`, pay those credits one each. A wheel adds
+    /// to each win what its slice does beside paying.
+    static DataNode wheelRound(const List<int64_t>& credits, int firstId = 1);
     /// A prize of two significant digits, which reads well on a button; at least 1 unless there is none.
     static double roundedPrize(double credits);
     /// The mean of what `play` wins over some thousands of games, dealt from dice seeded by the bonus's name, so that

@@ -145,9 +145,7 @@ private:
                     entry["is_spin_now"] = true;
             }
         }
-        DataNode& round = table["rounds"].push(DataNode::object({{"wins", DataNode::array()}}));
-        for (int slice = 0; slice < sliceCount; ++slice)
-            round["wins"].push(DataNode::object({{"id", slice + 1}, {"credits", slices[slice]}}));
+        table["rounds"].push(wheelRound(slices));
         return table;
     }
 

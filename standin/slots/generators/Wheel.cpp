@@ -388,10 +388,12 @@ private:
 
     DataNode roundTable(const List<Slice>& slices, int wheel) const
     {
-        DataNode round;
+        List<int64_t> credits;
+        for (const Slice& slice : slices)
+            credits.push_back(slice.credits);
+        DataNode round = wheelRound(credits, idOf(wheel, 0));
         for (int i = 0; i < slices.count(); ++i) {
-            DataNode& win =
-                round["wins"].push(DataNode::object({{"id", idOf(wheel, i)}, {"credits", slices[i].credits}}));
+            DataNode& win = round["wins"][i];
             if (slices[i].bonus)
                 win["bonus_game"] = slices[i].bonus->name;
             if (slices[i].extraData)
