@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace casino {
 namespace {
@@ -243,6 +244,36 @@ TEST_F(BannerPortalRulesPlayTest, AModuleThatCreatesTheBonusIsLeftToDoSo)
     EXPECT_FALSE(FreeSpinGame::instance()) << "the portal created the free spins";
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 10);
     EXPECT_GE(clock.elapsedSeconds() - begun, 0.6) << "the free spins come after the transition's wait";
+    finish();
+}
+
+// The coins left behind show what the machine's own coin prize might have paid, at the bet played: the server lists
+// its prizes, and an amount of any other size would be one the machine never pays. Prizes of 7 and 30 times the bet
+// are none that an amount made up for any machine could be.
+TEST_F(BannerPortalRulesPlayTest, TheCoinsNotWonShowOneOfTheMachinesOwnPrizesAtTheBetPlayed)
+{
+    openWith([](DataNode& record) { record["bonuses"][2]["prizes"] = DataNode::parse("[7, 30]"); });
+    const int64_t smallest = SlotBaseGame::instance()->betAmount();
+    tap("Bet Up");
+    const int64_t bet = SlotBaseGame::instance()->betAmount();
+    ASSERT_GT(bet, smallest) << "the bet is raised";
+    const std::set<int64_t> prizes = {7 * bet, 30 * bet};
+    spinIn("wheel");
+    const List<Reveal> reveals = pickTheMiddleBanner();
+    ASSERT_EQ(reveals.count(), 3);
+    ASSERT_EQ(reveals[2].shows, COINS);
+    std::string digits;
+    for (const char c : textOver(2))
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    ASSERT_FALSE(digits.empty()) << textOver(2);
+    EXPECT_TRUE(prizes.contains(std::stoll(digits))) << digits << " at a bet of " << bet;
+    screenshot("banner_portal_coins_not_won.png");
+
+    std::set<int64_t> drawn;
+    for (int draw = 0; draw < 40; ++draw)
+        drawn.insert(SlotBaseGame::instance()->getCreditMadeupValue());
+    EXPECT_EQ(drawn, prizes) << "each prize is shown in its turn, and nothing else";
     finish();
 }
 

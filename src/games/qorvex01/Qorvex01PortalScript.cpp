@@ -16,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/cascade/PlopSlotBaseGame.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
@@ -149,6 +150,9 @@ int64_t Qorvex01PortalScript::creditsShown() const
 {
     if (_outcome && _outcome->isCredit)
         return _outcome->winAmount * _multiplier;
+    // The pasture's prize lists its own amounts, and one of those is what a pasture not eaten held.
+    if (const std::optional<int64_t> prize = ReelGame::drawOwnCreditPrize())
+        return *prize * _multiplier;
     const double r1 = Random::range(0.0f, 1.0f);
     const double r2 = Random::range(0.0f, 1.0f);
     return madeUpCredits(r1, r2, SpinPanel::betAmount());

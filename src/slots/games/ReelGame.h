@@ -291,10 +291,14 @@ public:
     virtual void playPlaySymbolSoundOnAnimateOutcome(const Shared<SlotSymbol>& symbol);
     virtual std::string getFeatureAnticipationName();
 
-    // What a portal shows on its credit choice. For any other bonus the last two make up a new amount each time.
+    // What a portal shows on its credit choice. For any other bonus the last two show one of the machine's own credit
+    // prizes, drawn anew each time, or make up an amount for a machine that lists none.
     int64_t getCreditBonusValue() const;
     int64_t getCreditMadeupValue() const;
     std::string getCreditBonusValueText(bool isVertical = false) const;
+    /// One of the prizes that the machine's credit bonus lists in its pay table, drawn anew, in credits of the smallest
+    /// bet; none for a machine that lists no credit prizes.
+    static std::optional<int64_t> drawOwnCreditPrize();
 
     Routine waitThenDestroy(Ref<SceneObject> go, float time);
     Routine waitThenDeactivate(Ref<SceneObject> go, float time);

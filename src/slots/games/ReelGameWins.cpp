@@ -115,8 +115,8 @@ Shared<SlotOutcome> creditBonusOf(const ReelGame& game)
     return portal ? portal : game.outcome;
 }
 
-/// The prizes of the machine's credit bonus, in credits of the smallest bet, as its pay table lists them; none for a
-/// machine without one.
+/// The prizes of the machine's credit bonus, in credits of the smallest bet, as its pay table lists them: a wheel's
+/// played as credits, or a prize paid at once; none for a machine without one.
 List<int64_t> creditBonusPrizes()
 {
     List<int64_t> prizes;
@@ -133,6 +133,14 @@ List<int64_t> creditBonusPrizes()
 
 } // namespace
 
+std::optional<int64_t> ReelGame::drawOwnCreditPrize()
+{
+    const List<int64_t> prizes = creditBonusPrizes();
+    if (prizes.empty())
+        return std::nullopt;
+    return prizes[Random::range(0, prizes.count())];
+}
+
 int64_t ReelGame::getCreditBonusValue() const
 {
     const Shared<SlotOutcome> bonus = creditBonusOf(*this);
@@ -147,11 +155,10 @@ int64_t ReelGame::getCreditMadeupValue() const
     if (bonus->isCredit)
         return getCreditBonusValue();
 
-    // A machine whose own credit bonus the client knows shows one of that bonus's prizes: a purse of 4, 8, 12 or 20
-    // times the bet is never shown holding 15.
-    const List<int64_t> prizes = creditBonusPrizes();
-    if (!prizes.empty())
-        return prizes[Random::range(0, prizes.count())] * relativeMultiplier();
+    // A machine whose own credit bonus the client knows shows one of that bonus's prizes at the bet played: a purse of
+    // 4, 8, 12 or 20 times the bet is never shown holding 15.
+    if (const std::optional<int64_t> prize = drawOwnCreditPrize())
+        return *prize * relativeMultiplier();
 
     // One to five steps. The product of two draws makes the small amounts the likely ones.
     constexpr int64_t BETS_PER_STEP = 5;

@@ -4,8 +4,10 @@
 #include "games/qorvex01/Harvestia2PickAndGrow.h"
 #include "games/qorvex01/Qorvex01BannerScript.h"
 #include "games/qorvex01/Qorvex01PortalScript.h"
+#include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SpinPanel.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace casino {
 namespace {
@@ -50,6 +53,16 @@ public:
         return bannerRoot
             && std::ranges::any_of(bannerRoot->componentsInChildren<Sprite>(),
                 [&](const Ref<Sprite>& sprite) { return sprite->spriteName() == icon; });
+    }
+    /// The amount written one digit a line.
+    static std::string stackedDigits(const std::string& text)
+    {
+        std::string amount;
+        for (const char c : text) {
+            if (c != '\n')
+                amount += c;
+        }
+        return amount;
     }
     static int shownSymbols()
     {
@@ -98,17 +111,51 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     EXPECT_EQ(layering.secondOnTop, 0) << "the digits show through the pasture";
     const std::string digits = credits->component<Label>()->text();
     EXPECT_EQ(credits->component<Label>()->color(), Qorvex01PortalScript::DIM_GREY);
-    // A made-up amount of 5 to 25 bets, one digit a line.
-    std::string amount;
-    for (const char c : digits) {
-        if (c != '\n')
-            amount += c;
-    }
+    // One of the farm's own prizes of 5, 10, 15 or 25 bets, one digit a line.
+    const std::string amount = stackedDigits(digits);
     EXPECT_EQ(digits.size(), 2 * amount.size() - 1);
-    const int64_t bets = std::stoll(amount) / SpinPanel::betAmount();
-    EXPECT_TRUE(bets % 5 == 0 && bets >= 5 && bets <= 25) << amount;
+    const int64_t bet = SpinPanel::betAmount();
+    EXPECT_TRUE(std::set<int64_t>({5 * bet, 10 * bet, 15 * bet, 25 * bet}).contains(std::stoll(amount))) << amount;
     seconds(0.5);
     screenshot("qorvex01_portal_revealed.png");
+    waitFor(
+        "the growing bonus", [] { return static_cast<bool>(ChallengeGame::instance().as<Harvestia2PickAndGrow>()); },
+        10);
+}
+
+/// The farm with its pasture of credits paying 7 or 30 times the bet, amounts that no made-up figure could be.
+class Qorvex01OwnPrizesPortalTest : public Qorvex01PortalTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        DataNode bonuses = (*Resources::data("machines/qorvex01/machine"))["bonuses"];
+        for (DataNode& bonus : bonuses.items()) {
+            if (bonus["type"].asString() == "credits")
+                bonus["prizes"] = DataNode::parse("[7, 30]");
+        }
+        server.overrideTables(DataNode::object(
+            {{"machines", DataNode::object({{"qorvex01", DataNode::object({{"bonuses", bonuses}})}})}}));
+        startToLobby();
+        openMachine("qorvex01");
+        waitUntilIdle();
+    }
+};
+
+// The pasture of credits left uneaten shows what the farm's own prize might have paid at the bet played, as the
+// server lists it.
+TEST_F(Qorvex01OwnPrizesPortalTest, APastureOfCreditsNotEatenShowsOneOfTheFarmsOwnPrizesAtTheBetPlayed)
+{
+    tap("Bet Up");
+    const int64_t bet = SpinPanel::betAmount();
+    server.force("qorvex01", "qorvex01_animal_pickem_7");
+    tap("Go/Spin");
+    waitFor("the pastures", [this] { return pickMe(1) && canTap(pickMe(1)); }, 10);
+    tap(pickMe(1));
+    waitFor("the credits", [] { return static_cast<bool>(find("Banner Roots/Root2/CreditsLabel")); }, 10);
+    const std::string amount = stackedDigits(find("Banner Roots/Root2/CreditsLabel")->component<Label>()->text());
+    ASSERT_FALSE(amount.empty());
+    EXPECT_TRUE(std::set<int64_t>({7 * bet, 30 * bet}).contains(std::stoll(amount))) << amount << " at " << bet;
     waitFor(
         "the growing bonus", [] { return static_cast<bool>(ChallengeGame::instance().as<Harvestia2PickAndGrow>()); },
         10);
@@ -154,8 +201,8 @@ TEST_F(Qorvex01PortalTest, SignsHangStraightBetweenTheirWigglesWhenFramesAreSlow
     EXPECT_GE(wiggles, 4) << "the signs wiggle while the player waits";
 }
 
-/// A banner that was not picked makes up 5, 10, 15, 20 or 25 bets; a count of fives that falls half way goes to the
-/// even one.
+/// Where the farm lists no credit prizes of its own, a banner that was not picked makes up 5, 10, 15, 20 or 25 bets; a
+/// count of fives that falls half way goes to the even one.
 TEST(Qorvex01MadeUpCreditsTest, EveryCountOfFivesBetsIsReachedAndHalvesGoToTheEvenCount)
 {
     constexpr int64_t bet = 120;
