@@ -39,6 +39,11 @@ TEST_F(TopReelJackpotPlayTest, TheJackpotLabelAndTheSideInformationShowWhatTheGa
     enter("gen27");
     const Ref<Gen27> gold = game();
     ASSERT_TRUE(gold && gold->jackpotAmount_SdfText_Txt);
+    ASSERT_GT(gold->JACKPOT_AMOUNT, 0);
+    EXPECT_EQ(gold->jackpotAmount_SdfText_Txt->text(),
+        CreditsEconomy::convertCredits(
+            Gen27::jackpotCredits(gold->multiplier(), gold->JACKPOT_AMOUNT, GameState::baseWagerMultiplier()), true))
+        << "The plaque beside the reels shows the jackpot before the first spin.";
     gold->JACKPOT_AMOUNT = 1000;
     gold->resetSlotMessage();
     EXPECT_EQ(gold->jackpotAmount_SdfText_Txt->text(),

@@ -77,6 +77,17 @@ void Gen27::resetSlotMessage()
     Hi03::resetSlotMessage();
 }
 
+void Gen27::showJackpot()
+{
+    // The base shows the jackpot as soon as the reel set tells it, before the first message is reset: the plaque
+    // beside the reels would read 0 until the first spin.
+    if (jackpotAmount_SdfText_Txt) {
+        jackpotAmount_SdfText_Txt->setText(CreditsEconomy::convertCredits(
+            jackpotCredits(multiplier(), JACKPOT_AMOUNT, GameState::baseWagerMultiplier()), true));
+    }
+    Hi03::showJackpot();
+}
+
 void Gen27::hideAllAnticipationVFX() {}
 
 void Gen27::resetDollarLightIndicators()

@@ -16,6 +16,7 @@ public:
     Routine prespin() override;
     Routine handleSpecificReelStop(Shared<SlotReel> stoppedReel) override;
     void resetSlotMessage() override;
+    void showJackpot() override;
     void hideAllAnticipationVFX() override;
     void resetDollarLightIndicators() override;
     Routine lightDollarSignIndicator(int dollarLightIndex) override;

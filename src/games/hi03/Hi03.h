@@ -108,7 +108,7 @@ protected:
     void setTopSymbolShown(int topReel, bool isShown);
     void switchOnAnticipations();
     /// The jackpot at the current bet, on both labels.
-    void showJackpot();
+    virtual void showJackpot();
 
 private:
     Routine flyDollars(Shared<SlotReel> stoppedReel);
