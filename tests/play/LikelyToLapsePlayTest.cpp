@@ -13,7 +13,9 @@
 #include "features/campaigns/LTLInGameIcon.h"
 #include "features/campaigns/LTLLobbyMachineSelect.h"
 #include "features/campaigns/LTLLobbySelectInfo.h"
+#include "features/campaigns/LeftOfReelsFit.h"
 #include "features/campaigns/LikelyToLapse.h"
+#include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyJXT.h"
@@ -22,6 +24,7 @@
 #include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -29,11 +32,13 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/games/ReelGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
@@ -127,12 +132,14 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
         screenshot("campaigns/ltl_in_game_" + std::to_string(size.width) + ".png");
         // Clear of the reels and their frame, and whole on the screen.
         const auto icon = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
-        const auto reels = ThemedSidebarFit::reelsOnScreen();
+        const auto reels = ThemedSidebarFit::frameOnScreen();
         ASSERT_TRUE(icon && reels);
-        EXPECT_GE(icon->min().x, reels->max().x) << size.width;
+        EXPECT_TRUE(areApart(*icon, *reels)) << size.width;
         EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
     }
     Screen::setSize({1280, 720});
+    // The badge takes its wide form again as the window changes.
+    frames(3);
 
     // A tap on the icon shows how far the player has got, the machine's poster in its own proportions.
     tap(std::string(LikelyToLapse::LTL_SPIN_ICON_PATHNAME) + "(Clone)/Button");
@@ -281,27 +288,63 @@ TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheSer
     EXPECT_EQ(credits(), server.credits());
 }
 
-// The icon stands where a pick board has its bottom-right tile, so it goes with the rest of the panel while a
-// bonus game runs and comes back with it after.
-// The icon stands right of the reels and everything of their frame, whole on the screen, in machines whose frames
-// are drawn apart.
-TEST_F(LikelyToLapsePlayTest, TheInGameIconStandsClearOfTheReelsAndTheirFrame)
+// Walks every machine with the event's badge on the spin panel, at 16:9 and at 4:3: its caption reads, and it stands
+// whole on the screen, clear of the reels, everything of their frame and the machine's title. Beside the reels of a
+// wide frame at 4:3 it had shrunk to some 40 pixels, its caption a smudge.
+class LikelyToLapseBadgeTest : public LikelyToLapsePlayTest, public testing::WithParamInterface<std::string> {
+public:
+    /// The height of the caption's letters below which a player cannot read it.
+    static constexpr float readablePixels = 10;
+};
+
+TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
 {
-    chooseInTheLobby("ani04", 0);
-    seconds(1);
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
-        Screen::setSize(size);
-        frames(3);
-        screenshot("campaigns/ltl_in_ani04_" + std::to_string(size.width) + ".png");
-        const auto icon = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
-        const auto reels = ThemedSidebarFit::frameOnScreen();
-        ASSERT_TRUE(icon && reels);
-        EXPECT_GE(icon->min().x, reels->max().x) << size.width;
-        EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
+    const std::string key = GetParam();
+    chooseInTheLobby("orchard01", 0);
+    if (key != "orchard01") {
+        returnToLobby();
+        closeDialogs();
+        openMachine(key);
     }
-    Screen::setSize({1280, 720});
+    ASSERT_TRUE(SpinPanel::jxt()->ltlIcon);
+    const Ref<SceneObject> badge = SpinPanel::jxt()->ltlIcon->sceneObject();
+    // At rest, so that the box of its letters is not that of a turned caption.
+    SpinPanel::jxt()->ltlIcon->stopWiggle();
+    atBothScreenShapes("campaigns/ltl_badge_" + key, 3 * frameSeconds, [&] {
+        const float width = static_cast<float>(Screen::width());
+        const float height = static_cast<float>(Screen::height());
+        const std::optional<Bounds> caption = ThemedSidebarFit::printedOnScreen(badge);
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(badge);
+        const std::optional<Bounds> frame = ThemedSidebarFit::frameOnScreen();
+        ASSERT_TRUE(caption && shown && frame);
+        EXPECT_GE(caption->size.y, readablePixels) << "The caption prints " << caption->size.y << " pixels tall";
+        EXPECT_TRUE(areApart(*shown, *frame))
+            << "The badge (" << shown->min().x << ".." << shown->max().x << ", " << shown->min().y << ".."
+            << shown->max().y << ") lies on the frame (" << frame->min().x << ".." << frame->max().x << ", "
+            << frame->min().y << ".." << frame->max().y << ")";
+        EXPECT_TRUE(shown->min().x >= 0 && shown->max().x <= width && shown->min().y >= 0 && shown->max().y <= height)
+            << "The badge runs off the screen: " << shown->min().x << ".." << shown->max().x << ", " << shown->min().y
+            << ".." << shown->max().y;
+        const std::optional<Bounds> title =
+            ThemedSidebarFit::printedOnScreen(ReelGame::activeGame()->sceneObject()->find("Frame/Title"));
+        EXPECT_TRUE(!title || areApart(*shown, *title)) << "The badge stands on the machine's title";
+        const Ref<SceneObject> game = ReelGame::activeGame()->sceneObject();
+        List<std::pair<std::string, std::optional<Bounds>>> pieces;
+        for (const Ref<RightOfReelsFit>& piece : game->componentsInChildren<RightOfReelsFit>())
+            pieces.push_back({piece->sceneObject()->path(), piece->shownOnScreen()});
+        for (const Ref<LeftOfReelsFit>& piece : game->componentsInChildren<LeftOfReelsFit>())
+            pieces.push_back({piece->sceneObject()->path(), ThemedSidebarFit::screenRectOf(piece->sceneObject())});
+        for (const auto& [path, rect] : pieces)
+            EXPECT_TRUE(!rect || areApart(*shown, *rect)) << "The badge stands on the machine's " << path;
+    });
 }
 
+INSTANTIATE_TEST_SUITE_P(Machines, LikelyToLapseBadgeTest,
+    testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
+    [](const auto& info) { return info.param; });
+
+// The icon stands where a pick board has its bottom-right tile, so it goes with the rest of the panel while a
+// bonus game runs and comes back with it after.
 TEST_F(LikelyToLapsePlayTest, TheInGameIconKeepsOutOfTheWayOfABonusGame)
 {
     chooseInTheLobby("ani04", 0);

@@ -1,11 +1,16 @@
 #include "features/campaigns/ReelSideFit.h"
 
-#include "core/scene/CommonTransform.h"
+#include "features/campaigns/LeftOfReelsFit.h"
+#include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "platform/input/TouchArea.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "slots/games/ReelGame.h"
+#include "ui/layout/NarrowScreenForm.h"
 
 #include <algorithm>
 
@@ -13,38 +18,172 @@ namespace casino {
 
 REGISTER_COMPONENT(ReelSideFit, RuxoCoroutineBehaviour);
 
+namespace {
+
+/// The compact form wins only where its caption reads clearly larger, so that a window near the size at which both
+/// forms read alike does not see the badge jump between them.
+constexpr float COMPACT_CLEARLY_LARGER = 1.15f;
+
+} // namespace
+
 void ReelSideFit::describe(Description<ReelSideFit>& type)
 {
-    type.field("gap", &ReelSideFit::gap);
+    type.field("gap", &ReelSideFit::gap)
+        .field("readablePixels", &ReelSideFit::readablePixels)
+        .field("footprint", &ReelSideFit::footprint)
+        .field("caption", &ReelSideFit::caption)
+        .field("compactFootprint", &ReelSideFit::compactFootprint)
+        .field("touch", &ReelSideFit::touch);
 }
 
-void ReelSideFit::onCreate()
+std::optional<float> ReelSideFit::besideTheReels(float gapPixels, float pixelsPerUnit)
 {
-    authoredX = transform()->localPosition().x;
-    authoredScale = transform()->localScale();
+    const std::optional<Bounds> reels = ThemedSidebarFit::frameOnScreen();
+    const std::optional<Bounds> badge =
+        footprint ? ThemedSidebarFit::screenRectOfScale(footprint) : ThemedSidebarFit::screenRectOf(sceneObject());
+    if (!reels || !badge)
+        return std::nullopt;
+    const float roomLeft = reels->max().x + gapPixels;
+    if (badge->min().x >= roomLeft)
+        return 1.0f;
+    const float room = static_cast<float>(Screen::width()) - gapPixels - roomLeft;
+    const float fitted = std::clamp(room / std::max(badge->size.x, 1.0f), 0.1f, 1.0f);
+    transform()->setLocalScale(homeScale * fitted);
+    const std::optional<Bounds> shrunk =
+        footprint ? ThemedSidebarFit::screenRectOfScale(footprint) : ThemedSidebarFit::screenRectOf(sceneObject());
+    if (shrunk) {
+        Vec3 place = transform()->localPosition();
+        place.x += (roomLeft - shrunk->min().x) / pixelsPerUnit;
+        transform()->setLocalPosition(place);
+    }
+    return fitted;
+}
+
+std::optional<Bounds> ReelSideFit::bandAboveTheFrame(float gapPixels)
+{
+    // The band ends at the rim, and the ornaments on the rim's corners reach up past it.
+    std::optional<Bounds> band = ThemedSidebarFit::bandRightOfTheTitle(gapPixels);
+    const std::optional<Bounds> frame = ThemedSidebarFit::frameOnScreen();
+    if (!band || !frame)
+        return band;
+    float left = band->min().x;
+    float right = band->max().x;
+    const float bottom = std::max(band->min().y, frame->max().y + gapPixels);
+    const float top = band->max().y;
+    // A machine's own piece that its fit has moved up into the band keeps its place: the badge takes the wider side.
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    List<std::optional<Bounds>> pieces;
+    for (const Ref<RightOfReelsFit>& piece : game->sceneObject()->componentsInChildren<RightOfReelsFit>())
+        pieces.push_back(piece->shownOnScreen());
+    for (const Ref<LeftOfReelsFit>& piece : game->sceneObject()->componentsInChildren<LeftOfReelsFit>())
+        pieces.push_back(ThemedSidebarFit::screenRectOf(piece->sceneObject()));
+    for (const std::optional<Bounds>& piece : pieces) {
+        if (!piece || piece->min().y >= top || piece->max().y <= bottom || piece->min().x >= right
+            || piece->max().x <= left)
+            continue;
+        const float leftSide = piece->min().x - gapPixels - left;
+        const float rightSide = right - (piece->max().x + gapPixels);
+        if (leftSide >= rightSide)
+            right = piece->min().x - gapPixels;
+        else
+            left = piece->max().x + gapPixels;
+    }
+    if (bottom >= top || left >= right)
+        return std::nullopt;
+    return Bounds::between({left, bottom, 0}, {right, top, 0});
+}
+
+std::optional<float> ReelSideFit::captionUnits(float pixelsPerUnit)
+{
+    const Ref<RichText> text = caption ? caption->componentInChildren<RichText>() : nullptr;
+    if (!text)
+        return std::nullopt;
+    // Taken from the letters' own box and the scales above them, not from the box on the screen, which a wiggle turns.
+    std::optional<float> pixels;
+    const auto measure = [&] {
+        const std::optional<float> perUnit = ThemedSidebarFit::pixelsPerParentUnit(text->sceneObject());
+        if (perUnit)
+            pixels = text->bounds().size.y * std::abs(text->transform()->localScale().y) * *perUnit;
+    };
+    const Ref<NarrowScreenForm> form = caption->component<NarrowScreenForm>();
+    form ? form->whileWide(measure) : measure();
+    const float shown = homeScale.x != 0 ? transform()->localScale().x / homeScale.x : 1.0f;
+    if (!pixels || shown <= 0)
+        return std::nullopt;
+    return *pixels / (pixelsPerUnit * shown);
+}
+
+void ReelSideFit::takeCompactForm(bool isCompact)
+{
+    if (isCompact == compact)
+        return;
+    compact = isCompact;
+    for (const Ref<NarrowScreenForm>& form : forms) {
+        if (form)
+            form->holdNarrow(compact);
+    }
+    // The footprint and the tap share the badge's origin: compact, the whole strip takes the tap.
+    if (touch && compactFootprint) {
+        touch->center = compact ? compactFootprint->transform()->localPosition() : wideTouchCenter;
+        touch->size = compact ? compactFootprint->transform()->localScale().withZ(wideTouchSize.z) : wideTouchSize;
+    }
 }
 
 void ReelSideFit::update()
 {
-    // Measured where it was placed, which others may have moved up or down since: only its x and size are ours.
+    if (!home) {
+        // Taken here rather than at creation: the spin panel may move the badge up as it makes it.
+        home = transform()->localPosition();
+        homeScale = transform()->localScale();
+        forms = sceneObject()->componentsInChildren<NarrowScreenForm>(Include::Inactive);
+        if (touch) {
+            wideTouchCenter = touch->center;
+            wideTouchSize = touch->size;
+        }
+    }
     scale = 1;
-    CommonTransform::setX(transform(), authoredX);
-    transform()->setLocalScale(authoredScale);
-    const std::optional<Bounds> reels = ThemedSidebarFit::frameOnScreen();
-    const std::optional<Bounds> badge = ThemedSidebarFit::screenRectOf(sceneObject());
+    transform()->setLocalPosition(*home);
+    transform()->setLocalScale(homeScale);
     const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(sceneObject());
-    if (!reels || !badge || !pixelsPerUnit || *pixelsPerUnit <= 0)
+    if (!pixelsPerUnit || *pixelsPerUnit <= 0)
         return;
     const float gapPixels = gap * *pixelsPerUnit;
-    const float roomLeft = reels->max().x + gapPixels;
-    if (badge->min().x >= roomLeft)
+    const std::optional<float> beside = besideTheReels(gapPixels, *pixelsPerUnit);
+    if (!beside)
+        return takeCompactForm(false);
+    scale = *beside;
+
+    // A squarer screen than 4:3 asks for the compact form by its shape alone.
+    const bool isNarrowScreen = std::any_of(
+        forms.begin(), forms.end(), [](const Ref<NarrowScreenForm>& form) { return form->isNarrowScreen(); });
+    const std::optional<float> units = captionUnits(*pixelsPerUnit);
+    const std::optional<Bounds> band = compactFootprint ? bandAboveTheFrame(gapPixels) : std::optional<Bounds>();
+    const Ref<NarrowScreenForm> captionForm = caption ? caption->component<NarrowScreenForm>() : nullptr;
+    float compactScale = 0;
+    bool takeCompact = false;
+    if (units && band) {
+        const Vec3 spans = compactFootprint->transform()->localScale() * homeScale.x * *pixelsPerUnit;
+        compactScale = std::min({1.0f, band->size.x / std::max(spans.x, 1.0f), band->size.y / std::max(spans.y, 1.0f)});
+        const float wideCaption = *units * *pixelsPerUnit * *beside;
+        const float compactCaption =
+            *units * (captionForm ? captionForm->narrowScale : 1.0f) * *pixelsPerUnit * compactScale;
+        takeCompact =
+            isNarrowScreen || (wideCaption < readablePixels && compactCaption > wideCaption * COMPACT_CLEARLY_LARGER);
+    }
+    takeCompactForm(takeCompact);
+    if (!takeCompact)
         return;
-    const float room = static_cast<float>(Screen::width()) - gapPixels - roomLeft;
-    scale = std::clamp(room / std::max(badge->size.x, 1.0f), 0.1f, 1.0f);
-    transform()->setLocalScale(authoredScale * scale);
-    const std::optional<Bounds> shrunk = ThemedSidebarFit::screenRectOf(sceneObject());
-    if (shrunk)
-        CommonTransform::setX(transform(), authoredX + (roomLeft - shrunk->min().x) / *pixelsPerUnit);
+
+    // In the band it stands on the band's foot, as the title does, at the band's right end.
+    scale = compactScale;
+    transform()->setLocalPosition(*home);
+    transform()->setLocalScale(homeScale * compactScale);
+    const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOfScale(compactFootprint);
+    if (!shown)
+        return;
+    const Vec3 goal(band->max().x - shown->size.x / 2, band->min().y + shown->size.y / 2, 0);
+    const Vec3 offset = (goal - shown->center) / *pixelsPerUnit;
+    transform()->setLocalPosition(*home + Vec3(offset.x, offset.y, 0));
 }
 
 } // namespace casino
