@@ -212,6 +212,15 @@ TEST_F(SoundAndLightingPlayTest, EachReelsSparkRunsWhileItSpinsAndIsGoneOnceItSt
     EXPECT_EQ(sparksShown(), 0) << "a stopped reel keeps no spark where it was";
     screenshot("rnx39_sparks_stopped.png");
     expectCreditsAgree();
+
+    // The anticipation of a bonus hides the sparks of the first four reels while the last spins: the reels that stop
+    // meanwhile take theirs away too, and none stands over a symbol once the sparks are shown again.
+    server.force("rnx39", "free_spins");
+    tap("Go/Spin");
+    waitUntilIdle();
+    EXPECT_EQ(sparksShown(), 0) << "a reel that stopped under the anticipation keeps its spark";
+    screenshot("rnx39_sparks_after_anticipation.png");
+    expectCreditsAgree();
 }
 
 } // namespace

@@ -228,5 +228,32 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAMachinesOwnPictureOverACell
     }
 }
 
+// Neon Arcade's sparks run down its reels as they spin; one left behind by a reel that stopped under the anticipation
+// stood at rest on the middle symbol, and the watch, which took every twinkle for light, did not see it. A spark that
+// stands there in one light is seen; one that comes and goes is light.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesASparkLeftStandingOverACellButNotOneThatTwinkles)
+{
+    visit("rnx39");
+    spin();
+    OverTheReelsWatch watch;
+    EXPECT_EQ(watchAtRest(watch), "");
+    const Ref<SceneObject> spark = SlotBaseGame::instance()->sceneObject()->find("Sparks/Reel1/Spark");
+    ASSERT_TRUE(spark);
+    const Ref<Sprite> icon = spark->find("Icon")->component<Sprite>();
+    ASSERT_TRUE(icon);
+    spark->setActive(true);
+    icon->setAlpha(1);
+    EXPECT_NE(watchAtRest(watch).find("Sparks/Reel1/Spark/Icon"), std::string::npos);
+
+    int frame = 0;
+    afterEachFrame = [&] {
+        icon->setAlpha(0.5f + 0.4f * static_cast<float>(++frame % 10) / 10);
+        watch.frame();
+    };
+    seconds(2);
+    afterEachFrame = {};
+    EXPECT_EQ(watch.take(), "") << "A spark that comes and goes is light.";
+}
+
 } // namespace
 } // namespace casino

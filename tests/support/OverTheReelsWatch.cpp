@@ -46,7 +46,8 @@ std::tuple<float, float, int> drawingPlace(const Camera& camera, const Vec3& at,
     return {camera.depth, -camera.worldToView().transformPoint(at).z, depth};
 }
 
-/// A twinkle is a glint of light that comes and goes, over the reels or beside them, and hides nothing.
+/// A twinkle is a glint of light that comes and goes, over the reels or beside them, and hides nothing while it does;
+/// one that stands at one place in one light, as a reel's spark left behind when the reel stopped, is a picture there.
 bool isTwinkle(const Sprite& sprite)
 {
     return sprite.spriteName().starts_with("art/twinkle") || sprite.spriteName().starts_with("art/sparkle");
@@ -177,23 +178,24 @@ void OverTheReelsWatch::lookAtScreen()
     }
     // The machine's own pictures drawn over its symbols: one that passes over the reels moves between two looks, where
     // a prop stays where it was put.
-    std::unordered_map<const SceneObject*, Bounds> seenAt;
+    std::unordered_map<const SceneObject*, Seen> seenAt;
     for (const Ref<Sprite>& sprite : root->componentsInChildren<Sprite>()) {
         const Ref<SceneObject> object = sprite->sceneObject();
         if (!sprite->isEnabled() || sprite->alpha() <= 0.02f || isPiece(*sprite) || isSoftLight(*sprite)
-            || isTwinkle(*sprite) || object->layer() == SceneObject::hiddenLayer || !object->isActive())
+            || object->layer() == SceneObject::hiddenLayer || !object->isActive())
             continue;
         const Ref<Camera> camera = cameraDrawing(*object);
         const std::optional<Bounds> drawn = camera ? onScreen(*camera, worldRectOf(*sprite)) : std::nullopt;
         if (!drawn || !symbolsPlace
             || drawingPlace(*camera, object->transform()->position(), sprite->depth) < *symbolsPlace)
             continue;
-        seenAt[object.get()] = *drawn;
+        seenAt[object.get()] = {*drawn, sprite->alpha()};
         const auto before = lastSeenAt.find(object.get());
-        const bool isStill = before != lastSeenAt.end() && std::abs(before->second.min().x - drawn->min().x) < 1
-            && std::abs(before->second.min().y - drawn->min().y) < 1
-            && std::abs(before->second.max().x - drawn->max().x) < 1
-            && std::abs(before->second.max().y - drawn->max().y) < 1;
+        const bool isStill = before != lastSeenAt.end() && std::abs(before->second.at.min().x - drawn->min().x) < 1
+            && std::abs(before->second.at.min().y - drawn->min().y) < 1
+            && std::abs(before->second.at.max().x - drawn->max().x) < 1
+            && std::abs(before->second.at.max().y - drawn->max().y) < 1
+            && (!isTwinkle(*sprite) || std::abs(before->second.alpha - sprite->alpha()) < 0.01f);
         if (isStill)
             judge(object, worldRectOf(*sprite), "a picture of " + sprite->spriteName());
     }

@@ -11,7 +11,8 @@ namespace casino {
 /// across a symbol hides what the player plays, where a banner that covers a whole cell stands in its place on purpose.
 /// It keeps as well each one laid on the band of the rim that frames the reels, which hides the frame that holds them,
 /// and each of the machine's own pictures that stands still so, drawn over the symbols: what is drawn before them, as a
-/// backing behind a reel, lies under them; a glow or a twinkle is light, and a picture that passes over them moves.
+/// backing behind a reel, lies under them; a glow is light, a twinkle too while it comes and goes, and a picture
+/// that passes over them moves.
 /// What the reels show themselves (their symbols, and the win lines and boxes over them) is theirs, and so is the
 /// cabinet that frames them.
 class OverTheReelsWatch : public ScreenWatch {
@@ -30,8 +31,12 @@ private:
     bool isTheReelsOwn(const Ref<SceneObject>& object, const Ref<SceneObject>& game) const;
 
     List<std::string> laidAcrossTheRim;
-    /// Where each of the machine's own pictures stood at the last look.
-    std::unordered_map<const SceneObject*, Bounds> lastSeenAt;
+    /// Where each of the machine's own pictures stood at the last look, and in what light.
+    struct Seen {
+        Bounds at;
+        float alpha = 0;
+    };
+    std::unordered_map<const SceneObject*, Seen> lastSeenAt;
 };
 
 } // namespace casino

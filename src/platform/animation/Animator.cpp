@@ -133,12 +133,12 @@ void Animator::onDisable()
         undo(state);
     layers.clear();
     bools.clear();
-    if (isPausing) {
-        if (const Shared<const AnimationClip> clip = stateNamed(disabledState)) {
-            ClipState rest(clip);
-            rest.setNormalizedTime(1);
-            show(rest);
-        }
+    // Posed as the object goes inactive too: a component disabled before the object is active again hears nothing
+    // when it is, and must already stand in its state then.
+    if (const Shared<const AnimationClip> clip = stateNamed(disabledState)) {
+        ClipState rest(clip);
+        rest.setNormalizedTime(1);
+        show(rest);
     }
 }
 

@@ -47,8 +47,8 @@ public:
     /// 0 holds the current frame.
     float speed = 1;
     /// A state posed, after what the others set is taken back, while the component alone is disabled, in place of
-    /// pausing where it is: for an effect that runs only while enabled and should leave nothing behind. Enabling the
-    /// component again starts the default state afresh.
+    /// pausing where it is: for an effect that runs only while enabled and should leave nothing behind, however the
+    /// object's activity comes and goes meanwhile. Enabling the component again starts the default state afresh.
     std::string disabledState;
     std::string defaultState = AnimationClip::restingState;
 

@@ -165,6 +165,16 @@ TEST_F(AnimationTest, AnAnimatorWithADisabledStateShowsItWhenDisabledAndStartsAf
     animator->setEnabled(true);
     EXPECT_TRUE(animator->isInState("run"));
     EXPECT_EQ(animator->currentState().normalizedTime(), 0);
+
+    // Disabled while its object was away, as a reel's spark is when the reel stops under an anticipation that hid it,
+    // it stands in that state once the object is back, with nothing of the run left.
+    frames(3);
+    object->setActive(false);
+    animator->setEnabled(false);
+    object->setActive(true);
+    frames(2);
+    EXPECT_FALSE(object->find("Lid")->isActive());
+    EXPECT_EQ(lid->localPosition().y, 20);
 }
 
 TEST_F(AnimationTest, ClipsAreSampledAndCrossFaded)
