@@ -5,8 +5,6 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
@@ -14,8 +12,7 @@
 #include "platform/text/Characters.h"
 #include "platform/text/Emoji.h"
 #include "platform/text/InlinePictures.h"
-#include "platform/widgets/Atlas.h"
-#include "platform/widgets/Sprite.h"
+#include "tests/content/MachinePictures.h"
 #include "tests/support/SessionTest.h"
 
 #include <functional>
@@ -35,175 +32,22 @@ bool isStockPicture(const std::string& picture)
     return platform::Emoji::isSymbol(std::string_view(picture).substr(0, picture.find('@')));
 }
 
-/// Every stock emoji that a copy of the template shows or can switch to, by the picture: its sprites (inactive ones
-/// too, which a pick or a reveal turns on), the pictures of their atlases and its renderers' textures.
-void addStockPictures(const Ref<SceneObject>& original, std::set<std::string>& found)
-{
-    const auto shelf = SceneObject::create();
-    shelf->setActive(false);
-    const Ref<SceneObject> copy = instantiate(original, shelf->transform());
-    for (const Ref<Sprite>& sprite : copy->componentsInChildren<Sprite>(Include::Inactive)) {
-        if (isStockPicture(sprite->spriteName()))
-            found.insert(sprite->spriteName());
-        if (sprite->atlas) {
-            for (const auto& [name, image] : sprite->atlas->sprites) {
-                if (isStockPicture(image.image))
-                    found.insert(image.image);
-            }
-        }
-    }
-    for (const Ref<Renderer>& renderer : copy->componentsInChildren<Renderer>(Include::Inactive)) {
-        const Shared<Material> material = renderer->sharedMaterial();
-        const Shared<Texture> texture = material ? material->mainTexture() : nullptr;
-        if (texture && isStockPicture(texture->name))
-            found.insert(texture->name);
-    }
-    destroyNow(copy);
-}
-
-/// Each template in a machine's folder beside its record: its scenes and the pieces they build at play, such as a
-/// firework over a reel or a bonus's board.
-List<std::string> templatesOf(const std::string& key)
-{
-    List<std::string> names;
-    for (const std::string& file : Files::filesBelow(Resources::folder() + "/machines/" + key)) {
-        if (file.ends_with(".json") && file != "machine.json")
-            names.push_back("machines/" + key + "/" + file.substr(0, file.size() - 5));
-    }
-    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    for (const auto& [part, className] : record->get("classes").members())
-        names.push_back("machines/" + key + "/" + part);
-    return names;
-}
-
-/// The pictures that a sheet of sprites names (`sprites/<key>`, a machine's own or a feature's), which code shows by
-/// name. A sprite is its picture's name, or an object whose `image` names it.
-void addStockSprites(const std::string& key, std::set<std::string>& found)
-{
-    const std::optional<std::string> text = Files::read(Resources::folder() + "/sprites/" + key + ".json");
-    if (!text)
-        return;
-    const DataNode sheet = DataNode::parse(*text);
-    for (const auto& [name, sprite] : sheet.members()) {
-        const std::string image = sprite.isString() ? sprite.asString() : sprite["image"].asString();
-        if (isStockPicture(image))
-            found.insert(image);
-    }
-}
-
-/// The pictures that a template's components name for code to show at play, by a field such as a reveal's
-/// `gameEndSpriteName`, or keep in an atlas of their own for the sprites they make, as the curtain bonus's cards: no
-/// sprite shows them until the bonus sets its name.
-void addStockSpriteNames(const DataNode& node, std::set<std::string>& found)
-{
-    for (const auto& [name, value] : node.members()) {
-        if (name.ends_with("SpriteName") && value.isString() && isStockPicture(value.asString()))
-            found.insert(value.asString());
-        if (name.ends_with("Atlas") && value.isObject()) {
-            for (const auto& [sprite, image] : value.members()) {
-                const std::string picture = image.isString() ? image.asString() : image["image"].asString();
-                if (isStockPicture(picture))
-                    found.insert(picture);
-            }
-        }
-        addStockSpriteNames(value, found);
-    }
-    for (const DataNode& item : node.items())
-        addStockSpriteNames(item, found);
-}
-
-/// The templates of their own files that a template's components build at play, each named as "@lobby/cabinet".
-std::set<std::string> templatesNamedBy(const std::string& name)
-{
-    std::set<std::string> named;
-    const std::string text = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
-    for (size_t at = text.find("\"@"); at != std::string::npos; at = text.find("\"@", at + 1)) {
-        const size_t end = text.find('"', at + 2);
-        if (end != std::string::npos)
-            named.insert(text.substr(at + 2, end - at - 2));
-    }
-    return named;
-}
-
-/// The stock emoji that a screen or dialog shows: its template, what its components keep to copy at play and the
-/// templates of their own files that it names, such as a list's rows.
+/// The stock emoji that a screen or dialog shows, with what it copies at play.
 std::set<std::string> stockPicturesOfScreen(const std::string& name)
 {
-    std::set<std::string> found;
-    const Ref<SceneObject> original = Templates::load(name);
-    EXPECT_TRUE(original) << name;
-    if (!original)
-        return found;
-    addStockPictures(original, found);
-    for (const Ref<SceneObject>& held : Templates::heldBy(name))
-        addStockPictures(held, found);
-    for (const std::string& piece : templatesNamedBy(name)) {
-        const Ref<SceneObject> built = Templates::load(piece);
-        EXPECT_TRUE(built) << name << " names " << piece;
-        if (built)
-            addStockPictures(built, found);
-    }
-    return found;
+    return picturesOfScreen(name, isStockPicture);
 }
 
-/// Whether the machine builds the template of its folder as it stands, with nothing of its record's laid over it: a
-/// game that its record names among its resources, as a second free spins, or a piece that it copies at play by name.
-bool isBuiltAsItStands(const std::string& key, const DataNode& record, const std::string& name)
+/// Every stock emoji that a copy of the template shows or can switch to.
+void addStockPictures(const Ref<SceneObject>& original, std::set<std::string>& found)
 {
-    for (const auto& [part, resource] : record.get("resources").members()) {
-        if (resource.asString() == name)
-            return true;
-    }
-    for (const std::string& file : Files::filesBelow(Resources::folder() + "/machines/" + key)) {
-        if (templatesNamedBy("machines/" + key + "/" + file.substr(0, file.size() - 5)).contains(name))
-            return true;
-    }
-    return false;
+    addPictures(original, found, isStockPicture);
 }
 
-/// The template as the machine builds it: a scene of its record as it is, and a file of its folder under the record's
-/// theme, which every piece of the machine sees, so that a symbol's emoji shows as the machine draws it wherever a
-/// symbol picture or an icon shows it, and as the stock emoji wherever a picture names it bare.
-Ref<SceneObject> asTheMachineBuildsIt(const std::string& name, bool isOwnFile, const DataNode& theme)
+/// The stock emoji that a sheet of sprites names.
+void addStockSprites(const std::string& sheet, std::set<std::string>& found)
 {
-    if (!isOwnFile)
-        return Templates::load(name);
-    DataNode themed = DataNode::object({{"extends", name}});
-    themed["share"]["theme"] = theme;
-    return Templates::build("themed/" + name, themed);
-}
-
-/// The stock emoji that a machine's scenes, the pieces they build at play and its sheet of sprites show.
-std::set<std::string> stockPicturesOf(const std::string& key, const DataNode& record)
-{
-    std::set<std::string> found;
-    const DataNode theme = SymbolFrame::themed(record.get("theme"), key);
-    for (const std::string& name : templatesOf(key)) {
-        const std::string own = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
-        const bool isOwnFile = !own.empty() && !isBuiltAsItStands(key, record, name);
-        const Ref<SceneObject> original = asTheMachineBuildsIt(name, isOwnFile, theme);
-        if (!original)
-            continue;
-        // What its components keep to copy at play, such as a bonus's banners or a note over a cell, is no child of
-        // the copy: each is walked as one.
-        std::set<std::string> shown;
-        addStockPictures(original, shown);
-        for (const Ref<SceneObject>& held : Templates::heldBy(isOwnFile ? "themed/" + name : name))
-            addStockPictures(held, shown);
-        // A file of pieces that the record lays its own parameters over shows the kit's defaults where the record
-        // gives its own: of it, only what the file itself names counts. A scene of the record, and a file that the
-        // machine builds as it stands, show what the player sees, the kit's defaults with the rest.
-        for (const std::string& picture : shown) {
-            if (!isOwnFile || own.find(picture) != std::string::npos)
-                found.insert(picture);
-        }
-        if (!own.empty())
-            addStockSpriteNames(DataNode::parse(own), found);
-    }
-    // A sheet's sprite shows its picture as it stands, a symbol's emoji too: Doubloon Harbour's wheel turned up a
-    // stock anchor beside the drawn anchor of its reels.
-    addStockSprites(key, found);
-    return found;
+    addSheetPictures(sheet, found, isStockPicture);
 }
 
 /// Walks every machine whose unlock level passes `accept`, each showing no stock picture. Answers how many machines it
@@ -217,7 +61,7 @@ int expectNoStockPictures(const std::function<bool(int)>& accept)
         if (!record || !accept(record->get("lobby")["unlock_level"].asInt(1)))
             continue;
         ++machines;
-        for (const std::string& picture : stockPicturesOf(key, *record))
+        for (const std::string& picture : picturesOfMachine(key, *record, isStockPicture))
             ADD_FAILURE() << key << " shows the stock " << picture;
     }
     return machines;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/base/DataNode.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace casino {
+
+/// Whether a walk of pictures keeps a picture it meets, by its name.
+using PictureFilter = std::function<bool(const std::string& picture)>;
+
+/// Every picture that `accept` keeps of those a copy of the template shows or can switch to: its sprites (inactive
+/// ones too, which a pick or a reveal turns on), the pictures of their atlases and its renderers' textures.
+void addPictures(const Ref<platform::SceneObject>& original, std::set<std::string>& found, const PictureFilter& accept);
+
+/// The pictures that a sheet of sprites names (`sprites/<sheet>`, a machine's own or a feature's), which code shows by
+/// name. A sprite is its picture's name, or an object whose `image` names it.
+void addSheetPictures(const std::string& sheet, std::set<std::string>& found, const PictureFilter& accept);
+
+/// What a screen or dialog shows: its template, what its components keep to copy at play and the templates of their
+/// own files that it names, such as a list's rows.
+std::set<std::string> picturesOfScreen(const std::string& name, const PictureFilter& accept);
+
+/// What a machine's scenes, the pieces they build at play and its sheet of sprites show.
+std::set<std::string> picturesOfMachine(const std::string& key, const DataNode& record, const PictureFilter& accept);
+
+} // namespace casino
