@@ -26,7 +26,9 @@ namespace {
 constexpr std::string_view SUFFIX = "_paytable";
 constexpr PixelSize SIZE{512, 512};
 /// What a board's hidden picks show where the recipe names no cover of its own: the kit's gift box, which the pick
-/// boards themselves show.
+/// boards themselves show. It is the kit's own piece, shared by every board that covers its picks with gifts; a board
+/// whose covers are the machine's own (grass, crates, drums) names them in its recipe's `cover`, since a picture that
+/// names something of one machine's is drawn for that machine alone (docs/kit.md).
 constexpr std::string_view HIDDEN_PICK = "art/pick_gift#c8324a";
 /// What a prize of coins shows where the recipe names none of its own: the house's money bag.
 constexpr std::string_view COIN_PRIZE = "art/race_to_riches/coin_sack";

@@ -1,0 +1,228 @@
+// Each machine's pictures are its own. A picture may be shared by machines only where it is one of the kit's plain
+// pieces: a frame, panel, button, burst, disc, coin, pointer or the marks of a pick. Whatever names something of the
+// machine's own (a symbol, a prop or figure, a bonus's board, a pick page, a wheel) is drawn for that machine alone,
+// so that two machines never show one picture for things that their words name apart, nor for a thing of each one's
+// own. docs/kit.md gives the rule beside the art.
+
+#include "core/json/JSON.h"
+#include "media/art/BonusPicture.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Resources.h"
+#include "tests/content/MachinePictures.h"
+#include "tests/support/SessionTest.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace casino {
+namespace {
+
+/// The machines of a series, which the lobby opens as one journey, share its own pieces: the Emerald Road's
+/// machines its road and curtain, Around the Globe's its globe and jackpots, the comic strips their Sunday Jackpots.
+/// A series is the letters that begin its machines' keys.
+const std::set<std::string> SERIES = {"oz", "wow", "com"};
+
+std::string seriesOf(const std::string& key)
+{
+    const std::string letters = key.substr(0, key.find_first_of("0123456789"));
+    return SERIES.contains(letters) ? letters : key;
+}
+
+/// Whether the two machines may share what is their own: one machine, or two of one series.
+bool isOneOwner(const std::string& key, const std::string& other)
+{
+    return seriesOf(key) == seriesOf(other);
+}
+
+/// The drawings of machines' own folders that a picture is, or is painted of: `art/<key>/...` itself, or a painting
+/// of it as `symbols/<look>/art/<key>/...@<side>`, by the drawing's name and the machine whose folder holds it.
+std::map<std::string, std::string> drawingsIn(const std::string& picture, const std::set<std::string>& machines)
+{
+    std::map<std::string, std::string> drawings;
+    for (size_t at = picture.find("art/"); at != std::string::npos; at = picture.find("art/", at + 1)) {
+        const size_t start = at + 4;
+        const size_t end = picture.find('/', start);
+        if (end == std::string::npos || !machines.contains(picture.substr(start, end - start)))
+            continue;
+        drawings[picture.substr(at, picture.find('@', at) - at)] = picture.substr(start, end - start);
+    }
+    return drawings;
+}
+
+/// A wheel's face is painted from its slices' count and colours (`wheel/<count>/<wide><colours>`): two machines that
+/// name one face spin one wheel, whatever their slices say.
+bool isWheelFace(const std::string& picture)
+{
+    return picture.starts_with("wheel/");
+}
+
+/// One break of the rule: a machine that shows what is another's, as "<machine> <what>", the drawing of another's
+/// folder by its name or a wheel's face by its texture.
+struct Borrowed {
+    std::string machine;
+    std::string picture;
+    std::string owner;
+
+    std::string entry() const { return machine + " " + picture; }
+    bool operator<(const Borrowed& other) const
+    {
+        return std::tie(machine, picture, owner) < std::tie(other.machine, other.picture, other.owner);
+    }
+};
+
+/// Where the pictures that machines show break the rule: a drawing of another machine's own outside its series, and a
+/// wheel's face that another machine spins too.
+std::set<Borrowed> sharedPicturesAmong(const std::map<std::string, std::set<std::string>>& shownBy)
+{
+    std::set<std::string> machines;
+    for (const auto& [key, pictures] : shownBy)
+        machines.insert(key);
+    std::set<Borrowed> found;
+    std::map<std::string, std::set<std::string>> wheels;
+    for (const auto& [key, pictures] : shownBy) {
+        for (const std::string& picture : pictures) {
+            for (const auto& [drawing, owner] : drawingsIn(picture, machines)) {
+                if (!isOneOwner(key, owner))
+                    found.insert({key, drawing, owner});
+            }
+            if (isWheelFace(picture))
+                wheels[picture].insert(key);
+        }
+    }
+    for (const auto& [face, keys] : wheels) {
+        for (const std::string& key : keys) {
+            for (const std::string& other : keys) {
+                if (other != key)
+                    found.insert({key, face, other});
+            }
+        }
+    }
+    return found;
+}
+
+// The rule finds each kind of fault in a small table: a machine that shows another's drawing, painted or as it
+// stands, and two machines that spin one wheel's face, where the kit's own frame and a series' shared drawing pass.
+TEST(OwnPicturesRuleTest, FindsAnotherMachinesDrawingAndOneWheelOfTwo)
+{
+    const std::map<std::string, std::set<std::string>> shownBy = {
+        {"genie01", {"art/genie01/symbols/lamp", "art/duzurudu01/symbols/genie", "frames/shield#e0313f"}},
+        {"duzurudu01", {"symbols/metal#aa#bb/art/duzurudu01/symbols/genie", "wheel/10/0#e0313f#2f7fe0"}},
+        {"lighthouse01", {"wheel/10/0#e0313f#2f7fe0", "symbols/metal#cc#dd/art/wendrith01/symbols/mill@256"}},
+        {"wendrith01", {"art/wendrith01/symbols/mill", "wheel/12/0#7cc6ff#153b2a"}},
+        {"oz01", {"art/oz00/bonus/road_flag"}}, {"oz00", {"art/oz01/bonus/emerald_city"}}};
+    std::set<std::string> found;
+    for (const Borrowed& borrowed : sharedPicturesAmong(shownBy))
+        found.insert(borrowed.entry() + " of " + borrowed.owner);
+    EXPECT_EQ(found,
+        (std::set<std::string>{"genie01 art/duzurudu01/symbols/genie of duzurudu01",
+            "lighthouse01 art/wendrith01/symbols/mill of wendrith01",
+            "duzurudu01 wheel/10/0#e0313f#2f7fe0 of lighthouse01",
+            "lighthouse01 wheel/10/0#e0313f#2f7fe0 of duzurudu01"}));
+}
+
+/// Whether a picture can name something of a machine's own: a drawing of the machine's folders or one painted of
+/// it, and a wheel's face. The kit's plain pieces are shared by every machine.
+bool canBeOwn(const std::string& picture)
+{
+    return picture.find("art/") != std::string::npos || isWheelFace(picture);
+}
+
+/// What machines still show of another's drawings, each to be drawn for the machine that shows it: the props of
+/// machines whose scenes were put together from the drawings of others (Kitchen Cauldron's ingredients, the fishing
+/// trip's catch, the raid's destinations, the spellbook's pages, the stage's guests).
+const std::set<std::string> STILL_BORROWED = {"calvenne01 art/ferry01/symbols/swell_wave",
+    "calvenne01 art/getaway01/symbols/coco_palm", "calvenne01 art/getaway01/symbols/surfer",
+    "calvenne01 art/ruraru01/brass_gear", "calvenne01 art/starfall01/symbols/bright_sun",
+    "calvenne01 art/wow04/symbols/flash_camera", "com01 art/gen27/symbols/greenback_bill",
+    "com05 art/ee01/symbols/iron_anchor", "com05 art/gen20/symbols/glass_mug", "com05 art/gen22/symbols/longship",
+    "com05 art/gen27/symbols/gold_sack", "com05 art/mapmaker01/symbols/flagged_peak",
+    "com05 art/ruduvoruvaza01/symbols/snowy_hut", "com05 art/wow01/symbols/palm_island",
+    "com06 art/bev01/symbols/hall_wolf", "com06 art/manor01/symbols/bat_coffin",
+    "dead01 art/arcana01/symbols/spell_scroll", "dead01 art/nitwicks01/symbols/goblin_mask",
+    "dead01 art/titan01/symbols/titan_tree", "dead01 art/zom01/symbols/zombie_bride", "downton01 art/bev01/door",
+    "downton01 art/bride01/bonus/dinner_plate", "downton01 art/bride01/symbols/tux_groom",
+    "downton01 art/bristle01/symbols/door_bell", "downton01 art/grandma01/symbols/granny",
+    "duckdyn01 art/gwtw01/bonus/farmhand_lad", "duckdyn01 art/osa03/symbols/sunrise_feather",
+    "ee01 art/compass01/symbols/skull_bandana", "ee01 art/totem01/symbols/tall_flame",
+    "ee02 art/comet01/symbols/twinkles", "ferry01 art/compass01/symbols/ship_wheel",
+    "ferry01 art/vault01/symbols/money_bag", "gen01 art/ani03/symbols/grilled_steak",
+    "gen01 art/bbh01/symbols/boiled_shrimp", "gen01 art/fiesta01/symbols/bell_pepper",
+    "gen01 art/gen02/symbols/arctic_char", "gen01 art/gwtw01/symbols/broccoli_head",
+    "gen01 art/meadow01/symbols/button_mushrooms", "gen01 art/orchard01/symbols/lemon",
+    "gen01 art/oz05/symbols/corn_cob", "gen02 art/lagoon01/symbols/dolphin", "gen02 art/lagoon01/symbols/sea_turtle",
+    "gen02 art/lighthouse01/symbols/float_hook", "gen02 art/reef01/symbols/lobster", "gen02 art/reef01/symbols/squid",
+    "gen02 art/reef01/symbols/whale", "gen02 art/zazurovav04/symbols/floe_seal",
+    "gen04 art/tombola01/bonus/party_banger", "gen05 art/wow01/bonus/travel_plane",
+    "gen20 art/com07/symbols/circus_drum", "getaway01 art/ferry01/symbols/beach_parasol",
+    "getaway01 art/polar01/symbols/snow_peaks", "getaway01 art/wow01/symbols/palm_island", "hol03 art/com01/bonus/kiss",
+    "jukebox01 art/carnival01/symbols/teddy_bear", "jukebox01 art/gen04/symbols/spotted_pup",
+    "jukebox01 art/larkmoor01/symbols/retro_mic", "meadow01 art/gen07/symbols/glide_blossom",
+    "meadow01 art/hive01/symbols/daisy", "meadow01 art/hive01/symbols/pink_tulip",
+    "meadow01 art/osa05/symbols/waterhole_butterfly", "meadow01 art/starfall01/symbols/bright_sun",
+    "mm01 art/gen08/symbols/party_popper", "mm01 art/jukebox01/symbols/diner_sax",
+    "mm01 art/jukebox01/symbols/vinyl_record", "mm01 art/larkmoor01/bonus/crescent_moon",
+    "moon01 art/kite01/symbols/puffy_cloud", "moon01 art/ruraru01/brass_gear",
+    "nitwicks01 art/moon01/symbols/crescent_pie", "osa01 art/gen07/symbols/glide_wing",
+    "osa02 art/marquee01/symbols/magic_wand", "osa02 art/marquee01/symbols/stage_ticket",
+    "osa02 art/million01/symbols/top_hat", "osa05 art/thunder01/symbols/thunderbolt",
+    "osa05 art/totem01/symbols/tall_flame", "oz00 art/clockwork01/symbols/brass_gear",
+    "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart", "oz00 art/osa05/bonus/safari_medal",
+    "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch", "oz02 art/totem01/symbols/tall_flame",
+    "oz03 art/downton01/symbols/silk_tophat", "oz03 art/totem01/symbols/tall_flame",
+    "qorvex01 art/gen02/symbols/striped_fish", "qorvex01 art/grandma01/symbols/cottage_dog",
+    "qorvex01 art/hive01/symbols/seedling", "qorvex01 art/thunder01/symbols/mountain_goat",
+    "qorvex01 art/twister01/symbols/wheat_sheaf", "qorvex01 art/vault01/symbols/money_bag",
+    "qorvex02 art/arcana01/symbols/skeleton_key", "qorvex02 art/baldrun01/symbols/gold_coin",
+    "qorvex02 art/vault01/symbols/money_bag", "ruru01 art/bride01/symbols/blossom_bouquet",
+    "ruru01 art/bride01/symbols/blossom_coupe", "ruru01 art/mtm01/symbols/brass_padlock",
+    "ruru03 art/grumpy01/bonus/rubber_duck", "t101 art/canyon01/symbols/cowboy", "t101 art/canyon01/symbols/scorpion",
+    "t101 art/manor01/symbols/grinning_skull", "t101 art/razere01/symbols/oil_drum",
+    "t101 art/razere01/symbols/saguaro", "t101 art/ruraru01/brass_gear", "t101 art/t102/symbols/claw_arm",
+    "t101 art/t102/symbols/nut_and_bolt", "t101 art/t102/symbols/tin_robot", "wow05 art/lls01/symbols/sea_drop"};
+
+using OwnPicturesTest = SessionTest;
+
+// Every machine shows only its own pictures: in its scenes, the pieces they build at play, its sheet of sprites and
+// the picture on each bonus's page that it serves. Genie's Lamp showed Dune Drummers' wild as its genie, and the
+// Lighthouse Keeper's beacon wheel and Windmill Fortune's were one face of the kit's five colours.
+TEST_F(OwnPicturesTest, EveryMachineShowsOnlyItsOwnPictures)
+{
+    std::map<std::string, std::set<std::string>> shownBy;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        std::set<std::string>& shown = shownBy[key];
+        shown = picturesOfMachine(key, *record, canBeOwn);
+        const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
+        ASSERT_TRUE(file) << key;
+        for (const Shared<JSON>& bonus : file->getJsonArray("bonus_games_data")) {
+            const std::string image = bonus->getString("paytable_image_url", "");
+            if (image.empty())
+                continue;
+            const std::string name = split(splitAny(image, "/\\").back(), '.').front();
+            for (const std::string& piece : BonusPicture::piecesOf(key, name)) {
+                if (canBeOwn(piece))
+                    shown.insert(piece);
+            }
+        }
+    }
+    EXPECT_GT(shownBy.size(), 200u);
+    std::set<std::string> stillBorrowed;
+    for (const Borrowed& borrowed : sharedPicturesAmong(shownBy)) {
+        if (STILL_BORROWED.contains(borrowed.entry()))
+            stillBorrowed.insert(borrowed.entry());
+        else if (isWheelFace(borrowed.picture))
+            ADD_FAILURE() << borrowed.machine << " spins " << borrowed.owner << "'s wheel " << borrowed.picture;
+        else
+            ADD_FAILURE() << borrowed.machine << " shows " << borrowed.owner << "'s " << borrowed.picture;
+    }
+    for (const std::string& entry : STILL_BORROWED)
+        EXPECT_TRUE(stillBorrowed.contains(entry)) << entry << " is its own now: take it off STILL_BORROWED";
+}
+
+} // namespace
+} // namespace casino
