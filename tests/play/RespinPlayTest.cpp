@@ -452,6 +452,14 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
         screenshot("aligned_paytable_" + key + ".png");
         EXPECT_NE(stage->transform()->position().y, parked) << "the board has come down";
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        waitFor("a held symbol", [&] { return !game->reevalStickySymbolAnimators.empty(); });
+        // The strip spins on beneath a held symbol, and a plate of the reels' colour keeps it out of sight.
+        for (const Ref<SymbolAnimator>& held : game->reevalStickySymbolAnimators) {
+            const Ref<Transform> plate = held->transform()->find("heldCellTemplate(Clone)");
+            ASSERT_TRUE(plate && plate->sceneObject()->isActive()) << held->sceneObject()->name();
+            EXPECT_GT(plate->localPosition().z, 0.0f) << "behind the held symbol";
+            EXPECT_GT(plate->localScale().y, 1.0f) << "as tall as its cell";
+        }
         const std::string major = game->outcome->getReevaluationSpins()[0]->getNormalReplacementSymbols()["SC"];
         waitFor("the last respin", [&] { return !game->hasReevaluationSpinsRemaining(); });
         waitFor("its stop", [&] { return game->engine->isStopped(); });

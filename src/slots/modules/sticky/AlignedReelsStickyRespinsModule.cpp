@@ -63,6 +63,7 @@ void AlignedReelsStickyRespinsModule::describe(Description<AlignedReelsStickyRes
         .field("TIME_SLIDE_REELS", &Module::TIME_SLIDE_REELS)
         .field("BOTTOM_REEL_POSITION", &Module::BOTTOM_REEL_POSITION)
         .field("scRevealTemplate", &Module::scRevealTemplate)
+        .field("heldCellTemplate", &Module::heldCellTemplate)
         .field("majorFaceArray", &Module::majorFaceArray)
         .field("FIRST_REVEAL_POSITION_DELTA", &Module::FIRST_REVEAL_POSITION_DELTA)
         .field("SC_CYCLE_TIMES", &Module::SC_CYCLE_TIMES)
@@ -310,6 +311,12 @@ Routine AlignedReelsStickyRespinsModule::executeOnChangeSymbolToSticky(Shared<Sl
     const Vec3 cell = symbol->transform()->localPosition();
     overlay->transform()->setParent(symbol->reel->getReelSceneObject()->transform(), Keep::Local);
     overlay->transform()->setLocalPosition({cell.x, cell.y, STICKY_SYMBOL_Z_POS});
+    if (heldCellTemplate) {
+        const Ref<SceneObject> plate = instantiate(heldCellTemplate);
+        plate->transform()->setParent(overlay->transform(), Keep::Local);
+        plate->transform()->setLocalPosition({0, 0, HELD_CELL_Z_POS});
+        plate->setActive(true);
+    }
     CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_OVERLAY);
     overlay->sceneObject()->setName("sticky_" + name);
     overlay->skipSymbolCaching = true;

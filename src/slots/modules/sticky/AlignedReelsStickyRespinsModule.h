@@ -21,6 +21,8 @@ public:
     static void describe(Description<AlignedReelsStickyRespinsModule>& type);
 
     static constexpr float STICKY_SYMBOL_Z_POS = -2.0f;
+    /// Behind the held symbol, and still in front of the strip.
+    static constexpr float HELD_CELL_Z_POS = 1.0f;
     static constexpr float SC_REVEAL_Z_POS = -3.0f;
 
     bool needsToExecuteOnSpinEnding(const Shared<SlotReel>& stoppedReel) override { return !firstSCReveal; }
@@ -61,6 +63,9 @@ protected:
     float TIME_SLIDE_REELS = 1.0f;
     List<float> BOTTOM_REEL_POSITION{-1.805f, -1.81f, -1.8f};
     Ref<SceneObject> scRevealTemplate;
+    /// A plate of the reels' own colour laid under each held symbol, so that the strip spinning on beneath it does not
+    /// show through the open corners of its cell.
+    Ref<SceneObject> heldCellTemplate;
     List<Ref<SceneObject>> majorFaceArray;
     Vec3 FIRST_REVEAL_POSITION_DELTA;
     Inspector2DFloatArray SC_CYCLE_TIMES;
