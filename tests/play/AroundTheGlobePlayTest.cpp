@@ -7,6 +7,8 @@
 #include "games/wow02/WoW02_BonusWheel.h"
 #include "games/wow03/WoW03_BonusWheel.h"
 #include "games/wow04/Wow04BonusWheel.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -30,6 +32,16 @@ public:
         return std::nullopt;
     }
     static Held<EarthBonus> trip() { return ChallengeGame::instance().as<EarthBonus>(); }
+
+    /// Whether the trip shows the caption of its running multiplier.
+    static bool showsTheMultipliersCaption()
+    {
+        for (const Ref<Label>& label : trip()->sceneObject()->componentsInChildren<Label>()) {
+            if (label->sceneObject()->isActive() && label->text() == "MULTIPLIER")
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_P(AroundTheGlobePlayTest, TheGlobeSliceCarriesItsCreditsIntoTheTripAndTheWholeIsPaidAsTheServerPaid)
@@ -66,6 +78,7 @@ TEST_P(AroundTheGlobePlayTest, TheGlobeSliceCarriesItsCreditsIntoTheTripAndTheWh
     EXPECT_EQ(BonusGamePresenter::portalPayout, won);
     seconds(1);
     screenshotBothShapes(key + "_around_the_globe");
+    EXPECT_TRUE(showsTheMultipliersCaption()) << "the running multiplier's badge has its caption";
 
     // The meter counts the trip alone, so the line under it names the wheel's credits and the whole that is paid.
     waitFor(
@@ -87,6 +100,8 @@ TEST_P(AroundTheGlobePlayTest, TheGlobeSliceCarriesItsCreditsIntoTheTripAndTheWh
     EXPECT_TRUE(showsText(told)) << told;
     seconds(3);
     screenshotBothShapes(key + "_around_the_globe_paid");
+    // The badge flies into the prize that it multiplies, and its caption goes with it.
+    EXPECT_FALSE(showsTheMultipliersCaption()) << "a caption stands where the multiplier was";
     waitUntilIdle();
     expectCreditsAgree();
 }
