@@ -7,6 +7,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
 
+#include <cmath>
+
 namespace casino {
 namespace {
 
@@ -25,6 +27,32 @@ int reelTopped(const std::string& name)
             return reel;
     }
     return -1;
+}
+
+// Volcano Isle's crater stands over the middle of its fifth reel, so the lava cone that lights it waits in its own
+// cell: slid down to the bottom one it covered that cell's symbol and left its own empty until the next spin.
+TEST_F(WildBannerPlayTest, VolcanoIslesTriggerWildIsShownAgainInItsOwnCell)
+{
+    enter("volcano01");
+    server.force("volcano01", "volcano01_eruption");
+    tap("Go/Spin");
+    waitUntilIdle();
+    screenshot("volcano01_after_eruption.png");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const auto symbols = game->engine->getVisibleSymbolsAt(4);
+    ASSERT_GE(symbols.count(), 2);
+    int cones = 0;
+    for (int one = 0; one < symbols.count(); ++one) {
+        cones += symbols[one]->serverName() == "TW" ? 1 : 0;
+        ASSERT_TRUE(symbols[one]->sceneObject()->isActive()) << symbols[one]->name;
+        for (int other = one + 1; other < symbols.count(); ++other) {
+            const float apart =
+                std::abs(symbols[one]->transform()->position().y - symbols[other]->transform()->position().y);
+            EXPECT_GT(apart, 0.5f) << symbols[one]->name << " stands on " << symbols[other]->name;
+        }
+    }
+    EXPECT_EQ(cones, 1) << "the spin landed its cone on the fifth reel";
+    expectCreditsAgree();
 }
 
 TEST_F(WildBannerPlayTest, AKiteRibbonInTheFreeSpinsStandsAsOneTallWild)
