@@ -247,17 +247,35 @@ TEST_F(BannerPortalRulesPlayTest, AModuleThatCreatesTheBonusIsLeftToDoSo)
     finish();
 }
 
+struct CoinPrizes {
+    const char* name;
+    /// What the record's coin prize gives in place of its own.
+    const char* recipe;
+    /// What the coins left behind may show, in bets.
+    std::set<int64_t> bets;
+};
+
+class BannerPortalCoinsPlayTest : public BannerPortalRulesPlayTest, public testing::WithParamInterface<CoinPrizes> {};
+
 // The coins left behind show what the machine's own coin prize might have paid, at the bet played: the server lists
 // its prizes, and an amount of any other size would be one the machine never pays. Prizes of 7 and 30 times the bet
-// are none that an amount made up for any machine could be.
-TEST_F(BannerPortalRulesPlayTest, TheCoinsNotWonShowOneOfTheMachinesOwnPrizesAtTheBetPlayed)
+// are none that an amount made up for any machine could be; a prize without a list pays its average win, and shows it.
+TEST_P(BannerPortalCoinsPlayTest, TheCoinsNotWonShowOneOfTheMachinesOwnPrizesAtTheBetPlayed)
 {
-    openWith([](DataNode& record) { record["bonuses"][2]["prizes"] = DataNode::parse("[7, 30]"); });
+    const CoinPrizes coins = GetParam();
+    openWith([&](DataNode& record) {
+        DataNode recipe = DataNode::parse(coins.recipe);
+        for (const char* kept : {"type", "tier", "every"})
+            recipe[kept] = record["bonuses"][2][kept];
+        record["bonuses"][2] = recipe;
+    });
     const int64_t smallest = SlotBaseGame::instance()->betAmount();
     tap("Bet Up");
     const int64_t bet = SlotBaseGame::instance()->betAmount();
     ASSERT_GT(bet, smallest) << "the bet is raised";
-    const std::set<int64_t> prizes = {7 * bet, 30 * bet};
+    std::set<int64_t> prizes;
+    for (const int64_t bets : coins.bets)
+        prizes.insert(bets * bet);
     spinIn("wheel");
     const List<Reveal> reveals = pickTheMiddleBanner();
     ASSERT_EQ(reveals.count(), 3);
@@ -268,7 +286,7 @@ TEST_F(BannerPortalRulesPlayTest, TheCoinsNotWonShowOneOfTheMachinesOwnPrizesAtT
             digits += c;
     ASSERT_FALSE(digits.empty()) << textOver(2);
     EXPECT_TRUE(prizes.contains(std::stoll(digits))) << digits << " at a bet of " << bet;
-    screenshot("banner_portal_coins_not_won.png");
+    screenshot(std::string("banner_portal_coins_not_won_") + coins.name + ".png");
 
     std::set<int64_t> drawn;
     for (int draw = 0; draw < 40; ++draw)
@@ -276,6 +294,11 @@ TEST_F(BannerPortalRulesPlayTest, TheCoinsNotWonShowOneOfTheMachinesOwnPrizesAtT
     EXPECT_EQ(drawn, prizes) << "each prize is shown in its turn, and nothing else";
     finish();
 }
+
+INSTANTIATE_TEST_SUITE_P(Prizes, BannerPortalCoinsPlayTest,
+    testing::Values(CoinPrizes{"listed", R"({"prizes": [7, 30]})", {7, 30}},
+        CoinPrizes{"unlisted", R"({"average_win": 13})", {13}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace casino
