@@ -167,10 +167,7 @@ const std::set<std::string> STILL_BORROWED = {"calvenne01 art/ferry01/symbols/sw
     "qorvex02 art/arcana01/symbols/skeleton_key", "qorvex02 art/baldrun01/symbols/gold_coin",
     "qorvex02 art/vault01/symbols/money_bag", "ruru01 art/bride01/symbols/blossom_bouquet",
     "ruru01 art/bride01/symbols/blossom_coupe", "ruru01 art/mtm01/symbols/brass_padlock",
-    "ruru03 art/grumpy01/bonus/rubber_duck", "t101 art/canyon01/symbols/cowboy", "t101 art/canyon01/symbols/scorpion",
-    "t101 art/manor01/symbols/grinning_skull", "t101 art/razere01/symbols/oil_drum",
-    "t101 art/razere01/symbols/saguaro", "t101 art/ruraru01/brass_gear", "t101 art/t102/symbols/claw_arm",
-    "t101 art/t102/symbols/nut_and_bolt", "t101 art/t102/symbols/tin_robot", "wow05 art/lls01/symbols/sea_drop"};
+    "ruru03 art/grumpy01/bonus/rubber_duck", "wow05 art/lls01/symbols/sea_drop"};
 
 using OwnPicturesTest = SessionTest;
 
