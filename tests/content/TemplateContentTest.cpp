@@ -3,6 +3,7 @@
 #include "platform/animation/Animated.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Material.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace casino {
@@ -43,6 +45,47 @@ TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
         }
     }
     EXPECT_GT(first.size(), 500u);
+}
+
+// "Win 1 coins in Orchard": a count of one takes the singular, and a challenge of one machine names it by its title.
+// The texts of the features, and the challenges of the server's tables with their targets put in.
+TEST_F(TemplateContentTest, NoTextOrChallengeCountsOneAsManyOrNamesAMachineByHalfItsTitle)
+{
+    const std::regex oneOfMany(
+        R"(\b1 (coins|credits|spins|free spins|times|wilds|picks|rounds|games|prizes|points|)"
+        R"(levels|days|hours|bonuses|friends|gifts|players|charms|tickets|symbols|reels|lines)\b)");
+    int read = 0;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
+        const DataNode texts = DataNode::parse(Files::read(Resources::folder() + "/text/" + file).value_or("{}"));
+        for (const auto& [key, value] : texts.members()) {
+            ++read;
+            EXPECT_FALSE(std::regex_search(value.asString(), oneOfMany))
+                << key << " in " << file << ": " << value.asString();
+        }
+    }
+    const auto challenge = [&](const DataNode& node, const std::string& textKey) {
+        std::string text =
+            replaceAll(node[textKey].asString(), "{0}", std::to_string(node["challenge_amount"].asLong()));
+        ++read;
+        EXPECT_FALSE(std::regex_search(text, oneOfMany)) << text;
+        const std::string machine = node["game_key"].asString("any");
+        if (machine == "any" || !containsText(text, " in "))
+            return;
+        const DataNode record =
+            DataNode::parse(Files::read(Resources::folder() + "/machines/" + machine + "/machine.json").value_or("{}"));
+        EXPECT_TRUE(containsText(text, record["theme"]["title"].asString())) << text << " names " << machine;
+    };
+    const DataNode path =
+        DataNode::parse(Files::read(Resources::folder() + "/server/path_to_riches.json").value_or("{}"));
+    const DataNode nodes =
+        DataNode::parse(path["login"]["quests"]["path_to_riches"]["quest_path_to_riches"]["nodes"].asString("{}"));
+    for (const auto& [name, node] : nodes.members())
+        challenge(node, "challenge_desc");
+    const DataNode daily =
+        DataNode::parse(Files::read(Resources::folder() + "/server/daily_challenge.json").value_or("{}"));
+    for (const auto& [name, node] : daily["login"]["quests"]["daily_challenge"].members())
+        challenge(node, "event_motd");
+    EXPECT_GT(read, 1000);
 }
 
 // The emoji font draws its calendars with a date on the page, so a daily bonus shown as one reads as "July 17".
