@@ -200,6 +200,15 @@ TEST_F(LikelyToLapsePlayTest, TheChoosingLobbyShowsEveryTileWholeAndOpenAndPlays
         const std::optional<Bounds> panel = screenAreaOf(footer);
         ASSERT_TRUE(panel);
         EXPECT_GE(panel->min().y, -1) << "The panel runs off the foot.";
+        // The top bar is hidden meanwhile: the balance stands whole in the window where the bar shows it.
+        const Ref<SceneObject> balance = event->lobbySelectInfo->sceneObject()->find("Balance/Amount");
+        const std::optional<Bounds> shown = balance ? screenAreaOf(balance) : std::nullopt;
+        ASSERT_TRUE(shown) << "The balance is out of sight.";
+        EXPECT_TRUE(shown->min().x >= 0 && shown->max().x <= static_cast<float>(Screen::width())
+            && shown->max().y <= static_cast<float>(Screen::height()) && shown->min().y > panel->max().y)
+            << "The balance runs off the window: " << shown->min().x << ".." << shown->max().x;
+        EXPECT_EQ(textOf(std::string(LikelyToLapse::LTL_LOBBY_SELECT_INFO_NAME) + "(Clone)/Balance/Amount"),
+            CreditsEconomy::convertCredits(credits(), true));
         int whole = 0;
         for (const Ref<LobbyOptionButton>& tile :
             MainLobby::jxt()->scroller->sceneObject()->componentsInChildren<LobbyOptionButton>()) {
