@@ -125,6 +125,10 @@ Routine Tapatio01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
             Audio::play(PICK_ADVANCE1);
         else if (round == 1)
             Audio::play(PICK_ADVANCE2);
+        // The sombrero pays as it moves the feast on; its face shows what it adds, or the win would rise with no
+        // figure beside it.
+        if (entry->credits > 0)
+            changeLabel(pick->revealNumberLabel, creditText(entry->credits));
         co_yield StartCoroutine(CommonAnimation::playAnimAndWait(pick->animator, PICK_ADVANCE_ANIMATION_NAME));
         co_yield StartCoroutine(rollUpFromPick(entry->credits));
         currentRoundPicks = roundOf(currentStage);

@@ -50,6 +50,8 @@ TEST_F(Tapatio01PickemTest, BottlesCountOverTheRoundsAndTheThirdEndsItsRoundAndT
     screenshot("tapatio01_first_bottle.png");
     pick(0, 1);
     pick(0, 2);
+    // The sombrero that moves the feast on shows the credits it adds.
+    EXPECT_EQ(amountOn(0, 2), credits(50));
     ASSERT_EQ(game->currentStage, 1);
     EXPECT_EQ(amountOn(0, 3), credits(90));
     pick(1, 0);
