@@ -134,10 +134,7 @@ bool canBeOwn(const std::string& picture)
 /// What machines still show of another's drawings, each to be drawn for the machine that shows it: the props of
 /// machines whose scenes were put together from the drawings of others (Kitchen Cauldron's ingredients, the fishing
 /// trip's catch, the raid's destinations, the spellbook's pages, the stage's guests).
-const std::set<std::string> STILL_BORROWED = {"calvenne01 art/ferry01/symbols/swell_wave",
-    "calvenne01 art/getaway01/symbols/coco_palm", "calvenne01 art/getaway01/symbols/surfer",
-    "calvenne01 art/ruraru01/brass_gear", "calvenne01 art/starfall01/symbols/bright_sun",
-    "calvenne01 art/wow04/symbols/flash_camera", "com01 art/gen27/symbols/greenback_bill",
+const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback_bill",
     "com05 art/ee01/symbols/iron_anchor", "com05 art/gen20/symbols/glass_mug", "com05 art/gen22/symbols/longship",
     "com05 art/gen27/symbols/gold_sack", "com05 art/mapmaker01/symbols/flagged_peak",
     "com05 art/ruduvoruvaza01/symbols/snowy_hut", "com05 art/wow01/symbols/palm_island",
