@@ -166,6 +166,7 @@ TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOn
         if (day == 7)
             screenshot("daily_bonus/super_streak_wheels.png");
         waitForBreakdown(dialog);
+        EXPECT_FALSE(isShown("Sizer/End Now")) << "The wheels have stopped: " << day;
         EXPECT_EQ(DbsDayBox::today, std::min(day, 8));
         const int64_t expected = (game->amountWon + dialog->streakCredits + dialog->friendsCredits + dialog->vipCredits)
             * (day >= 7 ? 3 : 1);
@@ -211,9 +212,11 @@ TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
     const Ref<SuperStreakBonusDialog> dialog = collect();
     const auto game = dialog->_game.as<SuperStreakTripleWheel>();
     waitFor("the first wheel", [game] { return game->leftComplete; });
+    ASSERT_TRUE(isShown("Sizer/End Now"));
     tap("Sizer/End Now");
     frames(2);
     EXPECT_TRUE(game->isDone());
+    EXPECT_FALSE(isShown("Sizer/End Now")) << "Nothing is left to stop.";
     EXPECT_EQ(
         game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
     dialog->clickEndNow();

@@ -6,6 +6,7 @@
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
+#include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
@@ -64,6 +65,7 @@ void SuperStreakBonusDialog::describe(Description<SuperStreakBonusDialog>& type)
         .field("fillObject", &SuperStreakBonusDialog::fillObject)
         .field("streakDisplay", &SuperStreakBonusDialog::streakDisplay)
         .field("helpDialogBox", &SuperStreakBonusDialog::helpDialogBox)
+        .field("endNowButton", &SuperStreakBonusDialog::endNowButton)
         .field("multiplierBox", &SuperStreakBonusDialog::multiplierBox)
         .field("multiplierBoxGrey", &SuperStreakBonusDialog::multiplierBoxGrey)
         .field("backgroundRenderer", &SuperStreakBonusDialog::backgroundRenderer)
@@ -115,6 +117,7 @@ void SuperStreakBonusDialog::setupBottomGroup()
 void SuperStreakBonusDialog::beginBreakdown()
 {
     centerLines->setActive(false);
+    SafeSet::sceneObjectActive(endNowButton, false);
 }
 
 Routine SuperStreakBonusDialog::moveTotalAside(int multiplier)
@@ -220,6 +223,7 @@ void SuperStreakBonusDialog::clickEndNow()
     if (gameEnded || gameEnding)
         return;
     gameEnding = true;
+    SafeSet::sceneObjectActive(endNowButton, false);
     if (const Ref<SuperStreakDailyBonusGame> game = _game.as<SuperStreakDailyBonusGame>())
         game->EndNow();
 }

@@ -33,6 +33,8 @@ public:
     Ref<SceneObject> fillObject;
     Ref<RichText> streakDisplay;
     Ref<SceneObject> helpDialogBox;
+    /// The button that hurries the wheels, which has nothing to hurry once they have stopped.
+    Ref<SceneObject> endNowButton;
     Ref<RichText> multiplierBox;
     Ref<RichText> multiplierBoxGrey;
     Ref<Renderer> backgroundRenderer;
