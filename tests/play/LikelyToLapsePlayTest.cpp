@@ -23,6 +23,8 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonActive.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
@@ -343,6 +345,18 @@ TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
             pieces.push_back({piece->sceneObject()->path(), piece->shownOnScreen()});
         for (const Ref<LeftOfReelsFit>& piece : game->componentsInChildren<LeftOfReelsFit>())
             pieces.push_back({piece->sceneObject()->path(), ThemedSidebarFit::screenRectOf(piece->sceneObject())});
+        // The jackpot's well, the gift or the slice under the top bar, and the words of the tip about the bet.
+        if (const Ref<OverlayJackpotMystery> marker = Overlay::instance()->jackpotMystery) {
+            for (const Ref<SceneObject>& part : marker->shownParts()) {
+                for (const char* name : {"Well", "Yes", "No", "More"}) {
+                    const Ref<SceneObject> piece = part->find(name);
+                    if (piece && piece->isActive())
+                        pieces.push_back({piece->path(), ThemedSidebarFit::screenRectOf(piece)});
+                }
+            }
+            for (const Ref<SceneObject>& tip : marker->shownTips())
+                pieces.push_back({tip->path(), ThemedSidebarFit::printedOnScreen(tip)});
+        }
         for (const auto& [path, rect] : pieces)
             EXPECT_TRUE(!rect || areApart(*shown, *rect)) << "The badge stands on the machine's " << path;
     });

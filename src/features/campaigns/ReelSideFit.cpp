@@ -3,6 +3,8 @@
 #include "features/campaigns/LeftOfReelsFit.h"
 #include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -59,38 +61,64 @@ std::optional<float> ReelSideFit::besideTheReels(float gapPixels, float pixelsPe
     return fitted;
 }
 
-std::optional<Bounds> ReelSideFit::bandAboveTheFrame(float gapPixels)
+float ReelSideFit::holdsCompactForm(const Bounds& room) const
+{
+    const Vec3 spans = compactFootprint->transform()->localScale();
+    if (room.size.x <= 0 || room.size.y <= 0 || spans.x <= 0 || spans.y <= 0)
+        return 0;
+    return std::min(room.size.x / spans.x, room.size.y / spans.y);
+}
+
+std::optional<Bounds> ReelSideFit::bandAboveTheFrame(float gapPixels, bool isRight) const
 {
     // The band ends at the rim, and the ornaments on the rim's corners reach up past it.
-    std::optional<Bounds> band = ThemedSidebarFit::bandRightOfTheTitle(gapPixels);
+    std::optional<Bounds> band =
+        isRight ? ThemedSidebarFit::bandRightOfTheTitle(gapPixels) : ThemedSidebarFit::bandLeftOfTheTitle(gapPixels);
     const std::optional<Bounds> frame = ThemedSidebarFit::frameOnScreen();
     if (!band || !frame)
         return band;
-    float left = band->min().x;
-    float right = band->max().x;
     const float bottom = std::max(band->min().y, frame->max().y + gapPixels);
     const float top = band->max().y;
-    // A machine's own piece that its fit has moved up into the band keeps its place: the badge takes the wider side.
+    if (bottom >= top)
+        return std::nullopt;
+    // A machine's own piece that its fit has moved up into the band keeps its place, and the badge takes what is left.
     const Ref<ReelGame> game = ReelGame::activeGame();
     List<std::optional<Bounds>> pieces;
     for (const Ref<RightOfReelsFit>& piece : game->sceneObject()->componentsInChildren<RightOfReelsFit>())
         pieces.push_back(piece->shownOnScreen());
     for (const Ref<LeftOfReelsFit>& piece : game->sceneObject()->componentsInChildren<LeftOfReelsFit>())
         pieces.push_back(ThemedSidebarFit::screenRectOf(piece->sceneObject()));
-    for (const std::optional<Bounds>& piece : pieces) {
-        if (!piece || piece->min().y >= top || piece->max().y <= bottom || piece->min().x >= right
-            || piece->max().x <= left)
-            continue;
-        const float leftSide = piece->min().x - gapPixels - left;
-        const float rightSide = right - (piece->max().x + gapPixels);
-        if (leftSide >= rightSide)
-            right = piece->min().x - gapPixels;
-        else
-            left = piece->max().x + gapPixels;
+    // So does the jackpot, gift or slice under the top bar, less the glow around it, and the tip about the bet.
+    if (const Ref<OverlayJackpotMystery> marker = Overlay::instance() ? Overlay::instance()->jackpotMystery : nullptr) {
+        for (const Ref<SceneObject>& part : marker->shownParts()) {
+            for (const Ref<Transform>& child : part->transform()->children()) {
+                if (child->sceneObject()->isActive() && child->sceneObject()->name() != "Glow")
+                    pieces.push_back(ThemedSidebarFit::screenRectOf(child->sceneObject()));
+            }
+        }
+        for (const Ref<SceneObject>& tip : marker->shownTips())
+            pieces.push_back(ThemedSidebarFit::screenRectOf(tip));
     }
-    if (bottom >= top || left >= right)
-        return std::nullopt;
-    return Bounds::between({left, bottom, 0}, {right, top, 0});
+    Bounds room = Bounds::between({band->min().x, bottom, 0}, {band->max().x, top, 0});
+    for (const std::optional<Bounds>& piece : pieces) {
+        const bool isClear = !piece || piece->max().x <= room.min().x || piece->min().x >= room.max().x
+            || piece->max().y <= room.min().y || piece->min().y >= room.max().y;
+        if (isClear)
+            continue;
+        // What is left beside it, below it or above it: the side that holds the compact form largest.
+        const Bounds sides[] = {
+            Bounds::between(room.min(), {piece->min().x - gapPixels, room.max().y, 0}),
+            Bounds::between({piece->max().x + gapPixels, room.min().y, 0}, room.max()),
+            Bounds::between(room.min(), {room.max().x, piece->min().y - gapPixels, 0}),
+            Bounds::between({room.min().x, piece->max().y + gapPixels, 0}, room.max()),
+        };
+        const Bounds* best = std::max_element(std::begin(sides), std::end(sides),
+            [&](const Bounds& a, const Bounds& b) { return holdsCompactForm(a) < holdsCompactForm(b); });
+        if (holdsCompactForm(*best) <= 0)
+            return std::nullopt;
+        room = *best;
+    }
+    return room;
 }
 
 std::optional<float> ReelSideFit::captionUnits(float pixelsPerUnit)
@@ -157,7 +185,13 @@ void ReelSideFit::update()
     const bool isNarrowScreen = std::any_of(
         forms.begin(), forms.end(), [](const Ref<NarrowScreenForm>& form) { return form->isNarrowScreen(); });
     const std::optional<float> units = captionUnits(*pixelsPerUnit);
-    const std::optional<Bounds> band = compactFootprint ? bandAboveTheFrame(gapPixels) : std::optional<Bounds>();
+    // Right of the title first; left of it where that holds the compact form larger, as beside a long tip.
+    std::optional<Bounds> band = compactFootprint ? bandAboveTheFrame(gapPixels, true) : std::optional<Bounds>();
+    const std::optional<Bounds> leftBand =
+        compactFootprint ? bandAboveTheFrame(gapPixels, false) : std::optional<Bounds>();
+    const bool isLeft = leftBand && holdsCompactForm(*leftBand) > (band ? holdsCompactForm(*band) : 0.0f);
+    if (isLeft)
+        band = leftBand;
     const Ref<NarrowScreenForm> captionForm = caption ? caption->component<NarrowScreenForm>() : nullptr;
     float compactScale = 0;
     bool takeCompact = false;
@@ -174,14 +208,15 @@ void ReelSideFit::update()
     if (!takeCompact)
         return;
 
-    // In the band it stands on the band's foot, as the title does, at the band's right end.
+    // In the band it stands on the band's foot, as the title does, at the band's end by the screen's edge.
     scale = compactScale;
     transform()->setLocalPosition(*home);
     transform()->setLocalScale(homeScale * compactScale);
     const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOfScale(compactFootprint);
     if (!shown)
         return;
-    const Vec3 goal(band->max().x - shown->size.x / 2, band->min().y + shown->size.y / 2, 0);
+    const float x = isLeft ? band->min().x + shown->size.x / 2 : band->max().x - shown->size.x / 2;
+    const Vec3 goal(x, band->min().y + shown->size.y / 2, 0);
     const Vec3 offset = (goal - shown->center) / *pixelsPerUnit;
     transform()->setLocalPosition(*home + Vec3(offset.x, offset.y, 0));
 }

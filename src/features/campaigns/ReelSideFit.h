@@ -46,8 +46,10 @@ protected:
 private:
     /// The scale beside the reels that keeps the badge clear of their frame; 1 where it already is.
     std::optional<float> besideTheReels(float gapPixels, float pixelsPerUnit);
-    /// The band above the reels right of the title, clear of the frame's corner ornaments; none without room.
-    static std::optional<Bounds> bandAboveTheFrame(float gapPixels);
+    /// The band above the reels at that side of the title, clear of the frame's corner ornaments; none without room.
+    std::optional<Bounds> bandAboveTheFrame(float gapPixels, bool isRight) const;
+    /// How large a room holds the compact form, against its footprint; 0 where it cannot.
+    float holdsCompactForm(const Bounds& room) const;
     /// How tall the caption prints in the wide form at the badge's scale 1, in the parent's units.
     std::optional<float> captionUnits(float pixelsPerUnit);
     void takeCompactForm(bool isCompact);

@@ -192,6 +192,16 @@ List<Ref<SceneObject>> OverlayJackpotMystery::shownParts() const
     return shown;
 }
 
+List<Ref<SceneObject>> OverlayJackpotMystery::shownTips() const
+{
+    List<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& tip : {jackpotTooltipQualified, jackpotTooltipNonqualified}) {
+        if (tip && tip->isActive())
+            shown.push_back(tip);
+    }
+    return shown;
+}
+
 void OverlayJackpotMystery::onCreate()
 {
     origLocalPos = transform()->localPosition();

@@ -42,6 +42,8 @@ public:
     /// The jackpot's well, the mystery gift or the big slice, whichever shows; what else stands beside the title
     /// keeps clear of it.
     List<Ref<SceneObject>> shownParts() const;
+    /// The tip under them that tells whether the bet plays for the prize, where it shows.
+    List<Ref<SceneObject>> shownTips() const;
 
     bool isButtonsEnabled = true;
 
