@@ -139,8 +139,6 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "com05 art/gen27/symbols/gold_sack", "com05 art/mapmaker01/symbols/flagged_peak",
     "com05 art/ruduvoruvaza01/symbols/snowy_hut", "com05 art/wow01/symbols/palm_island",
     "com06 art/bev01/symbols/hall_wolf", "com06 art/manor01/symbols/bat_coffin",
-    "dead01 art/arcana01/symbols/spell_scroll", "dead01 art/nitwicks01/symbols/goblin_mask",
-    "dead01 art/titan01/symbols/titan_tree", "dead01 art/zom01/symbols/zombie_bride",
     "duckdyn01 art/gwtw01/bonus/farmhand_lad", "duckdyn01 art/osa03/symbols/sunrise_feather",
     "ee01 art/compass01/symbols/skull_bandana", "ee01 art/totem01/symbols/tall_flame",
     "ee02 art/comet01/symbols/twinkles", "gen02 art/lagoon01/symbols/dolphin", "gen02 art/lagoon01/symbols/sea_turtle",
