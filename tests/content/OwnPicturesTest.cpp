@@ -149,17 +149,15 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "mm01 art/jukebox01/symbols/diner_sax", "mm01 art/jukebox01/symbols/vinyl_record",
     "mm01 art/larkmoor01/bonus/crescent_moon", "moon01 art/kite01/symbols/puffy_cloud",
     "moon01 art/ruraru01/brass_gear", "nitwicks01 art/moon01/symbols/crescent_pie",
-    "osa01 art/gen07/symbols/glide_wing", "osa02 art/marquee01/symbols/magic_wand",
-    "osa02 art/marquee01/symbols/stage_ticket", "osa02 art/million01/symbols/top_hat",
-    "osa05 art/thunder01/symbols/thunderbolt", "osa05 art/totem01/symbols/tall_flame",
-    "oz00 art/clockwork01/symbols/brass_gear", "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart",
-    "oz00 art/osa05/bonus/safari_medal", "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch",
-    "oz02 art/totem01/symbols/tall_flame", "oz03 art/downton01/symbols/silk_tophat",
-    "oz03 art/totem01/symbols/tall_flame", "qorvex02 art/arcana01/symbols/skeleton_key",
-    "qorvex02 art/baldrun01/symbols/gold_coin", "qorvex02 art/vault01/symbols/money_bag",
-    "ruru01 art/bride01/symbols/blossom_bouquet", "ruru01 art/bride01/symbols/blossom_coupe",
-    "ruru01 art/mtm01/symbols/brass_padlock", "ruru03 art/grumpy01/bonus/rubber_duck",
-    "wow05 art/lls01/symbols/sea_drop"};
+    "osa01 art/gen07/symbols/glide_wing", "osa05 art/thunder01/symbols/thunderbolt",
+    "osa05 art/totem01/symbols/tall_flame", "oz00 art/clockwork01/symbols/brass_gear",
+    "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart", "oz00 art/osa05/bonus/safari_medal",
+    "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch", "oz02 art/totem01/symbols/tall_flame",
+    "oz03 art/downton01/symbols/silk_tophat", "oz03 art/totem01/symbols/tall_flame",
+    "qorvex02 art/arcana01/symbols/skeleton_key", "qorvex02 art/baldrun01/symbols/gold_coin",
+    "qorvex02 art/vault01/symbols/money_bag", "ruru01 art/bride01/symbols/blossom_bouquet",
+    "ruru01 art/bride01/symbols/blossom_coupe", "ruru01 art/mtm01/symbols/brass_padlock",
+    "ruru03 art/grumpy01/bonus/rubber_duck", "wow05 art/lls01/symbols/sea_drop"};
 
 using OwnPicturesTest = SessionTest;
 
