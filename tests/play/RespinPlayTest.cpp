@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/data/Data.h"
@@ -22,7 +23,9 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "slots/data/PayTable.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
@@ -35,6 +38,7 @@
 #include "tests/support/MachinePlayTest.h"
 
 #include <optional>
+#include <sstream>
 
 namespace casino {
 
@@ -452,6 +456,21 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
         screenshot("aligned_paytable_" + key + ".png");
         EXPECT_NE(stage->transform()->position().y, parked) << "the board has come down";
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        // The board tells what its fewest and its most pay, in bets, as the respins' own pay table pays them.
+        const Shared<PayTable> counts = PayTable::find(game->currentReevaluationSpin()->getPayTable());
+        ASSERT_TRUE(counts);
+        const auto betsFor = [&](int count) {
+            std::ostringstream bets;
+            for (const auto& [id, win] : counts->lineWins) {
+                if (win.symbolMatchCount == count)
+                    bets << static_cast<double>(win.credits) * static_cast<double>(GameState::baseWagerMultiplier())
+                            * static_cast<double>(game->outcomeDisplayController->multiplier)
+                            / static_cast<double>(SpinPanel::betAmount());
+            }
+            return bets.str();
+        };
+        EXPECT_EQ(textOf("Feature Board/Stage/Panel/Pays"),
+            "2 PAY " + betsFor(2) + "× BET\nUP TO " + betsFor(15) + "× FOR 15");
         waitFor("a held symbol", [&] { return !game->reevalStickySymbolAnimators.empty(); });
         // The strip spins on beneath a held symbol, and a plate of the reels' colour keeps it out of sight.
         for (const Ref<SymbolAnimator>& held : game->reevalStickySymbolAnimators) {
