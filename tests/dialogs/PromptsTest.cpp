@@ -63,6 +63,22 @@ public:
     }
 };
 
+// The offer to open a machine through our other app says on its button what the press does: it had read PLAY NOW and
+// led to the other app's page in the store.
+TEST_F(PromptsTest, TheUnlockOfferSaysItsButtonLeadsToOurOtherApp)
+{
+    // The offer shows only where the live data gives the other app's address.
+    Glb::pqnSlotsClientAppstoreURL = "https://store.lucky-reels.example/app/pqn";
+    XPromoPQNSlotsUnlockDialog::showDialog();
+    waitForDialog("xpromo_pqn_slots_unlock");
+    EXPECT_EQ(textOf("Sizer/Ok"), "GET THE APP");
+    screenshot("prompts/unlock_offer.png");
+    tap("Sizer/Ok");
+    waitFor("it to close", [] { return !Dialog::isShowing(); });
+    ASSERT_FALSE(ExternalLinks::opened().empty());
+    EXPECT_TRUE(ExternalLinks::opened().back().starts_with(Glb::pqnSlotsClientAppstoreURL));
+}
+
 TEST_F(PromptsTest, TheAgeGateSelectsWhereADragEndsAndPassesAtTwentyOne)
 {
     AgeGateDialog::showDialog();
