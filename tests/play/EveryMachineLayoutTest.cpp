@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/TopBarParts.h"
 #include "tests/support/TournamentStrip.h"
 
@@ -47,8 +48,12 @@ public:
     void expectTheStripClearOfTheReels(const std::string& when)
     {
         SCOPED_TRACE(GetParam() + " " + when);
-        // A slide, and the marker's glide, come to rest.
+        // A slide, and the marker's glide, come to rest; nothing else of the screen's lies over the reels meanwhile.
+        OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(GetParam()));
+        afterEachFrame = [&] { overTheReels.frame(); };
         seconds(2.5);
+        afterEachFrame = {};
+        EXPECT_EQ(overTheReels.take(), "") << "Something lies over the reels at rest.";
         screenshot("layout/strip_" + GetParam() + "_" + when + ".png");
         expectTheTopBarsPartsApart("the machine's top bar");
         const Ref<SpinPanelTournaments> strip = tournamentStrip();

@@ -63,11 +63,28 @@ public:
     }
 
     /// Forces each of the machine's bonuses in turn at the bet chosen, and plays it to its end as the player reads
-    /// it: its figures, counters, cheers and what it pays, and what it leaves on the reels.
-    void playEachBonusWatched();
+    /// it: its figures, counters, cheers and what it pays, and what it leaves on the reels; or, on a window of another
+    /// shape than the walk's first, its layout alone, which is what the shape changes.
+    void playEachBonusWatched(bool isLayoutAlone = false);
+
+    /// Makes the window another size, as a player drags it: the resize is told of, and is no warning of the machine's.
+    void resizeTo(PixelSize size)
+    {
+        log.expectNoWarnings("The machine " + GetParam() + " logged a warning in its walk");
+        Screen::setSize(size);
+        frames(2);
+        std::istringstream told(log.take());
+        for (std::string line; std::getline(told, line);)
+            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
+    }
 
     LogRecorder log;
 };
+
+/// The window's shapes that the walk lays each machine out on: the wide one that it plays on first, and the 4:3 one,
+/// on which the pieces beside the reels have the least room.
+constexpr PixelSize SIXTEEN_TO_NINE{1280, 720};
+constexpr PixelSize FOUR_TO_THREE{1024, 768};
 
 /// The height of the smallest letters shown on the pay table's page in view, in pixels: a text's size as the screen
 /// draws it, for every text with something to say that lies on the screen.
@@ -92,44 +109,44 @@ float smallestPayTableText()
     return smallest;
 }
 
-/// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: the marsh rat of pb01
-/// runs along their foot, com05's catapult stands at their corner, farrowyn01's bomber flies over their top, ted01's
-/// fender bender drops onto its block from above them, viking01's tug of war pulls its ship and its boar along the
-/// foot of the frame, and calvenne01's pulleys, a rope along the top of the frame with a wheel over each column, turn
-/// as they haul its front reels along the cabinet.
-const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"calvenne01", {"Pulleys"}},
-    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}},
-    {"viking01", {"Tug"}}};
-
-List<std::string> laidAcrossTheRimOf(const std::string& key)
-{
-    return LAID_ACROSS_THE_RIM.contains(key) ? LAID_ACROSS_THE_RIM.at(key) : List<std::string>{};
-}
-
 TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
 {
     const std::string key = GetParam();
-    // At rest the reels show one symbol to a cell, and nothing of the machine's own lies over them.
-    SymbolOverlapWatch symbols;
-    OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));
-    afterEachFrame = [&] {
-        symbols.frame();
-        overTheReels.frame();
-    };
-    enter(key);
-    // The player looks at the machine a moment before the first spin, and after each.
-    seconds(1.5);
-    screenshot("machine_" + key + ".png");
-    // The win box tells the bet from the machine's entry on, as it does after every spin.
-    const std::string betLineOnEntry = SpinPanel::instance()->messageLabel->text();
-    for (int i = 0; i < 8; ++i) {
-        spin();
+    std::string betLineOnEntry;
+    // At rest the reels show one symbol to a cell, and nothing of the machine's own lies over them, on the wide window
+    // and then on the 4:3 one, to which the player turns it. There the spins are losses, since what the shape changes
+    // is where the machine's pieces stand, not what a spin brings.
+    for (const auto& [size, spins] : {std::pair{SIXTEEN_TO_NINE, 8}, std::pair{FOUR_TO_THREE, 4}}) {
+        const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(shape);
+        SymbolOverlapWatch symbols;
+        OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(key));
+        afterEachFrame = [&] {
+            symbols.frame();
+            overTheReels.frame();
+        };
+        if (betLineOnEntry.empty()) {
+            enter(key);
+        } else {
+            resizeTo(size);
+        }
+        // The player looks at the machine a moment before the first spin, and after each.
         seconds(1.5);
-        expectCreditsAgree();
+        screenshot("machine_" + key + (size.width == SIXTEEN_TO_NINE.width ? "" : "_" + shape) + ".png");
+        // The win box tells the bet from the machine's entry on, as it does after every spin.
+        if (betLineOnEntry.empty())
+            betLineOnEntry = SpinPanel::instance()->messageLabel->text();
+        for (int i = 0; i < spins; ++i) {
+            if (size.width != SIXTEEN_TO_NINE.width)
+                server.force(key, "loss");
+            spin();
+            seconds(1.5);
+            expectCreditsAgree();
+        }
+        afterEachFrame = {};
+        EXPECT_EQ(symbols.take(), "") << "The reels of " << key << " show a symbol over another at rest at " << shape;
+        EXPECT_EQ(overTheReels.take(), "") << "Something of " << key << " lies over its reels at rest at " << shape;
     }
-    afterEachFrame = {};
-    EXPECT_EQ(symbols.take(), "") << "The reels of " << key << " show a symbol over another at rest.";
-    EXPECT_EQ(overTheReels.take(), "") << "Something of " << key << " lies over its reels at rest.";
     // A win goes on telling its lines until the next spin, longer so when a dialog kept the player a while: a spin
     // without a win lets the box settle on the bet.
     server.force(key, "loss");
@@ -238,7 +255,7 @@ List<std::string> bonusesToForce(const DataNode& record)
     return names;
 }
 
-void EveryMachineTest::playEachBonusWatched()
+void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
 {
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
@@ -247,28 +264,31 @@ void EveryMachineTest::playEachBonusWatched()
     TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE);
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
-    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
+    ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     RevealWatch reveals(MACHINES_THAT_PAY_WHAT_THEY_SHOW_NO_FIGURE_OF.contains(key) ? RevealWatch::Payout::Unread
             : MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET.contains(key)          ? RevealWatch::Payout::AsCounted
                                                                                     : RevealWatch::Payout::AsPaid,
         MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key));
     StateNameWatch states;
     SymbolOverlapWatch symbols;
-    OverTheReelsWatch overTheReels(laidAcrossTheRimOf(key));
+    OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(key));
     afterEachFrame = [&] {
         symbols.frame();
         overTheReels.frame();
         texts.frame();
+        reelWindow.frame();
+        if (isLayoutAlone)
+            return;
         spinsLeft.frame();
         cheers.frame();
-        reelWindow.frame();
         reveals.frame();
     };
+    const std::string shape = std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
     for (const std::string& name : names) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name + " at " + shape);
         server.force(key, name);
         tap("Go/Spin");
-        stepPicture = "bonus_" + key + "_" + name;
+        stepPicture = "bonus_" + key + "_" + name + (isLayoutAlone ? "_" + shape : "");
         stepCount = 0;
         seconds(5);
         showStep("started");
@@ -280,17 +300,19 @@ void EveryMachineTest::playEachBonusWatched()
         expectCreditsAgree();
         EXPECT_EQ(texts.take(), "") << "A text of " << name
                                     << " splits a figure, shrinks too small to read or runs outside its box.";
+        EXPECT_EQ(symbols.take(), "") << name << " shows a symbol over another at rest.";
+        EXPECT_EQ(overTheReels.take(), "")
+            << "Something lies over the reels of " << key << " at rest after " << name << ".";
+        if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
+            EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
+        if (isLayoutAlone)
+            continue;
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name
                                       << " reveals is not what its outcome holds, or it pays what no figure shows.";
         EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
-        EXPECT_EQ(symbols.take(), "") << name << " shows a symbol over another at rest.";
-        EXPECT_EQ(overTheReels.take(), "")
-            << "Something lies over the reels of " << key << " at rest after " << name << ".";
-        if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
-            EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
     }
     afterEachFrame = {};
     spin();
@@ -301,6 +323,17 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     enter(GetParam());
     tap("Bet Up");
     playEachBonusWatched();
+}
+
+// On a 4:3 window the pieces beside the reels and over a bonus's boards have the least room: each bonus played there
+// lays nothing over the reels or their frame, draws nothing outside the reel window and keeps its texts inside their
+// boxes, as on the wide window.
+TEST_P(EveryMachineTest, EachOfItsBonusesKeepsItsLayoutOnA4To3Window)
+{
+    resizeTo(FOUR_TO_THREE);
+    enter(GetParam());
+    tap("Bet Up");
+    playEachBonusWatched(true);
 }
 
 // A hurried player taps all through a bonus: its counts, its celebrations and the base game's count of what it won,
@@ -363,7 +396,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
     enter(key);
     // What a feature lays over the reels stays within them.
-    ReelWindowWatch reelWindow(laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
+    ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     StateNameWatch states;
     afterEachFrame = [&] { reelWindow.frame(); };
     for (const DataNode& recipe : record->get("features").items()) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 namespace casino {
@@ -53,6 +54,15 @@ bool isTwinkle(const Sprite& sprite)
     return sprite.spriteName().starts_with("art/twinkle") || sprite.spriteName().starts_with("art/sparkle");
 }
 
+/// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: the marsh rat of pb01
+/// runs along their foot, com05's catapult stands at their corner, farrowyn01's bomber flies over their top, ted01's
+/// fender bender drops onto its block from above them, viking01's tug of war pulls its ship and its boar along the
+/// foot of the frame, and calvenne01's pulleys, a rope along the top of the frame with a wheel over each column, turn
+/// as they haul its front reels along the cabinet.
+const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"calvenne01", {"Pulleys"}},
+    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}},
+    {"viking01", {"Tug"}}};
+
 float sharedArea(const Bounds& a, const Bounds& b)
 {
     const float across = std::min(a.max().x, b.max().x) - std::max(a.min().x, b.min().x);
@@ -61,6 +71,11 @@ float sharedArea(const Bounds& a, const Bounds& b)
 }
 
 } // namespace
+
+List<std::string> OverTheReelsWatch::laidAcrossTheRimOf(const std::string& key)
+{
+    return LAID_ACROSS_THE_RIM.contains(key) ? LAID_ACROSS_THE_RIM.at(key) : List<std::string>{};
+}
 
 bool OverTheReelsWatch::isTheReelsOwn(const Ref<SceneObject>& object, const Ref<SceneObject>& game) const
 {

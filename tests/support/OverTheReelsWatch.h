@@ -24,6 +24,9 @@ public:
     {
     }
 
+    /// What the machine of this key lays across the rim on purpose, by the objects' names.
+    static List<std::string> laidAcrossTheRimOf(const std::string& key);
+
 protected:
     void lookAtScreen() override;
 
