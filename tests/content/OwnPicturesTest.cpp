@@ -145,16 +145,16 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "gen02 art/lighthouse01/symbols/float_hook", "gen02 art/reef01/symbols/lobster", "gen02 art/reef01/symbols/squid",
     "gen02 art/reef01/symbols/whale", "gen02 art/zazurovav04/symbols/floe_seal",
     "gen04 art/tombola01/bonus/party_banger", "gen05 art/wow01/bonus/travel_plane",
-    "gen20 art/com07/symbols/circus_drum", "hol03 art/com01/bonus/kiss", "nitwicks01 art/moon01/symbols/crescent_pie",
-    "osa01 art/gen07/symbols/glide_wing", "osa05 art/thunder01/symbols/thunderbolt",
-    "osa05 art/totem01/symbols/tall_flame", "oz00 art/clockwork01/symbols/brass_gear",
-    "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart", "oz00 art/osa05/bonus/safari_medal",
-    "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch", "oz02 art/totem01/symbols/tall_flame",
-    "oz03 art/downton01/symbols/silk_tophat", "oz03 art/totem01/symbols/tall_flame",
-    "qorvex02 art/arcana01/symbols/skeleton_key", "qorvex02 art/baldrun01/symbols/gold_coin",
-    "qorvex02 art/vault01/symbols/money_bag", "ruru01 art/bride01/symbols/blossom_bouquet",
-    "ruru01 art/bride01/symbols/blossom_coupe", "ruru01 art/mtm01/symbols/brass_padlock",
-    "ruru03 art/grumpy01/bonus/rubber_duck", "wow05 art/lls01/symbols/sea_drop"};
+    "gen20 art/com07/symbols/circus_drum", "hol03 art/com01/bonus/kiss", "osa01 art/gen07/symbols/glide_wing",
+    "osa05 art/thunder01/symbols/thunderbolt", "osa05 art/totem01/symbols/tall_flame",
+    "oz00 art/clockwork01/symbols/brass_gear", "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart",
+    "oz00 art/osa05/bonus/safari_medal", "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch",
+    "oz02 art/totem01/symbols/tall_flame", "oz03 art/downton01/symbols/silk_tophat",
+    "oz03 art/totem01/symbols/tall_flame", "qorvex02 art/arcana01/symbols/skeleton_key",
+    "qorvex02 art/baldrun01/symbols/gold_coin", "qorvex02 art/vault01/symbols/money_bag",
+    "ruru01 art/bride01/symbols/blossom_bouquet", "ruru01 art/bride01/symbols/blossom_coupe",
+    "ruru01 art/mtm01/symbols/brass_padlock", "ruru03 art/grumpy01/bonus/rubber_duck",
+    "wow05 art/lls01/symbols/sea_drop"};
 
 using OwnPicturesTest = SessionTest;
 
