@@ -152,8 +152,7 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "oz03 art/totem01/symbols/tall_flame", "qorvex02 art/arcana01/symbols/skeleton_key",
     "qorvex02 art/baldrun01/symbols/gold_coin", "qorvex02 art/vault01/symbols/money_bag",
     "ruru01 art/bride01/symbols/blossom_bouquet", "ruru01 art/bride01/symbols/blossom_coupe",
-    "ruru01 art/mtm01/symbols/brass_padlock", "ruru03 art/grumpy01/bonus/rubber_duck",
-    "wow05 art/lls01/symbols/sea_drop"};
+    "ruru01 art/mtm01/symbols/brass_padlock", "wow05 art/lls01/symbols/sea_drop"};
 
 using OwnPicturesTest = SessionTest;
 
