@@ -144,7 +144,7 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "ee02 art/comet01/symbols/twinkles", "gen02 art/lagoon01/symbols/dolphin", "gen02 art/lagoon01/symbols/sea_turtle",
     "gen02 art/lighthouse01/symbols/float_hook", "gen02 art/reef01/symbols/lobster", "gen02 art/reef01/symbols/squid",
     "gen02 art/reef01/symbols/whale", "gen02 art/zazurovav04/symbols/floe_seal", "gen05 art/wow01/bonus/travel_plane",
-    "gen20 art/com07/symbols/circus_drum", "hol03 art/com01/bonus/kiss", "osa01 art/gen07/symbols/glide_wing",
+    "gen20 art/com07/symbols/circus_drum", "osa01 art/gen07/symbols/glide_wing",
     "osa05 art/thunder01/symbols/thunderbolt", "osa05 art/totem01/symbols/tall_flame",
     "oz00 art/clockwork01/symbols/brass_gear", "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart",
     "oz00 art/osa05/bonus/safari_medal", "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch",
