@@ -82,6 +82,21 @@ TEST_F(WalkWatchesPlayTest, TheOverlapWatchSeesASymbolOverAnotherAsHarbourLights
     EXPECT_NE(watchAtRest(watch).find("one over the other at rest"), std::string::npos);
 }
 
+// Reef Squall's whirlwind carries the symbols about once its reels have stopped, before they land again: the reels do
+// not rest until the machine waits for the next spin, and what the whirlwind crosses is no symbol over another.
+TEST_F(WalkWatchesPlayTest, TheOverlapWatchLeavesAlonePiecesThatAFeatureCarriesBeforeTheReelsRest)
+{
+    visit("shark01");
+    SymbolOverlapWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    server.force("shark01", "shark01_squall");
+    tap("Go/Spin");
+    waitUntilIdle();
+    seconds(2);
+    afterEachFrame = {};
+    EXPECT_EQ(watch.take(), "");
+}
+
 // Moonrise Hollow's counter read 0 while the stars' spins were still to play: the watch sees a spin that starts under
 // a count of none. A count that the stars raise in time, as the server sends them, is no fault.
 TEST_F(WalkWatchesPlayTest, TheSpinsLeftWatchSeesASpinPlayedAfterTheCounterReadNone)

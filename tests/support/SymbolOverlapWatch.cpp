@@ -11,6 +11,8 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/GameTest.h"
 
 #include <algorithm>
 
@@ -89,6 +91,10 @@ void SymbolOverlapWatch::lookAtScreen()
 {
     const Ref<ReelGame> game = ReelGame::activeGame();
     if (!game || !game->sceneObject()->isActive() || !game->engine || !game->engine->isStopped())
+        return;
+    // The base game rests once it waits for the next spin: a feature may still carry its symbols about after its
+    // reels have stopped, as Reef Squall's whirlwind does before they land again.
+    if (game == SlotBaseGame::instance() && !GameTest::isMachineIdle())
         return;
     // The reels in front of others stand on backings of their own, which hide what lies behind them.
     List<std::pair<int, Bounds>> backings;
