@@ -17,6 +17,7 @@
 #include "features/campaigns/LikelyToLapse.h"
 #include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "features/races/Tournaments.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
@@ -46,6 +47,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
 #include "tests/support/ScreenRows.h"
+#include "tests/support/TournamentStrip.h"
 
 namespace casino {
 
@@ -311,17 +313,32 @@ public:
 TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
 {
     const std::string key = GetParam();
+    // With the tournaments, whose strip and the spin panel's tags move up beside the title at 4:3 as the badge does.
+    server.overrideTables(DataNode::parse(tournamentTables(true, "50,30,20", "3000, 2000, 1000, 500, 0, 0, 0", false)));
     chooseInTheLobby("orchard01", 0);
     if (key != "orchard01") {
         returnToLobby();
         closeDialogs();
         openMachine(key);
     }
+    // As the lobby's launch of a machine does in the experiment.
+    Tournaments::getUpdatedInfo(key);
+    waitFor("the player's place", [] { return tournamentStrip() && tournamentStrip()->didFindUserMember; });
     ASSERT_TRUE(SpinPanel::jxt()->ltlIcon);
     const Ref<SceneObject> badge = SpinPanel::jxt()->ltlIcon->sceneObject();
     // At rest, so that the box of its letters is not that of a turned caption.
     SpinPanel::jxt()->ltlIcon->stopWiggle();
-    atBothScreenShapes("campaigns/ltl_badge_" + key, 3 * frameSeconds, [&] {
+    atBothScreenShapes("campaigns/ltl_badge_" + key, 0, [&] {
+        // At 4:3 the strip stands as a machine entered there shows it, as its tab, which it is again once a spin
+        // starts; opened there it takes the band left of the title.
+        waitFor("the strip to come to rest", [] { return !tournamentStrip()->isSliding; });
+        if (Screen::width() < Screen::defaultSize.width && tournamentStrip()->isExpanded) {
+            tournamentStrip()->collapseClicked();
+            waitFor("the strip to close", [] { return !tournamentStrip()->isSliding; });
+        }
+        // The spin panel's tags and the badge follow it.
+        seconds(0.5);
+        screenshot("campaigns/ltl_badge_" + key + "_" + std::to_string(Screen::width()) + ".png");
         const float width = static_cast<float>(Screen::width());
         const float height = static_cast<float>(Screen::height());
         const std::optional<Bounds> caption = ThemedSidebarFit::printedOnScreen(badge);
@@ -357,6 +374,10 @@ TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
             for (const Ref<SceneObject>& tip : marker->shownTips())
                 pieces.push_back({tip->path(), ThemedSidebarFit::printedOnScreen(tip)});
         }
+        for (const Ref<SceneObject>& tag : SpinPanel::instance()->shownSideInfo())
+            pieces.push_back({tag->path(), ThemedSidebarFit::screenRectOf(tag)});
+        for (const auto& [part, rect] : tournamentStripOnScreen(tournamentStrip()))
+            pieces.push_back({"tournament strip's " + part, rect});
         for (const auto& [path, rect] : pieces)
             EXPECT_TRUE(!rect || areApart(*shown, *rect)) << "The badge stands on the machine's " << path;
     });

@@ -3,6 +3,7 @@
 #include "features/campaigns/LeftOfReelsFit.h"
 #include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
 #include "platform/input/TouchArea.h"
@@ -11,6 +12,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "ui/layout/NarrowScreenForm.h"
 
@@ -61,6 +64,23 @@ std::optional<float> ReelSideFit::besideTheReels(float gapPixels, float pixelsPe
     return fitted;
 }
 
+bool ReelSideFit::isWideFormCovered() const
+{
+    // The lines or ways tags at the right, which stand lower on some machines, where the badge hangs beside the reels.
+    const std::optional<Bounds> badge =
+        footprint ? ThemedSidebarFit::screenRectOfScale(footprint) : ThemedSidebarFit::screenRectOf(sceneObject());
+    const Held<SpinPanel> panel = SpinPanel::instance();
+    if (!badge || !panel)
+        return false;
+    for (const Ref<SceneObject>& tag : panel->shownSideInfo()) {
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(tag);
+        if (shown && shown->max().x > badge->min().x && shown->min().x < badge->max().x
+            && shown->max().y > badge->min().y && shown->min().y < badge->max().y)
+            return true;
+    }
+    return false;
+}
+
 float ReelSideFit::holdsCompactForm(const Bounds& room) const
 {
     const Vec3 spans = compactFootprint->transform()->localScale();
@@ -98,6 +118,18 @@ std::optional<Bounds> ReelSideFit::bandAboveTheFrame(float gapPixels, bool isRig
         }
         for (const Ref<SceneObject>& tip : marker->shownTips())
             pieces.push_back(ThemedSidebarFit::screenRectOf(tip));
+    }
+    // And the spin panel's tags and the tournament strip, which move up beside the title on a squarer screen.
+    if (const Held<SpinPanel> panel = SpinPanel::instance()) {
+        for (const Ref<SceneObject>& tag : panel->shownSideInfo())
+            pieces.push_back(ThemedSidebarFit::screenRectOf(tag));
+    }
+    if (const Held<SpinPanelJXT> panel = SpinPanel::jxt(); panel && panel->tournaments) {
+        for (const Ref<SceneObject>& part :
+            {panel->tournaments->sliderParent, panel->tournaments->collapsedSliderParent}) {
+            if (part && part->isActive())
+                pieces.push_back(ThemedSidebarFit::screenRectOf(part));
+        }
     }
     Bounds room = Bounds::between({band->min().x, bottom, 0}, {band->max().x, top, 0});
     for (const std::optional<Bounds>& piece : pieces) {
@@ -201,8 +233,8 @@ void ReelSideFit::update()
         const float wideCaption = *units * *pixelsPerUnit * *beside;
         const float compactCaption =
             *units * (captionForm ? captionForm->narrowScale : 1.0f) * *pixelsPerUnit * compactScale;
-        takeCompact =
-            isNarrowScreen || (wideCaption < readablePixels && compactCaption > wideCaption * COMPACT_CLEARLY_LARGER);
+        takeCompact = isNarrowScreen || (compactCaption >= readablePixels && isWideFormCovered())
+            || (wideCaption < readablePixels && compactCaption > wideCaption * COMPACT_CLEARLY_LARGER);
     }
     takeCompactForm(takeCompact);
     if (!takeCompact)

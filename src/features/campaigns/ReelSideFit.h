@@ -48,6 +48,8 @@ private:
     std::optional<float> besideTheReels(float gapPixels, float pixelsPerUnit);
     /// The band above the reels at that side of the title, clear of the frame's corner ornaments; none without room.
     std::optional<Bounds> bandAboveTheFrame(float gapPixels, bool isRight) const;
+    /// Whether a tag of the spin panel stands where the wide form hangs beside the reels.
+    bool isWideFormCovered() const;
     /// How large a room holds the compact form, against its footprint; 0 where it cannot.
     float holdsCompactForm(const Bounds& room) const;
     /// How tall the caption prints in the wide form at the badge's scale 1, in the parent's units.

@@ -486,6 +486,17 @@ void SpinPanel::showDualSideInfo(bool doShow)
         CommonTransform::setY(lower->transform(), lower->transform()->localPosition().y - lowerRowDrop);
 }
 
+List<Ref<SceneObject>> SpinPanel::shownSideInfo() const
+{
+    List<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& tag :
+        {lowerLeftSideInfoParent, lowerRightSideInfoParent, upperLeftSideInfoParent, upperRightSideInfoParent}) {
+        if (tag && tag->isActive() && tag->transform()->localScale().x > 0)
+            shown.push_back(tag);
+    }
+    return shown;
+}
+
 void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
 {
     leftSideInfoCover = cover;

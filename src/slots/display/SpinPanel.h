@@ -112,6 +112,8 @@ public:
     void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
     /// The strip at the screen's left edge that the tags there keep clear of, as last given; none when there is none.
     const std::optional<Bounds>& leftSideInfoCoverOnScreen() const { return leftSideInfoCover; }
+    /// The tags of lines or ways beside the reels that show, wherever they have moved to.
+    List<Ref<SceneObject>> shownSideInfo() const;
     /// Keeps the tags at the left, when they stand in the band above the reels, clear of a piece that a machine shows
     /// in that band, such as the compact board of its respins; none once it is gone. It holds one such piece at a
     /// time and takes effect when the tags are next placed.
