@@ -102,6 +102,9 @@ void Grumpy01Pickem::showCount(int head, int count, bool picked)
 
 std::string Grumpy01Pickem::picksLeftText() const
 {
+    // The last pick reads as one: "1 PICKS" under "PICKS LEFT" is no word a player would write.
+    if (localPickCount == 1)
+        return Localize::text("grumpy01_one_pick");
     return Localize::text("{0}_picks", CommonText::formatNumber(localPickCount));
 }
 

@@ -92,6 +92,8 @@ TEST_F(Grumpy01PickemTest, TheEndWaitsForTheLastPicksPaymentHoweverLateItComes)
     for (int i = 0; i < 4; ++i)
         pick(i);
     waitFor("the next pick", [&] { return game->pickMeAllowed; });
+    EXPECT_EQ(screen->find("Screen/Stage/Feast/Picks/Amount")->component<Label>()->text(), "1 PICK")
+        << "the last pick left reads as one";
     game->CREDIT_BUFFER_WAIT = 6;
     tap(toy(4));
     seconds(7.5);
