@@ -33,6 +33,8 @@
 #include "ui/WidgetExt.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <sstream>
 
 namespace casino {
@@ -397,6 +399,69 @@ TEST_F(ThemedBannerPortalPlayTest, TheOilfieldsFreeSpinsSpeakOnlyForTheirBarrelA
     waitFor("the free spins", [] { return bannersOn(0).empty() && FreeSpinGame::instance(); }, 5);
     finish();
     EXPECT_TRUE(FreeSpinGame::instance() == nullptr);
+}
+
+/// Bev01's own coin prizes, in bets.
+constexpr int64_t OIL_MONEY[] = {5, 10, 15, 25};
+
+/// The amount that a banner's texts show, its digits read together; -1 for none.
+int64_t amountOn(const std::string& texts)
+{
+    std::string digits;
+    for (const char c : ThemedBannerPortalPlayTest::textOf(texts))
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    return digits.empty() ? -1 : std::stoll(digits);
+}
+
+// The oilfield's barrels may hold coins, its own prizes of 5, 10, 15 or 25 times the bet, and a barrel of coins not
+// won shows one of those at the bet played: never 20, which the machine never pays.
+TEST_F(ThemedBannerPortalPlayTest, TheOilfieldsCoinsNotWonShowOneOfItsOwnPrizesAtTheBetPlayed)
+{
+    openToPlay("bev01");
+    const int64_t smallest = SlotBaseGame::instance()->betAmount();
+    tap("Bet Up");
+    const int64_t bet = SlotBaseGame::instance()->betAmount();
+    ASSERT_GT(bet, smallest);
+    std::set<int64_t> prizes;
+    for (const int64_t bets : OIL_MONEY)
+        prizes.insert(bets * bet);
+
+    server.force("bev01", "bev01_challenge");
+    tap("Go/Spin");
+    waitForBanners();
+    tap("Root1/Pick Me");
+    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    EXPECT_TRUE(prizes.contains(amountOn("Texts2"))) << textOf("Texts2") << " at a bet of " << bet;
+    seconds(0.5);
+    screenshot("bev01_portal_coins_not_won.png");
+    std::set<int64_t> drawn;
+    for (int draw = 0; draw < 40; ++draw)
+        drawn.insert(SlotBaseGame::instance()->getCreditMadeupValue());
+    EXPECT_EQ(drawn, prizes) << "each prize is shown in its turn, and nothing else";
+    waitFor("the bonus", [] { return bannersOn(0).empty() && bannersOn(2).empty(); }, 5);
+    finish();
+}
+
+// A barrel of coins won shows the prize that the server drew, without a voice, and that prize is what is paid.
+TEST_F(ThemedBannerPortalPlayTest, TheOilfieldsCoinsWonShowAndPayTheServersPrize)
+{
+    openToPlay("bev01");
+    const int64_t bet = SlotBaseGame::instance()->betAmount();
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    server.force("bev01", "bev01_oil_money");
+    Sounds::instance().clearPlayed();
+    tap("Go/Spin");
+    waitForBanners();
+    tap("Root0/Pick Me");
+    waitFor("the others", [] { return bannerOn(1, false) && bannerOn(2, false); }, 5);
+    const int64_t shown = amountOn("Texts0");
+    EXPECT_TRUE(std::ranges::any_of(OIL_MONEY, [&](int64_t bets) { return bets * bet == shown; })) << textOf("Texts0");
+    EXPECT_EQ(timesHeard(Bev01PortalScript::REVEAL_PICKEM) + timesHeard(Bev01PortalScript::REVEAL_FS), 0)
+        << "coins are revealed without a voice";
+    screenshot("bev01_portal_coins_won.png");
+    finish();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before - bet + shown) << "the barrel's prize is what is paid";
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(CreditsGeneratorTest, TheMachinesCreditPrizeListsTheRecordsPrizesAndTheSp
         {"hi01", "hi01_jackpot_bells", {8, 12, 20, 40}},
         {"zom01", "zom01_credit_bonus", {5, 10, 15, 25}},
         {"gwtw01", "", {8, 12, 20}},
+        {"bev01", "bev01_oil_money", {5, 10, 15, 25}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.machine);
