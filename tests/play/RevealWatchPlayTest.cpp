@@ -81,12 +81,19 @@ public:
     }
 
     /// A fault put back by hand: once the bonus has paid, every label of it whose path ends so reads the payout in
-    /// credits of the smallest bet.
-    static Delegate<void()> showingThePayoutAtTheSmallestBet(std::string labelPath)
+    /// credits of the smallest bet, for as many rises of the payout as `rises` allows; after them it is left as it
+    /// stands.
+    static Delegate<void()> showingThePayoutAtTheSmallestBet(std::string labelPath, int rises = 1'000)
     {
-        return [labelPath = std::move(labelPath)] {
+        auto risen = std::make_shared<std::pair<int64_t, int>>(0, 0);
+        return [labelPath = std::move(labelPath), rises, risen] {
             const Held<BonusGameManager> manager = BonusGameManager::instance();
-            if (!manager || !manager->sceneObject() || payout() <= 0)
+            if (!manager || !manager->sceneObject())
+                return;
+            if (payout() > risen->first)
+                ++risen->second;
+            risen->first = payout();
+            if (payout() <= 0 || risen->second > rises)
                 return;
             for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
                 if (label->sceneObject()->path().ends_with(labelPath))
@@ -262,6 +269,17 @@ TEST_F(RevealWatchPlayTest, ARunningWinCountedAtTheSmallestBetFails)
     EXPECT_THAT(faults, HasSubstr("credits of the smallest bet, where the bonus pays"));
 }
 
+// A win that reads the payout in credits of the smallest bet for the hunt's first round only, and is let be after,
+// showed a fraction of what was paid as surely as one that does so all along: it came to the payout as it was paid, as
+// a win does, where the animal's pay stood before it. The watch says so.
+TEST_F(RevealWatchPlayTest, AWinCountedAtTheSmallestBetForOneRiseFails)
+{
+    const std::string faults =
+        playWatched("bbh01", "bbh01_big_buck_bonus", showingThePayoutAtTheSmallestBet("Stage/Win/Amount", 1));
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+    EXPECT_THAT(faults, HasSubstr("credits of the smallest bet, where the bonus pays"));
+}
+
 // Treasure Compass's wheel writes its slices a character a line, as what they pay at the bet. Written as credits of
 // the smallest bet, as it did, "12000" on a slice that pays 36,000, its win still counts up to what is paid; the watch
 // reads the slices themselves and says so.
@@ -317,9 +335,9 @@ TEST_F(RevealWatchPlayTest, ABonusAfterAPortalShowsItsOwnPartOfThePayout)
 
 // Payday Raise's envelopes pay credits until the raise takes the win so far to the raise wheel, which counts on from
 // it to what the slice adds. Put back as they were, the envelopes and both wins read credits of the smallest bet while
-// the summary pays the bet's multiple, and the watch says so. A raise found at the first pick carries nothing, and a
-// win that has followed one or two envelopes may stand, by chance, at what an envelope holds: each case plays the
-// board until the raise carries the win of three envelopes or more.
+// the summary pays the bet's multiple, and the watch says so. A raise found at the first pick carries nothing; one
+// found at the second carries the win of one envelope, which the win showed as it was paid, for one rise only: each
+// case plays the board until the raise carries the win of a single envelope.
 TEST_F(RevealWatchPlayTest, ARaiseThatCarriesEnvelopesCountedAtTheSmallestBetFails)
 {
     const auto playToARaiseWithAWin = [this](bool showsTheSmallestBet) {
@@ -336,7 +354,7 @@ TEST_F(RevealWatchPlayTest, ARaiseThatCarriesEnvelopesCountedAtTheSmallestBetFai
                 const bool isTheWheel = static_cast<bool>(bonus->sceneObject()->component<RaiseWheel>());
                 if (!isTheWheel && payout() > std::exchange(lastPayout, payout()))
                     ++envelopesPaid;
-                if (isTheWheel && envelopesPaid >= 3)
+                if (isTheWheel && envelopesPaid == 1)
                     carriesTheirWin = true;
                 for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
                     const std::string place = label->sceneObject()->path();
@@ -353,7 +371,7 @@ TEST_F(RevealWatchPlayTest, ARaiseThatCarriesEnvelopesCountedAtTheSmallestBetFai
             if (carriesTheirWin)
                 return faults;
         }
-        ADD_FAILURE() << "No raise came after three envelopes had paid in 30 plays";
+        ADD_FAILURE() << "No raise came after a single envelope had paid in 30 plays";
         return std::string();
     };
     EXPECT_EQ(playToARaiseWithAWin(false), "");

@@ -332,7 +332,12 @@ void RevealWatch::lookAtThePayout(int64_t payout)
             standing.try_emplace(place, Standing{.value = value, .firstLook = looksAtThePayout});
         if (!isNew && found->second.value != value)
             found->second.hasChanged = true;
+        const auto [since, isFirst] = shownSince.try_emplace(place, std::pair{value, looksAtThePayout});
+        if (!isFirst && since->second.first != value)
+            since->second = {value, looksAtThePayout};
     }
+    // A place that stops showing a figure shows it anew when it comes back.
+    std::erase_if(shownSince, [&](const auto& since) { return !shownByTheBonus.contains(since.first); });
     lookForAWinCountedAtTheSmallestBet(shownByTheBonus);
     lookForACountUpByTheBet(shownByTheBonus);
     lastShown = std::move(shownNow);
@@ -477,8 +482,11 @@ void RevealWatch::lookForAWinCountedAtTheSmallestBet(const std::map<std::string,
     // A win or a total that counts as the bonus goes shows what the player is paid so far: at a bet above the smallest,
     // one that reads the payout as the bonus counts it, in credits of the smallest bet, shows a fraction of the win
     // beside picks that show what they pay. A place that came to the payout so counted once may be a pick's face or a
-    // slice that equals it by chance; one that follows it from one amount to the next is the bonus's win.
+    // slice that equals it by chance; one that follows it from one amount to the next is the bonus's win, and so is one
+    // that comes to it as it is paid, or after, as a win does and a face, revealed before it pays, does not.
     const int64_t counted = BonusGamePresenter::instance()->currentPayout;
+    if (!countedSince || countedSince->first != counted)
+        countedSince = std::pair{counted, looksAtThePayout};
     const int64_t multiplier = asPaid(1);
     // A bonus that multiplies its win by the bet as a step the player sees counts at the smallest bet until then.
     if (multiplier <= 1 || counted <= 0 || !isReadingSlices)
@@ -496,7 +504,10 @@ void RevealWatch::lookForAWinCountedAtTheSmallestBet(const std::map<std::string,
             continue;
         std::set<int64_t>& followed = countedShown[place];
         followed.insert(counted);
-        if (followed.size() >= 2)
+        const auto since = shownSince.find(place);
+        const bool cameWithThePayout = since != shownSince.end() && since->second.second >= countedSince->second
+            && !risesPaid.contains(static_cast<int64_t>(value));
+        if (followed.size() >= 2 || cameWithThePayout)
             note(place,
                 "counts a win of " + std::to_string(counted) + ", credits of the smallest bet, where the bonus pays "
                     + std::to_string(counted * multiplier));
@@ -524,6 +535,8 @@ void RevealWatch::keepUnshownRises()
     lastShown.clear();
     standing.clear();
     countedShown.clear();
+    shownSince.clear();
+    countedSince.reset();
     risesPaid.clear();
     lastPayout.reset();
 }

@@ -26,8 +26,9 @@ namespace casino {
 /// A value that the payout has already risen by showed that rise, as a pick's face shows what it paid, and stands for
 /// no later one that comes by chance to the bet's multiple of it, and a win that counts up from it as the bet's
 /// multiplier, shown by the bonus, flies in, and comes to rest on what is paid, shows the step from the one to the
-/// other, as Tycoon's Wheel multiplies its slice on the screen. A win that moves as the bonus counts, and reads the
-/// payout in credits of the smallest bet at a bet above it, shows a fraction of what is paid, however true the picks.
+/// other, as Tycoon's Wheel multiplies its slice on the screen. A win that moves as the bonus counts, or comes to the
+/// payout as it is paid, after a single rise as well, and reads the payout in credits of the smallest bet at a bet
+/// above it, shows a fraction of what is paid, however true the picks.
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
 /// keys of place or order, which a reveal of a pick's index would match by chance.
@@ -124,6 +125,10 @@ private:
     std::map<std::string, Standing> standing;
     /// The payouts, as the bonus counts them, that each of its places has shown as the payout stood at them.
     std::map<std::string, std::set<int64_t>> countedShown;
+    /// What each of the bonus's places shows now and the look at which it came to it, and the look at which the
+    /// payout, as the bonus counts it, came to what it holds now.
+    std::map<std::string, std::pair<double, int>> shownSince;
+    std::optional<std::pair<int64_t, int>> countedSince;
     /// A value that stood over the bet when the payout rose by its multiple, waiting for a figure that read it then
     /// to count up to what was paid: the amounts it may rest on, and the places that read the value.
     struct OverTheBet {
