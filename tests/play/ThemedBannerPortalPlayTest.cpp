@@ -143,6 +143,8 @@ TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBanne
 struct BannerPlace {
     const char* machine;
     const char* bonus;
+    /// The reel, from 0, that each card stands over, for a portal of two cards; three stand over every other reel.
+    std::vector<int> cardReels = {};
 };
 
 class ThemedBannerPlacePlayTest : public ThemedBannerPortalPlayTest, public testing::WithParamInterface<BannerPlace> {
@@ -181,14 +183,16 @@ TEST_P(ThemedBannerPlacePlayTest, TheBannersStandOverEveryOtherReelBetweenTheTop
         const float topBar = pointOnScreen(Overlay::instance()->top->sceneObject()->find("Bottom Edge")).y;
         const List<Bounds> reels = reelStripsOnScreen();
         ASSERT_GE(reels.count(), 5);
-        for (int root = 0; root < 3; ++root) {
+        const int cards = place.cardReels.empty() ? 3 : static_cast<int>(place.cardReels.size());
+        EXPECT_FALSE(bannerOn(cards, true)) << "no card more than the bonuses behind them";
+        for (int root = 0; root < cards; ++root) {
             const std::optional<Bounds> card = ThemedSidebarFit::screenRectOf(bannerOn(root, true)->find("Card"));
             ASSERT_TRUE(card) << root;
             EXPECT_GE(card->min().y, goldLine) << root;
             EXPECT_LE(card->max().y, topBar) << root;
             // Over every other reel, or on six reels over every other pair, and so never wide of the reels.
-            const Bounds& first = reels[2 * root];
-            const Bounds& last = reels[2 * root + reels.count() - 5];
+            const Bounds& first = reels[place.cardReels.empty() ? 2 * root : place.cardReels[root]];
+            const Bounds& last = reels[place.cardReels.empty() ? 2 * root + reels.count() - 5 : place.cardReels[root]];
             EXPECT_NEAR(card->center.x, (first.center.x + last.center.x) / 2, 1.5) << root;
             const Ref<SceneObject> texts = find("Texts" + std::to_string(root));
             EXPECT_NEAR(texts->transform()->position().x, bannerOn(root, true)->transform()->position().x, 0.01)
@@ -204,7 +208,7 @@ TEST_P(ThemedBannerPlacePlayTest, TheBannersStandOverEveryOtherReelBetweenTheTop
 
 INSTANTIATE_TEST_SUITE_P(Machines, ThemedBannerPlacePlayTest,
     testing::Values(BannerPlace{"osa02", "osa02_challenge"}, BannerPlace{"bev01", "bev01_challenge"},
-        BannerPlace{"ted01", "ted01_challenge"}, BannerPlace{"downton01", "downton01_bell_wheel"}),
+        BannerPlace{"ted01", "ted01_challenge"}, BannerPlace{"downton01", "downton01_bell_wheel", {1, 4}}),
     [](const testing::TestParamInfo<BannerPlace>& info) { return std::string(info.param.machine); });
 
 struct BannerPicture {
@@ -259,7 +263,7 @@ TEST_F(ThemedBannerPortalPlayTest, TheDoorWaitsFrozenOnTheBonusWonAndTheOthersAr
     bool haveCardAndTextHinted = false;
     for (int frame = 0; frame < 60 * 6 && !haveCardAndTextHinted; ++frame) {
         frames(1);
-        for (int root = 0; root < 3; ++root) {
+        for (int root = 0; root < 2; ++root) {
             const Ref<Animator> card = animatorOn(root, true);
             const Ref<SceneObject> text = card ? card->sceneObject()->find("Text Animator") : nullptr;
             haveCardAndTextHinted |= card && card->isInState(Downton01PortalScript::BANNER_PICKME_STATE) && text
@@ -277,7 +281,12 @@ TEST_F(ThemedBannerPortalPlayTest, TheDoorWaitsFrozenOnTheBonusWonAndTheOthersAr
     EXPECT_FALSE(bannerOn(0, false)) << "the others wait for the open door";
     frames(3);
     screenshot("downton01_portal_open.png");
-    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    waitFor("the other", [] { return bannerOn(0, false) != nullptr; }, 5);
+    // The door leads to the bells or the free spins, and its two cards show those and no coins that it never pays.
+    EXPECT_NE(textOf("Texts1").find("BONUS"), std::string::npos) << textOf("Texts1");
+    EXPECT_NE(textOf("Texts0").find("FREE"), std::string::npos) << textOf("Texts0");
+    for (const char* texts : {"Texts0", "Texts1"})
+        EXPECT_FALSE(std::ranges::any_of(textOf(texts), [](unsigned char c) { return std::isdigit(c); })) << texts;
     // The door closes and goes before the bonus begins.
     waitFor("the door closed and gone", [&] { return !door->sceneObject()->isActiveSelf(); }, 5);
     EXPECT_TRUE(door->isInState(Downton01PortalScript::DOOR_CLOSED_STATE));
@@ -298,7 +307,7 @@ TEST_F(ThemedBannerPortalPlayTest, ADoorThatPlaysNoOpeningIsNotWaitedFor)
     // The base game is then asked for a prize that the spin never won.
     expectError("Trying to show a bonus when one hasn't been created yet");
     tap("Root1/Pick Me");
-    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    waitFor("the other", [] { return bannerOn(0, false) != nullptr; }, 5);
     const Ref<SceneObject> door = SlotBaseGame::instance()->sceneObject()->find("Door");
     waitFor("the door closed and gone", [&] { return !door->isActiveSelf(); }, 5);
     log.take();
