@@ -142,7 +142,6 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "duckdyn01 art/gwtw01/bonus/farmhand_lad", "duckdyn01 art/osa03/symbols/sunrise_feather",
     "ee01 art/compass01/symbols/skull_bandana", "ee02 art/comet01/symbols/twinkles",
     "gen05 art/wow01/bonus/travel_plane", "gen20 art/com07/symbols/circus_drum", "osa01 art/gen07/symbols/glide_wing",
-    "osa05 art/thunder01/symbols/thunderbolt", "osa05 art/totem01/symbols/tall_flame",
     "oz00 art/clockwork01/symbols/brass_gear", "oz00 art/dead01/symbols/crypt_witch", "oz00 art/osa05/bonus/lion_heart",
     "oz00 art/osa05/bonus/safari_medal", "oz00 art/osa05/bonus/wizard_diploma", "oz02 art/dead01/symbols/crypt_witch",
     "oz02 art/totem01/symbols/tall_flame", "oz03 art/downton01/symbols/silk_tophat",
