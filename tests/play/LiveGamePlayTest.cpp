@@ -643,33 +643,35 @@ void playFirstSpins(LiveGamePlayTest& game, int count)
     ASSERT_EQ(spinsOf(game.server, firstMachine), count);
 }
 
-// A mission met during autospins shows its prizes and collects them by itself an autospin's idle time after it offers
-// its collect, the next mission's message closes after as long, and the run goes on with the spins it had left in the
-// same machine. No autospin's wager goes under either dialog, and the balances agree once the prizes are in.
-TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsCollectsItselfAndTheRunGoesOnAfterIt)
+// A mission met during autospins lets the run go on to its end in the same machine; then its dialog tells its prizes
+// and waits for the player's collect, which pays them once. Shown in the run and collected by itself an idle time
+// later, the prize passed for a balance that rose with no word to a player who had left the run to itself.
+TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsIsToldOnceTheRunIsOverAndPaidAtItsCollect)
 {
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 35));
     startTenAutospins();
-    waitFor("the thirty-eighth spin", [this] { return spinsOf(server, firstMachine) == 38; });
-    // Before the player within a few seconds of the spin's answer, where a dialog held back unseen would stand the
-    // run still with nothing to tap.
-    waitForDialog("robust_challenges_complete", 8);
-    const int left = SlotBaseGame::instance()->autoSpins();
-    EXPECT_EQ(left, 7) << "A mission leaves the run going.";
-    const double opened = Time::realTime();
+    bool wasShownInTheRun = false;
+    waitFor(
+        "the mission's dialog",
+        [&] {
+            const bool isMission = Dialog::currentTypeKey() == "robust_challenges_complete";
+            wasShownInTheRun |= isMission && SlotBaseGame::instance()->hasAutoSpinsRemaining();
+            return isMission;
+        },
+        300);
+    EXPECT_FALSE(wasShownInTheRun) << "The mission opened while the run went on.";
+    EXPECT_EQ(spinsOf(server, firstMachine), 45) << "The mission stopped the run.";
     waitFor("the collect", [] { return isShown("Sizer/Collect"); }, 15);
-    const double offered = Time::realTime();
-    waitForDialog("robust_challenges_motd", 15);
-    const double collected = Time::realTime();
-    EXPECT_GE(collected - offered, Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS - 0.1) << "The prizes are seen first.";
-    EXPECT_LT(collected - opened, 20) << "It collects by itself.";
-    EXPECT_EQ(spinsOf(server, firstMachine), 38) << "No spin goes under the mission's dialog.";
+    screenshot("campaigns/mission_told_after_the_run.png");
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    seconds(Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS + 2);
+    ASSERT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete") << "It waits for the player's collect.";
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before) << "Nothing is paid before the collect.";
+    tap("Sizer/Collect");
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + 25000) << "The collect pays the prize, once.";
+    closeDialogs();
     settle();
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission's collect";
-    EXPECT_EQ(spinsOf(server, firstMachine), 38) << "Nor under the next mission's message.";
-    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 39; }, 15);
-    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
-    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), left - 1);
     EXPECT_EQ(GameState::gameKey(), firstMachine);
 }
 

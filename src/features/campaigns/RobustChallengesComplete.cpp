@@ -25,6 +25,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
+#include "slots/games/SlotBaseGame.h"
 
 #include <algorithm>
 
@@ -78,6 +79,15 @@ void RobustChallengesComplete::resetStaticClassData()
     waitingShowings.clear();
 }
 
+bool RobustChallengesComplete::waitsForTheRun()
+{
+    // Met in a run of autospins, the mission waits for the run's end, as a prize that comes by itself does, so that the
+    // player sees its prizes and collects them: shown in the run and collected by itself, it left the balance risen
+    // with no word to a player who had left the run to itself.
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    return game && game->hasAutoSpinsRemaining();
+}
+
 void RobustChallengesComplete::showDialog(
     int eventIndex, const List<int>& typeIndexes, const List<Shared<MissionReward>>& missionRewards)
 {
@@ -99,7 +109,8 @@ void RobustChallengesComplete::showNextWhenFree()
         return;
     const Showing next = waitingShowings.front();
     waitingShowings.removeAt(0);
-    Dialog::instance()->showDialogAfterDownloadingTextures(DIALOG_KEY, next.textures, next.args, false, true);
+    Dialog::instance()->showDialogAfterDownloadingTextures(
+        DIALOG_KEY, next.textures, next.args, false, !waitsForTheRun());
 }
 
 std::string RobustChallengesComplete::backgroundImagePath(int eventIndex)
@@ -243,16 +254,11 @@ Routine RobustChallengesComplete::setRewardIcons()
 
 void RobustChallengesComplete::offerCollect()
 {
-    isCollectOffered = true;
     buttonAnimator->sceneObject()->setActive(true);
-    // The idle time of an autospin's dialog counts from here, so that the prizes are seen before it collects them.
-    resetIdle();
 }
 
 void RobustChallengesComplete::update()
 {
-    if (isCollectOffered && shouldAutoClose())
-        clickClose();
     AndroidUtil::checkBackButton(GenericDelegate{this, &RobustChallengesComplete::clickClose});
 }
 

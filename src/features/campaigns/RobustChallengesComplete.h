@@ -33,6 +33,9 @@ public:
     static void describe(Description<RobustChallengesComplete>& type);
 
     /// Each showing carries its own mission, goals and prizes, so that one queued behind another keeps them.
+    /// Whether a mission met now waits in the queue for the run of autospins under way to end, rather than open at
+    /// once and hold the spin that met it.
+    static bool waitsForTheRun();
     static void showDialog(
         int eventIndex, const List<int>& typeIndexes, const List<Shared<MissionReward>>& missionRewards);
     static std::string backgroundImagePath(int eventIndex);
@@ -72,8 +75,6 @@ public:
     List<int> typesCompleted;
     List<Shared<MissionReward>> missionRewards;
     bool didCollect = false;
-    /// The prizes are all shown and the collect offered: under autospins the dialog collects by itself once idle.
-    bool isCollectOffered = false;
 
 protected:
     void update() override;

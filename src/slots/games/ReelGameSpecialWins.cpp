@@ -9,6 +9,8 @@
 #include "features/campaigns/ChallengeCampaign.h"
 #include "features/campaigns/DailyChallenge.h"
 #include "features/campaigns/DailyChallengeOver.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/campaigns/RobustChallengesComplete.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "platform/engine/Time.h"
@@ -97,8 +99,9 @@ Routine ReelGame::doSpecialWins(SpecialWinSurfacing surfaceTime)
             if (!campaign->shouldProcess())
                 continue;
             // Asked before the queue is played out, which empties it: a mission's dialog holds the spin until it has
-            // closed, so that no autospin goes on under it.
-            const bool opensDialog = campaign->shouldShowDialog();
+            // closed, so that no autospin goes on under it, unless it waits for the run's end.
+            const bool opensDialog = campaign->shouldShowDialog()
+                && !(campaign == CampaignDirector::robust && RobustChallengesComplete::waitsForTheRun());
             co_yield RoutineRunner::instance()->StartCoroutine(campaign->startProcessCompletionInQueue());
             // The campaign's redraw waits in the to-do list for the spin's end, so only a dialog on its way holds it.
             while (opensDialog && !Dialog::isShowing() && !isDialogDownloading() && isDialogQueued())
