@@ -469,7 +469,7 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
             }
             return bets.str();
         };
-        EXPECT_EQ(textOf("Feature Board/Stage/Panel/Pays"),
+        EXPECT_EQ(textOf("Feature Board/Stage/Panel/Pays/Words"),
             "2 PAY " + betsFor(2) + "× BET\nUP TO " + betsFor(15) + "× FOR 15");
         waitFor("a held symbol", [&] { return !game->reevalStickySymbolAnimators.empty(); });
         // The strip spins on beneath a held symbol, and a plate of the reels' colour keeps it out of sight.
@@ -582,8 +582,9 @@ void expectPaysBoardWhole(
 
 // The board of what the major pays stands left of the reels on a wide screen. A 4:3 screen leaves no room there, and
 // the tournament's tab stands at that side: the board takes a compact row in the band above the reels, where each of
-// its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads. A
-// screen as tall as an upright phone's shows the same row, and a turn back to 16:9 the column beside the reels.
+// its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads, and
+// what the fewest and the most pay stand right of the title. A screen as tall as an upright phone's shows the same
+// row, and a turn back to 16:9 the column beside the reels.
 TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
 {
     Screen::setSize({1024, 768});
@@ -605,6 +606,16 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             ASSERT_TRUE(reels && title);
             expectPaysBoardWhole(panel, {{"the reels", *reels}, {"the title", *title}}, 18);
+            // What the fewest and the most pay stand beside the title where the row is compact, two lines that read.
+            const Ref<SceneObject> pays = panel->find("Pays/Words");
+            ASSERT_TRUE(pays && pays->isActive()) << "the pays show";
+            const std::optional<Bounds> words = wordsOnScreen(pays);
+            ASSERT_TRUE(words);
+            EXPECT_GE(words->min().x, 0.0f);
+            EXPECT_LE(words->max().x, static_cast<float>(Screen::width())) << "inside the window";
+            EXPECT_TRUE(GameTest::areApart(*words, *reels)) << "clear of the reels";
+            EXPECT_TRUE(GameTest::areApart(*words, *title)) << "clear of the title";
+            EXPECT_GE(words->size.y, 30.0f) << "two lines that read";
         };
         expectWhole("aligned_paytable");
         // The count and its win as the last respin leaves them, the widest figures the board shows.

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
 #include "ui/layout/NarrowScreenForm.h"
 
@@ -34,7 +35,8 @@ void LeftOfReelsFit::describe(Description<LeftOfReelsFit>& type)
         .field("smallest", &LeftOfReelsFit::smallest)
         .field("footprint", &LeftOfReelsFit::footprint)
         .field("compactFootprint", &LeftOfReelsFit::compactFootprint)
-        .field("movedParts", &LeftOfReelsFit::movedParts);
+        .field("movedParts", &LeftOfReelsFit::movedParts)
+        .field("besideTheTitle", &LeftOfReelsFit::besideTheTitle);
 }
 
 bool LeftOfReelsFit::coversTheWideForm(const Bounds& cover) const
@@ -72,6 +74,33 @@ bool LeftOfReelsFit::moveRightOfTheTitle(const Bounds& row)
     return true;
 }
 
+void LeftOfReelsFit::showBesideTheTitle(bool isCompact)
+{
+    if (!besideTheTitle)
+        return;
+    // Its form, on the part that holds it, stays awake to follow the screen while the part itself is hidden.
+    if (const Ref<NarrowScreenForm> form = formPlacing(besideTheTitle))
+        form->putInPlace();
+    if (!isCompact || rightOfTheTitle) {
+        besideTheTitle->setActive(!isCompact);
+        return;
+    }
+    // Measured where its form puts it: a title long enough to reach its place, or the band too low for its lines,
+    // leaves it to the pay table.
+    const std::optional<Bounds> band = ThemedSidebarFit::bandRightOfTheTitle(gapPixels);
+    // A label's line spans its height on the screen; its words, as wide as the label makes them of it.
+    const Ref<Label> label = besideTheTitle->component<Label>();
+    const std::optional<Bounds> line = label ? ThemedSidebarFit::screenRectOf(besideTheTitle) : std::nullopt;
+    std::optional<Bounds> words;
+    if (line) {
+        const Vec2 size = label->relativeSize() * line->size.y;
+        words = Bounds{line->center, {size.x, size.y, 0}};
+    }
+    const bool fits = band && words && words->min().x >= band->min().x && words->max().x <= band->max().x
+        && words->min().y >= band->min().y && words->max().y <= band->max().y;
+    besideTheTitle->setActive(fits);
+}
+
 void LeftOfReelsFit::update()
 {
     if (forms.empty())
@@ -97,6 +126,7 @@ void LeftOfReelsFit::update()
     // player opened. Measured across, with the band's foot, so that the row keeps its place as it slides in.
     if (row && cover && reels && cover->max().y > reels->max().y && overlapAcross(*cover, *row))
         rightOfTheTitle = moveRightOfTheTitle(*row);
+    showBesideTheTitle(compact);
     if (panel)
         panel->keepLeftBandClearOf(compact ? ThemedSidebarFit::screenRectOfScale(compactFootprint) : std::nullopt);
 }

@@ -30,6 +30,10 @@ public:
     Ref<SceneObject> compactFootprint;
     /// The parts that carry the compact form across to the right, each with a `NarrowScreenForm` that gives its place.
     List<Ref<SceneObject>> movedParts;
+    /// A label that the compact form, standing left of the title, shows in the band right of it, at the place that the
+    /// `NarrowScreenForm` of the part holding it gives; it shows there only where its words fit the band whole, and not
+    /// at all while the compact form itself stands right of the title.
+    Ref<SceneObject> besideTheTitle;
 
     /// Whether the compact form stands right of the title, clear of the strip.
     bool isRightOfTheTitle() const { return rightOfTheTitle; }
@@ -43,6 +47,8 @@ private:
     bool coversTheWideForm(const Bounds& cover) const;
     /// Moves the compact form into the band right of the title where that holds it legibly; whether it did.
     bool moveRightOfTheTitle(const Bounds& row);
+    /// Shows the part beside the title where the compact form leaves it room there, and in the wide form.
+    void showBesideTheTitle(bool isCompact);
 
     List<Ref<NarrowScreenForm>> forms;
     bool rightOfTheTitle = false;
