@@ -43,6 +43,8 @@
 #include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "store/CreditsEconomy.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
+#include "tests/support/DialogPlayers.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
@@ -277,6 +279,37 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsTheProgressAboveItsPlayB
         }
     }
     Screen::setSize({1280, 720});
+}
+
+// Once the spins are made and the gift opened, the chosen machine's tile drops the event's meter and clock, where it
+// still read "3/3 Spins" and ran its time down, as if the challenge were still to finish.
+TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsNoMeterOrClockOnceTheGiftIsGiven)
+{
+    chooseInTheLobby("ani04", 30);
+    spinALoss("ani04");
+    spinALoss("ani04");
+    server.force("ani04", "loss");
+    tap("Go/Spin");
+    waitForDialog("likely_to_lapse_complete");
+    tap("Sizer/Open");
+    waitFor("the gift", [] { return Dialog::currentTypeKey() == "mystery_gift"; });
+    const DialogPlayer play = dialogPlayers().valueOr(MysteryGiftBaseDialog::DIALOG_TYPE);
+    ASSERT_TRUE(play);
+    for (int step = 0; step < 400 && Dialog::currentTypeKey() == MysteryGiftBaseDialog::DIALOG_TYPE; ++step)
+        play(*this);
+    closeDialogs();
+    returnToLobby();
+    closeDialogs();
+    seconds(1);
+    const Shared<LobbyOption> option =
+        LobbyOption::activeGameOptionInLobby(LobbyGame::find("ani04"), LobbyInfo::Type::MAIN);
+    ASSERT_TRUE(option && option->button);
+    const Ref<SceneObject> icon =
+        CommonSceneObject::findChild(option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME);
+    screenshot("campaigns/ltl_lobby_after_the_gift.png");
+    EXPECT_FALSE(icon && icon->isActive()) << textOf(std::string(LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME));
+    settle();
+    EXPECT_EQ(credits(), server.credits());
 }
 
 TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheServer)

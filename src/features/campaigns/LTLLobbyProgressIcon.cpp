@@ -22,6 +22,10 @@ void LTLLobbyProgressIcon::onStart()
     const auto event = LikelyToLapse::instance();
     if (!event)
         return;
+    if (event->isLTLOver) {
+        hideOnceDone();
+        return;
+    }
     LikelyToLapse::SetProgressMeterState(progressMeter, progressMeterText, true);
     if (!event->timer) {
         timerText->sceneObject()->setActive(false);
@@ -42,9 +46,21 @@ void LTLLobbyProgressIcon::setTimerText()
 
 void LTLLobbyProgressIcon::update()
 {
+    if (const auto event = LikelyToLapse::instance(); event && event->isLTLOver) {
+        hideOnceDone();
+        return;
+    }
     // The time left is redrawn once a second.
     if (isTiming && GameTimer::currentTime() != shownAt)
         setTimerText();
+}
+
+void LTLLobbyProgressIcon::hideOnceDone()
+{
+    // The spins are all made and the gift given: a full meter and a clock still running down would tell the player
+    // of a challenge still to finish.
+    isTiming = false;
+    sceneObject()->setActive(false);
 }
 
 void LTLLobbyProgressIcon::onTimerExpired(Shared<LikelyToLapse> event)

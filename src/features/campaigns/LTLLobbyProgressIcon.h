@@ -28,6 +28,7 @@ protected:
 
 private:
     void onTimerExpired(Shared<LikelyToLapse> event);
+    void hideOnceDone();
     void setTimerText();
 
     bool isTiming = false;
