@@ -691,6 +691,14 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsClearOfTheOpenedTournamentStrip
                     others.push_back({"the tag of lines " + tag, *ThemedSidebarFit::screenRectOf(shown)});
             }
             expectPaysBoardWhole(panel, others, 16);
+            // What the fewest and the most pay, where they show beside the title, keep clear of all of it too.
+            if (const Ref<SceneObject> pays = panel->find("Pays/Words"); pays && pays->isActive()) {
+                const std::optional<Bounds> words = wordsOnScreen(pays);
+                ASSERT_TRUE(words);
+                EXPECT_LE(words->max().x, static_cast<float>(Screen::width())) << "the pays inside the window";
+                for (const auto& [what, other] : others)
+                    EXPECT_TRUE(GameTest::areApart(*words, other)) << "the pays clear of " << what;
+            }
             waitUntilIdle();
             expectCreditsAgree();
         }
