@@ -6,6 +6,7 @@
 # Pairs of a pattern and seconds; a test takes the first pattern that it matches.
 set(casino_test_costs
     "^MachineTest\\.EveryMachineReturnsASaneShareOfItsBets$" 60
+    "^OwnPicturesTest\\.EveryMachineShowsOnlyItsOwnPictures$" 60
     "^TemplateContentTest\\.EveryMachineRecordBuildsEachOfItsScenes$" 28
     "^LongPlayTest\\." 23
     "^MachineTest\\.APlainMachineReturnsMostOfItsBetsOverAMillionSpins$" 19
