@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
@@ -166,6 +167,50 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAFigureSplitOrUpsideDown)
     const Ref<Label> prize = labelOverTheReels("Prize", "8\n0\n0\n0", labelOverTheReels("Slice3", "")->sceneObject());
     prize->transform()->parent()->parent()->setLocalEulerAngles({0, 0, 200});
     EXPECT_EQ(watchAtRest(watch), "") << "A column on the wheel's lower half keeps upright.";
+}
+
+// Tycoon's Wheel wrote 10000 down its slice at three o'clock turned with the slice, and a player read "0000 1" lying on
+// its side; on the lower half the column stood upside down. However its slice is turned, a column that the game draws
+// stands each digit upright and reads from the top left; drawn as it was, the watch sees it.
+TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackwards)
+{
+    visit("orchard01");
+    TextFitWatch watch(true, {"Slice*/Prize"});
+    const Ref<Label> prize =
+        labelOverTheReels("Prize", "1\n0\n0\n0\n0", labelOverTheReels("Slice1", "")->sceneObject());
+    // The daily wheels write theirs in a rich text.
+    const Ref<SceneObject> slice = labelOverTheReels("Slice2", "")->sceneObject();
+    const Ref<RichText> rich = SceneObject::create("Prize", slice->transform())->addComponent<RichText>();
+    rich->setText("2\n5\n0");
+    rich->setFontSize(40);
+    for (const float angle : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f, -100.0f}) {
+        SCOPED_TRACE(angle);
+        prize->transform()->parent()->parent()->setLocalEulerAngles({0, 0, angle});
+        slice->transform()->parent()->setLocalEulerAngles({0, 0, angle});
+        EXPECT_EQ(watchAtRest(watch), "");
+    }
+
+    using Drawn = List<TextFitWatch::DrawnCharacter>;
+    const auto across = [](Vec2 up, bool isFromTheRight) {
+        Drawn drawn;
+        for (int i = 0; i < 5; ++i)
+            drawn.push_back(
+                {i == 0 ? "1" : "0", {static_cast<float>(isFromTheRight ? 100 - 20 * i : 20 * i), 300}, up});
+        return drawn;
+    };
+    const Drawn down = {{"1", {50, 300}, {0, -1}}, {"0", {50, 280}, {0, -1}}, {"0", {50, 260}, {0, -1}}};
+    const std::string tenThousand = "1\n0\n0\n0\n0";
+    for (const auto& [text, drawn, fault] : {
+             std::tuple{tenThousand, across({1, 0}, true),
+                 "\"10000\" written a character a line stands its characters turned 90 degrees"},
+             std::tuple{tenThousand, across({0, 1}, true),
+                 "\"10000\" written a character a line reads \"00001\", from its last character to its first"},
+             std::tuple{std::string("1\n0\n0"), down,
+                 "\"100\" written a character a line stands its characters turned 180 degrees"},
+             std::tuple{tenThousand, across({0, 1}, false), ""},
+         }) {
+        EXPECT_EQ(TextFitWatch::columnFault(text, drawn).value_or(""), fault);
+    }
 }
 
 // Titan Grove's sign of its canopy wilds hung over the rim and reel 5's first cell, and Moonlit Meadow's words for the

@@ -7,10 +7,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/ColumnText.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +173,72 @@ Rect flat(const Bounds& bounds)
     return Rect::between(bounds.min().xy(), bounds.max().xy());
 }
 
+/// A character of a column stands upright while its top leans no further than this from straight up, in degrees.
+constexpr float COLUMN_LEAN = 20;
+/// A column reads out of order where, from its first character to its last, it runs up the screen while it stands
+/// steeply, or leftward while it leans further or lies across, by more than this share of its length.
+constexpr float COLUMN_ORDER_SLACK = 0.15f;
+
+/// The characters that a text shows, a line break left out.
+List<std::string> charactersOf(const std::string& text)
+{
+    List<std::string> characters;
+    for (const char32_t character : toUtf32(text)) {
+        if (character != U'\n' && character != U' ')
+            characters.push_back(toUtf8(std::u32string(1, character)));
+    }
+    return characters;
+}
+
+/// The screen's points and ways that a text's own points and ways stand at.
+struct OnScreen {
+    Ref<Camera> camera;
+    Ref<Transform> at;
+    Vec2 point(Vec3 local) const { return camera->worldToScreenPoint(at->toWorld(local)).xy(); }
+};
+
+/// A label's characters as the player sees them: the first quads that it fills are its letters, in the order of its
+/// text, before any shadow, outline or picture.
+List<TextFitWatch::DrawnCharacter> drawnCharactersOf(Label& label, const Ref<Camera>& camera)
+{
+    if (!camera)
+        return {};
+    const OnScreen screen{camera, label.transform()};
+    const List<std::string> characters = charactersOf(label.text());
+    WidgetGeometry geometry;
+    label.fill(geometry);
+    if (geometry.quadCount() < characters.count())
+        return {};
+    List<TextFitWatch::DrawnCharacter> drawn;
+    for (int i = 0; i < characters.count(); ++i) {
+        const WidgetGeometry::Quad quad = geometry.quad(i);
+        const Vec2 topLeft = screen.point(quad[0].position);
+        const Vec2 bottomRight = screen.point(quad[2].position);
+        const Vec2 bottomLeft = screen.point(quad[3].position);
+        drawn.push_back({characters[i], (topLeft + bottomRight) / 2, topLeft - bottomLeft});
+    }
+    return drawn;
+}
+
+/// A rich text's characters as they are drawn.
+List<TextFitWatch::DrawnCharacter> drawnCharactersOf(RichText& text, const Ref<Camera>& camera)
+{
+    if (!camera)
+        return {};
+    const OnScreen screen{camera, text.transform()};
+    const List<Vec3> vertices = text.drawnVertices();
+    List<TextFitWatch::DrawnCharacter> drawn;
+    for (const CharacterInfo& info : text.characters()) {
+        if (!info.isVisible || info.character == " ")
+            continue;
+        const Vec2 topLeft = screen.point(vertices[info.vertexIndex]);
+        const Vec2 bottomRight = screen.point(vertices[info.vertexIndex + 2]);
+        const Vec2 bottomLeft = screen.point(vertices[info.vertexIndex + 3]);
+        drawn.push_back({info.character, (topLeft + bottomRight) / 2, topLeft - bottomLeft});
+    }
+    return drawn;
+}
+
 } // namespace
 
 void TextFitWatch::lookAtScreen()
@@ -184,7 +252,10 @@ void TextFitWatch::lookAtScreen()
                 note(placeOf(object), "breaks a figure between its lines: " + *wrap);
             if (label->shrinkToFit)
                 lookAtShrinking(object, label->text(), label->laidOutFontSize() / label->naturalFontSize());
-            lookAtUprightness(object, label->text());
+            if (platform::column::isColumn(label->text()))
+                lookAtColumn(object, label->text(), drawnCharactersOf(*label, cameraDrawing(*object)));
+            else
+                lookAtUprightness(object, label->text());
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth < 0 || label->lineHeight < 0)
                 note(placeOf(object),
@@ -209,7 +280,10 @@ void TextFitWatch::lookAtScreen()
                     "breaks a figure between its lines: " + *wrap + " in \"" + text->plainText() + "\"");
             if (text->autoSize)
                 lookAtShrinking(object, text->plainText(), text->fontSize() / text->largestFontSize());
-            lookAtUprightness(object, text->plainText());
+            if (platform::column::isColumn(text->text()))
+                lookAtColumn(object, text->plainText(), drawnCharactersOf(*text, cameraDrawing(*object)));
+            else
+                lookAtUprightness(object, text->plainText());
             const Vec2 box = text->boxSize;
             const Vec3 printed = text->bounds().size;
             // A box laid out narrower than its margins, as a readout narrower than the room around its figure, holds
@@ -224,6 +298,40 @@ void TextFitWatch::lookAtScreen()
                         std::lround(printed.y), std::lround(box.x), std::lround(box.y)));
         }
     }
+}
+
+std::optional<std::string> TextFitWatch::columnFault(const std::string& text, const List<DrawnCharacter>& drawn)
+{
+    const std::string shownText = join(charactersOf(text), "");
+    for (const DrawnCharacter& character : drawn) {
+        const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
+        if (character.up.length() > 0 && lean > COLUMN_LEAN)
+            return formatText("\"{0}\" written a character a line stands its characters turned {1} degrees", shownText,
+                std::lround(lean));
+    }
+    if (drawn.count() < 2)
+        return std::nullopt;
+    const Vec2 run = drawn.back().middle - drawn.front().middle;
+    if (platform::column::readsInOrder(-run, COLUMN_ORDER_SLACK))
+        return std::nullopt;
+    // Read as a player reads it: a steep column from the top down, any other from left to right.
+    const bool isSteep = std::abs(run.x) <= platform::column::STEEP * run.length();
+    List<DrawnCharacter> read = drawn;
+    std::ranges::stable_sort(read, {}, [&](const DrawnCharacter& c) { return isSteep ? -c.middle.y : c.middle.x; });
+    std::string seen;
+    for (const DrawnCharacter& character : read)
+        seen += character.character;
+    return formatText(
+        "\"{0}\" written a character a line reads \"{1}\", from its last character to its first", shownText, seen);
+}
+
+void TextFitWatch::lookAtColumn(
+    const Ref<SceneObject>& object, const std::string& text, const List<DrawnCharacter>& drawn)
+{
+    if (!hasDigit(text))
+        return;
+    if (const std::optional<std::string> fault = columnFault(text, drawn))
+        note(placeOf(object), *fault);
 }
 
 bool TextFitWatch::isWrittenOneCharacterALine(const Ref<SceneObject>& object) const

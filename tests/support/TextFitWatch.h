@@ -2,6 +2,8 @@
 
 #include "tests/support/ScreenWatch.h"
 
+#include <optional>
+
 namespace platform {
 class Sprite;
 }
@@ -25,12 +27,24 @@ public:
     {
     }
 
+    /// A character as it is drawn on the screen: its middle, and the way its top points.
+    struct DrawnCharacter {
+        std::string character;
+        Vec2 middle;
+        Vec2 up;
+    };
+    /// What a player meets in a text written one character a line, drawn so: a character that does not stand upright,
+    /// or a column that reads from its last character to its first, up the screen or leftward, as "0000 1" for 10000
+    /// lying across a wheel at three o'clock. None where it reads as it is written.
+    static std::optional<std::string> columnFault(const std::string& text, const List<DrawnCharacter>& drawn);
+
 protected:
     void lookAtScreen() override;
 
 private:
     void lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames);
     void lookAtUprightness(const Ref<SceneObject>& object, const std::string& text);
+    void lookAtColumn(const Ref<SceneObject>& object, const std::string& text, const List<DrawnCharacter>& drawn);
     void lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share);
     bool isWrittenOneCharacterALine(const Ref<SceneObject>& object) const;
 

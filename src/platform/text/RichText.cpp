@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/templates/Description.h"
+#include "platform/text/ColumnText.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 #include "platform/text/InlinePictures.h"
@@ -324,7 +325,46 @@ void RichText::draw(DrawList& list)
         return;
 
     m_sizer.measure(*sceneObject());
-    paint(mesh(), m_sizer, lookOf(*this, sharedMaterial()), m_inlinePictures.get()).submit(list, style);
+    RichTextMesh& laidOut = mesh();
+    if (!column::isColumn(m_text)) {
+        paint(laidOut, m_sizer, lookOf(*this, sharedMaterial()), m_inlinePictures.get()).submit(list, style);
+        return;
+    }
+    // A column is painted with its characters stood upright and in the order that it reads, and left as it was laid,
+    // so that what others read of its vertices does not turn with the screen.
+    List<Vec3> asLaid = drawnVertices();
+    std::swap(asLaid, laidOut.vertices);
+    paint(laidOut, m_sizer, lookOf(*this, sharedMaterial()), m_inlinePictures.get()).submit(list, style);
+    laidOut.vertices = std::move(asLaid);
+}
+
+List<Vec3> RichText::drawnVertices()
+{
+    RichTextMesh& laidOut = mesh();
+    List<Vec3> drawn = laidOut.vertices;
+    if (!column::isColumn(m_text))
+        return drawn;
+    const Vec2 up = transform()->up().xy();
+    List<Vec2> middles;
+    List<int> firstVertices;
+    float widest = 0;
+    for (const CharacterInfo& info : laidOut.characters) {
+        if (!info.isVisible)
+            continue;
+        middles.push_back(((info.topLeft + info.bottomRight) / 2).xy());
+        firstVertices.push_back(info.vertexIndex);
+        widest = std::max(widest, info.topRight.x - info.topLeft.x);
+    }
+    const float turn = column::uprightTurn(up);
+    const List<Vec2> places = column::standingPlaces(middles, widest, up, !column::readsInOrder(up));
+    for (int i = 0; i < middles.count(); ++i) {
+        for (int corner = 0; corner < 4; ++corner) {
+            Vec3& vertex = drawn[firstVertices[i] + corner];
+            const Vec2 moved = column::turnedAbout(vertex.xy(), middles[i], turn) + places[i] - middles[i];
+            vertex = {moved.x, moved.y, vertex.z};
+        }
+    }
+    return drawn;
 }
 
 } // namespace platform

@@ -111,6 +111,9 @@ public:
     const List<CharacterInfo>& characters();
     /// Changes show at the next draw, and last until the text is laid out again.
     List<Vec3>& vertices();
+    /// The vertices as they are drawn: those of a column's characters stood upright on the screen and in the order
+    /// that the column reads, however it is turned.
+    List<Vec3> drawnVertices();
 
     /// The number of the link under a screen point, counted in the order of the text, or -1.
     int linkAt(Vec2 screenPoint, const Ref<Camera>& camera);

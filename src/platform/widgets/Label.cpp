@@ -2,6 +2,7 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
+#include "platform/text/ColumnText.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 #include "platform/text/Glyph.h"
@@ -107,36 +108,12 @@ void Label::onCreate()
     naturalSize();
 }
 
-namespace {
-
-/// Whether the text stands in a column, one character to each of at least two lines.
-bool isColumn(std::string_view text)
-{
-    int lines = 1;
-    int onLine = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '\n') {
-            ++lines;
-            onLine = 0;
-        } else if ((byte & 0xC0) != 0x80 && ++onLine > 1) {
-            return false;
-        }
-    }
-    return lines >= 2;
-}
-
-/// How far the column may lean past a quarter turn before it turns: one that lies across the screen does not flicker.
-constexpr float TURN_SLACK = 0.05f;
-
-} // namespace
-
 void Label::keepColumnUpright()
 {
-    // Whichever way it stands now, a column whose top points down turns, and a text that is no longer a column turns
-    // back to where it was laid.
-    const bool isStacked = isColumn(m_text);
-    if (isStacked ? transform()->up().y >= -TURN_SLACK : !m_isTurnedUpright)
+    // Whichever way it stands now, a column that would read out of order turns, and a text that is no longer a column
+    // turns back to where it was laid.
+    const bool isStacked = column::isColumn(m_text);
+    if (isStacked ? column::readsInOrder(transform()->up().xy()) : !m_isTurnedUpright)
         return;
     // About the middle of its lines, which stays where it was; turning back undoes the turn exactly, whatever its text
     // has become.
@@ -267,10 +244,17 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
     const Vec2 origin{0, localRect().yMax()};
     const List<GradientStep> stops = gradient();
 
+    const bool isStacked = column::isColumn(m_text);
+    List<StandingCharacter> standing;
     for (const PlacedCharacter& character : laidOut.characters) {
         if (!character.glyph->isVisible())
             continue;
         const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
+        if (isStacked)
+            standing.push_back({geometry.quadCount(), pictures.quadCount(),
+                origin + Vec2{(character.start + character.end) / 2, character.pen.y} / m_typeset->fontSize
+                    + Vec2{0, font()->capHeight() / 2},
+                (character.end - character.start) / m_typeset->fontSize});
         // An emoji, or the picture drawn in its place, keeps its own colours unless the symbols are tinted like
         // the letters.
         const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
@@ -294,6 +278,39 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
         if (raster.texture)
             paint(geometry, raster, look);
     }
+    if (isStacked)
+        standUpright(standing, geometry, pictures);
+}
+
+void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures)
+{
+    if (standing.empty())
+        return;
+    const Vec2 up = transform()->up().xy();
+    const float turn = column::uprightTurn(up);
+    m_columnTurn = turn;
+    List<Vec2> middles;
+    float widest = 0;
+    for (const StandingCharacter& character : standing) {
+        middles.push_back(character.middle);
+        widest = std::max(widest, character.width);
+    }
+    const List<Vec2> places = column::standingPlaces(middles, widest, up);
+    const auto stand = [&](WidgetGeometry& into, int first, int end, Vec2 from, Vec2 to) {
+        for (int vertex = first * WidgetGeometry::cornerCount; vertex < end * WidgetGeometry::cornerCount; ++vertex) {
+            Vertex& corner = into.vertices[vertex];
+            const Vec2 moved = column::turnedAbout(corner.position.xy(), from, turn) + to - from;
+            corner.position = {moved.x, moved.y, corner.position.z};
+        }
+    };
+    for (int i = 0; i < standing.count(); ++i) {
+        const bool isLast = i + 1 == standing.count();
+        const StandingCharacter& character = standing[i];
+        stand(geometry, character.firstQuad, isLast ? geometry.quadCount() : standing[i + 1].firstQuad,
+            character.middle, places[i]);
+        stand(pictures, character.firstPicture, isLast ? pictures.quadCount() : standing[i + 1].firstPicture,
+            character.middle, places[i]);
+    }
 }
 
 // A picture stands where a rich text puts it, over the whole of its texture.
@@ -310,7 +327,8 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
     if (effect == Effect::None)
         return;
     // The distance holds at the natural size, and scales with the label from there.
-    const Vec2 d = m_sizer.snappedOffset(distance / naturalSize());
+    // Characters stood upright cast theirs the same way on the screen as any other text.
+    const Vec2 d = column::turnedAbout(m_sizer.snappedOffset(distance / naturalSize()), {}, m_columnTurn);
     const Vec2 displacements[] = {{d.x, -d.y}, {-d.x, d.y}, {d.x, d.y}, {-d.x, -d.y}};
     color.a *= alpha();
 
@@ -329,6 +347,7 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
 
 void Label::fill(WidgetGeometry& geometry)
 {
+    m_columnTurn = 0;
     const int firstVertex = geometry.vertices.count();
     WidgetGeometry pictures;
     print(geometry, pictures);

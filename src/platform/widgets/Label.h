@@ -90,10 +90,21 @@ protected:
     }
     Shared<Material> drawingMaterial() override;
 
+    /// Where a column's character was printed: its first quad among the letters and the pictures, its middle and its
+    /// width.
+    struct StandingCharacter {
+        int firstQuad = 0;
+        int firstPicture = 0;
+        Vec2 middle;
+        float width = 0;
+    };
     /// Appends the text alone, and to `pictures` the pictures drawn in place of its emoji.
     void print(WidgetGeometry& geometry, WidgetGeometry& pictures);
     /// The picture drawn in place of an emoji, placed from the glyph's pen; none for a glyph without one.
     CachedGlyph pictureFor(const Glyph& glyph);
+    /// Turns each character of a column upright on the screen about its own middle, in the order that the column
+    /// reads.
+    void standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures);
     /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
     void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
 
@@ -101,7 +112,8 @@ private:
     struct Typeset;
 
     /// A text written one character a line, as a wheel's slice writes its prize along its spoke, turns half round about
-    /// its middle wherever what it stands on has turned it upside down, so that it reads upright from the top down.
+    /// its middle wherever what it stands on has turned it to read out of order (see ColumnText.h); its characters are
+    /// drawn upright however it stands.
     void keepColumnUpright();
     const TextLayout& layout();
     TextFormat format();
@@ -116,6 +128,8 @@ private:
     Shared<const InlinePictures> m_inlinePictures;
     bool m_isTurnedUpright = false;
     Vec3 m_turnShift;
+    /// How far the characters of a column were turned to stand upright when it was last printed.
+    float m_columnTurn = 0;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);

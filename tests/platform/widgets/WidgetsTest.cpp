@@ -53,9 +53,10 @@ TEST_F(WidgetsTest, PanelsWithinPanelsClipAndFade)
         EXPECT_EQ(pixelAt(picture, x, y).r, 0) << x << ", " << y;
 }
 
-// A prize written one character a line along a wheel's spoke reads from the top down wherever the wheel has turned
-// it: past a quarter turn it turns half round about its middle, which stays where it was, and turns back once the
-// wheel brings it up again or its text is no longer a column. A text of one line turns with the wheel, as laid.
+// A prize written one character a line along a wheel's spoke reads wherever the wheel has turned it: each character
+// drawn upright, and from its first to its last down the screen while the spoke stands steeply, from left to right
+// where it leans further. To read so it turns half round about its middle, which stays where it was, and turns back
+// once the wheel brings it round again or its text is no longer a column. A text of one line turns with the wheel.
 TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
 {
     const Ref<SceneObject> wheel = spawnUi(R"({"children": {"Spoke": {"position": [0, 100], "children": {
@@ -76,7 +77,21 @@ TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
         wheel->transform()->setLocalEulerAngles({0, 0, turn});
         const Vec3 whereItIs = middle();
         frames();
-        EXPECT_GT(prize->transform()->up().y, -0.1f) << "The column reads upside down.";
+        WidgetGeometry drawn;
+        column->fill(drawn);
+        ASSERT_GE(drawn.quadCount(), 4);
+        const auto corner = [&](int quad, int at) {
+            return prize->transform()->toWorld(drawn.quad(quad)[at].position);
+        };
+        for (int quad = 0; quad < 4; ++quad) {
+            const Vec3 up = corner(quad, 0) - corner(quad, 3);
+            EXPECT_GT(up.y, 0.99f * up.length()) << "A character stands turned with the spoke.";
+        }
+        const Vec3 run = (corner(3, 0) + corner(3, 2)) / 2 - (corner(0, 0) + corner(0, 2)) / 2;
+        if (std::abs(std::sin(turn * 3.14159265f / 180)) > 0.34f)
+            EXPECT_GT(run.x, 0) << "A column that leans reads from right to left.";
+        else
+            EXPECT_LT(run.y, 0) << "A steep column reads upwards.";
         EXPECT_NEAR((middle() - whereItIs).length(), 0, 0.01f) << "The column left its place on the spoke.";
         // The line of text stands as the wheel stands it.
         EXPECT_NEAR(name->transform()->up().y, std::cos(turn * 3.14159265f / 180), 0.01f);
