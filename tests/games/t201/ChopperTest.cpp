@@ -82,6 +82,7 @@ TEST_F(ChopperTest, AnEndFirstPaysNothingAndEndsOnceTheOtherCarsAreShownGrey)
 TEST_F(ChopperTest, ThePilotPaysTheCarCreditsAndEveryTargetAndATapAddsTheRestAtOnce)
 {
     deal(R"("c2", "adv")", R"("c1", "end", "c2", "c1")", R"("pilot")", R"("h1", "h2", "h3", "h1")");
+    EXPECT_TRUE(showsText("Shoot the cars for credits"));
     tap(car(0)->find("Button"));
     seconds(2.2);
     EXPECT_EQ(presenter->currentPayout, scaled(250)) << "the car's credits are paid at once";
@@ -90,6 +91,8 @@ TEST_F(ChopperTest, ThePilotPaysTheCarCreditsAndEveryTargetAndATapAddsTheRestAtO
     ASSERT_TRUE(screen->find("Screen/Stage/Heli")->isActive());
     EXPECT_FALSE(screen->find("Screen/Stage/Cars")->isActive());
     EXPECT_EQ(win()->text(), shown(250)) << "the helicopter opens on the chase's win";
+    EXPECT_FALSE(showsText("Shoot the cars")) << "the line under the title tells of the stage in play";
+    EXPECT_TRUE(showsText("Find the pilot and every target pays!"));
     screenshot("t201_helicopter.png");
 
     tap(target(2)->find("Button"));
