@@ -119,6 +119,17 @@ void LobbyLoader::returnToLobbyAfterDialogCloses(Shared<Dict> args)
     Overlay::instance()->top->clickLobbyButton();
 }
 
+void LobbyLoader::playAfterDialogCloses(const std::string& gameKey)
+{
+    if (GameState::game()) {
+        Settings::setString(AUTO_LOAD_SETTING, gameKey);
+        Settings::save();
+        ToDoList::addFunction(&returnToLobbyAfterDialogCloses);
+    } else if (const Shared<LobbyGame> game = LobbyGame::find(gameKey)) {
+        game->askInitialBetOrTryLaunch(true);
+    }
+}
+
 void LobbyLoader::onCreate()
 {
     URLStartupManager::Instance()->checkUrl();

@@ -27,6 +27,9 @@ public:
     static void returnToVIPFromDialog(bool shouldForceRefresh = false);
     static void refreshAndViewVIPAfterDialogCloses(Shared<Dict> args);
     static void returnToLobbyAfterDialogCloses(Shared<Dict> args);
+    /// A dialog's play button: in a machine the lobby opens the game as it loads again; in a lobby, which has
+    /// nothing to reload, the game opens at once, asking for its bet first where it must.
+    static void playAfterDialogCloses(const std::string& gameKey);
 
     static inline LobbyInfo::Type lastLobby = LobbyInfo::Type::MAIN;
     static inline LobbyGame::LaunchResult autoLaunchGameResult = LobbyGame::LaunchResult::NO_LAUNCH;

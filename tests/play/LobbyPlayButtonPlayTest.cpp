@@ -1,15 +1,20 @@
 #include "app/GameState.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/campaigns/DuvaVuVuMOTD.h"
+#include "features/campaigns/VOZLobby.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "server/actions/PlayerAction.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
 
@@ -104,6 +109,64 @@ TEST_F(LobbyPlayButtonPlayTest, EveryPlayShownOpensItsMachine)
     seconds(3);
     closeDialogs();
     expectEachPlayToOpenItsMachine(true);
+}
+
+/// A dialog's button and where its press must lead: the machine it names, or, for a button that leads elsewhere, the
+/// words that say so.
+struct DialogPlay {
+    std::string type;
+    std::string button;
+    std::string machine;
+    std::string label;
+    bool (*reached)();
+};
+
+// A dialog's PLAY opens the machine that the dialog offers; a button that leads anywhere else says where, where it had
+// read PLAY NOW over the Emerald Road's lobby and over the welcome's way back to the lobby, and the
+// likely-to-lapse progress's Play Now! had only closed over the lobby.
+TEST_F(LobbyPlayButtonPlayTest, EveryDialogsPlayOpensItsMachine)
+{
+    // Those that lead to no machine come last, the road's lobby at the very end.
+    const List<DialogPlay> dialogs = {
+        {"game_unlocked_simple_zizu", "Sizer/Play", "reef01", "", nullptr},
+        {"daily_challenge_motd", "Sizer/Begin", "orchard01", "", nullptr},
+        {"likely_to_lapse_status", "Sizer/Play", "orchard01", "", nullptr},
+        {"intro_welcome", "Sizer/Ok", "", "PICK A MACHINE", [] { return GameState::isMainLobby(); }},
+        {DuvaVuVuMOTD::DIALOG_KEY, "Sizer/Ok", "", "SEE THE ROAD", [] { return bool(VOZLobby::instance()); }},
+    };
+    startToLobby();
+    closeDialogs();
+    for (const DialogPlay& row : dialogs) {
+        SCOPED_TRACE(row.type);
+        // Each is met as the one prompt of an arrival at the lobby.
+        ToDoList::beginArrival();
+        if (const DialogSample sample = dialogSamples().valueOr(row.type))
+            sample(*this);
+        else
+            DuvaVuVuMOTD::showDialog("motd_new_voz");
+        waitFor("the dialog " + row.type,
+            [&] { return Dialog::currentTypeKey() == row.type && !Dialog::isAnimating() && isShown(row.button); });
+        const std::string label = textOf(row.button);
+        screenshot("dialog_play/" + row.type + ".png");
+        tap(row.button);
+        if (row.machine.empty()) {
+            EXPECT_EQ(label, row.label);
+            waitFor("where " + row.type + "'s " + label + " leads",
+                [&] { return row.reached() && Dialog::currentTypeKey() != row.type; });
+            continue;
+        }
+        EXPECT_TRUE(toLower(label).starts_with("play")) << label;
+        seconds(1);
+        if (Dialog::currentTypeKey().ends_with("select_bet")) {
+            waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 0") && !Dialog::isAnimating(); });
+            tap("Sizer/Bets/Bet 0");
+        }
+        waitFor(
+            "the machine that " + row.type + "'s " + label + " opens",
+            [&] { return GameState::gameKey() == row.machine && isMachineIdle(); }, 30);
+        returnToLobby();
+        closeDialogs();
+    }
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "features/campaigns/LTLDialogProgress.h"
 
-#include "app/GameState.h"
 #include "app/native/AndroidUtil.h"
 #include "core/collections/Dict.h"
 #include "core/scene/CommonMaterial.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "features/campaigns/LikelyToLapse.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/data/LobbyGame.h"
@@ -15,7 +13,6 @@
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
@@ -128,12 +125,8 @@ void LTLDialogProgress::playButtonClicked()
     Audio::play("minimenuclose0");
     StatsManager::Instance()->LogCount(
         "dialog", "ltl_in_progress", phylum(), LikelyToLapse::chosenGameKey(), "okay", "click", progress());
-    // With no game running the player is in the lobby already, where the chosen machine is one tap away.
-    if (GameState::game() && !LikelyToLapse::isPlayingChosenGame() && !LikelyToLapse::chosenGameKey().empty()) {
-        platform::Settings::setString("autoLoadGameKey", LikelyToLapse::chosenGameKey());
-        platform::Settings::save();
-        ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
-    }
+    if (!LikelyToLapse::isPlayingChosenGame() && !LikelyToLapse::chosenGameKey().empty())
+        LobbyLoader::playAfterDialogCloses(LikelyToLapse::chosenGameKey());
     Dialog::close(Ref<DialogBase>(this));
 }
 

@@ -3,13 +3,11 @@
 #include "app/native/AndroidUtil.h"
 #include "core/collections/Dict.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
@@ -62,9 +60,7 @@ void GameUnlockedSimpleDialog::playNowClicked()
     Dialog::close();
     if (unlockedGame->isVOZGame)
         countDialog("voz_unlock_game", unlockedGame->keyName, "tier1", "play_now", "click");
-    Settings::setString("autoLoadGameKey", unlockedGame->keyName);
-    Settings::save();
-    ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
+    LobbyLoader::playAfterDialogCloses(unlockedGame->keyName);
 }
 
 void GameUnlockedSimpleDialog::closeClicked()
