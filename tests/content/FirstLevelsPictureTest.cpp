@@ -302,11 +302,7 @@ TEST_F(PayTablePicturesTest, EveryBonusPagesPictureIsPaintedOfDrawingsOnly)
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
         ASSERT_TRUE(file) << key;
-        for (const Shared<JSON>& bonus : file->getJsonArray("bonus_games_data")) {
-            const std::string image = bonus->getString("paytable_image_url", "");
-            if (image.empty())
-                continue;
-            const std::string name = split(splitAny(image, "/\\").back(), '.').front();
+        for (const std::string& name : bonusPagePictures(*file)) {
             const List<std::string> pieces = BonusPicture::piecesOf(key, name);
             pictures += pieces.empty() ? 0 : 1;
             for (const std::string& piece : pieces)

@@ -2,8 +2,10 @@
 
 #include "tests/content/MachinePictures.h"
 
+#include "core/json/JSON.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -191,6 +193,17 @@ std::set<std::string> picturesOfMachine(const std::string& key, const DataNode& 
     // stock anchor beside the drawn anchor of its reels.
     addSheetPictures(key, found, accept);
     return found;
+}
+
+List<std::string> bonusPagePictures(const JSON& data)
+{
+    List<std::string> names;
+    for (const Shared<JSON>& bonus : data.getJsonArray("bonus_games_data")) {
+        const std::string image = bonus->getString("paytable_image_url", "");
+        if (!image.empty())
+            names.push_back(split(splitAny(image, "/\\").back(), '.').front());
+    }
+    return names;
 }
 
 } // namespace casino

@@ -13,6 +13,8 @@ class SceneObject;
 
 namespace casino {
 
+class JSON;
+
 /// Whether a walk of pictures keeps a picture it meets, by its name.
 using PictureFilter = std::function<bool(const std::string& picture)>;
 
@@ -30,5 +32,9 @@ std::set<std::string> picturesOfScreen(const std::string& name, const PictureFil
 
 /// What a machine's scenes, the pieces they build at play and its sheet of sprites show.
 std::set<std::string> picturesOfMachine(const std::string& key, const DataNode& record, const PictureFilter& accept);
+
+/// The names of the pictures on the bonus pages of a machine's data as the server serves it, as the painter of those
+/// pictures knows them (`BonusPicture::piecesOf`): the file's name in each page's address, where a page names one.
+List<std::string> bonusPagePictures(const JSON& data);
 
 } // namespace casino

@@ -163,11 +163,7 @@ TEST_F(OwnPicturesTest, EveryMachineShowsOnlyItsOwnPictures)
         shown = picturesOfMachine(key, *record, canBeOwn);
         const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
         ASSERT_TRUE(file) << key;
-        for (const Shared<JSON>& bonus : file->getJsonArray("bonus_games_data")) {
-            const std::string image = bonus->getString("paytable_image_url", "");
-            if (image.empty())
-                continue;
-            const std::string name = split(splitAny(image, "/\\").back(), '.').front();
+        for (const std::string& name : bonusPagePictures(*file)) {
             for (const std::string& piece : BonusPicture::piecesOf(key, name)) {
                 if (canBeOwn(piece))
                     shown.insert(piece);
