@@ -93,7 +93,8 @@ TEST_F(CreditsGeneratorTest, ARecordWithoutPrizesListsItsAverageWinAndTwoListsAp
     DataNode memory;
     Round round{.dice = world.dice, .memory = memory};
     plain.force(round, "credits01_credits");
-    const Win* won = bonusWinOf(plain.play(round));
+    const Spin spin = plain.play(round);
+    const Win* won = bonusWinOf(spin);
     ASSERT_TRUE(won);
     EXPECT_EQ(won->bonusCredits, 12 * plain.baseWager());
 
