@@ -237,6 +237,10 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
+/// Machines whose wheel's prizes still read too small at the highest bet, each until it is mended: ee01's treasure map
+/// writes its figures with their separators a character a line, ten lines for eight digits along an eight-slice wheel.
+const List<std::string> MACHINES_WITH_SMALL_WHEEL_PRIZES = {"ee01"};
+
 /// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
 List<std::string> bonusesToForce(const DataNode& record)
 {
@@ -261,7 +265,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
-    TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE);
+    TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE,
+        !MACHINES_WITH_SMALL_WHEEL_PRIZES.contains(key));
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
     ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
@@ -814,6 +819,36 @@ TEST_P(HighestBetWalkTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 
 INSTANTIATE_TEST_SUITE_P(Machines, HighestBetWalkTest, testing::ValuesIn(machinesOfEveryKind()),
     [](const auto& info) { return info.param; });
+
+/// The machines with a wheel among their bonuses, or behind their portals: at the highest bet their prizes run longest,
+/// and each still reads on its slice.
+List<std::string> machinesWithWheels()
+{
+    List<std::string> machines;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const std::optional<std::string> text = Files::read(Resources::folder() + "/machines/" + key + "/machine.json");
+        if (!text)
+            continue;
+        const DataNode record = DataNode::parse(*text);
+        List<DataNode> recipes = record.get("bonuses").items();
+        for (const DataNode& recipe : record.get("bonuses").items())
+            recipes.append(recipe["bonuses"].items());
+        const bool hasWheelBonus = std::ranges::any_of(
+            recipes, [](const DataNode& recipe) { return recipe["type"].asString().ends_with("wheel"); });
+        // A wheel inside another bonus, as a pick board's, is laid out by a scene of the machine's own folder.
+        const auto drawsAWheel = [&](const std::string& file) {
+            const std::optional<std::string> scene = Files::read(Resources::folder() + "/machines/" + key + "/" + file);
+            return scene && scene->find("kit/bonus/wheel_face") != std::string::npos;
+        };
+        if (hasWheelBonus
+            || std::ranges::any_of(Files::fileNames(Resources::folder() + "/machines/" + key), drawsAWheel))
+            machines.push_back(key);
+    }
+    return machines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, HighestBetWalkTest, testing::ValuesIn(machinesWithWheels()), [](const auto& info) { return info.param; });
 
 } // namespace
 

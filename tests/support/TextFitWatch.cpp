@@ -1,9 +1,11 @@
 #include "tests/support/TextFitWatch.h"
 
+#include "bonus/wheel/WheelSliceLabels.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
@@ -173,6 +175,11 @@ Rect flat(const Bounds& bounds)
     return Rect::between(bounds.min().xy(), bounds.max().xy());
 }
 
+/// A wheel's prize is what the player reads it by, and the screen draws it at least this share of the window's height
+/// high, as its size of letters: 19.4 pixels on a window 720 high. Smaller, a prize of eight digits on a slice reads
+/// as a row of specks.
+constexpr float SMALLEST_WHEEL_PRIZE_SHARE = 0.027f;
+
 /// A character of a column stands upright while its top leans no further than this from straight up, in degrees.
 constexpr float COLUMN_LEAN = 20;
 /// A column reads out of order where, from its first character to its last, it runs up the screen while it stands
@@ -256,6 +263,8 @@ void TextFitWatch::lookAtScreen()
                 lookAtColumn(object, label->text(), drawnCharactersOf(*label, cameraDrawing(*object)));
             else
                 lookAtUprightness(object, label->text());
+            if (readsWheelPrizes && object->componentInParents<WheelSliceLabels>())
+                lookAtWheelPrize(label);
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth < 0 || label->lineHeight < 0)
                 note(placeOf(object),
@@ -332,6 +341,25 @@ void TextFitWatch::lookAtColumn(
         return;
     if (const std::optional<std::string> fault = columnFault(text, drawn))
         note(placeOf(object), *fault);
+}
+
+void TextFitWatch::lookAtWheelPrize(const Ref<Label>& label)
+{
+    const Ref<SceneObject> object = label->sceneObject();
+    const Ref<Camera> camera = hasDigit(label->text()) ? cameraDrawing(*object) : nullptr;
+    if (!camera)
+        return;
+    // A label's own unit is its size of letters.
+    const Ref<Transform> at = label->transform();
+    const float drawn =
+        (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({0, 0, 0})))
+            .xy()
+            .length();
+    const float smallest = SMALLEST_WHEEL_PRIZE_SHARE * static_cast<float>(Screen::height());
+    if (drawn < smallest)
+        note(placeOf(object),
+            formatText("the prize \"{0}\" is drawn {1} px high, under the {2} px that a wheel's prize reads at",
+                join(charactersOf(label->text()), ""), std::lround(drawn * 10) / 10.0, std::lround(smallest)));
 }
 
 bool TextFitWatch::isWrittenOneCharacterALine(const Ref<SceneObject>& object) const

@@ -15,14 +15,17 @@ namespace casino {
 /// text too small to read, a text that runs outside its box or whose box is laid out too small to be one, and a label
 /// that runs past what holds it: out of a panel that clips it, or over the edge of the card or panel that it is laid
 /// on, whether it has a box of its own or none; and a figure that reads upside down, as a wheel's prize on the wheel's
-/// lower half would if it did not keep upright.
+/// lower half would if it did not keep upright; and a wheel's prize drawn too small to read.
 class TextFitWatch : public ScreenWatch {
 public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
     /// `writtenOneCharacterALine` names the places, by the ends of their paths ("Slice*/Prize"), whose amounts the game
     /// writes one character a line, in a column: such a column is no split figure.
-    explicit TextFitWatch(bool looksAtFrames = true, List<std::string> writtenOneCharacterALine = {})
+    /// Without `readsWheelPrizes`, a wheel's prize drawn too small goes unseen, for a machine not yet mended.
+    explicit TextFitWatch(
+        bool looksAtFrames = true, List<std::string> writtenOneCharacterALine = {}, bool readsWheelPrizes = true)
         : looksAtFrames(looksAtFrames)
+        , readsWheelPrizes(readsWheelPrizes)
         , writtenOneCharacterALine(std::move(writtenOneCharacterALine))
     {
     }
@@ -45,10 +48,13 @@ private:
     void lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames);
     void lookAtUprightness(const Ref<SceneObject>& object, const std::string& text);
     void lookAtColumn(const Ref<SceneObject>& object, const std::string& text, const List<DrawnCharacter>& drawn);
+    /// A prize on a wheel's slice drawn too small to read, as one of many digits squeezed along its spoke.
+    void lookAtWheelPrize(const Ref<Label>& label);
     void lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share);
     bool isWrittenOneCharacterALine(const Ref<SceneObject>& object) const;
 
     bool looksAtFrames;
+    bool readsWheelPrizes;
     List<std::string> writtenOneCharacterALine;
 };
 

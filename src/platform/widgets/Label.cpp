@@ -64,6 +64,7 @@ struct Label::Typeset {
     TextFormat format;
     bool isShrunk = false;
     bool readsColorCodes = false;
+    std::string roomFor;
 
     TextLayout layout;
     float fontSize = 1;
@@ -80,6 +81,7 @@ void Label::describe(Description<Label>& type)
         .field("lineHeight", &Label::lineHeight)
         .field("maxLineCount", &Label::maxLineCount)
         .field("shrinkToFit", &Label::shrinkToFit)
+        .field("roomFor", &Label::roomFor)
         .field("lineSpacing", &Label::lineSpacing)
         .field("supportEncoding", &Label::supportEncoding)
         .field("symbolStyle", &Label::symbolStyle)
@@ -175,13 +177,18 @@ const TextLayout& Label::layout()
     const Shared<Font> face = font();
     TextFormat wanted = format();
     if (const Typeset* last = m_typeset.get(); last && last->text == m_text && last->font == face
-        && last->format == wanted && last->isShrunk == shrinkToFit && last->readsColorCodes == supportEncoding)
+        && last->format == wanted && last->isShrunk == shrinkToFit && last->readsColorCodes == supportEncoding
+        && last->roomFor == roomFor)
         return last->layout;
 
-    m_typeset = makeShared<Typeset>(Typeset{m_text, face, wanted, shrinkToFit, supportEncoding});
+    m_typeset = makeShared<Typeset>(Typeset{m_text, face, wanted, shrinkToFit, supportEncoding, roomFor});
     const StyledText styled = supportEncoding ? StyledText::fromColorCodes(m_text) : StyledText::plain(m_text);
     if (shrinkToFit) {
-        wanted.fontSize = TextLayout::fittingSize(styled, *face, wanted, smallestShrunkSize);
+        const TextFormat natural = wanted;
+        wanted.fontSize = TextLayout::fittingSize(styled, *face, natural, smallestShrunkSize);
+        if (!roomFor.empty())
+            wanted.fontSize = std::min(wanted.fontSize,
+                TextLayout::fittingSize(StyledText::plain(roomFor), *face, natural, smallestShrunkSize));
         setSize({wanted.fontSize, wanted.fontSize});
     }
     m_typeset->fontSize = wanted.fontSize;

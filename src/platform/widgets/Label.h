@@ -60,6 +60,9 @@ public:
     int maxLineCount = 0;
     /// Lowers the local scale until the text keeps within those limits.
     bool shrinkToFit = false;
+    /// With shrinkToFit, a text that the label keeps room for: its own is shown no larger than that one would fit, so
+    /// that labels kept for the same text show theirs at one size, and a text that grows to it keeps that size.
+    std::string roomFor;
     /// Added between lines.
     int lineSpacing = 0;
     /// Whether "[rrggbb]" and "[-]" change the colour.

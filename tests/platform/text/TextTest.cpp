@@ -172,6 +172,23 @@ TEST_F(TextTest, AShrunkenLabelGrowsBackWithAShorterText)
     EXPECT_EQ(copy->size().y, 40);
 }
 
+// A label that keeps room for a longer text shows a short one at the size that the longer one fits, and a text that
+// grows to it keeps that size; one longer still shrinks further.
+TEST_F(TextTest, ALabelKeepingRoomForALongerTextShowsItsOwnAtThatOnesSize)
+{
+    const Ref<Label> text = label(R"("lineWidth": 200, "shrinkToFit": true, "text": "1")");
+    frames();
+    EXPECT_EQ(text->laidOutFontSize(), 40);
+
+    text->roomFor = "1,000,000,000,000";
+    const float roomy = text->laidOutFontSize();
+    EXPECT_LT(roomy, 40);
+    text->setText("1,000,000,000,000");
+    EXPECT_EQ(text->laidOutFontSize(), roomy);
+    text->setText("1,000,000,000,000,000");
+    EXPECT_LT(text->laidOutFontSize(), roomy);
+}
+
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
 // screen can judge the shrinking alone.
 TEST_F(TextTest, AShrunkenLabelTellsTheSizeItShrankToApartFromItsScale)
