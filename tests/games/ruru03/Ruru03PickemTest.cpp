@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 
@@ -117,6 +118,22 @@ TEST_F(Ruru03PickemTest, WithTheWonSliceFirstTheOthersShowSlicesTwoToFourInButto
     EXPECT_TRUE(prize(0, 3)->component<Animator>()->isInState("revealMrBig+1Gray"));
     EXPECT_TRUE(prize(0, 0)->component<Animator>()->isInState("revealCreditGray"));
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(100));
+}
+
+TEST_F(Ruru03PickemTest, AnUnpickedTicketOpensUnderItsCoverAsACoinDoes)
+{
+    deal({{"ring", 1}});
+    pick(0, 2);
+    waitFor(
+        "the ticket left behind", [&] { return prize(0, 3)->component<Animator>()->isInState("revealMrBig+1Gray"); });
+    // The cover shrinks away over what it hid, so a face drawn above it shows the booth's prize through the ticket.
+    const auto depthOf = [&](const std::string& path) {
+        return prize(0, 3)->find(path)->componentInChildren<Sprite>(Include::Inactive)->depth;
+    };
+    EXPECT_LT(depthOf("Ticket/Icon"), depthOf("Cover"));
+    EXPECT_LT(depthOf("Coins"), depthOf("Cover"));
+    frames(5);
+    screenshot("ruru03_ticket_left_behind.png");
 }
 
 TEST_F(Ruru03PickemTest, AnExtraPickRaisesThePickCountAfterItsFlightAndItsCreditsArePaid)
