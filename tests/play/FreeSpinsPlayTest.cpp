@@ -22,6 +22,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -422,8 +423,9 @@ class GoodLuckCaptionPlayTest : public MachinePlayTest, public testing::WithPara
 } // namespace
 
 // "Good luck!" is said as the reels start. Aurora Drift's and Coffer's free spins count some wins up before their lines
-// show, and a free-spins total counts up in the base game's panel after the bonus, under the word of the spin that won
-// them: no panel wishes luck over a win that it counts.
+// show, a free-spins total counts up in the base game's panel after the bonus, under the word of the spin that won
+// them, and Canyon Gold Rush writes its free spins' total into the base game's panel once their summary closes: no
+// panel wishes luck over a win that it counts, nor over the lines of a win drawn all at once before it counts.
 TEST_P(GoodLuckCaptionPlayTest, NoPanelWishesLuckOverTheWinItCounts)
 {
     const std::string key = GetParam();
@@ -434,6 +436,8 @@ TEST_P(GoodLuckCaptionPlayTest, NoPanelWishesLuckOverTheWinItCounts)
     std::optional<PanelWords> bonus;
     std::optional<PanelWords> base;
     int counted = 0;
+    int cascadeFrames = 0;
+    int luckOverLines = 0;
     const auto look = [&](std::optional<PanelWords>& last, const Ref<RichText>& caption, const Ref<RichText>& win,
                           const char* panel) {
         const PanelWords now{caption->text(), win->text()};
@@ -453,13 +457,26 @@ TEST_P(GoodLuckCaptionPlayTest, NoPanelWishesLuckOverTheWinItCounts)
         else
             bonus.reset();
         look(base, SpinPanel::instance()->messageLabel, SpinPanel::instance()->winningsAmountLabel, "base panel");
+        const Ref<ReelGame> game = ReelGame::activeGame();
+        if (game && game->outcomeDisplayController
+            && game->outcomeDisplayController->getLogText().find("PAYLINE Cascade Showing") != std::string::npos) {
+            ++cascadeFrames;
+            const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+            const Ref<RichText> caption =
+                panel && game.as<FreeSpinGame>() ? panel->messageLabel : SpinPanel::instance()->messageLabel;
+            if (caption->text() == goodLuck)
+                ++luckOverLines;
+        }
         idleFrames = isMachineIdle() ? idleFrames + 1 : 0;
     }
+    EXPECT_GT(cascadeFrames, 0) << "No win's lines were drawn at once";
+    EXPECT_EQ(luckOverLines, 0) << "Frames that draw the lines of a win under \"" << goodLuck << "\"";
     EXPECT_GT(counted, 0) << "No win counted up";
     expectCreditsAgree();
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, GoodLuckCaptionPlayTest, testing::Values("aurora01", "coffer01", "razere01"),
+INSTANTIATE_TEST_SUITE_P(Machines, GoodLuckCaptionPlayTest,
+    testing::Values("aurora01", "coffer01", "razere01", "canyon01"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace casino

@@ -184,6 +184,8 @@ public:
     virtual void onPayoutRollup(int64_t payoutValue);
     /// Takes "Good luck!", said as the reels start, off a panel's caption once the panel counts a win up.
     static void retireGoodLuck(const Ref<RichText>& caption, int64_t shownWin);
+    /// The same once a win shows in any way, as its lines do when they are drawn all at once before it counts.
+    static void retireGoodLuck(const Ref<RichText>& caption);
     virtual void onBigWinNotification(int64_t payout) {}
     Routine checkModulesAtBonusPoolCoroutineStop();
     virtual Routine onEndRollup(bool isAllowingContinueWhenReady);

@@ -60,7 +60,13 @@ void ReelGame::retireGoodLuck(const Ref<RichText>& caption, int64_t shownWin)
 {
     // A win that counts up has answered the wish: the caption waits for the win's own words, such as a line's pay,
     // rather than wishing luck over it. Not every win has words of its own, and some count before theirs show.
-    if (shownWin > 0 && caption && caption->text() == Localize::text("good_luck"))
+    if (shownWin > 0)
+        retireGoodLuck(caption);
+}
+
+void ReelGame::retireGoodLuck(const Ref<RichText>& caption)
+{
+    if (caption && caption->text() == Localize::text("good_luck"))
         caption->setText("");
 }
 

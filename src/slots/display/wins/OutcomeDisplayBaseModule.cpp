@@ -111,6 +111,16 @@ void OutcomeDisplayBaseModule::showMessage(const std::string& message)
         panel->setMessageText(message);
 }
 
+void OutcomeDisplayBaseModule::retireGoodLuck()
+{
+    // Both panels: the base game shows the spin that won free spins once they are over, while the free spins' game
+    // may still be on its way out, and a wish left on either is stale once a win shows.
+    if (const auto bonusPanel = BonusSpinPanel::instance())
+        ReelGame::retireGoodLuck(bonusPanel->messageLabel);
+    if (const auto panel = SpinPanel::instance())
+        ReelGame::retireGoodLuck(panel->messageLabel);
+}
+
 bool OutcomeDisplayBaseModule::canPlaySymbolSound(const std::string& symbol) const
 {
     if (symbol.empty() || !_playedAnimSounds.empty() || Time::realTime() <= _currentAnimSoundEnd)

@@ -53,6 +53,8 @@ protected:
     std::optional<PayTable::LineWin> lineWinOf(const Shared<SlotOutcome>& outcome) const;
     std::string amountText(const Shared<SlotOutcome>& outcome, const PayTable::LineWin& lineWin) const;
     static void showMessage(const std::string& message);
+    /// Takes "Good luck!" off the panels' captions, once a spin's wins begin to show.
+    static void retireGoodLuck();
 
     /// One symbol's sound plays for all the wins of a spin, and none over the last one or a big win.
     bool canPlaySymbolSound(const std::string& symbol) const;

@@ -96,6 +96,8 @@ bool PaylineOutcomeDisplayModule::displayPaylineCascade(
     }
 
     _paylineCascadeActive = true;
+    // The lines drawn answer the wish said as the reels started, before the first line's words replace it.
+    retireGoodLuck();
     for (int i = 0; i < paylines.count(); ++i)
         StartCoroutine(paylines[i]->showLineOnly(0, 0, i == 0, paylines.count()));
     StartCoroutine(paylineCascadeFade(PAYLINE_CASCADE_PAUSE_TIME, doneCallback));
