@@ -135,9 +135,6 @@ bool canBeOwn(const std::string& picture)
 /// machines whose scenes were put together from the drawings of others (Kitchen Cauldron's ingredients, the fishing
 /// trip's catch, the raid's destinations, the spellbook's pages, the stage's guests).
 const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback_bill",
-    "com05 art/ee01/symbols/iron_anchor", "com05 art/gen20/symbols/glass_mug", "com05 art/gen22/symbols/longship",
-    "com05 art/gen27/symbols/gold_sack", "com05 art/mapmaker01/symbols/flagged_peak",
-    "com05 art/ruduvoruvaza01/symbols/snowy_hut", "com05 art/wow01/symbols/palm_island",
     "com06 art/bev01/symbols/hall_wolf", "com06 art/manor01/symbols/bat_coffin",
     "duckdyn01 art/gwtw01/bonus/farmhand_lad", "duckdyn01 art/osa03/symbols/sunrise_feather",
     "ee01 art/compass01/symbols/skull_bandana", "ee02 art/comet01/symbols/twinkles",
