@@ -153,7 +153,12 @@ void PickingGameBase::showWhetherTapsAreTaken()
             continue;
         }
         const bool isWaiting = waiting && waiting->contains(fade.button);
-        fade.panel->setAlpha(isBusy && isWaiting ? busyAlpha : 1);
+        // One that shrugs off a tap stands out at full strength while it does, so that the player sees which tap it
+        // was and what it says.
+        const int index = isBusy && isWaiting ? getButtonIndex(fade.button) : -1;
+        const Ref<Animator> animator = index >= 0 ? getAnimatorUsingIndexAndRound(index) : nullptr;
+        const bool isRefusing = animator && !refusedAnimName.empty() && animator->isInState(refusedAnimName);
+        fade.panel->setAlpha(isBusy && isWaiting && !isRefusing ? busyAlpha : 1);
         ++i;
     }
 }

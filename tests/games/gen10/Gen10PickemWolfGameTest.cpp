@@ -87,9 +87,17 @@ TEST_F(Gen10PickemWolfGameTest, ATapDuringARevealIsRefusedInSightAndTheBoardFade
     screenshot("picks/busy_board.png");
 
     tap(lantern(1));
-    frames(1);
+    frames(2);
     EXPECT_TRUE(game->isButtonAvailableToSelect(1)) << "The tap is not taken.";
     EXPECT_TRUE(game->getAnimatorUsingIndexAndRound(1)->isInState("refused"));
+    EXPECT_EQ(fadeOf(1), 1) << "The lantern that shrugs the tap off stands out from those that wait.";
+    EXPECT_EQ(fadeOf(2), game->busyAlpha);
+    frames(6);
+    EXPECT_EQ(textOf("Pick1/Wait/Label"), "WAIT");
+    screenshot("picks/refused_tap.png");
+    seconds(1);
+    ASSERT_FALSE(game->inputEnabled) << "The reveal is still playing.";
+    EXPECT_EQ(fadeOf(1), game->busyAlpha) << "Its shrug over, it waits with the others.";
 
     waitFor("the board to take a tap", [&] { return game->inputEnabled; }, 30);
     frames(1);
