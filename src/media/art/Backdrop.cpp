@@ -71,7 +71,7 @@ const List<std::string>& Backdrop::lights()
 const List<std::string>& Backdrop::airs()
 {
     static const List<std::string> names = {
-        "bokeh", "sparkles", "clouds", "birds", "confetti", "snow", "lanterns", "petals"};
+        "bokeh", "sparkles", "clouds", "birds", "confetti", "snow", "lanterns", "petals", "meteors"};
     return names;
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <tuple>
 
 namespace casino {
 
@@ -315,6 +316,21 @@ std::string airOf(const std::string& air, Scatter& scatter)
             svg += "<rect x=\"" + number(x - 5 * size) + "\" y=\"" + number(y - 13 * size) + "\" width=\""
                 + number(10 * size) + "\" height=\"" + number(3 * size) + "\" fill=\"{3-40}\" opacity=\"0.9\"/>\n";
             svg += circle(x, y, 5 * size, "fill=\"{3+70}\" opacity=\"0.8\"");
+        }
+    } else if (air == "meteors") {
+        // Shooting stars falling to the left, each a bright head at the foot of a tail that fades towards its top.
+        for (int i = 0; i < 9; ++i) {
+            const auto [x, y] = scatter.spot();
+            const float length = scatter.between(40, 78);
+            const auto along = [&](float share) {
+                return point(x + length * share * 0.82f, y - length * share * 0.57f);
+            };
+            for (const auto& [share, width, opacity] :
+                List<std::tuple<float, float, float>>{{1.0f, 1.2f, 0.22f}, {0.6f, 2.0f, 0.4f}, {0.28f, 2.8f, 0.7f}}) {
+                svg += "<path d=\"M" + point(x, y) + " L" + along(share) + "\" stroke=\"{2+60}\" stroke-width=\""
+                    + number(width) + "\" stroke-linecap=\"round\" opacity=\"" + number(opacity) + "\"/>\n";
+            }
+            svg += circle(x, y, scatter.between(2.4f, 3.6f), "fill=\"#ffffff\" opacity=\"0.95\"");
         }
     } else if (air == "petals") {
         for (int i = 0; i < 26; ++i) {

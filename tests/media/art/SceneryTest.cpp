@@ -122,9 +122,9 @@ TEST_F(SceneryTest, EachLayerOfABackdropChangesItsPicture)
     };
     const Image plain = picture("backdrops/hills-glow-sun-clouds");
     ASSERT_EQ(plain.width(), 960);
-    for (const std::string other :
-        {"backdrops/hills-dusk-sun-clouds", "backdrops/hills-glow-moon-clouds", "backdrops/hills-glow-sun-petals",
-            "backdrops/hills-glow-sun-clouds-mirrored", "backdrops/waves-glow-sun-clouds"}) {
+    for (const std::string other : {"backdrops/hills-dusk-sun-clouds", "backdrops/hills-glow-moon-clouds",
+             "backdrops/hills-glow-sun-petals", "backdrops/hills-glow-sun-meteors",
+             "backdrops/hills-glow-sun-clouds-mirrored", "backdrops/waves-glow-sun-clouds"}) {
         const Image changed = picture(other);
         ASSERT_EQ(changed.width(), plain.width()) << other;
         int differing = 0;
@@ -139,6 +139,24 @@ TEST_F(SceneryTest, EachLayerOfABackdropChangesItsPicture)
         {"backdrops/hills-glow-sun", "backdrops/hills-noon-sun-clouds", "backdrops/hills-glow-sun-clouds-turned",
             "backdrops/nowhere-glow-sun-clouds", "backdrops/waves-glow-sun-bubbles"})
         EXPECT_FALSE(Texture::tryFind(unknown + colours)) << unknown;
+}
+
+// The stars are a scene of space, with a planet: lanterns, drawn as glowing jars, drifted about Comet Riders there.
+// Shooting stars fall in their place, and a comet's title asks for them.
+TEST_F(SceneryTest, NoLanternDriftsInSpace)
+{
+    int inSpace = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
+        if (theme["scenery"].asString() != "stars")
+            continue;
+        ++inSpace;
+        EXPECT_FALSE((theme["backdrop"].asString().find("-lanterns") != std::string::npos))
+            << key << ": " << theme["backdrop"].asString();
+    }
+    EXPECT_GT(inSpace, 10);
+    const DataNode comets = SymbolFrame::themed(Resources::data("machines/gen12/machine")->get("theme"), "gen12");
+    EXPECT_TRUE(comets["backdrop"].asString().find("-meteors") != std::string::npos) << comets["backdrop"].asString();
 }
 
 // A title's words choose its sky, light and air among the looks of its scene, and neighbours in the lobby that ask for
