@@ -138,8 +138,7 @@ const std::set<std::string> STILL_BORROWED = {"com01 art/gen27/symbols/greenback
     "duckdyn01 art/gwtw01/bonus/farmhand_lad", "duckdyn01 art/osa03/symbols/sunrise_feather",
     "ee01 art/compass01/symbols/skull_bandana", "ee02 art/comet01/symbols/twinkles",
     "gen05 art/wow01/bonus/travel_plane", "gen20 art/com07/symbols/circus_drum", "osa01 art/gen07/symbols/glide_wing",
-    "ruru01 art/bride01/symbols/blossom_bouquet", "ruru01 art/bride01/symbols/blossom_coupe",
-    "ruru01 art/mtm01/symbols/brass_padlock", "wow05 art/lls01/symbols/sea_drop"};
+    "wow05 art/lls01/symbols/sea_drop"};
 
 using OwnPicturesTest = SessionTest;
 
