@@ -134,7 +134,7 @@ bool canBeOwn(const std::string& picture)
 /// What machines still show of another's drawings, each to be drawn for the machine that shows it: the props of
 /// machines whose scenes were put together from the drawings of others (Kitchen Cauldron's ingredients, the fishing
 /// trip's catch, the raid's destinations, the spellbook's pages, the stage's guests).
-const std::set<std::string> STILL_BORROWED = {"wow05 art/lls01/symbols/sea_drop"};
+const std::set<std::string> STILL_BORROWED = {};
 
 using OwnPicturesTest = SessionTest;
 
