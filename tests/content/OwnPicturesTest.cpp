@@ -131,11 +131,6 @@ bool canBeOwn(const std::string& picture)
     return picture.find("art/") != std::string::npos || isWheelFace(picture);
 }
 
-/// What machines still show of another's drawings, each to be drawn for the machine that shows it: the props of
-/// machines whose scenes were put together from the drawings of others (Kitchen Cauldron's ingredients, the fishing
-/// trip's catch, the raid's destinations, the spellbook's pages, the stage's guests).
-const std::set<std::string> STILL_BORROWED = {};
-
 using OwnPicturesTest = SessionTest;
 
 // Every machine shows only its own pictures: in its scenes, the pieces they build at play, its sheet of sprites and
@@ -159,17 +154,12 @@ TEST_F(OwnPicturesTest, EveryMachineShowsOnlyItsOwnPictures)
         }
     }
     EXPECT_GT(shownBy.size(), 200u);
-    std::set<std::string> stillBorrowed;
     for (const Borrowed& borrowed : sharedPicturesAmong(shownBy)) {
-        if (STILL_BORROWED.contains(borrowed.entry()))
-            stillBorrowed.insert(borrowed.entry());
-        else if (isWheelFace(borrowed.picture))
+        if (isWheelFace(borrowed.picture))
             ADD_FAILURE() << borrowed.machine << " spins " << borrowed.owner << "'s wheel " << borrowed.picture;
         else
             ADD_FAILURE() << borrowed.machine << " shows " << borrowed.owner << "'s " << borrowed.picture;
     }
-    for (const std::string& entry : STILL_BORROWED)
-        EXPECT_TRUE(stillBorrowed.contains(entry)) << entry << " is its own now: take it off STILL_BORROWED";
 }
 
 } // namespace
