@@ -1423,6 +1423,36 @@ TEST_F(ReelFeatureGeneratorsTest, SpinsAddedBeforeTheLastPickOfWildsPutItOffAndA
     }
 }
 
+// Sunken Grotto's key opens a pick of more spins, a multiplier on the spins to come or credits, and a new multiplier
+// takes the place of the one in play: each is drawn above it, so a key never turns the badge down, and once it stands
+// at its most, 3X, no key offers a multiplier. What each pick left behind would have been is drawn alike.
+TEST_F(ReelFeatureGeneratorsTest, AKeysMultiplierIsAboveTheOneInPlay)
+{
+    int raisedAgain = 0;
+    for (int run = 0; run < 40; ++run) {
+        const Spin spin = playForced("grotto01", "grotto01_free_spins_trigger_pick");
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
+        int64_t inPlay = 1;
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            const DataNode* award = mutationOf(freeSpin, "free_spins_award_mutator");
+            if (!award)
+                continue;
+            List<DataNode> offered = (*award)["picks"]["reveals"].items();
+            offered.push_back((*award)["picks"]["pick"]);
+            for (const DataNode& each : offered) {
+                if (const int64_t rest = each["multiply_rest"].asLong(); rest > 0)
+                    EXPECT_GT(rest + 1, inPlay) << "a key offers " << rest + 1 << "X where " << inPlay << "X stands";
+            }
+            if (const int64_t rest = (*award)["picks"]["pick"]["multiply_rest"].asLong(); rest > 0) {
+                raisedAgain += inPlay > 1;
+                inPlay = rest + 1;
+            }
+        }
+    }
+    EXPECT_GT(raisedAgain, 0) << "no key raised a multiplier already in play";
+}
+
 TEST_F(ReelFeatureGeneratorsTest, ASunTouchedSymbolPaysAsTheWildForItsSpinOrForTheRestOfTheFreeSpins)
 {
     for (int run = 0; run < 20; ++run) {
