@@ -759,6 +759,38 @@ TEST_F(TriggerPickemTest, ALaterMultiplierReplacesTheEarlierOne)
     EXPECT_EQ(module->multiplierLabel->text(), "2X");
 }
 
+// The picked multiplier is written on its object as the badge then shows it, so that the badge's change is told; an
+// object not picked shows no figure, and one picked for spins or credits leaves the figure unwritten.
+TEST_F(TriggerPickemTest, ThePickedMultiplierIsWrittenOnItsObjectAsTheBadgeShowsIt)
+{
+    const auto module = attachTrigger<TriggerPickemModule>({"M1", "M2", "F5"}, [](auto& probe) {
+        for (TriggerPickemModule::Pick& pick : probe.pickData) {
+            const Ref<SceneObject> face = SceneObject::create("Value", pick.pickObject->transform());
+            pick.multiplierValueLabel = face->addComponent<LabelWrapperComponent>();
+            pick.multiplierValueLabel->setWidgetLabel(face->addComponent<Label>());
+        }
+    });
+    const auto valueOn = [&](int index) { return module->pickData[index].multiplierValueLabel->text(); };
+    award(awardOf("TW", R"({"multiply_rest": 1, "free_spins_count": 1})",
+        R"([{"multiply_rest": 2, "free_spins_count": 1}, {"credits": 5}])"));
+    playMiniPick(module);
+    EXPECT_EQ(valueOn(1), "2X");
+    EXPECT_EQ(module->multiplierLabel->text(), "2X");
+    EXPECT_EQ(valueOn(0), "") << "an object not picked keeps its multiplier to itself";
+    EXPECT_EQ(valueOn(2), "");
+
+    award(awardOf("TW", R"({"multiply_rest": 2, "free_spins_count": 2})", R"([{"credits": 5}, {"credits": 5}])"));
+    playMiniPick(module, 2);
+    EXPECT_EQ(valueOn(2), "3X");
+    EXPECT_EQ(module->multiplierLabel->text(), "3X");
+    EXPECT_EQ(host->multiplier(), 30);
+
+    award(awardOf("TW", R"({"free_spins_count": 3})", R"([{"credits": 5}, {"credits": 5}])"));
+    playMiniPick(module, 0);
+    EXPECT_EQ(valueOn(0), "");
+    EXPECT_EQ(module->multiplierLabel->text(), "3X");
+}
+
 TEST_F(TriggerPickemTest, AClickOutsideThePicksIsIgnoredAndAMiscountIsLoggedWithoutHangingTheSpins)
 {
     const auto module = attachTrigger<TriggerPickemModule>();

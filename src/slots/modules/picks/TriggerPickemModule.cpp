@@ -28,7 +28,8 @@ void TriggerPickemModule::Pick::describe(Description<Pick>& type)
 {
     type.field("pickObject", &Pick::pickObject)
         .field("pickAnimator", &Pick::pickAnimator)
-        .field("creditLabel", &Pick::creditLabel);
+        .field("creditLabel", &Pick::creditLabel)
+        .field("multiplierValueLabel", &Pick::multiplierValueLabel);
 }
 
 void TriggerPickemModule::describe(Description<TriggerPickemModule>& type)
@@ -195,6 +196,8 @@ Routine TriggerPickemModule::revealPicked(Pick pick)
     switch (kindOf(award)) {
     case Award::Multiplier:
         Audio::playSoundMapOrSoundKey(REVEAL_MULTIPLIER_KEY);
+        if (pick.multiplierValueLabel)
+            pick.multiplierValueLabel->setText(Localize::text("{0}X", award.multiplier + 1));
         co_yield StartCoroutine(
             CommonAnimation::playAnimAndWait(pick.pickAnimator, REVEAL_PICKED_MULTIPLIER_ANIM_NAME));
         co_yield StartCoroutine(addFreespins(pick));

@@ -43,6 +43,9 @@ public:
         Ref<SceneObject> pickObject;
         Ref<Animator> pickAnimator;
         Ref<LabelWrapperComponent> creditLabel;
+        /// Optional: shows the multiplier that the picked object brings, as the badge will show it, so that the
+        /// badge's change is told on the object itself.
+        Ref<LabelWrapperComponent> multiplierValueLabel;
         Shared<StandardMutation::Pick> pickMutationData;
     };
 
