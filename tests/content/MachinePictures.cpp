@@ -98,17 +98,22 @@ void addSpriteNames(const DataNode& node, std::set<std::string>& found, const Pi
         addSpriteNames(item, found, accept);
 }
 
-/// The templates of their own files that a template's components build at play, each named as "@lobby/cabinet".
-std::set<std::string> templatesNamedBy(const std::string& name)
+/// The templates of their own files that a description's components build at play, each named as "@lobby/cabinet".
+std::set<std::string> templatesNamedIn(const std::string& text)
 {
     std::set<std::string> named;
-    const std::string text = Files::read(Resources::folder() + "/" + name + ".json").value_or("");
     for (size_t at = text.find("\"@"); at != std::string::npos; at = text.find("\"@", at + 1)) {
         const size_t end = text.find('"', at + 2);
         if (end != std::string::npos)
             named.insert(text.substr(at + 2, end - at - 2));
     }
     return named;
+}
+
+/// The templates that the file of a template names so.
+std::set<std::string> templatesNamedBy(const std::string& name)
+{
+    return templatesNamedIn(Files::read(Resources::folder() + "/" + name + ".json").value_or(""));
 }
 
 } // namespace
@@ -192,6 +197,44 @@ std::set<std::string> picturesOfMachine(const std::string& key, const DataNode& 
     // A sheet's sprite shows its picture as it stands, a symbol's emoji too: Doubloon Harbour's wheel turned up a
     // stock anchor beside the drawn anchor of its reels.
     addSheetPictures(key, found, accept);
+    return found;
+}
+
+std::set<std::string> picturesOfPart(
+    const std::string& key, const DataNode& record, const std::string& part, const PictureFilter& accept)
+{
+    std::set<std::string> found;
+    // A record may give the scene of a part a template of its own.
+    const std::string name = record["resources"][part].asString("machines/" + key + "/" + part);
+    const Ref<SceneObject> original = Templates::load(name);
+    EXPECT_TRUE(original) << name;
+    if (!original)
+        return found;
+    addPictures(original, found, accept);
+    for (const Ref<SceneObject>& held : Templates::heldBy(name))
+        addPictures(held, found, accept);
+    // The record's scene, and the files of the machine's folder that it extends, may name pieces that it builds at
+    // play and pictures that its components show by name, by their own or by a sprite of the machine's sheet.
+    addSheetPictures(key, found, accept);
+    List<DataNode> descriptions = {record["scenes"][part]};
+    std::set<std::string> extended;
+    for (int at = 0; at < descriptions.count(); ++at) {
+        const DataNode description = descriptions[at];
+        addSpriteNames(description, found, accept);
+        std::set<std::string> named = templatesNamedIn(description.toText());
+        if (const std::string base = description["extends"].asString(); base.starts_with("machines/" + key + "/"))
+            named.insert(base);
+        for (const std::string& piece : named) {
+            if (!extended.insert(piece).second)
+                continue;
+            if (const std::optional<std::string> text = Files::read(Resources::folder() + "/" + piece + ".json"))
+                descriptions.push_back(DataNode::parse(*text));
+            if (piece != description["extends"].asString()) {
+                if (const Ref<SceneObject> built = Templates::load(piece))
+                    addPictures(built, found, accept);
+            }
+        }
+    }
     return found;
 }
 

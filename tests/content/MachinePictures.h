@@ -33,6 +33,12 @@ std::set<std::string> picturesOfScreen(const std::string& name, const PictureFil
 /// What a machine's scenes, the pieces they build at play and its sheet of sprites show.
 std::set<std::string> picturesOfMachine(const std::string& key, const DataNode& record, const PictureFilter& accept);
 
+/// What one scene of a machine shows as its record builds it (`part` as in its `classes`, such as `challenge`), the
+/// pieces that it builds at play and the pictures that its components name for code to show, or its sheet of sprites
+/// does.
+std::set<std::string> picturesOfPart(
+    const std::string& key, const DataNode& record, const std::string& part, const PictureFilter& accept);
+
 /// The names of the pictures on the bonus pages of a machine's data as the server serves it, as the painter of those
 /// pictures knows them (`BonusPicture::piecesOf`): the file's name in each page's address, where a page names one.
 List<std::string> bonusPagePictures(const JSON& data);

@@ -6,10 +6,12 @@
 
 #include "core/json/JSON.h"
 #include "media/art/BonusPicture.h"
+#include "media/art/SymbolArt.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
+#include "slots/data/BonusRule.h"
 #include "tests/content/MachinePictures.h"
 #include "tests/support/SessionTest.h"
 
@@ -160,6 +162,135 @@ TEST_F(OwnPicturesTest, EveryMachineShowsOnlyItsOwnPictures)
         else
             ADD_FAILURE() << borrowed.machine << " shows " << borrowed.owner << "'s " << borrowed.picture;
     }
+}
+
+/// Whether a board's scene shows the picture that its page covers the picks with: the picture itself, or a painting
+/// of it, which names it whole before its size (`symbols/<look>/art/<key>/bonus/crate@256`).
+bool isShownAmong(const std::string& cover, const std::set<std::string>& shown)
+{
+    for (const std::string& picture : shown) {
+        for (size_t at = picture.find(cover); at != std::string::npos; at = picture.find(cover, at + 1)) {
+            const size_t end = at + cover.size();
+            if ((at == 0 || picture[at - 1] == '/') && (end == picture.size() || picture[end] == '@'))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(BoardPageRuleTest, FindsTheCoverThatTheBoardShows)
+{
+    const std::set<std::string> board = {
+        "art/pick_bomb#4a4f6a", "symbols/raised#f5dbae/art/gwtw01/symbols/basket@192", "art/bbh01/bonus/moonshine_jug"};
+    EXPECT_TRUE(isShownAmong("art/bbh01/bonus/moonshine_jug", board));
+    EXPECT_TRUE(isShownAmong("art/gwtw01/symbols/basket", board));
+    EXPECT_FALSE(isShownAmong("art/pick_gift#c8324a", board));
+    EXPECT_FALSE(isShownAmong("art/gwtw01/symbols/bask", board));
+    EXPECT_FALSE(isShownAmong("art/bbh01/bonus/jug", board));
+}
+
+/// Whether a recipe, or one that it leads to however deep, is the bonus of that name.
+bool holds(const DataNode& recipe, const std::string& name)
+{
+    if (recipe["name"].asString() == name)
+        return true;
+    for (const auto& [field, value] : recipe.members()) {
+        if (holds(value, name))
+            return true;
+    }
+    for (const DataNode& item : recipe.items()) {
+        if (holds(item, name))
+            return true;
+    }
+    return false;
+}
+
+/// The bonus that the outcome names where it wins the bonus of that name: the one that it lies in, which plays it in
+/// its own scene, as a wheel's slice or a comic's strip does.
+std::string outermostOf(const DataNode& record, const std::string& key, const std::string& name)
+{
+    List<DataNode> recipes = record["bonuses"].items();
+    for (const DataNode& feature : record["features"].items())
+        recipes.append(feature["bonuses"].items());
+    for (const DataNode& recipe : recipes) {
+        if (holds(recipe, name))
+            return recipe["name"].asString(key + "_" + recipe["type"].asString());
+    }
+    return name;
+}
+
+/// The part of the machine's scenes that plays a bonus, as the game chooses it by the bonus's rule: a challenge, a
+/// credit bonus, a portal, a scatter pick or free spins.
+std::string partPlaying(const List<BonusRule>& rules, const std::string& bonus)
+{
+    for (const BonusRule& rule : rules) {
+        if (rule.bonusGame != bonus)
+            continue;
+        switch (rule.kind) {
+        case BonusRule::Kind::Challenge:
+            return "challenge";
+        case BonusRule::Kind::Credit:
+            return "credit_bonus";
+        case BonusRule::Kind::Portal:
+            return "portal";
+        case BonusRule::Kind::Scatter:
+            return "scatter_bonus";
+        case BonusRule::Kind::Gifting:
+            return "free_spins";
+        }
+    }
+    return "challenge";
+}
+
+// A pay table's page that shows a bonus's board covers its picks as the board does in play: the kit's gift boxes only
+// where the board shows them, and else a cover of the board's own. Butterfly Glade's, Chili Fever's and Treasure Map's
+// pages showed gift boxes over boards of butterflies, cloches and dig marks, and 132 pages did so over jugs, gowns,
+// crates and lanterns.
+TEST_F(OwnPicturesTest, EveryBoardsPageCoversItsPicksAsTheBoardDoes)
+{
+    const auto all = [](const std::string&) { return true; };
+    int boards = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
+        ASSERT_TRUE(file) << key;
+        const List<BonusRule> rules = BonusRule::allOf(file);
+        const DataNode drawings = SymbolArt::drawingsByPicture(record->get("theme"));
+        std::map<std::string, std::set<std::string>> shownBy;
+        for (const std::string& name : bonusPagePictures(*file)) {
+            const std::string cover = BonusPicture::coverOf(key, name);
+            if (cover.empty())
+                continue;
+            ++boards;
+            // A portal's choice leads on to the scene of a challenge or of a credit bonus, as its class plays what it
+            // chose; a board that no scene of the record's plays is laid over the reels.
+            std::set<std::string> parts = {partPlaying(rules, outermostOf(*record, key, name))};
+            if (parts.contains("portal"))
+                parts = {"challenge", "credit_bonus"};
+            std::erase_if(parts, [&](const std::string& part) { return !record->get("classes").has(part); });
+            if (parts.empty())
+                parts.insert("");
+            // A cover that is one of the machine's symbols shows as the reels paint it, from its drawing.
+            const std::string drawn = drawings[cover].asString(cover);
+            bool isShown = false;
+            for (const std::string& part : parts) {
+                if (!shownBy.contains(part))
+                    shownBy[part] =
+                        part.empty() ? picturesOfMachine(key, *record, all) : picturesOfPart(key, *record, part, all);
+                isShown |= isShownAmong(drawn, shownBy[part]);
+            }
+            if (!isShown) {
+                std::string own;
+                for (const std::string& part : parts) {
+                    for (const std::string& picture : shownBy[part])
+                        own += picture.find("art/" + key + "/") != std::string::npos ? " " + picture : "";
+                }
+                ADD_FAILURE() << key << "'s page of " << name << " covers its picks with " << cover
+                              << ", which its board does not show; the board shows" << own;
+            }
+        }
+    }
+    EXPECT_GT(boards, 150);
 }
 
 } // namespace

@@ -25,10 +25,10 @@ namespace {
 
 constexpr std::string_view SUFFIX = "_paytable";
 constexpr PixelSize SIZE{512, 512};
-/// What a board's hidden picks show where the recipe names no cover of its own: the kit's gift box, which the pick
-/// boards themselves show. It is the kit's own piece, shared by every board that covers its picks with gifts; a board
-/// whose covers are the machine's own (grass, crates, drums) names them in its recipe's `cover`, since a picture that
-/// names something of one machine's is drawn for that machine alone (docs/kit.md).
+/// What a board's hidden picks show where the recipe names no cover of its own: the kit's gift box, which the kit's
+/// pick boards show unless told otherwise. It is the kit's own piece, shared by every board that covers its picks with
+/// gifts; a board whose covers are the machine's own (grass, crates, drums) names them in its recipe's `cover`, so that
+/// its page shows what the board does in play (docs/kit.md).
 constexpr std::string_view HIDDEN_PICK = "art/pick_gift#c8324a";
 /// What a prize of coins shows where the recipe names none of its own: the house's money bag.
 constexpr std::string_view COIN_PRIZE = "art/race_to_riches/coin_sack";
@@ -108,6 +108,24 @@ Found recipeOf(const DataNode& record, const std::string& key, const std::string
     return found.recipe ? found : bonusNamed(record["features"], key, name);
 }
 
+/// A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls, bells): its
+/// page shows what the player meets.
+std::string shownTypeOf(const DataNode& recipe)
+{
+    return recipe["played_as"].asString(recipe["type"].asString());
+}
+
+bool isBoard(const std::string& type)
+{
+    return type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick";
+}
+
+/// The cover that a board's recipe names for its hidden picks, or its first round's, if either does.
+std::string coverNamedBy(const DataNode& recipe)
+{
+    return recipe["cover"].asString(recipe["rounds"][0]["cover"].asString());
+}
+
 class BonusPainter {
 public:
     BonusPainter(const DataNode& theme, const std::string& key)
@@ -119,17 +137,15 @@ public:
     Image paint(const Found& found)
     {
         const DataNode& recipe = *found.recipe;
-        // A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls,
-        // bells): its page shows what the player meets.
-        const std::string type = recipe["played_as"].asString(recipe["type"].asString());
+        const std::string type = shownTypeOf(recipe);
         // A mega wheel is picked for before its one spin, but what the page shows of it is its wheel.
         if (type == "wheel" || type == "mega_wheel")
             paintWheel(recipe);
-        else if (type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick") {
+        else if (isBoard(type)) {
             // A board of rounds shows its first round's.
             const DataNode& first = recipe["rounds"][0];
             paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
-                recipe["cover"].asString(first["cover"].asString()));
+                coverNamedBy(recipe));
         } else if (type == "credits")
             paintPrize(recipe["icon"].asString(COIN_PRIZE));
         else if (type == "scatter")
@@ -311,6 +327,16 @@ List<std::string> BonusPicture::piecesOf(const std::string& key, const std::stri
     BonusPainter painter(record->get("theme"), key);
     painter.paint(found);
     return painter.painted();
+}
+
+std::string BonusPicture::coverOf(const std::string& key, const std::string& bonus)
+{
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    const Found found = record ? recipeOf(*record, key, bonus) : Found{};
+    if (!found.recipe || !isBoard(shownTypeOf(*found.recipe)))
+        return {};
+    const std::string named = coverNamedBy(*found.recipe);
+    return named.empty() ? std::string(HIDDEN_PICK) : named;
 }
 
 } // namespace casino

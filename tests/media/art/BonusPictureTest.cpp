@@ -100,38 +100,51 @@ TEST_F(BonusPictureTest, ASymbolThatTheThemeLacksShowsADrawingOfTheHouse)
     }
 }
 
+/// How much of the page's first hidden pick shows `cover`: a drawing as it is, and one of the machine's symbols, named
+/// by its emoji, as its painting, which is drawn a quarter wider for its rim.
+float coverShownOn(const Image& page, const std::string& key, const std::string& cover)
+{
+    const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
+    for (const auto& [symbol, emoji] : theme["symbols"].members()) {
+        if (emoji.asString() == cover && !theme["symbol_drawings"][symbol].asString().empty())
+            return shownShareOf(page, SymbolArt::textureOf(theme, symbol), 0.18f, 0.32f, 0.2f * SymbolArt::MARGIN);
+    }
+    return shownShareOf(page, cover, 0.18f, 0.32f, 0.2f);
+}
+
 // A bonus that the server deals as a wheel but the machine plays as a pick shows a board of picks on its page, as its
 // player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel. A
-// board covers its picks with the kit's gift boxes, or with its own covers where its recipe names them.
+// board covers its picks as it does in play: Cyclone Fields' with its apples, the comics' with their strips and their
+// characters, the revue's with its curtains, where each showed the kit's gift boxes.
 TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 {
     // Each of these is picked from a board, a row of doors or cards, or a table of prizes, and the comic strips'
     // jackpots are knocked off a board; the last three spin, and show no cover.
     const char* const spins = nullptr;
-    for (const auto& [name, cover] : {std::pair{"oz03/Images/oz03_challenge", HIDDEN_PICK},
-             std::pair{"bev02/Images/bev02_rerode_feast_wheel", "art/bev02/bonus/bear_head"},
-             std::pair{"com01/Images/com_common", HIDDEN_PICK},
-             std::pair{"com01/Images/com01_common_progressive_t1", HIDDEN_PICK},
-             std::pair{"com02/Images/com02_common_progressive_t1", HIDDEN_PICK},
-             std::pair{"com02/Images/com_common", HIDDEN_PICK}, std::pair{"com03/Images/com03_picking", HIDDEN_PICK},
-             std::pair{"gen01/Images/gen01_challenge", "art/gen01/symbols/cauldron"},
-             std::pair{"gen02/Images/gen02_challenge", HIDDEN_PICK},
-             std::pair{"grumpy01/Images/grumpy01_pickem", HIDDEN_PICK},
-             std::pair{"mm01/Images/mm01_dancer_wheel", HIDDEN_PICK},
-             std::pair{"moon01/Images/moon01_pickem_wheel", HIDDEN_PICK},
-             std::pair{"nitwicks01/Images/nitwicks01_pickem_wheel", HIDDEN_PICK},
-             std::pair{"qorvex02/Images/qorvex02_pickem_wheel", HIDDEN_PICK},
-             std::pair{"rhw01/Images/rhw01_pickem_wheel", HIDDEN_PICK},
-             std::pair{"ruru03/Images/ruru03_portal", HIDDEN_PICK},
-             std::pair{"ruru01/Images/ruru01_challenge", HIDDEN_PICK}, std::pair{"oz01/Images/oz01_challenge", spins},
-             std::pair{"ruru01/Images/ruru_common_wheel", spins}, std::pair{"t201/Images/t2_common_wheel", spins}}) {
-        const Shared<Texture> page = Texture::tryFind(std::string("Games/any/") + name + "_paytable");
+    for (const auto& [name, cover] : {std::pair{"oz03/oz03_challenge", "🍎"},
+             std::pair{"bev02/bev02_rerode_feast_wheel", "art/bev02/bonus/bear_head"},
+             std::pair{"com01/com_common", "art/com01/bonus/strip_hero"},
+             std::pair{"com01/com01_common_progressive_t1", "art/com01/bonus/hero_smile"},
+             std::pair{"com02/com02_common_progressive_t1", "💂"},
+             std::pair{"com02/com_common", "art/com02/bonus/drill_sergeant"},
+             std::pair{"com03/com03_picking", "art/com03/bonus/cell_lock"},
+             std::pair{"gen01/gen01_challenge", "art/gen01/symbols/cauldron"}, std::pair{"gen02/gen02_challenge", "🐟"},
+             std::pair{"grumpy01/grumpy01_pickem", "🥫"}, std::pair{"mm01/mm01_dancer_wheel", "art/curtain"},
+             std::pair{"moon01/moon01_pickem_wheel", "🍪"},
+             std::pair{"nitwicks01/nitwicks01_pickem_wheel", "art/nitwicks01/bonus/dinner_cloche"},
+             std::pair{"qorvex02/qorvex02_pickem_wheel", "art/qorvex02/bonus/luck_gateway"},
+             std::pair{"rhw01/rhw01_pickem_wheel", "art/rhw01/bonus/pit_phone"},
+             std::pair{"ruru03/ruru03_portal", "art/ruru03/bonus/booth_bottle"},
+             std::pair{"ruru01/ruru01_challenge", "art/ruru01/bonus/boutique_lipstick"},
+             std::pair{"oz01/oz01_challenge", spins}, std::pair{"ruru01/ruru_common_wheel", spins},
+             std::pair{"t201/t2_common_wheel", spins}}) {
+        const std::string key = std::string(name).substr(0, std::string(name).find('/'));
+        const std::string bonus = std::string(name).substr(key.size() + 1);
+        const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + bonus + "_paytable");
         ASSERT_TRUE(page) << name;
-        const float hiddenShown = shownShareOf(page->image(), cover ? cover : HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
         if (cover)
-            EXPECT_GT(hiddenShown, 0.9f) << name;
-        else
-            EXPECT_LT(hiddenShown, 0.5f) << name;
+            EXPECT_GT(coverShownOn(page->image(), key, cover), 0.9f) << name;
+        EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f), 0.5f) << name;
     }
 }
 
@@ -152,7 +165,7 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
              Page{"gen21/Images/gen21_common_pickem_3", "art/gen21/bonus/lion_dance", lantern},
              Page{"gen21/Images/gen21_common_pickem_5", "art/gen21/bonus/moon_rabbit", lantern},
              Page{"bev01/Images/bev01_challenge", "art/bev01/bonus/hall_shell", "art/bev01/bonus/oil_bubble"},
-             Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", ""}}) {
+             Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", "art/t201/bonus/sheriff_star"}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
         ASSERT_TRUE(picture) << page.name;
         // A symbol's painting is drawn a quarter wider, for its rim.
@@ -160,13 +173,8 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
             return texture.starts_with("symbols/") ? 0.2f * SymbolArt::MARGIN : 0.2f;
         };
         EXPECT_GT(shownShareOf(picture->image(), page.found, 0.5f, 0.7f, side(page.found)), 0.8f) << page.name;
-        const float giftShown = shownShareOf(picture->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f);
-        if (page.cover.empty()) {
-            EXPECT_GT(giftShown, 0.9f) << page.name;
-            continue;
-        }
         EXPECT_GT(shownShareOf(picture->image(), page.cover, 0.18f, 0.32f, side(page.cover)), 0.8f) << page.name;
-        EXPECT_LT(giftShown, 0.5f) << page.name;
+        EXPECT_LT(shownShareOf(picture->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f), 0.5f) << page.name;
     }
 }
 
