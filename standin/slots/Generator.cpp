@@ -476,7 +476,7 @@ std::string SpinFeature::reelsNamed(const List<int>& reels)
     return (numbers.count() == 1 ? "reel " : "reels ") + listed(numbers, "and");
 }
 
-std::string SpinFeature::listed(List<std::string> names, std::string_view lastWord)
+std::string Generator::listed(List<std::string> names, std::string_view lastWord)
 {
     if (names.count() < 2)
         return names.empty() ? std::string() : names.front();

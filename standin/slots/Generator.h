@@ -65,6 +65,11 @@ public:
     const Generator* const parent;
     /// Unique in the machine. A bonus is called so on the wire.
     const std::string name;
+
+protected:
+    // For the sentences of the pay table.
+    /// Any names in a sentence's list: "a", "a or b", "a, b or c", joined last by `lastWord`.
+    static std::string listed(List<std::string> names, std::string_view lastWord);
 };
 
 /// Something that happens on the reels. The hooks run on every spin of its mode, in the order of the recipes.
@@ -167,8 +172,6 @@ protected:
     // For the sentences of the pay table.
     /// "reel 3" or "reels 1, 3 and 5", from reels counted from 0.
     static std::string reelsNamed(const List<int>& reels);
-    /// Any names in a sentence's list: "a", "a or b", "a, b or c", joined last by `lastWord`.
-    static std::string listed(List<std::string> names, std::string_view lastWord);
     /// A special symbol by its name, "the wild", and a paying one by its picture.
     std::string symbolNamed(const std::string& symbol) const;
     /// Several symbols so, each once: "🍒", "🍒 or 🍋", "🍒, 🍋 and 🍊", joined last by `lastJoin`.

@@ -104,5 +104,25 @@ TEST_F(CreditsGeneratorTest, ARecordWithoutPrizesListsItsAverageWinAndTwoListsAp
         Fault);
 }
 
+// The page of a bonus that pays at once names each prize that it pays, from the least: the Oilfields' coins pay 5, 10,
+// 15 or 25 times the bet, and their page said "5 to 25" as if any figure between might come.
+TEST_F(CreditsGeneratorTest, ItsPageNamesEachPrizeThatItPays)
+{
+    const auto pageOf = [](const Machine& machine, const std::string& bonus) {
+        for (const DataNode& page : machine.gameData["bonus_games_data"].items()) {
+            if (page["key_name"].asString() == bonus)
+                return page["paytable_description"].asString();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(pageOf(world.machine("bev01"), "bev01_oil_money"), "Win 5, 10, 15 or 25 times the bet at once.");
+    EXPECT_EQ(pageOf(variant("credits03", R"([{"type": "credits", "every": 90, "prizes": [10, 2.5, 10, 4]}])"),
+                  "credits03_credits"),
+        "Win 2.5, 4 or 10 times the bet at once.");
+    EXPECT_EQ(
+        pageOf(variant("credits04", R"([{"type": "credits", "every": 90, "average_win": 12}])"), "credits04_credits"),
+        "Win 12 times the bet at once.");
+}
+
 } // namespace
 } // namespace standin

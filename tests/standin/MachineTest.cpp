@@ -1769,7 +1769,7 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
 
     const DataNode& carnival = world.machine("carnival01").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(carnival, "name", DataNode("Instant Prize"))["paytable_description"].asString(),
-        "Win 5 to 25 times the bet at once.");
+        "Win 5, 10, 15 or 25 times the bet at once.");
     const DataNode& lagoon = world.machine("lagoon01").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(lagoon, "name", DataNode("Free Spins"))["paytable_description"].asString(),
         "Play 8 free spins on richer reels. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free "
@@ -3039,7 +3039,7 @@ TEST_F(MachineTest, NoTwoBonusPagesOfAMachineReadAlike)
     EXPECT_EQ(pagesOf("koi01"),
         (List<std::string>{"Lotus Pick: 3 to 5 scatters: pick one of as many prizes, up to 25 times the bet with 3, 50 "
                            "with 4 and 75 with 5.",
-            "Instant Prize: Win 10 to 40 times the bet at once."}));
+            "Instant Prize: Win 10, 20 or 40 times the bet at once."}));
     // The picks of 8, 9 or 10 that the cookie leads to are told by its page.
     EXPECT_EQ(pagesOf("moon01").count(), 2);
     EXPECT_THAT(pagesOf("moon01")[1], testing::StartsWith("Moon Pie Machine: Pick a cookie to learn how many picks"));

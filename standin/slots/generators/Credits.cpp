@@ -37,12 +37,16 @@ public:
 
 private:
     std::string usualTitle() const override { return "Instant Prize"; }
+    /// Names each prize that it may pay, from the least: "Win 5, 10, 15 or 25 times the bet at once."
     std::string usualDescription() const override
     {
-        const auto [least, most] = std::ranges::minmax(prizes);
-        if (least == most)
-            return formatText("Win {0} times the bet at once.", inBets(least));
-        return formatText("Win {0} to {1} times the bet at once.", inBets(least), inBets(most));
+        List<int64_t> each = prizes;
+        std::ranges::sort(each);
+        each.erase(std::unique(each.begin(), each.end()), each.end());
+        List<std::string> figures;
+        for (const int64_t credits : each)
+            figures.push_back(formatText("{0}", inBets(credits)));
+        return "Win " + listed(std::move(figures), "or") + " times the bet at once.";
     }
 
     void fill(Round& round, BonusResult& result) const override
