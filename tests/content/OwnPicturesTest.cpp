@@ -164,6 +164,59 @@ TEST_F(OwnPicturesTest, EveryMachineShowsOnlyItsOwnPictures)
     }
 }
 
+/// The pieces of other machines' folders that a machine's file builds (`machines/<other>/<piece>`, extended or named
+/// to build at play as `@machines/...`), outside its series: a piece that two machines lay out alike is the kit's.
+std::set<std::string> piecesOfOthersIn(const std::string& key, const std::string& text)
+{
+    std::set<std::string> found;
+    const std::string folder = "machines/";
+    for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 1)) {
+        const size_t start = at + folder.size();
+        const size_t slash = text.find('/', start);
+        const size_t end = text.find('"', start);
+        if (slash == std::string::npos || end == std::string::npos || slash > end)
+            continue;
+        const bool isQuoted = at > 0 && (text[at - 1] == '"' || (text[at - 1] == '@' && at > 1 && text[at - 2] == '"'));
+        if (isQuoted && !isOneOwner(key, text.substr(start, slash - start)))
+            found.insert(text.substr(at, end - at));
+    }
+    return found;
+}
+
+TEST(OwnPiecesRuleTest, FindsAPieceOfAnotherMachinesFolder)
+{
+    const std::string text =
+        R"({"A": {"extends": "machines/inkwell01/flyer"}, "B": {"extends": "machines/coffer01/bar"},
+        "C": "@machines/gen09/transition", "D": {"extends": "machines/oz00/curtain"}, "E": {"extends": "kit/slots/pick"},
+        "F": {"load": "machines/coffer01/machine"}, "G": "a note on machines/gen07/ and its sign"})";
+    EXPECT_EQ(piecesOfOthersIn("coffer01", text),
+        (std::set<std::string>{"machines/inkwell01/flyer", "machines/gen09/transition", "machines/oz00/curtain"}));
+    EXPECT_EQ(piecesOfOthersIn("oz02", text),
+        (std::set<std::string>{"machines/inkwell01/flyer", "machines/coffer01/bar", "machines/gen09/transition",
+            "machines/coffer01/machine"}));
+}
+
+using OwnPiecesTest = SessionTest;
+
+// Every machine builds its scenes of its own pieces and the kit's, or its series': Coin Coffer flew its symbols in
+// Inkwell's flyers, Comet Riders pointed its slide with Butterfly Glade's sign, Hollow Pines welcomed its free spins
+// with Jade Falls' lanterns and the ranch's linked reels stood in the gondolas' frames.
+TEST_F(OwnPiecesTest, EveryMachineBuildsOnlyItsOwnPiecesAndTheKits)
+{
+    int files = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const std::string folder = Resources::folder() + "/machines/" + key;
+        for (const std::string& file : Files::filesBelow(folder)) {
+            if (!file.ends_with(".json"))
+                continue;
+            ++files;
+            for (const std::string& piece : piecesOfOthersIn(key, Files::read(folder + "/" + file).value_or("")))
+                ADD_FAILURE() << "machines/" << key << "/" << file << " builds " << piece << ", another machine's";
+        }
+    }
+    EXPECT_GT(files, 400);
+}
+
 /// Whether a board's scene shows the picture that its page covers the picks with: the picture itself, or a painting
 /// of it, which names it whole before its size (`symbols/<look>/art/<key>/bonus/crate@256`).
 bool isShownAmong(const std::string& cover, const std::set<std::string>& shown)
