@@ -79,6 +79,9 @@ void keepPlay(Player& player, SpinReport& report)
     days[key] = days.get(key).asLong() + 1;
     while (days.size() > 0 && std::stoll(days.members().front().first) <= day - daysOfTheYear)
         days.members().pop_front();
+    // The client shows the highlights it was last told, whenever its dialog opens, so a spin tells them again.
+    if (isOn(player))
+        player.state(feature)["retell"] = true;
 }
 
 int64_t spinsOfTheYear(const Player& player)
@@ -207,18 +210,23 @@ void oweDayDataAtLogin(Player& player, DataNode& login)
 }
 
 /// The client listens for the day data from the end of its loading, which is when it asks for the VIP status; data
-/// sent before then would go unheard.
+/// sent before then would go unheard. After spins it is sent again, with the figures as they stand.
 void sendOwedDayData(Player& player)
 {
-    if (!player.state(feature).get("owed").asBool())
-        return;
-    for (const DataNode& event : player.record.get("events").items()) {
-        if (event["type"].asString() == "vip_status") {
-            player.state(feature).remove("owed");
-            raiseDayData(player);
-            return;
+    DataNode& state = player.state(feature);
+    bool isDue = state.get("retell").asBool();
+    state.remove("retell");
+    if (state.get("owed").asBool()) {
+        for (const DataNode& event : player.record.get("events").items()) {
+            if (event["type"].asString() == "vip_status") {
+                state.remove("owed");
+                isDue = true;
+                break;
+            }
         }
     }
+    if (isDue)
+        raiseDayData(player);
 }
 
 void getData(Player& player, const DataNode&)

@@ -192,7 +192,8 @@ TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAre
 
 // The week's first day looks back on the player's own play: the year the account began, the machine spun most and the
 // year's spins. A player who has not won yet has no biggest win, a figure of 0, whose place stays empty while the
-// dialog stays open, where it closed with an error.
+// dialog stays open, where it closed with an error. The dialog waits for the first return to the lobby, and counts
+// the spins played before it, once.
 TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
 {
     startToLobby();
@@ -205,7 +206,13 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
 
     server.advanceClock(8 * Common::SECONDS_PER_DAY);
     restart();
-    const List<std::string> seen = closeWhatSurfacesByTheNextReturn("plw_highlights_dialog_sweetheart");
+    List<std::string> seen = closeWhatSurfaces("plw_highlights_dialog_sweetheart");
+    ASSERT_NE(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "It waits for the first return.";
+    openMachine("orchard01");
+    for (int spin = 0; spin < 2; ++spin)
+        spinALoss();
+    returnToLobby();
+    seen.append(closeWhatSurfaces("plw_highlights_dialog_sweetheart"));
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "Seen: " << join(seen, ", ");
     seconds(2);
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "The dialog stays.";
@@ -215,10 +222,11 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
     EXPECT_EQ(textOf("Sizer/Player/Since"), "Playing since " + std::to_string(year));
     EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "") << "The figure of 0 has left the model.";
     EXPECT_EQ(textOf("Sizer/Figures/Two/Name"), "SPINS THIS YEAR");
-    EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), "3");
+    EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), "5") << "The spins since the login are counted.";
     EXPECT_FALSE(isShown("Sizer/Figures/Three/Amount"));
     tap("Sizer/Close");
-    closeWhatSurfaces();
+    const List<std::string> after = closeWhatSurfaces();
+    EXPECT_FALSE(after.contains("plw_highlights_dialog_sweetheart")) << "Shown once. Seen: " << join(after, ", ");
     EXPECT_EQ(credits(), server.credits());
 }
 

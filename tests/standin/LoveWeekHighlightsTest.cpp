@@ -69,5 +69,33 @@ TEST_F(LoveWeekHighlightsTest, TheHighlightsAreThePlayersOwnYear)
     EXPECT_EQ(figures(), (std::vector<std::string>{"orchard01", platform::toText(biggest, "N0"), "1"}));
 }
 
+// The client shows the figures it was last told whenever its dialog opens, so a spin's reply tells them again; with
+// the week off, nothing is told.
+TEST_F(LoveWeekHighlightsTest, ASpinTellsTheHighlightsAgainAsTheyStand)
+{
+    highlights();
+    casino::openMachineForGood(server, "orchard01");
+    for (int spins = 1; spins <= 2; ++spins) {
+        server.force("orchard01", "loss");
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 2000}}));
+        EXPECT_EQ(
+            eventOf(reply, "player_love_data")["highlights"]["memories"][2]["value"].asString(), std::to_string(spins));
+    }
+}
+
+using LoveWeekOffTest = StandInTest;
+
+TEST_F(LoveWeekOffTest, ASpinTellsNoHighlights)
+{
+    client.logIn();
+    casino::openMachineForGood(server, "orchard01");
+    server.force("orchard01", "loss");
+    const DataNode reply =
+        client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 2000}}));
+    ASSERT_TRUE(reply["events"].size() > 0);
+    EXPECT_TRUE(eventOf(reply, "player_love_data").isNull());
+}
+
 } // namespace
 } // namespace standin
