@@ -9,6 +9,7 @@
 #include "bonus/modular/modules/wheel/WonSlice.h"
 #include "bonus/wheel/WheelWedgeSpacer.h"
 #include "core/data/PlayerResource.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/scene/Transform.h"
 #include "slots/games/ReelGame.h"
 #include "store/CreditsEconomy.h"
@@ -16,6 +17,7 @@
 #include "tests/support/LogRecorder.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace casino {
 namespace {
@@ -145,6 +147,32 @@ TEST_F(ModularWheelPlayTest, TheShipsWheelsHandlesStandWhereItsWedgeSpacerPutsTh
     waitForRest(wheel());
     playPicks("compass01_handles");
     expectCreditsAgree();
+}
+
+// Before the spin the bonus win reads what the bonus has won so far, and the ship's wheel's handles stay out of its
+// box.
+TEST_F(ModularWheelPlayTest, TheShipsWheelStandsClearOfTheBonusWinThatReadsZeroBeforeTheSpin)
+{
+    winBonus("compass01", "compass01_gold_chest");
+    atBothScreenShapes("compass01_wheel_before_spin", 1, [&] {
+        EXPECT_EQ(textOf("Screen/Win/Amount"), "0");
+        const std::optional<Bounds> well = ThemedSidebarFit::screenRectOf(find("Screen/Win/Well"));
+        ASSERT_TRUE(well);
+        const Ref<SceneObject> handles = wheel()->wheelToSpin->find("Handles");
+        ASSERT_TRUE(handles);
+        int seen = 0;
+        for (const Ref<Transform>& handle : handles->transform()->children()) {
+            const std::optional<Bounds> grip = ThemedSidebarFit::screenRectOf(handle->sceneObject()->find("Grip"));
+            ASSERT_TRUE(grip);
+            ++seen;
+            EXPECT_FALSE(grip->intersects(*well)) << "handle " << seen << " reaches into the bonus win";
+        }
+        EXPECT_EQ(seen, 8);
+    });
+    // The resizes are told of, and are not warnings.
+    std::istringstream told(log.take());
+    for (std::string line; std::getline(told, line);)
+        EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
 }
 
 TEST_F(ModularWheelPlayTest, ASwipeSpinRestsOnTheWonSliceAndASecondRequestChangesNothing)
