@@ -278,8 +278,8 @@ void deliver(Player& recipient, DataNode gift)
     recipient.raise(gift["type"].asString(), std::move(gift));
 }
 
-void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
-    const std::string& noSpins, const std::string& eventType, int64_t betMultiplier)
+DataNode dealGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
+    const std::string& noSpins, int64_t betMultiplier)
 {
     Testers::checkChoices(player, action);
     const Bonus* bonus = machine.giftableFreeSpins();
@@ -288,15 +288,20 @@ void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& actio
     DataNode memory;
     Round round{.dice = player.world.dice, .memory = memory, .action = action, .betMultiplier = betMultiplier};
     BonusResult result = bonus->play(round);
-    const int64_t won = result.credits * betMultiplier;
-    player.addCredits(won);
-    player.raise(eventType,
-        DataNode::object({
-            {"game", machine.key()},
-            {"event", std::move(event)},
-            {"credits", won},
-            {"outcomes", DataNode::array({std::move(result.outcome)})},
-        }));
+    return DataNode::object({
+        {"game", machine.key()},
+        {"event", std::move(event)},
+        {"credits", result.credits * betMultiplier},
+        {"outcomes", DataNode::array({std::move(result.outcome)})},
+    });
+}
+
+void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
+    const std::string& noSpins, const std::string& eventType, int64_t betMultiplier)
+{
+    DataNode outcome = dealGiftedFreeSpins(player, machine, action, std::move(event), noSpins, betMultiplier);
+    player.addCredits(outcome["credits"].asLong());
+    player.raise(eventType, std::move(outcome));
 }
 
 STANDIN_FEATURE(Inbox)

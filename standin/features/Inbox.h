@@ -17,6 +17,12 @@ void deliver(Player& recipient, DataNode gift);
 /// friends waits for it, since the client knows nobody before.
 bool sendsFriendList(Player& player);
 
+/// Plays the machine's free spins that can be given, without paying them, and answers their outcome under the event
+/// id as `playGiftedFreeSpins` sends it, with what they won in "credits". Refuses with `noSpins` when the machine
+/// gives none.
+DataNode dealGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
+    const std::string& noSpins, int64_t betMultiplier = 1);
+
 /// Plays the machine's free spins that can be given, pays them, and sends their outcome under the event id, shaped as
 /// a spin that won the bonus (a "bonus_game" of its own would make the client take the wrapper for the bonus).
 /// Refuses with `noSpins` when the machine gives none. The outcome goes out as `eventType`, played at the bet

@@ -1,5 +1,6 @@
 #include "standin/features/Rewards.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Inbox.h"
 #include "standin/features/Levels.h"
 #include "standin/features/Vip.h"
 
@@ -65,6 +66,24 @@ void pay(Player& player, const DataNode& entry)
 
 // Feed posts. Each configured key names its reward, or the failure that the server gives for it.
 
+constexpr int SPINS_REWARD = 2;
+
+bool isSpinsPost(const DataNode& post)
+{
+    return post["uses_ilink"].asBool() && post["reward"].asInt() == SPINS_REWARD;
+}
+
+/// A post of free spins names only its machine: its spins are played here when it is validated, as the inbox's gifted
+/// spins are, and the client plays back the outcome that comes with the post. What they win is booked at the claim.
+void dealPostSpins(Player& player, const std::string& key, DataNode& verdict, const DataNode& action)
+{
+    Machine& machine = player.world.machine(verdict["slots_game_key"].asString());
+    DataNode outcome = Inbox::dealGiftedFreeSpins(player, machine, action, "feed_spins_" + key,
+        "The feed reward " + key + " names a machine without free spins.");
+    player.state("rewards")["post_spins_won"][key] = outcome["credits"].asLong();
+    verdict["bonus_game_outcome"] = std::move(outcome);
+}
+
 void validateFeed(Player& player, const DataNode& action)
 {
     const std::string key = action["access_key"].asString();
@@ -80,8 +99,11 @@ void validateFeed(Player& player, const DataNode& action)
         verdict["message_key"] = "post_already_accepted";
     else
         verdict = post;
-    if (!verdict.has("message_key"))
+    if (!verdict.has("message_key")) {
         verdict["message_key"] = "success";
+        if (isSpinsPost(verdict) && !verdict.has("bonus_game_outcome"))
+            dealPostSpins(player, key, verdict, action);
+    }
     player.state("rewards")["validated_posts"][key] = verdict["message_key"].asString() == "success";
     player.raise("feed_validated", std::move(verdict));
 }
@@ -94,11 +116,13 @@ void claimFeed(Player& player, const DataNode& action)
         throw Refusal("The feed reward " + key + " cannot be claimed.");
     state["claimed_posts"][key] = true;
     const DataNode post = feedPost(player, key);
-    // Credits are paid when claimed; spins play through their gifted game, and charms and unlocks are the client's.
+    // Credits are paid when claimed, and so are the spins dealt with the post; charms and unlocks are the client's.
     if (!post["uses_ilink"].asBool())
         player.addCredits(post["credits_gifted"].asLong());
     else if (post["reward"].asInt() == 1)
         player.addCredits(post["reward_amount"].asLong());
+    else if (isSpinsPost(post))
+        player.addCredits(state["post_spins_won"].get(key).asLong());
 }
 
 } // namespace

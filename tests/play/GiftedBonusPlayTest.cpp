@@ -29,6 +29,7 @@
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
 #include "store/rewards/Gifts.h"
+#include "store/rewards/RewardAction.h"
 #include "tests/play/BasketPicks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
@@ -185,10 +186,12 @@ TEST_P(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheS
     seconds(1);
     screenshot("inbox_gifted_bonus_" + key + ".png");
     EXPECT_TRUE(showsText("sent you a bonus game"));
+    EXPECT_TRUE(firstRowButton()->isActive());
     const Vec2 playNow = screenPointOf(firstRowButton());
     tapAt(playNow);
     // A second tap lands on the row that slides into the gift's place, and must do nothing.
     tapAt(playNow);
+    waitFor("the gift's own machine", [&] { return GameState::giftedBonus() && GameState::gameKey() == key; });
 
     const int64_t summarised = playToTheSummary("gifted_free_spins_" + key);
     waitForTheLobby();
@@ -351,6 +354,34 @@ TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPay
     EXPECT_EQ(server.credits(), before + summarised);
     EXPECT_EQ(credits(), server.credits());
     expectNoCorrection();
+}
+
+/// Free spins that a friend's feed post gives: the server plays them with the post, and the client plays back that
+/// outcome once the player presses PLAY NOW.
+class FeedFreeSpinsTest : public GiftedBonusPlayTest {};
+
+TEST_F(FeedFreeSpinsTest, AFeedPostsFreeSpinsPlayFromPlayNowAndPayWhatTheServerBooked)
+{
+    // The live game's posts, which a test's quiet tables switch off.
+    server.overrideTables(DataNode::parse(R"({"settings": {"rewards": {"feed": {"enabled": true}}}})"));
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    LogRecorder log;
+    RewardAction::validateReward("cleo_free_spins");
+    waitForDialog("reward_free_spin_dialog");
+    waitFor("PLAY NOW", [] { return !Dialog::isAnimating() && isShown("Sizer/Ok"); });
+    EXPECT_EQ(textOf("Sizer/Ok"), "PLAY NOW");
+    tap("Sizer/Ok");
+    waitFor("the post's machine", [] { return GameState::giftedBonus() && GameState::gameKey() == "orchard01"; });
+    const int64_t summarised = playToTheSummary("feed_free_spins");
+    waitForTheLobby();
+    exchangeBatch();
+    EXPECT_GT(summarised, 0);
+    EXPECT_EQ(server.credits(), before + summarised);
+    EXPECT_EQ(credits(), server.credits());
+    expectNoCorrection();
+    EXPECT_EQ(log.take(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

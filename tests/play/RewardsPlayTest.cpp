@@ -254,7 +254,7 @@ TEST_F(RewardsPlayTest, AGrantWhoseBackgroundCannotBeHadStillShowsAndIsClaimed)
 TEST_F(RewardsPlayTest, AFreeSpinsRewardNamesItsMachine)
 {
     server.overrideTables(DataNode::parse(
-        R"({"settings": {"rewards": {"feed": {"enabled": true, "posts": {"spins": {"uses_ilink": true, "reward": 2, "slots_game_key": "orchard01", "bonus_game_outcome": {"outcomes": []}}}}}}})"));
+        R"({"settings": {"rewards": {"feed": {"enabled": true, "posts": {"spins": {"uses_ilink": true, "reward": 2, "slots_game_key": "orchard01"}}}}}})"));
     startToLobby();
     closeDialogs();
     RewardAction::validateReward("spins");
