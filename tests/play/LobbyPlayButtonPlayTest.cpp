@@ -9,6 +9,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -123,7 +124,8 @@ struct DialogPlay {
 
 // A dialog's PLAY opens the machine that the dialog offers; a button that leads anywhere else says where, where it had
 // read PLAY NOW over the Emerald Road's lobby and over the welcome's way back to the lobby, and the
-// likely-to-lapse progress's Play Now! had only closed over the lobby.
+// likely-to-lapse progress's Play Now! had only closed over the lobby. The sneak preview's PLAY opens the machine
+// that it lets the player try before its level.
 TEST_F(LobbyPlayButtonPlayTest, EveryDialogsPlayOpensItsMachine)
 {
     // Those that lead to no machine come last, the road's lobby at the very end.
@@ -131,9 +133,14 @@ TEST_F(LobbyPlayButtonPlayTest, EveryDialogsPlayOpensItsMachine)
         {"game_unlocked_simple_zizu", "Sizer/Play", "reef01", "", nullptr},
         {"daily_challenge_motd", "Sizer/Begin", "orchard01", "", nullptr},
         {"likely_to_lapse_status", "Sizer/Play", "orchard01", "", nullptr},
+        {"sneak_preview_motd", "Sizer/Play", "kite01", "", nullptr},
         {"intro_welcome", "Sizer/Ok", "", "PICK A MACHINE", [] { return GameState::isMainLobby(); }},
         {DuvaVuVuMOTD::DIALOG_KEY, "Sizer/Ok", "", "SEE THE ROAD", [] { return bool(VOZLobby::instance()); }},
     };
+    // The sneak preview offers a machine above the player's level for a while.
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"sneak_preview": {"enabled": "true"}}},
+        "live_data": {"SNEAK_PREVIEW_START_DATE": 1000000000, "SNEAK_PREVIEW_END_DATE": 2000000000},
+        "machines": {"kite01": {"lobby": {"unlock_mode": "sneak_preview"}}}})"));
     startToLobby();
     closeDialogs();
     for (const DialogPlay& row : dialogs) {
