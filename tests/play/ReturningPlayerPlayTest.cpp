@@ -209,8 +209,10 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
     List<std::string> seen = closeWhatSurfaces("plw_highlights_dialog_sweetheart");
     ASSERT_NE(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "It waits for the first return.";
     openMachine("orchard01");
-    for (int spin = 0; spin < 2; ++spin)
+    for (int spin = 0; spin < 2; ++spin) {
         spinALoss();
+        EXPECT_NE(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "It waits for the lobby.";
+    }
     returnToLobby();
     seen.append(closeWhatSurfaces("plw_highlights_dialog_sweetheart"));
     ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "Seen: " << join(seen, ", ");

@@ -5,6 +5,8 @@
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/campaigns/PlayerLoveWeekAction.h"
 #include "features/campaigns/PlayerLoveWeekCongratsDialog.h"
 #include "features/campaigns/PlayerLoveWeekDialog.h"
@@ -36,6 +38,15 @@ constexpr int THREE = 3;
 bool isEventOn()
 {
     return ExperimentWrapper::PlayerLoveWeek::isInExperiment();
+}
+
+/// The day data may come again while the day's dialog waits to open, for instance with fresh figures; the dialog
+/// then reads them as it opens, and is not lined up a second time.
+bool isOnItsWay(const std::string& dialogKey)
+{
+    const Held<Dialog> dialogs = Dialog::instance();
+    return Dialog::findOpenDialogOfType(dialogKey) || ToDoList::isDialogQueued(dialogKey)
+        || (dialogs && dialogs->isDownloadingFor(dialogKey));
 }
 
 } // namespace
@@ -120,6 +131,12 @@ bool PlayerLoveWeek::shouldAutoShowDialog()
 void PlayerLoveWeek::showDailyDialog()
 {
     if (currentDay < 0)
+        return;
+    const std::string theme = currentTheme();
+    const char* prefix = currentDay == 0 ? PlayerLoveWeekHighlightsDialog::DIALOG_KEY_PREFIX
+        : currentDay <= LAST_DAILY_DAY   ? PlayerLoveWeekDialog::DIALOG_KEY_PREFIX
+                                         : PlayerLoveWeekCongratsDialog::DIALOG_KEY_PREFIX;
+    if (isOnItsWay(prefix + theme))
         return;
     if (currentDay == 0)
         PlayerLoveWeekHighlightsDialog::showDialog(favoriteGame(), true);

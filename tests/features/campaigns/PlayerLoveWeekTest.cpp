@@ -3,6 +3,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/campaigns/PlayerLoveWeekAction.h"
 #include "features/campaigns/PlayerLoveWeekDialog.h"
@@ -93,6 +94,25 @@ TEST_F(PlayerLoveWeekTest, DayDataPopsTheDaysDialogUntilSeenAndANewWeekClearsIt)
     EXPECT_FALSE(PlayerLoveWeek::isActive());
     EXPECT_FALSE(Dialog::isShowing());
     EXPECT_FALSE(CarouselData::findActiveByAction("player_love_week"));
+}
+
+// Day data that comes again while the day's dialog waits behind another, as it does after each spin, lines it up
+// once.
+TEST_F(PlayerLoveWeekTest, DayDataAgainWhileTheDaysDialogWaitsLinesItUpOnce)
+{
+    GenericDialog::showDialog(Dict::create(D::TITLE, "In front", D::MESSAGE, "A dialog already open"));
+    settle();
+    for (int told = 0; told < 3; ++told) {
+        send(dayData(3));
+        seconds(1);
+    }
+    ASSERT_TRUE(ToDoList::isDialogQueued("plw_dialog_sweetheart"));
+    closeTopDialog();
+    waitForDialog("plw_dialog_sweetheart");
+    closeTopDialog();
+    seconds(2);
+    EXPECT_FALSE(Dialog::isShowing()) << "Shown again: " << Dialog::currentTypeKey();
+    EXPECT_FALSE(ToDoList::isDialogQueued("plw_dialog_sweetheart"));
 }
 
 TEST_F(PlayerLoveWeekTest, TheDaysOfTheWeekAndTheirImages)
