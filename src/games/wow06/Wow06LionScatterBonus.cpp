@@ -123,6 +123,9 @@ Routine Wow06LionScatterBonus::pickemButtonPressedCoroutine(Ref<SceneObject> but
         PickGameButtonData::setLabelText(lion->revealNumberOutlineLabel, text);
         PickGameButtonData::setLabelText(lion->multiplierLabel, text);
         playOn(lion->animator, revealStateOf(wheelPick->extraData));
+        // The board's win counts up to what the coin pays while the other lions show theirs, so that it never
+        // reads 0 beside a won coin when the summary comes.
+        StartCoroutine(animateScore(0, wonCredits));
     }
     co_yield RuxoWaitForSeconds(INITIAL_REVEAL_DELAY);
 

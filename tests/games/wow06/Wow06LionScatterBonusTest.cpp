@@ -80,6 +80,9 @@ TEST_F(Wow06LionScatterBonusTest, FiveLionsPopUpThePickedOneShowsTheWonSliceAndT
     EXPECT_EQ(shownOn(4), CreditsEconomy::convertCredits(500));
     EXPECT_TRUE(isIn(4, Wow06LionScatterBonus::REVEAL_GRAY_RABBIT_ANIMATION));
     EXPECT_EQ(presenter->currentPayout, 3000);
+    // The board's win reads what the coin paid before the summary covers it.
+    EXPECT_EQ(
+        screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(), CreditsEconomy::convertCredits(3000));
     EXPECT_FALSE(presenter->useMultiplier);
     EXPECT_EQ(actionsOfType("bonus_game_summary_seen").count(), summariesBefore);
     screenshot("wow06_lions.png");
