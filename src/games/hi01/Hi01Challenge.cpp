@@ -195,6 +195,9 @@ void Hi01Challenge::onSwipeEnd()
 
 Routine Hi01Challenge::prespinHandler()
 {
+    // The prompt asks for a spin: once the wheel is spun it has nothing left to ask.
+    if (instructionText)
+        instructionText->sceneObject()->setActive(false);
     if (pointerAnimator)
         pointerAnimator->play(POINTER_GLOW);
     if (spinAnimator)

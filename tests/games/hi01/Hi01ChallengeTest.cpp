@@ -111,7 +111,12 @@ TEST_F(Hi01ChallengeTest, OneCreditShortOfAMillionLandsAsAnyOtherWin)
 {
     deal(3, 1'000'000 / CorePickData::scaledToWager(1) - 1);
     seconds(2);
+    const Ref<SceneObject> prompt = stage()->find("Scaler/Instruction");
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->isActive()) << "the prompt asks for the spin until there is one";
     tap(stage()->find("Spin"));
+    frames(2);
+    EXPECT_FALSE(prompt->isActive()) << "the prompt is gone once the wheel is spun";
     waitFor("the stop", [&] { return timesHeard(Hi01Challenge::LAND_NORMAL) > 0; }, 30);
     skipTheCounts();
     waitFor("the end", [&] { return hasEnded(); }, 120);
