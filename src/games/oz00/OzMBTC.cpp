@@ -309,6 +309,9 @@ void OzMBTC::openLeverStage(const Shared<PickemPick>& lastPick)
     }
     setActive(stage(0), false);
     setActive(stage(1), true);
+    // The last object's message named a prize that is paid; it must not read as the ring's.
+    if (messageLabel)
+        messageLabel->setText("");
     for (int i = 0; i < _wheelPick->wins.count(); ++i) {
         if (const Ref<Label> label = at(wheelValueLabels, i))
             label->setText(

@@ -93,6 +93,7 @@ TEST_F(OzMBTCTest, FourObjectsOpenTheCurtainAndAtPositionZeroTheLightGoesExactly
     }
     ASSERT_TRUE(stage()->find("Curtain")->isActive());
     EXPECT_FALSE(stage()->find("Picking")->isActive());
+    EXPECT_EQ(message(), "") << "the last object's prize, already paid, does not stay over the ring";
     EXPECT_EQ(
         stage()->find("Curtain/Ring/Position3/Value")->component<Label>()->text(), CreditsEconomy::convertCredits(40));
     for (int k = 0; k < 4; ++k)
