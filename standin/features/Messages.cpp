@@ -45,6 +45,22 @@ bool hasPlayerTakenPart(const Player& player, const DataNode& message)
     return isSet(account["features"][until["state"].asString()][until["key"].asString()]);
 }
 
+/// The day of the calendar, counted in whole days of UTC since 1970, as the daily events turn over.
+int64_t dayOf(const World& world)
+{
+    return world.now() / 86400;
+}
+
+/// A message whose news is the day's (`once_a_day`) is told at most once a day, however often the player comes back
+/// that day: the next day has news of its own.
+bool wasToldToday(Player& player, const DataNode& message, const std::string& key)
+{
+    if (!message["once_a_day"].asBool())
+        return false;
+    const DataNode& day = player.state("motd_seen_day").get(key);
+    return !day.isNull() && day.asLong() == dayOf(player.world);
+}
+
 /// The messages of the day that the player has not yet seen as often as they allow.
 DataNode listFor(Player& player)
 {
@@ -52,7 +68,8 @@ DataNode listFor(Player& player)
     for (const DataNode& message : player.world.content.table("global")["new_game_dialogues"].items()) {
         const std::string key = message["key_name"].asString();
         if (player.state("motd_views").get(key).asInt() < message["max_views"].asInt(1)
-            && isItsEventOn(player.world, message) && !hasPlayerTakenPart(player, message))
+            && !wasToldToday(player, message, key) && isItsEventOn(player.world, message)
+            && !hasPlayerTakenPart(player, message))
             list.push(DataNode::object({{"key_name", key}, {"sort_order", message["sort_index"].asInt()}}));
     }
     return list;
@@ -97,13 +114,17 @@ void withdrawMootIntroductions(Player& player)
 
 void markSeen(Player& player, const DataNode& action)
 {
-    DataNode& views = player.state("motd_views")[action["motd_key"].asString()];
+    const std::string key = action["motd_key"].asString();
+    DataNode& views = player.state("motd_views")[key];
     views = views.asInt() + 1;
+    player.state("motd_seen_day")[key] = dayOf(player.world);
 }
 
 void clearSeen(Player& player, const DataNode& action)
 {
-    player.state("motd_views")[action["motd_key"].asString()] = 0;
+    const std::string key = action["motd_key"].asString();
+    player.state("motd_views")[key] = 0;
+    player.state("motd_seen_day").remove(key);
 }
 
 } // namespace

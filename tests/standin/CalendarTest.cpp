@@ -98,6 +98,27 @@ TEST_F(StandInTest, OffersAnEventsMessageOfTheDayOnlyWhileTheEventRuns)
     EXPECT_FALSE(offered("jxt_path_to_riches"));
 }
 
+// The day's challenge is new each day, so its message tells it at the day's first start and not at each start after
+// it: a player who came back four times in an afternoon was told the same challenge four times.
+TEST_F(StandInTest, TellsTheDaysChallengeOnceADayHoweverOftenThePlayerComesBack)
+{
+    const auto offered = [this] {
+        const DataNode login = client.logIn();
+        return std::ranges::any_of(login["motd"].items(),
+            [](const DataNode& message) { return message["key_name"].asString() == "daily_challenge"; });
+    };
+    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true}}})"));
+    ASSERT_TRUE(offered()) << "The calendar's quest on the test's day.";
+    client.act("motd_seen", DataNode::object({{"motd_key", "daily_challenge"}}));
+    EXPECT_FALSE(offered()) << "Told already today.";
+    server.advanceClock(3 * 3600);
+    EXPECT_FALSE(offered()) << "Still the same day's challenge.";
+    server.advanceClock(day);
+    EXPECT_TRUE(offered()) << "The next day brings a challenge of its own.";
+    client.act("motd_clear", DataNode::object({{"motd_key", "daily_challenge"}}));
+    EXPECT_TRUE(offered()) << "A cleared message is told again.";
+}
+
 // A feature's introduction comes at the first return to the lobby, and a new player has often collected the daily
 // bonus by then: once they have, it would explain what they have already done. The client holds the list of its
 // login until it asks again, so the reply that marks the player's part brings a fresh one.

@@ -20,12 +20,13 @@ TEST_F(ContentTest, AMachinesRecordIsKeptWithoutTheGamesScenes)
 // A feature's message of the day tells of it once: each start and the first return to the lobby show one message, and
 // a message told again came back at the next start after the player had met its feature in play. The day's challenge
 // alone is new each day of its week, and told each day.
-TEST_F(ContentTest, EachFeaturesMessageIsToldOnceButTheDaysChallenge)
+TEST_F(ContentTest, EachFeaturesMessageIsToldOnceButTheDaysChallengeOnceADay)
 {
     const Content content(options().contentFolder);
     for (const DataNode& message : content.table("global")["new_game_dialogues"].items()) {
         const std::string key = message["key_name"].asString();
         EXPECT_EQ(message["max_views"].asInt(1), key == "daily_challenge" ? 7 : 1) << key;
+        EXPECT_EQ(message["once_a_day"].asBool(), key == "daily_challenge") << key;
     }
 }
 
