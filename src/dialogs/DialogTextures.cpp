@@ -114,10 +114,14 @@ void Dialog::finishTextureRequest(int requestId, bool showImmediately)
         return;
     }
     request.args->set(D::DOWNLOADED_TEXTURES, request.textures);
-    if (request.isAnswer)
+    // Whether it answers the player was settled when it was asked for: a download that ends as some dialog closes
+    // answers nothing by that.
+    if (request.isAnswer) {
         ToDoList::addDialogInAnswer(request.type, request.args, showImmediately);
-    else
+    } else {
+        const ToDoList::ByItself byItself;
         ToDoList::addDialog(request.type, request.args, showImmediately);
+    }
 }
 
 const Dialog::StreamedTexture* Dialog::findStreamedTexture(const Shared<Texture>& texture) const

@@ -32,6 +32,8 @@ namespace {
 Shared<ToDoList> theQueue;
 /// A queued function is running: what it queues comes of the queue's own turn, not of a press or a dialog's answer.
 bool isRunningFunction = false;
+/// Set by ToDoList::ByItself.
+bool isQueuingByItself = false;
 
 /// A value of another kind counts as absent.
 template <typename T>
@@ -115,8 +117,20 @@ bool ToDoList::Queued::isRunnableHere() const
     return !isLobbyOnly || GameState::isMainLobby();
 }
 
+ToDoList::ByItself::ByItself()
+    : wasByItself(std::exchange(isQueuingByItself, true))
+{
+}
+
+ToDoList::ByItself::~ByItself()
+{
+    isQueuingByItself = wasByItself;
+}
+
 bool ToDoList::isQueuingInAnswer()
 {
+    if (isQueuingByItself)
+        return false;
     // A press of the player's, or of the developer's on the developer panel, or the answer of the closing dialog.
     if (isRunningFunction)
         return instance()->isQueuingAnswer;
@@ -270,7 +284,8 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     entry->isAnswer = entry->dialogType && isQueuingInAnswer();
     entry->isArrivalPrompt = entry->dialogType && comesUnasked(*entry->dialogType, args) && !entry->isAnswer;
     // Not the answer of a dialog that closed by itself: a dialog that autospins closed brings nothing the player asked.
-    entry->isPlayersAsk = entry->dialogType && !isRunningFunction && (isPressed() || isQueuingAnswer);
+    entry->isPlayersAsk =
+        entry->dialogType && !isRunningFunction && !isQueuingByItself && (isPressed() || isQueuingAnswer);
 
     if (showImmediately && !isTopOfList)
         logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");

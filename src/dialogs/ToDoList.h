@@ -49,6 +49,19 @@ public:
         Delegate<void(Shared<Dict>)> closeDelegate;
     };
 
+    /// While one lives, what is queued comes by itself, whatever press or closing dialog is under way: the messages
+    /// that a closing prompt lets surface answer nothing that the player asked for, and wait for their arrival's turn.
+    class ByItself {
+    public:
+        ByItself();
+        ~ByItself();
+        ByItself(const ByItself&) = delete;
+        ByItself& operator=(const ByItself&) = delete;
+
+    private:
+        bool wasByItself;
+    };
+
     static Shared<ToDoList> instance();
     static void resetStaticClassData();
 

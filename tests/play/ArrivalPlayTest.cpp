@@ -136,6 +136,34 @@ TEST_F(ArrivalPlayTest, AStartAReturnAndAWeekAwayEachShowOneDialogAtMostAndWhatW
         std::cout << arrival << "\n";
 }
 
+// A guest who played and left from inside a machine meets the prompt to connect at the next start. Skipping it lets
+// the start's messages of the day surface, and they wait for later returns as any unasked prompt does: the skip asked
+// for none of them, and they opened one after the other behind it.
+TEST_F(ArrivalPlayTest, TheMessagesThatSkippingTheConnectPromptLetsSurfaceWaitForLaterReturns)
+{
+    startToLobby();
+    (void)dialogsThatSurface();
+    openMachine("orchard01");
+    for (int i = 0; i < 3; ++i) {
+        waitUntilIdle();
+        server.force("orchard01", "loss");
+        spin();
+    }
+    restart();
+    const List<std::string> start = dialogsThatSurface();
+    ASSERT_TRUE(start.contains("antisocial")) << join(start, ", ");
+    expectOneAtMost("the start after a machine", start);
+
+    List<std::string> returns;
+    for (int visit = 1; visit <= 2; ++visit) {
+        playAMachine();
+        const List<std::string> back = dialogsThatSurface();
+        expectOneAtMost(formatText("return {0}", visit), back);
+        returns.append(back);
+    }
+    EXPECT_GE(promptsIn(returns), 1) << "The messages that waited come at the returns: " << join(returns, ", ");
+}
+
 // The start's dialog pays a welcome grant, so an Escape pressed as soon as it shows, as it slides in, leaves it up for
 // the player to read; one pressed once it stands closes it. The grant so closed is collected, as its collect button
 // would, and is not offered again at the next start.

@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/campaigns/CampaignDirector.h"
@@ -801,6 +802,8 @@ TEST_F(LiveGamePlayTest, TheReloadThatAddsACrossPromotedMachineBringsNoEntryMess
     spinALoss("orchard01");
     restart();
     const List<std::string> entry = dialogsThatOpen();
+    const bool isMessageWaiting = std::ranges::any_of(
+        ToDoList::instance()->queue, [](const Shared<ToDoList::Queued>& queued) { return queued->isKeptBack; });
 
     const auto learnMoreTile = [] {
         const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore3D>();
@@ -826,9 +829,11 @@ TEST_F(LiveGamePlayTest, TheReloadThatAddsACrossPromotedMachineBringsNoEntryMess
     const List<std::string> reloaded = dialogsThatOpen();
     settle();
     const std::string opened = "entry: " + join(entry, ", ") + "\nafter the reload: " + join(reloaded, ", ");
-    // Skipping the prompt to connect brings the entry's message, as its answer.
+    // Skipping the prompt to connect lets the entry's message surface, and it waits for a later return, since the
+    // start has had its prompt; the reload that follows is no return and brings it no more than a new entry would.
     EXPECT_TRUE(entry.contains("antisocial")) << opened;
-    EXPECT_GE(entry.count(), 2) << opened;
+    EXPECT_EQ(entry.count(), 1) << opened;
+    EXPECT_TRUE(isMessageWaiting) << opened;
     for (const std::string& key : entry)
         EXPECT_FALSE(reloaded.contains(key)) << opened;
     EXPECT_TRUE(reloaded.empty()) << opened;

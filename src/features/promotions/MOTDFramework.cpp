@@ -69,6 +69,8 @@ void MOTDFramework::processMotdQueue(const List<Shared<JSON>>& items)
 
 void MOTDFramework::showGlobalMOTD(SURFACE_POINT location)
 {
+    // A surfacing comes by itself even when a closing prompt starts it, as the connect prompt's skip does.
+    const ToDoList::ByItself byItself;
     for (const std::string& key : List<std::string>(sortedMOTDQueue)) {
         if (getRemainingDialogs(location) < 1) {
             logInfo("hit the max for this surfacing location");
