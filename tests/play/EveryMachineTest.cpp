@@ -33,6 +33,7 @@
 #include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ReelWindowWatch.h"
 #include "tests/support/RevealWatch.h"
+#include "tests/support/ScreenEdgeWatch.h"
 #include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/StateNameWatch.h"
 #include "tests/support/SymbolOverlapWatch.h"
@@ -234,6 +235,10 @@ const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 /// the player sees: Tycoon's Wheel flies "YOUR BET 5X" in and counts its win up by it, hi01's coin its multiplier.
 const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "million01"};
 
+/// Machines walked with the edge watch at both shapes and mended, whose bonuses show nothing that the player reads cut
+/// by the window's edge; each other machine joins once it is walked and mended.
+const List<std::string> MACHINES_KEPT_INSIDE_THE_WINDOWS_EDGE = {"oz00"};
+
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -277,11 +282,13 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     StateNameWatch states;
     SymbolOverlapWatch symbols;
     OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(key));
+    ScreenEdgeWatch edges;
     afterEachFrame = [&] {
         symbols.frame();
         overTheReels.frame();
         texts.frame();
         reelWindow.frame();
+        edges.frame();
         if (isLayoutAlone)
             return;
         spinsLeft.frame();
@@ -310,6 +317,9 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
             << "Something lies over the reels of " << key << " at rest after " << name << ".";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
+        if (MACHINES_KEPT_INSIDE_THE_WINDOWS_EDGE.contains(key))
+            EXPECT_EQ(edges.take(), "") << "A piece that " << name << " shows is cut by the window's edge at " << shape
+                                        << ".";
         if (isLayoutAlone)
             continue;
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
@@ -331,8 +341,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 }
 
 // On a 4:3 window the pieces beside the reels and over a bonus's boards have the least room: each bonus played there
-// lays nothing over the reels or their frame, draws nothing outside the reel window and keeps its texts inside their
-// boxes, as on the wide window.
+// lays nothing over the reels or their frame, draws nothing outside the reel window, cuts nothing that the player reads
+// by the window's edge and keeps its texts inside their boxes, as on the wide window.
 TEST_P(EveryMachineTest, EachOfItsBonusesKeepsItsLayoutOnA4To3Window)
 {
     resizeTo(FOUR_TO_THREE);

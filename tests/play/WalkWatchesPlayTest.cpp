@@ -1,6 +1,8 @@
 #include "bonus/BonusSpinPanel.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -14,6 +16,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/OverTheReelsWatch.h"
+#include "tests/support/ScreenEdgeWatch.h"
 #include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
@@ -313,6 +316,41 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesASparkLeftStandingOverACellB
     seconds(2);
     afterEachFrame = {};
     EXPECT_EQ(watch.take(), "") << "A spark that comes and goes is light.";
+}
+
+// On a 4:3 window the Emerald Curtain's meter stood past the left edge, its dial and its icons cut or off the screen,
+// and the walk's watches judged nothing outside the reels: the edge watch sees a piece cut by the window's edge, and
+// leaves alone what its template tags to bleed.
+TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterCutByTheWindowsEdge)
+{
+    visit("oz00");
+    Screen::setSize({1024, 768});
+    server.force("oz00", "oz00_challenge");
+    tap("Go/Spin");
+    Ref<SceneObject> meter;
+    EXPECT_TRUE(runUntil([&] {
+        for (const Ref<SceneObject>& root : Scenes::roots()) {
+            if (const Ref<SceneObject> found = root->find("Screen/Camera/Stage/Picking/Meter");
+                found && found->isActive())
+                meter = found;
+        }
+        return meter != nullptr;
+    }));
+    ASSERT_TRUE(meter);
+    seconds(2);
+    ScreenEdgeWatch watch;
+    EXPECT_EQ(watchAtRest(watch), "") << "The meter stands inside a 4:3 window.";
+
+    // Where it stood before it was mended.
+    meter->transform()->setLocalPosition({-820, -60, 0});
+    const std::string cut = watchAtRest(watch);
+    EXPECT_NE(cut.find("Picking/Meter/Dial is cut by the window's edge"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("past the left by"), std::string::npos) << cut;
+
+    meter->setTag(ScreenEdgeWatch::BLEEDS);
+    ScreenEdgeWatch another;
+    EXPECT_EQ(watchAtRest(another), "") << "What the template tags to bleed may pass the edge.";
+    Screen::setSize(Screen::defaultSize);
 }
 
 } // namespace

@@ -69,13 +69,19 @@ Ref<Camera> ScreenWatch::cameraDrawing(const SceneObject& object)
     return nullptr;
 }
 
-std::optional<Bounds> ScreenWatch::onScreen(const Camera& camera, const Bounds& world)
+Bounds ScreenWatch::toScreen(const Camera& camera, const Bounds& world)
 {
     Bounds shown{camera.worldToScreenPoint(world.min()).withZ(0), {}};
     for (const float x : {-1, 1}) {
         for (const float y : {-1, 1})
             shown.include(camera.worldToScreenPoint(world.center + world.extents() * Vec3{x, y, 0}).withZ(0));
     }
+    return shown;
+}
+
+std::optional<Bounds> ScreenWatch::onScreen(const Camera& camera, const Bounds& world)
+{
+    const Bounds shown = toScreen(camera, world);
     const Rect viewport = camera.pixelRect();
     const Vec3 low{std::max(shown.min().x, viewport.xMin()), std::max(shown.min().y, viewport.yMin()), 0};
     const Vec3 high{std::min(shown.max().x, viewport.xMax()), std::min(shown.max().y, viewport.yMax()), 0};

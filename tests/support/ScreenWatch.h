@@ -44,6 +44,8 @@ protected:
     static Bounds worldRectOf(Widget& widget);
     /// The first camera by depth that draws the object.
     static Ref<Camera> cameraDrawing(const SceneObject& object);
+    /// The world box on the screen, wherever it falls, inside the camera's viewport or past its edges.
+    static Bounds toScreen(const Camera& camera, const Bounds& world);
     /// The world box on the screen, as far as the camera's viewport lets it show; none where nothing of it shows.
     static std::optional<Bounds> onScreen(const Camera& camera, const Bounds& world);
     /// The alpha that the object is drawn with under the panels above it.
