@@ -11,6 +11,8 @@
 #include "features/races/Tournaments.h"
 #include "features/tournaments/TournamentsPlayerPanel.h"
 #include "features/tournaments/TournamentsRulesDialog.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -262,9 +264,13 @@ void SpinPanelTournaments::refreshPrizes()
 
 void SpinPanelTournaments::update()
 {
+    // The fits below measure the strip where it rests; it goes with the top bar afterwards.
+    if (restingPlace)
+        transform()->setLocalPosition(*restingPlace);
     followTheRoomBesideTheReels();
     fitTabBesideTheReels();
     keepSideInfoClear();
+    goWithTheTopBar();
     if (!Tournaments::timer || !timerUIUpdateTimer->isExpired())
         return;
     timerUIUpdateTimer->startTimer(1);
@@ -277,6 +283,22 @@ void SpinPanelTournaments::update()
         : seconds <= ORANGE_TIME_THRESHOLD            ? meterColorOrange
                                                       : meterColorNormal;
     timerMeter->sprite->setColor(color);
+}
+
+void SpinPanelTournaments::goWithTheTopBar()
+{
+    const Held<Overlay> overlay = Overlay::instance();
+    const Ref<Transform> bar = overlay && overlay->top ? overlay->top->transform() : nullptr;
+    const Ref<Transform> parent = transform()->parent();
+    if (!bar || !bar->parent() || !parent)
+        return;
+    if (!restingPlace)
+        restingPlace = transform()->localPosition();
+    // The bar rests at its parent's origin; a machine that slides it away into a bonus moves it from there.
+    const Vec3 moved = bar->position() - bar->parent()->toWorld(Vec3::zero());
+    if (moved == Vec3::zero())
+        return;
+    transform()->setLocalPosition(parent->toLocal(parent->toWorld(*restingPlace) + moved));
 }
 
 void SpinPanelTournaments::onDisable()

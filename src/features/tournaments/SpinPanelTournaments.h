@@ -105,6 +105,9 @@ private:
     void followTheRoomBesideTheReels();
     /// The spin panel's tags of lines or ways at the left make way for the strip and its marker.
     void keepSideInfoClear();
+    /// Where a machine slides the top bar away into a bonus, the strip that hangs beside it slides away with it, and it
+    /// comes back with the bar.
+    void goWithTheTopBar();
     Routine stopSliding(float delay);
     float markerHeight() const;
     void setMarkerY(float y);
@@ -121,6 +124,8 @@ private:
     bool isClosingForSpin = false;
     /// The share of its own size at which the tab last stood beside the reels.
     float tabFitScale = 1;
+    /// The strip's own place, beside the top bar where the bar rests; none until the strip first looked.
+    std::optional<Vec3> restingPlace;
 };
 
 } // namespace casino
