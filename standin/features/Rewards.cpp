@@ -73,15 +73,19 @@ bool isSpinsPost(const DataNode& post)
     return post["uses_ilink"].asBool() && post["reward"].asInt() == SPINS_REWARD;
 }
 
-/// A post of free spins names only its machine: its spins are played here when it is validated, as the inbox's gifted
-/// spins are, and the client plays back the outcome that comes with the post. What they win is booked at the claim.
+/// A post of free spins names only its machine: its spins are played here when it is first validated, as the inbox's
+/// gifted spins are, and the client plays back the outcome that comes with the post. What they win is booked at the
+/// claim. The outcome is dealt once for each post and kept, so that validating again shows the same spins rather than
+/// a fresh draw that a client could repeat until it liked what it was shown.
 void dealPostSpins(Player& player, const std::string& key, DataNode& verdict, const DataNode& action)
 {
-    Machine& machine = player.world.machine(verdict["slots_game_key"].asString());
-    DataNode outcome = Inbox::dealGiftedFreeSpins(player, machine, action, "feed_spins_" + key,
-        "The feed reward " + key + " names a machine without free spins.");
-    player.state("rewards")["post_spins_won"][key] = outcome["credits"].asLong();
-    verdict["bonus_game_outcome"] = std::move(outcome);
+    DataNode& dealt = player.state("rewards")["post_spins"][key];
+    if (dealt.isNull()) {
+        Machine& machine = player.world.machine(verdict["slots_game_key"].asString());
+        dealt = Inbox::dealGiftedFreeSpins(player, machine, action, "feed_spins_" + key,
+            "The feed reward " + key + " names a machine without free spins.");
+    }
+    verdict["bonus_game_outcome"] = dealt;
 }
 
 void validateFeed(Player& player, const DataNode& action)
@@ -122,7 +126,7 @@ void claimFeed(Player& player, const DataNode& action)
     else if (post["reward"].asInt() == 1)
         player.addCredits(post["reward_amount"].asLong());
     else if (isSpinsPost(post))
-        player.addCredits(state["post_spins_won"].get(key).asLong());
+        player.addCredits(state["post_spins"].get(key).get("credits").asLong());
 }
 
 } // namespace

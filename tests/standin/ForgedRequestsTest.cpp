@@ -255,6 +255,26 @@ TEST_F(ForgedRequestsTest, APhoneNumberIsPaidForOnlyToAnInvitedPlayerAndOnce)
     expectRefused("accept_reward_for_vip_phone_num", accept, "The reward has been paid.");
 }
 
+TEST_F(ForgedRequestsTest, AFeedPostOfFreeSpinsValidatedAgainShowsTheSpinsFirstDealtAndBooksThem)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"rewards": {"feed": {"enabled": true}}}})"));
+    const auto validate = [&] {
+        const DataNode reply = client.act("validate_feed", DataNode::object({{"access_key", "cleo_free_spins"}}));
+        const DataNode verdict = eventOf(reply, "feed_validated");
+        EXPECT_EQ(verdict["message_key"].asString(), "success");
+        return verdict["bonus_game_outcome"];
+    };
+    const DataNode first = validate();
+    ASSERT_TRUE(first.isObject());
+    // Each validation used to deal fresh spins, so a client could validate until it was shown a win it liked.
+    for (int again = 0; again < 5; ++again)
+        EXPECT_EQ(validate().toText(), first.toText());
+
+    const int64_t before = server.credits();
+    client.act("claim_feed", DataNode::object({{"access_key", "cleo_free_spins"}}));
+    EXPECT_EQ(server.credits(), before + first["credits"].asLong());
+}
+
 } // namespace
 
 } // namespace standin
