@@ -26,6 +26,8 @@ constexpr int openUploads = 4;
 constexpr const char* uploadRoute = "/love_week/uploads/";
 /// The account's field in which the client keeps the start date of the week that its marks belong to.
 constexpr const char* keptStartField = "player_love_week_current_start";
+/// The field in which it keeps the last day of the week whose dialog it showed.
+constexpr const char* lastDaySeenField = "player_love_week_last_day_seen_dialog";
 /// The spins of the highlights are those of the year up to today.
 constexpr int64_t daysOfTheYear = 365;
 
@@ -66,6 +68,14 @@ int dayOf(Player& player)
     return static_cast<int>((player.world.now() - state["first_day"].asLong()) / secondsPerDay);
 }
 
+/// The client marks in its account the last day whose dialog it showed, and clears the mark for a new week.
+bool hasSeenTheFirstDay(const Player& player)
+{
+    const DataNode& mark =
+        player.record.get("features").get("profile").get("custom_data").get(lastDaySeenField).get("value");
+    return mark.isString() && mark.asString() == "0";
+}
+
 /// What the highlights look back on, kept as the player plays: the biggest win, and the spins of each day of the
 /// last year, the days before it dropped as they lapse.
 void keepPlay(Player& player, SpinReport& report)
@@ -79,8 +89,9 @@ void keepPlay(Player& player, SpinReport& report)
     days[key] = days.get(key).asLong() + 1;
     while (days.size() > 0 && std::stoll(days.members().front().first) <= day - daysOfTheYear)
         days.members().pop_front();
-    // The client shows the highlights it was last told, whenever its dialog opens, so a spin tells them again.
-    if (isOn(player))
+    // The client shows the highlights it was last told, whenever their dialog opens, so a spin tells them again until
+    // the first day's dialog has been seen: after it, the figures would only offer the dialog once more.
+    if (isOn(player) && dayOf(player) == 0 && !hasSeenTheFirstDay(player))
         player.state(feature)["retell"] = true;
 }
 
@@ -181,6 +192,7 @@ void forgetLastWeek(Player& player, DataNode& login)
     for (const auto& [key, reward] : rulesOf(player.world)["rewards"].members()) {
         forget(features["rewards"], "validated_posts", key);
         forget(features["rewards"], "claimed_posts", key);
+        forget(features["rewards"], "post_spins", key);
     }
 }
 

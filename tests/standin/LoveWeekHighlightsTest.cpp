@@ -84,6 +84,34 @@ TEST_F(LoveWeekHighlightsTest, ASpinTellsTheHighlightsAgainAsTheyStand)
     }
 }
 
+TEST_F(LoveWeekHighlightsTest, ASpinTellsNoHighlightsOnceTheFirstDaysDialogIsSeenOrItsDayIsOver)
+{
+    highlights();
+    casino::openMachineForGood(server, "orchard01");
+    const auto spinTells = [&] {
+        server.force("orchard01", "loss");
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 2000}}));
+        return !eventOf(reply, "player_love_data").isNull();
+    };
+    ASSERT_TRUE(spinTells());
+
+    // The client marks the first day's dialog as shown: the figures it has no longer matter to it.
+    client.act("set_custom_player_field",
+        DataNode::object({{"field_name", "player_love_week_last_day_seen_dialog"}, {"value", 0}}));
+    EXPECT_FALSE(spinTells());
+
+    // A mark of another week's day, cleared for a new week: the first day is not seen yet, until the day is over.
+    client.act("set_custom_player_field",
+        DataNode::object({{"field_name", "player_love_week_last_day_seen_dialog"}, {"value", -1}}));
+    EXPECT_TRUE(spinTells());
+    server.withPlayer([](Player& player) {
+        DataNode& firstDay = player.state("player_love_week")["first_day"];
+        firstDay = firstDay.asLong() - secondsPerDay;
+    });
+    EXPECT_FALSE(spinTells());
+}
+
 using LoveWeekOffTest = StandInTest;
 
 TEST_F(LoveWeekOffTest, ASpinTellsNoHighlights)
