@@ -353,5 +353,71 @@ TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterCutByTheWindowsEdge)
     Screen::setSize(Screen::defaultSize);
 }
 
+// Free spins rest between their spins for less than a second at a time. A caption left standing over their reels is
+// seen over the rests of the run as it stands through them; the same caption fading in and out with each spin's
+// news, as the plate that tells of spins won does, passes.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceLeftStandingOverTheFreeSpinsReels)
+{
+    for (const bool isFading : {false, true}) {
+        SCOPED_TRACE(isFading ? "fading with each spin" : "left standing");
+        visit("orchard01");
+        server.force("orchard01", "free_spins");
+        tap("Go/Spin");
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        const Ref<SceneObject> game = FreeSpinGame::instance()->sceneObject();
+        const Ref<SceneObject> rim = game->find("Frame/Rim");
+        ASSERT_TRUE(rim);
+        const Ref<SceneObject> holder = SceneObject::create("Fixture", game->transform());
+        holder->setLayer(rim->layer());
+        holder->transform()->setPosition(rim->transform()->position());
+        const Ref<SceneObject> caption = SceneObject::create("Caption", holder->transform());
+        caption->transform()->setLocalScale({0.3f, 0.3f, 1});
+        const Ref<Label> label = caption->addComponent<Label>();
+        label->setText("LEFT BEHIND");
+        OverTheReelsWatch watch;
+        int frame = 0;
+        afterEachFrame = [&] {
+            if (isFading && label)
+                label->setColor(label->color().withAlpha(static_cast<float>(++frame % 40) / 40));
+            watch.frame();
+        };
+        waitUntilIdle();
+        afterEachFrame = {};
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("Fixture/Caption \"LEFT BEHIND\" lies over part of a cell") != std::string::npos, !isFading)
+            << seen;
+    }
+}
+
+// Harbour Lights lays a board of buoys over its free spins' reels and waits for the player's pick: the board, its
+// shade and its heading stand there on purpose until the spins go on. A buoy brought back after the pick, and left
+// over the spins that follow, is seen.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchLeavesAFreeSpinsPickBoardAloneUntilTheSpinsGoOn)
+{
+    for (const bool isLeftBehind : {false, true}) {
+        SCOPED_TRACE(isLeftBehind ? "a buoy left behind" : "as the machine plays it");
+        visit("harbor01");
+        server.force("harbor01", "free_spins");
+        tap("Go/Spin");
+        OverTheReelsWatch watch;
+        bool wasShown = false;
+        afterEachFrame = [&] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            const Ref<SceneObject> buoy = game ? game->sceneObject()->find("Pick/Holder0/Shell") : nullptr;
+            if (buoy && buoy->isActiveSelf())
+                wasShown = true;
+            else if (buoy && wasShown && isLeftBehind)
+                buoy->setActive(true);
+            watch.frame();
+        };
+        waitUntilIdle();
+        afterEachFrame = {};
+        EXPECT_TRUE(wasShown) << "the board was never laid";
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("Pick/Holder0/Shell") != std::string::npos, isLeftBehind) << seen;
+    }
+}
+
 } // namespace
 } // namespace casino

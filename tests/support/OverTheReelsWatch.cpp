@@ -2,11 +2,13 @@
 
 #include "dialogs/Dialog.h"
 #include "platform/base/Format.h"
+#include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/UiCamera.h"
 #include "slots/display/outlines/OutcomeDisplayScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -93,10 +95,46 @@ bool OverTheReelsWatch::isTheReelsOwn(const Ref<SceneObject>& object, const Ref<
     return false;
 }
 
+List<Ref<SceneObject>> OverTheReelsWatch::picksOver(const Bounds& window, const Ref<SceneObject>& game) const
+{
+    List<Ref<SceneObject>> picks;
+    for (const Ref<SceneObject>& top : Scenes::roots()) {
+        if (!top->isActive() || top->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<TouchArea>& area : top->componentsInChildren<TouchArea>()) {
+            const Ref<SceneObject> object = area->sceneObject();
+            if (object->layer() == SceneObject::hiddenLayer || isTheReelsOwn(object, game))
+                continue;
+            const Ref<Camera> camera = UiCamera::cameraShowing(*object);
+            const Vec3 middle = camera ? camera->worldToScreenPoint(area->worldCenter()) : Vec3{};
+            if (camera && window.contains(Vec3{middle.x, middle.y, 0}))
+                picks.push_back(object);
+        }
+    }
+    return picks;
+}
+
 void OverTheReelsWatch::lookAtScreen()
 {
     const Ref<ReelGame> game = ReelGame::activeGame();
-    if (!game || !game->sceneObject()->isActive() || !GameTest::isMachineIdle() || Dialog::isShowing())
+    if (!game || !game->sceneObject()->isActive() || Dialog::isShowing())
+        return;
+    // Free spins play on by themselves, and rest between two spins for less than a second, often far less: a piece
+    // left over their reels is judged over the rests of the whole run, as long as it stands at each.
+    const bool isFreeSpins = game->isFreeSpinGame() || (game->playFreespinsInBasegame && game->hasFreespinGameStarted);
+    if (isFreeSpins && !isWatchingFreeSpins)
+        return;
+    if (isFreeSpins && (!game->engine || !game->engine->isStopped())) {
+        if (!std::exchange(isSpinning, true))
+            standingThroughTheSpin.clear();
+        if (lastWindow)
+            standingThroughTheSpin.append(picksOver(*lastWindow, game->sceneObject()));
+        isPickUnderWay = false;
+        holdWhatStandsStill();
+        return;
+    }
+    isSpinning = false;
+    if (!isFreeSpins && !GameTest::isMachineIdle())
         return;
     const Ref<SceneObject> root = game->sceneObject();
     // The cells as the reels stand them, each as tall as the reels' spacing and as wide, about its symbol, and where
@@ -141,6 +179,19 @@ void OverTheReelsWatch::lookAtScreen()
     Bounds window = cells.front();
     for (const Bounds& cell : cells)
         window.include(cell);
+    lastWindow = window;
+    // A board that free spins lay over their reels once they stop, for the player to pick from, stands there on
+    // purpose while it waits for the tap and shows what the picks hold, until the reels spin again: what of it stood
+    // through that spin is left behind, and judged as any piece. The board is told by its picks, the areas that take
+    // the player's tap, switched on or not.
+    if (isFreeSpins && !isPickUnderWay) {
+        isPickUnderWay = std::ranges::any_of(picksOver(window, root),
+            [&](const Ref<SceneObject>& pick) { return !standingThroughTheSpin.contains(pick); });
+    }
+    if (isFreeSpins && isPickUnderWay) {
+        holdWhatStandsStill();
+        return;
+    }
     // A shade or a backdrop that reaches past the rim's corners lies over everything alike.
     const auto isOverTheFrame = [&](const Bounds& drawn) {
         if (!rim || drawn.contains(rim->min()) || drawn.contains(rim->max()))
@@ -148,33 +199,42 @@ void OverTheReelsWatch::lookAtScreen()
         const float onTheBand = sharedArea(drawn, *rim) - sharedArea(drawn, window);
         return onTheBand > drawn.size.x * drawn.size.y * ON_THE_FRAME;
     };
-    const auto judge = [&](const Ref<SceneObject>& object, const Bounds& world, const std::string& what) {
+    std::map<std::string, Judged> judgedNow;
+    const auto judge = [&](const Ref<SceneObject>& object, const Sighting& sighting, const std::string& what) {
         if (panelAlpha(object) <= 0.02f || isTheReelsOwn(object, root))
             return;
-        const Ref<Camera> camera = cameraDrawing(*object);
-        const std::optional<Bounds> drawn = camera ? onScreen(*camera, world) : std::nullopt;
-        if (!drawn || drawn->size.x * drawn->size.y <= 0)
+        const std::optional<Judged> seen = lookAgain(object, sighting);
+        if (!seen)
             return;
+        const Bounds& drawn = seen->drawn;
+        std::string fault;
         for (const Bounds& cell : cells) {
             const float cellArea = cell.size.x * cell.size.y;
-            const float covered = sharedArea(*drawn, cell);
+            const float covered = sharedArea(drawn, cell);
             // A shade of the whole screen, or a backdrop behind the cabinet, covers every cell alike.
             if (covered <= cellArea * TOUCHES_A_CELL || covered >= cellArea * COVERS_A_CELL)
                 continue;
-            note(object->path(),
-                formatText("{0} lies over part of a cell from ({1}, {2}) to ({3}, {4}): it is drawn from ({5}, {6}) to "
-                           "({7}, {8})",
-                    what, std::lround(cell.min().x), std::lround(cell.min().y), std::lround(cell.max().x),
-                    std::lround(cell.max().y), std::lround(drawn->min().x), std::lround(drawn->min().y),
-                    std::lround(drawn->max().x), std::lround(drawn->max().y)));
+            fault = formatText(
+                "{0} lies over part of a cell from ({1}, {2}) to ({3}, {4}): it is drawn from ({5}, {6}) to ({7}, {8})",
+                what, std::lround(cell.min().x), std::lround(cell.min().y), std::lround(cell.max().x),
+                std::lround(cell.max().y), std::lround(drawn.min().x), std::lround(drawn.min().y),
+                std::lround(drawn.max().x), std::lround(drawn.max().y));
+            break;
+        }
+        if (fault.empty() && isOverTheFrame(drawn)) {
+            fault = formatText("{0} lies over the reels' frame: it is drawn from ({1}, {2}) to ({3}, {4})", what,
+                std::lround(drawn.min().x), std::lround(drawn.min().y), std::lround(drawn.max().x),
+                std::lround(drawn.max().y));
+        }
+        if (fault.empty())
             return;
-        }
-        if (isOverTheFrame(*drawn)) {
-            note(object->path(),
-                formatText("{0} lies over the reels' frame: it is drawn from ({1}, {2}) to ({3}, {4})", what,
-                    std::lround(drawn->min().x), std::lround(drawn->min().y), std::lround(drawn->max().x),
-                    std::lround(drawn->max().y)));
-        }
+        // Over free spins, what comes and goes with a spin's news, as the plate that tells of spins won fades in and
+        // out, passes; a piece left behind stands where it was, in the light it had.
+        const std::string place = object->path();
+        const auto before = lastJudged.find(place);
+        judgedNow.insert_or_assign(place, *seen);
+        if (!isFreeSpins || (before != lastJudged.end() && isSameSight(before->second, *seen)))
+            note(place, fault);
     };
     // The pieces first: a text laid on one of them is judged with it, as a banner's word is.
     List<std::pair<Ref<Sprite>, Bounds>> pieces;
@@ -188,7 +248,7 @@ void OverTheReelsWatch::lookAtScreen()
             const Ref<Camera> camera = cameraDrawing(*sprite->sceneObject());
             if (const std::optional<Bounds> drawn = camera ? onScreen(*camera, worldRectOf(*sprite)) : std::nullopt)
                 pieces.push_back({sprite, *drawn});
-            judge(sprite->sceneObject(), worldRectOf(*sprite), "a piece of " + sprite->spriteName());
+            judge(sprite->sceneObject(), sightOf(sprite), "a piece of " + sprite->spriteName());
         }
     }
     // The machine's own pictures drawn over its symbols: one that passes over the reels moves between two looks, where
@@ -212,7 +272,7 @@ void OverTheReelsWatch::lookAtScreen()
             && std::abs(before->second.at.max().y - drawn->max().y) < 1
             && (!isTwinkle(*sprite) || std::abs(before->second.alpha - sprite->alpha()) < 0.01f);
         if (isStill)
-            judge(object, worldRectOf(*sprite), "a picture of " + sprite->spriteName());
+            judge(object, sightOf(sprite), "a picture of " + sprite->spriteName());
     }
     lastSeenAt = std::move(seenAt);
     const auto isOnAPiece = [&](const Ref<SceneObject>& text, const Bounds& world) {
@@ -229,14 +289,66 @@ void OverTheReelsWatch::lookAtScreen()
     };
     for (const Ref<Label>& label : shownLabels()) {
         if (!isOnAPiece(label->sceneObject(), worldRectOf(*label)))
-            judge(label->sceneObject(), worldRectOf(*label), "\"" + label->text() + "\"");
+            judge(label->sceneObject(), sightOf(label), "\"" + label->text() + "\"");
     }
     for (const Ref<RichText>& text : shownRichTexts()) {
         const Bounds world =
             inWorld(*text->transform(), Rect::between(text->bounds().min().xy(), text->bounds().max().xy()));
         if (!isOnAPiece(text->sceneObject(), world))
-            judge(text->sceneObject(), world, "\"" + text->plainText() + "\"");
+            judge(text->sceneObject(), sightOf(text), "\"" + text->plainText() + "\"");
     }
+    lastJudged = std::move(judgedNow);
+}
+
+OverTheReelsWatch::Sighting OverTheReelsWatch::sightOf(const Ref<Widget>& widget)
+{
+    return [widget]() -> std::optional<Sight> {
+        if (!widget || !widget->isEnabled())
+            return std::nullopt;
+        return Sight{worldRectOf(*widget), widget->alpha()};
+    };
+}
+
+OverTheReelsWatch::Sighting OverTheReelsWatch::sightOf(const Ref<RichText>& text)
+{
+    return [text]() -> std::optional<Sight> {
+        if (!text || !text->isEnabled())
+            return std::nullopt;
+        const Bounds bounds = text->bounds();
+        return Sight{inWorld(*text->transform(), Rect::between(bounds.min().xy(), bounds.max().xy())), text->alpha()};
+    };
+}
+
+std::optional<OverTheReelsWatch::Judged> OverTheReelsWatch::lookAgain(
+    const Ref<SceneObject>& object, const Sighting& sighting)
+{
+    if (!object || !object->isActive() || object->layer() == SceneObject::hiddenLayer)
+        return std::nullopt;
+    const std::optional<Sight> sight = sighting();
+    const Ref<Camera> camera = sight ? cameraDrawing(*object) : nullptr;
+    const std::optional<Bounds> drawn = camera ? onScreen(*camera, sight->world) : std::nullopt;
+    if (!drawn || drawn->size.x * drawn->size.y <= 0)
+        return std::nullopt;
+    return Judged{object, sighting, *drawn, sight->light * panelAlpha(object)};
+}
+
+bool OverTheReelsWatch::isSameSight(const Judged& before, const Judged& now)
+{
+    return std::abs(before.drawn.min().x - now.drawn.min().x) < 1
+        && std::abs(before.drawn.min().y - now.drawn.min().y) < 1
+        && std::abs(before.drawn.max().x - now.drawn.max().x) < 1
+        && std::abs(before.drawn.max().y - now.drawn.max().y) < 1 && std::abs(before.light - now.light) < 0.01f;
+}
+
+void OverTheReelsWatch::holdWhatStandsStill()
+{
+    std::erase_if(lastJudged, [this](const auto& entry) {
+        const std::optional<Judged> now = lookAgain(entry.second.object, entry.second.sighting);
+        if (!now || !isSameSight(entry.second, *now))
+            return true;
+        keepStanding(entry.first);
+        return false;
+    });
 }
 
 } // namespace casino

@@ -117,8 +117,10 @@ void ScreenWatch::frame()
 void ScreenWatch::look()
 {
     seenNow.clear();
+    keptNow.clear();
     lookAtScreen();
-    std::erase_if(standing, [this](const auto& entry) { return !seenNow.contains(entry.first); });
+    std::erase_if(standing,
+        [this](const auto& entry) { return !seenNow.contains(entry.first) && !keptNow.contains(entry.first); });
 }
 
 void ScreenWatch::note(const std::string& place, const std::string& fault, int looksToStand)

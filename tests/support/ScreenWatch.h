@@ -35,6 +35,10 @@ protected:
     /// Keeps the fault once it has stood so many looks running, by default a second: a figure that swells for a moment
     /// as it lands is no fault.
     void note(const std::string& place, const std::string& fault, int looksToStand = 6);
+    /// Leaves the fault of this place standing as it stood at the last look, neither seen again nor gone, where this
+    /// look cannot judge it: a piece left over the reels of free spins stands on through the spins between two rests
+    /// that each last less than a second.
+    void keepStanding(const std::string& place) { keptNow.push_back(place); }
     /// The labels and the rich texts that have something to say and can be seen now.
     static List<Ref<Label>> shownLabels();
     static List<Ref<RichText>> shownRichTexts();
@@ -58,6 +62,7 @@ private:
     /// Each place at fault in the looks running up to this one, and for how many.
     std::map<std::string, int> standing;
     List<std::string> seenNow;
+    List<std::string> keptNow;
     List<std::string> noted;
     std::string faults;
 };
