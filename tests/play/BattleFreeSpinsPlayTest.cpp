@@ -195,11 +195,12 @@ TEST_F(BattleFreeSpinsPlayTest, EachBattleEndsOnAThirdHitWithItsBannerAndOneSumm
             }
         } else if (!isWon && !sawLoss) {
             sawLoss = true;
-            waitFor(
-                "the lose banner", [&] { return game->loseBanner->isActive() && !game->loseText->text().empty(); },
-                600);
+            // The banner tells of the defeat as it drops in, and of the game over after it: it never stands empty.
+            waitFor("the lose banner", [&] { return game->loseBanner->isActive(); }, 600);
+            EXPECT_EQ(game->loseText->text(), "DEFEAT!");
+            waitFor("its game over", [&] { return game->loseText->text() == Localize::textUpper("game_over"); }, 10);
+            EXPECT_TRUE(game->loseBanner->isActive());
             EXPECT_EQ(game->mingCount, 3);
-            EXPECT_EQ(game->loseText->text(), Localize::textUpper("game_over"));
             EXPECT_EQ(game->loseTextOutline->text(), game->loseText->text());
             screenshotBothShapes("com03_battle_lost");
         }

@@ -134,6 +134,9 @@ void OverTheReelsWatch::lookAtScreen()
         return;
     }
     isSpinning = false;
+    // Once the run has no spin left to play, what it lays over the reels is its ending, as its summary is.
+    if (isFreeSpins && !game->hasFreespinsSpinsRemaining() && !game->hasReevaluationSpinsRemaining())
+        return;
     if (!isFreeSpins && !GameTest::isMachineIdle())
         return;
     const Ref<SceneObject> root = game->sceneObject();
