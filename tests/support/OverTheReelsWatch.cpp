@@ -59,11 +59,12 @@ bool isTwinkle(const Sprite& sprite)
 /// What a machine's layout lays across the rim of its reels on purpose, by the objects' names: the marsh rat of pb01
 /// runs along their foot, com05's catapult stands at their corner, farrowyn01's bomber flies over their top, ted01's
 /// fender bender drops onto its block from above them, viking01's tug of war pulls its ship and its boar along the
-/// foot of the frame, and calvenne01's pulleys, a rope along the top of the frame with a wheel over each column, turn
-/// as they haul its front reels along the cabinet.
+/// foot of the frame, calvenne01's pulleys, a rope along the top of the frame with a wheel over each column, turn
+/// as they haul its front reels along the cabinet, and grandma01's sleighs land on the cells that they turn wild and
+/// stand there a moment with their reindeer before they go.
 const std::map<std::string, List<std::string>> LAID_ACROSS_THE_RIM = {{"calvenne01", {"Pulleys"}},
-    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"pb01", {"Marsh Rat"}}, {"ted01", {"carObj(Clone)"}},
-    {"viking01", {"Tug"}}};
+    {"com05", {"Catapult"}}, {"farrowyn01", {"Bomber"}}, {"grandma01", {"Sleigh(Clone)"}}, {"pb01", {"Marsh Rat"}},
+    {"ted01", {"carObj(Clone)"}}, {"viking01", {"Tug"}}};
 
 float sharedArea(const Bounds& a, const Bounds& b)
 {
