@@ -116,18 +116,26 @@ std::set<std::string> templatesNamedBy(const std::string& name)
     return templatesNamedIn(Files::read(Resources::folder() + "/" + name + ".json").value_or(""));
 }
 
+/// The pictures of a template as it loads and of what it holds; false, and a failure, where it does not load.
+bool addPicturesOfTemplate(const std::string& name, std::set<std::string>& found, const PictureFilter& accept)
+{
+    const Ref<SceneObject> original = Templates::load(name);
+    EXPECT_TRUE(original) << name;
+    if (!original)
+        return false;
+    addPictures(original, found, accept);
+    for (const Ref<SceneObject>& held : Templates::heldBy(name))
+        addPictures(held, found, accept);
+    return true;
+}
+
 } // namespace
 
 std::set<std::string> picturesOfScreen(const std::string& name, const PictureFilter& accept)
 {
     std::set<std::string> found;
-    const Ref<SceneObject> original = Templates::load(name);
-    EXPECT_TRUE(original) << name;
-    if (!original)
+    if (!addPicturesOfTemplate(name, found, accept))
         return found;
-    addPictures(original, found, accept);
-    for (const Ref<SceneObject>& held : Templates::heldBy(name))
-        addPictures(held, found, accept);
     for (const std::string& piece : templatesNamedBy(name)) {
         const Ref<SceneObject> built = Templates::load(piece);
         EXPECT_TRUE(built) << name << " names " << piece;
@@ -206,13 +214,8 @@ std::set<std::string> picturesOfPart(
     std::set<std::string> found;
     // A record may give the scene of a part a template of its own.
     const std::string name = record["resources"][part].asString("machines/" + key + "/" + part);
-    const Ref<SceneObject> original = Templates::load(name);
-    EXPECT_TRUE(original) << name;
-    if (!original)
+    if (!addPicturesOfTemplate(name, found, accept))
         return found;
-    addPictures(original, found, accept);
-    for (const Ref<SceneObject>& held : Templates::heldBy(name))
-        addPictures(held, found, accept);
     // The record's scene, and the files of the machine's folder that it extends, may name pieces that it builds at
     // play and pictures that its components show by name, by their own or by a sprite of the machine's sheet.
     addSheetPictures(key, found, accept);
