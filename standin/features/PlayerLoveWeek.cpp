@@ -283,10 +283,20 @@ Response takeUpload(World& world, const Request& request)
     return {.body = "ok"};
 }
 
-/// Each day's reward is a feed post named by its key in the live data.
+/// Each day's reward is a feed post named by its key in the live data, and only the day's own is offered, as the
+/// client asks for no other: every key of the week would otherwise pay on its first day. One validated on its day
+/// stays offered, so that a claim that comes just after midnight still pays what was shown; each pays once all the
+/// same.
 DataNode dailyReward(Player& player, const std::string& key)
 {
-    return isOn(player) ? rulesOf(player.world)["rewards"][key] : DataNode();
+    if (!isOn(player))
+        return {};
+    const std::string todays =
+        player.world.content.table("live_data")[formatText("PLAYER_LOVE_REWARDKEY_DAY{0}", dayOf(player))].asString();
+    const bool isValidated = player.record.get("features").get("rewards").get("validated_posts").get(key).asBool();
+    if (key != todays && !isValidated)
+        return {};
+    return rulesOf(player.world)["rewards"][key];
 }
 
 } // namespace

@@ -275,6 +275,30 @@ TEST_F(ForgedRequestsTest, AFeedPostOfFreeSpinsValidatedAgainShowsTheSpinsFirstD
     EXPECT_EQ(server.credits(), before + first["credits"].asLong());
 }
 
+// The love week's reward of each day is a feed post that the client validates only on its own day, so no other
+// day's pays; one validated on its day still pays when its claim comes after midnight.
+TEST_F(ForgedRequestsTest, ALoveWeekRewardPaysOnlyOnItsOwnDay)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"player_love_week": {"enabled": "true"}}}})"));
+    const auto validate = [&](const char* key) {
+        return eventOf(client.act("validate_feed", DataNode::object({{"access_key", key}})), "feed_validated")
+            .get("message_key")
+            .asString();
+    };
+    const DataNode thirdDays = DataNode::object({{"access_key", "plw_sweetheart_day3"}});
+    EXPECT_NE(validate("plw_sweetheart_day3"), "success");
+    expectRefused("claim_feed", thirdDays, "cannot be claimed");
+
+    server.advanceClock(3 * 86'400);
+    EXPECT_NE(validate("plw_sweetheart_day4"), "success");
+    EXPECT_EQ(validate("plw_sweetheart_day3"), "success");
+    server.advanceClock(86'400);
+    const int64_t before = server.credits();
+    EXPECT_FALSE(client.act("claim_feed", thirdDays).has("error"));
+    EXPECT_EQ(server.credits(), before + 2'000);
+    expectRefused("claim_feed", thirdDays, "cannot be claimed");
+}
+
 } // namespace
 
 } // namespace standin
