@@ -111,6 +111,8 @@ DataNode wheelValuesOf(const World& world)
 
 /// In its experiment, a purchase offers the wheel, whose spin buys the same package again. The spin's purchase takes
 /// a wedge by its weight and is worth its credits times the wedge's multiplier; the client adds up the same product.
+/// Only a wheel that a purchase offered can be spun, once: the client's word that a purchase is a spin multiplies
+/// nothing on its own, and a purchase that says so without an offer waiting is an ordinary one.
 void playPurchaseMultiplier(Player& player, const DataNode& ref, DataNode& event)
 {
     World& world = player.world;
@@ -119,14 +121,20 @@ void playPurchaseMultiplier(Player& player, const DataNode& ref, DataNode& event
     const DataNode& wedges = world.content.setting("purchase_multiplier")["wedges"];
     if (wedges.members().empty())
         return;
+    const std::string package = event["popcorn_package_key_name"].asString();
+    DataNode& offers = player.state("purchases")["wheel_offers"];
     if (!isMultiplierPurchase(ref)) {
         // The fund and the subscription are bought for themselves, not to be multiplied.
         if (ref.get("class").asString().empty()) {
             event["trigger_feature"] = MULTIPLIER_WHEEL;
             event["wheel_values"] = wheelValuesOf(world);
+            offers[package] = offers.get(package).asLong() + 1;
         }
         return;
     }
+    if (offers.get(package).asLong() <= 0)
+        return;
+    offers[package] = offers.get(package).asLong() - 1;
     List<double> weights;
     List<std::string> ids;
     for (const auto& [id, wedge] : wedges.members()) {

@@ -100,12 +100,15 @@ void fill(Player& player, SpinReport& spin)
         sendData(player);
 }
 
-/// A purchase of the fund's package under its class pays the fund in place of the package, then empties the jar.
+/// A purchase of the fund's package under its class pays the fund in place of the package, then empties the jar. The
+/// class is the client's word, so another package bought under it is an ordinary purchase: a cheaper one would buy
+/// the fund for less.
 void buyOut(Player& player, const DataNode& ref, DataNode& event)
 {
     World& world = player.world;
     const int64_t fund = fundOf(player);
-    if (ref.get("class").asString() != PACKAGE_CLASS || !isActive(world) || fund <= 0)
+    if (ref.get("class").asString() != PACKAGE_CLASS || !isActive(world) || fund <= 0
+        || event["popcorn_package_key_name"].asString() != settingsOf(world)["package"].asString())
         return;
     int64_t payout = fund;
     if (isEventRunning(world))

@@ -42,16 +42,28 @@ protected:
         return record;
     }
 
-    /// Buys the product through the store's server and has the payments back end validate it; gives the credits that
-    /// the purchase's announcement brings.
-    int64_t buy(const std::string& product)
+    /// Buys the product through the store's server and has the payments back end validate it; gives the batch reply
+    /// that announces the purchase.
+    DataNode buyAndHear(const std::string& product)
     {
         const DataNode bought =
             client.callService("store/purchases", DataNode::object({{"product_id", product}}))["data"];
         const DataNode receipt = receiptOf(bought["purchase_data"].asString(), bought["signature"].asString(), product);
         const DataNode validated = client.callService("iap/v3/transactions", receipt);
         EXPECT_TRUE(validated["data"]["status"].asBool()) << validated.toText();
-        return eventOf(client.act("get_vip_status"), "popcorn_purchased")["credits"].asLong();
+        return client.act("get_vip_status");
+    }
+
+    /// The same, giving the credits that the purchase's announcement brings.
+    int64_t buy(const std::string& product)
+    {
+        return eventOf(buyAndHear(product), "popcorn_purchased")["credits"].asLong();
+    }
+
+    /// Says what the purchase of the package comes from, as the client does before the store's sheet.
+    void prePay(const std::string& package, const DataNode& ref)
+    {
+        client.act("pre_payment", DataNode::object({{"package_name", package}, {"ref_str", ref}}));
     }
 
     /// A receipt as the device's store plug-in hands it over, for the back end to validate.
@@ -286,6 +298,58 @@ TEST_F(ForgedPaymentsTest, ASalesBonusIsGrantedOnlyWhileTheSaleIsOn)
         waited += sale.secondsToTheGrant;
         EXPECT_EQ(buy("example.luckyreels.coins_5"), sale.credits) << sale.what;
     }
+}
+
+// The wheel's spin buys its package again at a multiple, so only the spin of a wheel that a purchase offered is
+// multiplied, once; otherwise the client's word that a purchase is a spin makes an ordinary purchase of it.
+TEST_F(ForgedPaymentsTest, APurchaseIsMultipliedOnlyAsTheSpinOfAWheelThatAPurchaseOffered)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"postbuy_purchasemultiplier": {"enabled": "true"}}},
+        "settings": {"purchase_multiplier": {"wedges": {"wedge_2x": {"weight": 0}, "wedge_3x": {"weight": 0},
+            "wedge_5x": {"weight": 0}, "wedge_2x_b": {"weight": 0}, "wedge_4x": {"weight": 1}, "wedge_10x": {"weight": 0},
+            "wedge_3x_b": {"weight": 0}, "wedge_6x": {"weight": 0}}}}})"));
+    struct Bought {
+        DataNode announced;
+        int64_t gained = 0;
+    };
+    const auto buyCoins = [&](const char* isSpin) {
+        prePay("coins_5", DataNode::object({{"is_multiplier_purchase", isSpin}}));
+        const int64_t before = account()["credits"].asLong();
+        Bought bought{eventOf(buyAndHear("example.luckyreels.coins_5"), "popcorn_purchased")};
+        bought.gained = account()["credits"].asLong() - before;
+        return bought;
+    };
+    const Bought unoffered = buyCoins("1");
+    EXPECT_FALSE(unoffered.announced.has("win_id"));
+    EXPECT_EQ(unoffered.gained, unoffered.announced["credits"].asLong());
+
+    EXPECT_EQ(buyCoins("0").announced["trigger_feature"].asString(), "purchase_multiplier_wheel");
+    const Bought spin = buyCoins("1");
+    EXPECT_EQ(spin.announced["win_id"].asString(), "wedge_4x");
+    EXPECT_EQ(spin.gained, 4 * spin.announced["credits"].asLong());
+
+    const Bought again = buyCoins("1");
+    EXPECT_FALSE(again.announced.has("win_id")) << "The wheel offered has been spun.";
+    EXPECT_EQ(again.gained, again.announced["credits"].asLong());
+}
+
+// The fund's class names the purchase as the fund's, but only the fund's own package buys it: another, cheaper one
+// under that class is an ordinary purchase, and the jar stays as it was.
+TEST_F(ForgedPaymentsTest, TheRainyDayFundIsBoughtOnlyWithItsOwnPackage)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"braq": {"1": {"54": {"enabled": true}}}}})"));
+    server.withPlayer([](Player& player) { player.state("rainy_day")["credits"] = 600'000; });
+    const DataNode fundsClass = DataNode::object({{"class", "RainyDayPackage"}});
+
+    prePay("coins_5", fundsClass);
+    const DataNode cheaper = buyAndHear("example.luckyreels.coins_5");
+    EXPECT_TRUE(eventOf(cheaper, "rainy_day_purchased").isNull());
+    EXPECT_EQ(eventOf(cheaper, "popcorn_purchased")["credits"].asLong(), 120'000);
+    EXPECT_EQ(account()["features"]["rainy_day"]["credits"].asLong(), 600'000);
+
+    prePay("coins_10", fundsClass);
+    EXPECT_EQ(eventOf(buyAndHear("example.luckyreels.coins_10"), "rainy_day_purchased")["credits"].asLong(), 600'000);
+    EXPECT_EQ(account()["features"]["rainy_day"]["credits"].asLong(), 0);
 }
 
 } // namespace
