@@ -43,15 +43,24 @@ void connect(Player& player, const DataNode& action)
     answer(player, "network_connect");
 }
 
+/// Drops the address and its link. The incentive stays with the account, paid or not, so that linking again does not
+/// offer it a second time.
+void forgetLink(Player& player)
+{
+    DataNode& state = player.state("linked_vip");
+    state.remove("email");
+    state.remove("status");
+}
+
 void cancelPending(Player& player, const DataNode&)
 {
-    player.state("linked_vip") = DataNode::object();
+    forgetLink(player);
     answer(player, "network_cancel_pending_authorization");
 }
 
 void disconnect(Player& player, const DataNode&)
 {
-    player.state("linked_vip") = DataNode::object();
+    forgetLink(player);
     answer(player, "network_disconnect");
 }
 

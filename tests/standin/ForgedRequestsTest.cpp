@@ -3,6 +3,7 @@
 
 #include "standin/core/Player.h"
 #include "standin/features/Inbox.h"
+#include "standin/features/LinkedVip.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Vip.h"
 #include "tests/standin/WireClient.h"
@@ -297,6 +298,29 @@ TEST_F(ForgedRequestsTest, ALoveWeekRewardPaysOnlyOnItsOwnDay)
     EXPECT_FALSE(client.act("claim_feed", thirdDays).has("error"));
     EXPECT_EQ(server.credits(), before + 2'000);
     expectRefused("claim_feed", thirdDays, "cannot be claimed");
+}
+
+TEST_F(ForgedRequestsTest, TheIncentiveForLinkingTheVipNetworkIsPaidOnceHoweverOftenThePlayerLinksAgain)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"linked_vip": {"connect_incentive": 5000}}})"));
+    const auto link = [&] {
+        client.act("network_connect", DataNode::object({{"email", "ann@example.com"}}));
+        change([](Player& player) { LinkedVip::confirmEmail(player); });
+    };
+    link();
+    const DataNode accept = DataNode::object({{"event", "network_incentive_1"}});
+    const int64_t before = server.credits();
+    EXPECT_FALSE(client.act("network_connect_accept_incentive", accept).has("error"));
+    EXPECT_EQ(server.credits(), before + 5'000);
+
+    for (const char* unlink : {"network_disconnect", "network_cancel_pending_authorization"}) {
+        SCOPED_TRACE(unlink);
+        client.act(unlink);
+        EXPECT_EQ(account()["features"]["linked_vip"].get("status").asString("nothing"), "nothing");
+        link();
+        EXPECT_TRUE(account()["features"]["linked_vip"]["status"].asString() == "connected");
+        expectRefused("network_connect_accept_incentive", accept, "The incentive has been paid.");
+    }
 }
 
 } // namespace
