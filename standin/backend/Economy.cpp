@@ -233,14 +233,33 @@ struct Change {
     List<std::tuple<std::string, int64_t, int64_t>> goods;
 };
 
+/// A product or a sum of counts, refused where it would pass the range of a count: a quantity chosen to wrap round
+/// would otherwise turn a price into almost nothing, or a grant into any amount.
+int64_t checkedProduct(int64_t count, int64_t times)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(count, times, &product))
+        throw Rejection("The transaction's amounts are too large.", Rejection::finalCategory);
+    return product;
+}
+
+int64_t checkedSum(int64_t total, int64_t amount)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(total, amount, &sum))
+        throw Rejection("The transaction's amounts are too large.", Rejection::finalCategory);
+    return sum;
+}
+
 void addGoodsOf(Change& change, const DataNode& goods, int64_t times)
 {
     for (const DataNode& good : goods.items()) {
         for (const auto& [code, terms] : good.members()) {
             if (terms.isObject())
-                change.goods.push_back({code, terms.get("qty").asLong() * times, terms.get("expiry_seconds").asLong()});
+                change.goods.push_back(
+                    {code, checkedProduct(terms.get("qty").asLong(), times), terms.get("expiry_seconds").asLong()});
             else
-                change.goods.push_back({code, terms.asLong() * times, 0});
+                change.goods.push_back({code, checkedProduct(terms.asLong(), times), 0});
         }
     }
 }
@@ -284,14 +303,16 @@ Change changeOf(const World& world, const DataNode& sent)
         throw Rejection("The item is not for sale in the game's currencies.", Rejection::finalCategory);
     const List<DataNode>& grants = item->get("virtual_currency_adjustments").items();
     for (int ordinal = 0; ordinal < std::min(currencies, grants.count()); ++ordinal)
-        change.currencies[ordinal] += grants[ordinal].asLong() * quantity;
+        change.currencies[ordinal] =
+            checkedSum(change.currencies[ordinal], checkedProduct(grants[ordinal].asLong(), quantity));
     addGoodsOf(change, item->get("good_adjustments"), quantity);
     if (!item->get("free").asBool()) {
         const int ordinal = sent.get("virtual_currency_price_ordinal").asInt(-1);
         const DataNode& prices = item->get("virtual_prices");
         if (ordinal < 0 || ordinal >= std::min(currencies, prices.size()))
             throw Rejection("The item has no price in that currency.", Rejection::finalCategory);
-        change.currencies[ordinal] -= prices[ordinal].asLong() * quantity;
+        change.currencies[ordinal] =
+            checkedSum(change.currencies[ordinal], checkedProduct(prices[ordinal].asLong(), -quantity));
     }
     return change;
 }
@@ -307,13 +328,16 @@ Change grantOf(const World& world, const DataNode& grant)
     return change;
 }
 
-/// Whether the grant holds at least this much of the good and at least as long.
-bool grants(const Change& grant, const std::string& code, int64_t amount, int64_t seconds)
+/// What a change adds of each good, its counts and its seconds summed over every entry that names it.
+std::map<std::string, std::pair<int64_t, int64_t>> goodsAdded(const Change& change)
 {
-    return std::any_of(grant.goods.begin(), grant.goods.end(), [&](const auto& granted) {
-        const auto& [grantedCode, grantedAmount, grantedSeconds] = granted;
-        return grantedCode == code && grantedAmount >= amount && grantedSeconds >= seconds;
-    });
+    std::map<std::string, std::pair<int64_t, int64_t>> added;
+    for (const auto& [code, amount, seconds] : change.goods) {
+        auto& [count, time] = added[code];
+        count = checkedSum(count, std::max<int64_t>(amount, 0));
+        time = checkedSum(time, std::max<int64_t>(seconds, 0));
+    }
+    return added;
 }
 
 /// A transaction that names no item is the client's own account of what happened, and its word adds nothing: it may
@@ -336,8 +360,13 @@ void checkClaim(Player& player, const std::string& id, const Change& change)
         if (change.currencies[ordinal] > std::max<int64_t>(grant.currencies[ordinal], 0))
             throw Rejection("The transaction adds more than the service granted.", Rejection::finalCategory);
     }
-    for (const auto& [code, amount, seconds] : change.goods) {
-        if ((amount > 0 || seconds > 0) && !grants(grant, code, amount, seconds))
+    // Summed, so that a good granted once and named twice is not added twice.
+    const auto granted = goodsAdded(grant);
+    for (const auto& [code, asked] : goodsAdded(change)) {
+        const auto found = granted.find(code);
+        const bool isGranted = (asked.first == 0 && asked.second == 0)
+            || (found != granted.end() && asked.first <= found->second.first && asked.second <= found->second.second);
+        if (!isGranted)
             throw Rejection("The service did not grant the good " + code + ".", Rejection::finalCategory);
     }
     state["grants"].remove(id);
@@ -349,19 +378,19 @@ void apply(Player& player, const Change& change)
     const World& world = player.world;
     for (int ordinal = 0; ordinal < change.currencies.count(); ++ordinal) {
         DataNode& balance = state["balance"][ordinal];
-        balance = balance.asLong() + change.currencies[ordinal];
+        balance = checkedSum(balance.asLong(), change.currencies[ordinal]);
         if (balance.asLong() < 0 && !allowed(world, "allow_negative_balances"))
             throw Rejection("Insufficient funds.", Rejection::finalCategory);
     }
     for (const auto& [code, amount, seconds] : change.goods) {
         DataNode& count = state["inventory"][code];
-        count = count.asLong() + (seconds > 0 ? std::max<int64_t>(amount, 1) : amount);
+        count = checkedSum(count.asLong(), seconds > 0 ? std::max<int64_t>(amount, 1) : amount);
         if (count.asLong() < 0 && !allowed(world, "allow_negative_goods"))
             throw Rejection("The player does not hold the good " + code + ".", Rejection::finalCategory);
         if (seconds > 0) {
             DataNode& expiry = state["inventory_expiries"][code];
             const int64_t from = std::max(world.now(), expiry.asLong());
-            expiry = from + seconds;
+            expiry = checkedSum(from, seconds);
         }
     }
 }

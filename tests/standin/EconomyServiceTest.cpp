@@ -176,11 +176,15 @@ TEST_F(EconomyServiceTest, ATransactionOfTheClientsOwnSpendsWhatIsHeldAndAddsOnl
                     DataNode::array({DataNode::object({{"vip_pass", DataNode::object({{"qty", 1}})}})})}}));
     });
     // Each is well signed with the key that every client holds, and adds what the service never granted.
+    DataNode namedTwice = transaction("G1", 50, "vip_pass");
+    namedTwice["good_adjustments"].push(namedTwice["good_adjustments"][0]);
+    namedTwice["virtual_transaction_receipt"] = digest("G1---2027-01-15T08:00:00Z---50---vip_pass,1,vip_pass,1");
     struct Case {
         const char* name;
         DataNode sent;
     };
     const Case refused[] = {
+        {"a good granted once and named twice", namedTwice},
         {"coins under no grant", transaction("T2", 1'000'000)},
         {"a good under no grant", transaction("T3", 0, "vip_pass")},
         {"more coins than the grant", transaction("G1", 51)},
@@ -203,6 +207,30 @@ TEST_F(EconomyServiceTest, ATransactionOfTheClientsOwnSpendsWhatIsHeldAndAddsOnl
         claimed.data)
         << "sent again, it is confirmed as before";
     EXPECT_EQ(coins(), 50);
+}
+
+// A purchase in the game's currencies is priced from the catalog times its quantity: a quantity so large that the
+// price wraps round to a few coins is refused, not sold for them.
+TEST_F(EconomyServiceTest, AQuantityThatWouldWrapThePriceRoundIsRefused)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"economy": {"catalog": {"override_items": [
+        {"processor_sku": "vip_pass_pack", "virtual_purchase_available": true, "virtual_prices": [3],
+         "virtual_currency_adjustments": [0], "good_adjustments": [{"vip_pass": 1}]}]}}}})"));
+    call("VirtualGoods/createTransaction", DataNode::object({{"transaction", grant("T1", 100)}}));
+    const auto purchase = [](const std::string& id, int64_t quantity) {
+        const std::string at = "2027-01-15T08:00:00Z";
+        return DataNode::object({{"transaction_identifier", id}, {"occurred_at", at},
+            {"processor_sku", "vip_pass_pack"}, {"quantity", quantity}, {"virtual_currency_price_ordinal", 0},
+            {"virtual_transaction_receipt", digest(id + "---" + at + "---vip_pass_pack")}});
+    };
+    // Three times this is 2^64 and 2.
+    EXPECT_EQ(
+        refusedWithNothingMoved(purchase("T2", 6'148'914'691'236'517'206)).data["player"]["balance"].toText(), "[100]");
+    const Answer bought =
+        call("VirtualGoods/createTransaction", DataNode::object({{"transaction", purchase("T3", 2)}}));
+    ASSERT_EQ(bought.status, 200);
+    EXPECT_EQ(bought.data["player"]["balance"].toText(), "[94]");
+    EXPECT_EQ(bought.data["player"]["inventory"]["vip_pass"].asLong(), 2);
 }
 
 TEST_F(EconomyServiceTest, ACallWithoutAGoodTokenIsRefusedWithANumericCategory)
