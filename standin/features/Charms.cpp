@@ -159,8 +159,9 @@ void activate(Player& player, const DataNode& action)
 {
     const std::string key = action["charm_key"].asString();
     const DataNode* definition = definitionOf(player, key);
-    DataNode& held = heldCharms(player)[key];
-    if (!definition || !canStart(player, *definition, held) || !spend(player, key)) {
+    // Only a charm of the server's may take a place among those held: the login lists every key there beside the
+    // meter, which an unknown key such as "charm_meter_percent" would write over.
+    if (!definition || !canStart(player, *definition, heldCharms(player)[key]) || !spend(player, key)) {
         player.raise("charm_activate_failed", DataNode::object({{"charm_key", key}}));
         return;
     }

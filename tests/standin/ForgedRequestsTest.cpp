@@ -323,6 +323,19 @@ TEST_F(ForgedRequestsTest, TheIncentiveForLinkingTheVipNetworkIsPaidOnceHoweverO
     }
 }
 
+// The login lists each held charm by its key beside the charm meter, so a key that names no charm is kept nowhere.
+TEST_F(ForgedRequestsTest, AnActivationOfNoCharmKeepsNothing)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"enabled": true, "meter_step": 10}}})"));
+    change([](Player& player) { player.state("charms")["meter"] = 40; });
+    client.logIn();
+    const DataNode held = account()["features"]["charms"];
+    const DataNode reply = client.act("charm_activate", DataNode::object({{"charm_key", "charm_meter_percent"}}));
+    EXPECT_EQ(eventOf(reply, "charm_activate_failed")["charm_key"].asString(), "charm_meter_percent");
+    EXPECT_EQ(account()["features"]["charms"].toText(), held.toText());
+    EXPECT_EQ(client.logIn()["charms"]["charm_meter_percent"].asDouble(), 40);
+}
+
 } // namespace
 
 } // namespace standin
