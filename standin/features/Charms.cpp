@@ -4,6 +4,7 @@
 #include "standin/features/Charms.h"
 
 #include "platform/base/DateTime.h"
+#include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/DailyBonus.h"
 #include "standin/features/MysteryGifts.h"
@@ -23,6 +24,8 @@ constexpr double fullMeter = 100;
 /// the full hundred.
 constexpr double meterSlack = 1e-6;
 constexpr const char* meterPayTable = "charms_meter";
+/// The rarity that marks a charm no longer offered anywhere.
+constexpr int deprecatedRarity = -1;
 
 const DataNode& settings(const Player& player)
 {
@@ -263,6 +266,14 @@ void offerCharmsWithPurchase(Player& player, const DataNode&)
     player.raise("select_charms_with_purchase", DataNode::object({{"event", event}, {"count", count}}));
 }
 
+/// What the choice after a purchase shows: a charm that a purchase may choose and that is not deprecated, and one of
+/// the social network's only to a player on it.
+bool isOfferedWithPurchase(Player& player, const DataNode& definition)
+{
+    return definition["selectable_with_purchase"].asBool(true) && definition["rarity"].asInt() != deprecatedRarity
+        && (!definition["is_social"].asBool() || NetworkUsers::isOn(player, NetworkUsers::socialNetwork));
+}
+
 void selectCharms(Player& player, const DataNode& action)
 {
     DataNode& offers = player.state("charms")["purchase_offers"];
@@ -272,10 +283,14 @@ void selectCharms(Player& player, const DataNode& action)
     const List<std::string> keys = keysOf(action);
     if (keys.count() != offers[event].asInt())
         throw Refusal("The offer was of " + offers[event].toText() + " charms.");
-    for (const std::string& key : keys) {
+    for (int index = 0; index < keys.count(); ++index) {
+        const std::string& key = keys[index];
         const DataNode* definition = definitionOf(player, key);
-        if (!definition || !(*definition)["selectable_with_purchase"].asBool(true))
+        if (!definition || !isOfferedWithPurchase(player, *definition))
             throw Refusal("The charm " + key + " cannot be chosen with a purchase.");
+        // Each charm shows once among those to choose, and a choice of it cannot be made twice.
+        if (std::find(keys.begin(), keys.begin() + index, key) != keys.begin() + index)
+            throw Refusal("The charm " + key + " is chosen twice.");
     }
     for (const std::string& key : keys)
         heldCharms(player)[key]["count"] = heldCharms(player)[key].get("count").asInt() + 1;

@@ -336,6 +336,27 @@ TEST_F(ForgedRequestsTest, AnActivationOfNoCharmKeepsNothing)
     EXPECT_EQ(client.logIn()["charms"]["charm_meter_percent"].asDouble(), 40);
 }
 
+// The choice of charms after a purchase shows each charm that a purchase may choose once, leaves the deprecated out,
+// and shows the social network's only to its players: a choice of anything else is refused.
+TEST_F(ForgedRequestsTest, ACharmChosenWithAPurchaseIsOneThatTheChoiceShowedAndEachOnlyOnce)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"enabled": true}}, "global": {"charms": [
+        {"key_name": "xp_boost_2x", "base_type": "modify_xp", "rarity": 1},
+        {"key_name": "unlock_all_games", "base_type": "unlock_all_games", "rarity": 3},
+        {"key_name": "old_luck", "base_type": "modify_xp", "rarity": -1},
+        {"key_name": "friends_luck", "base_type": "modify_xp", "rarity": 2, "is_social": true}]}})"));
+    change([](Player& player) { player.state("charms")["purchase_offers"]["charms_with_purchase_1"] = 2; });
+    const auto choice = [](const char* keys) {
+        return DataNode::object({{"event", "charms_with_purchase_1"}, {"charm_keys", keys}});
+    };
+    expectRefused(
+        "select_charms", choice("unlock_all_games,unlock_all_games"), "The charm unlock_all_games is chosen twice.");
+    expectRefused("select_charms", choice("xp_boost_2x,old_luck"), "The charm old_luck cannot be chosen");
+    expectRefused("select_charms", choice("friends_luck,xp_boost_2x"), "The charm friends_luck cannot be chosen");
+    EXPECT_FALSE(client.act("select_charms", choice("unlock_all_games,xp_boost_2x")).has("error"));
+    EXPECT_EQ(account()["features"]["charms"]["held"]["unlock_all_games"]["count"].asInt(), 1);
+}
+
 } // namespace
 
 } // namespace standin
