@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/slots/MachineRecord.h"
 
 namespace standin {
@@ -49,6 +50,16 @@ bool isLockedFor(const Player& player, const std::string& key)
     return MachineRecord(key, player.world.content).unlockLevel() > Levels::levelOf(player);
 }
 
+/// The choice lists the main lobby's machines that a pick may redeem, and never a VIP machine: a machine opened for
+/// good is open whatever else it asks for, so a pick of any other would open it past its VIP level, its room or its
+/// app.
+bool isOffered(const Player& player, const std::string& key)
+{
+    const DataNode& game = player.world.content.machines().get(key).get("lobby").get("game");
+    return MachineAccess::isOfferedByMainLobby(player.world, key)
+        && game.get("can_redeem_game_unlock_android").asBool(true);
+}
+
 /// Takes as many locked machines as the event offered, and unlocks them for good.
 void selectGameUnlock(Player& player, const DataNode& action)
 {
@@ -63,6 +74,8 @@ void selectGameUnlock(Player& player, const DataNode& action)
     for (const std::string& key : keys) {
         if (!player.world.content.machines().has(key))
             throw Refusal("There is no machine " + key + ".");
+        if (!isOffered(player, key))
+            throw Refusal("The choice does not offer the machine " + key + ".");
         if (!isLockedFor(player, key))
             throw Refusal("The machine " + key + " is open already.");
     }

@@ -7,6 +7,7 @@
 
 #include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/features/MysteryGifts.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
@@ -99,13 +100,8 @@ void selectGame(Player& player, const DataNode& action)
     const std::string game = action.get("game_key").asString();
     if (game.empty())
         throw Refusal("No machine was chosen.");
-    // The pick opens its machine, so it must be one that the event's lobby offers: a machine of the main lobby that
-    // is not still to come, not one of the VIP room's or of another room.
-    const Content& content = player.world.content;
-    const DataNode& lobby = content.machines().get(game).get("lobby");
-    if (lobby.isNull() || !lobby.get("vip_level").isNull() || !lobby.get("room").isNull()
-        || lobby.get("unlock_mode").asString() == "coming_soon"
-        || content.table("lobby")["early_access"].asString() == game)
+    // The pick opens its machine, so it must be one that the event's lobby, the main lobby, offers.
+    if (!MachineAccess::isOfferedByMainLobby(player.world, game))
         throw Refusal("The event does not offer the machine " + game + ".");
     DataNode& event = eventOf(player);
     if (!event.get("game_key").asString().empty())

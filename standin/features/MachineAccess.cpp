@@ -149,4 +149,12 @@ List<int64_t> MachineAccess::allowedWagers(const Player& player, const MachineRe
     return wagers;
 }
 
+bool MachineAccess::isOfferedByMainLobby(const World& world, const std::string& key)
+{
+    const DataNode& lobby = world.content.machines().get(key).get("lobby");
+    return !lobby.isNull() && lobby.get("vip_level").isNull() && lobby.get("room").isNull()
+        && lobby.get("unlock_mode").asString() != "coming_soon"
+        && world.content.table("lobby")["early_access"].asString() != key;
+}
+
 } // namespace standin

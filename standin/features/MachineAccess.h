@@ -20,6 +20,9 @@ std::optional<std::string> whyClosed(const Player& player, const MachineRecord& 
 int64_t qualifyingBet(const World& world, const MachineRecord& record);
 /// Lowest first. A wager set's bet unlocks at its own required level, else at that of the global ladder.
 List<int64_t> allowedWagers(const Player& player, const MachineRecord& record);
+/// Whether the main lobby shows the machine among those that a player's pick may open: any of its machines that is not
+/// still to come, and none of the VIP room's, the early-access one or one of another room.
+bool isOfferedByMainLobby(const World& world, const std::string& key);
 
 } // namespace MachineAccess
 

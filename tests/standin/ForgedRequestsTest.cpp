@@ -103,6 +103,25 @@ TEST_F(ForgedRequestsTest, TheSweetSurprizeIsPickedOnlyFromTheMainLobbyAndOpensT
     expectSpun(spinOf("gen01"));
 }
 
+// A machine picked from a choice of unlocks is open for good, whatever else it asks for, so only a machine that the
+// choice lists may be picked: one of the main lobby's, and none of the VIP room's or of the themed lobby's.
+TEST_F(ForgedRequestsTest, AChoiceOfUnlocksOpensOnlyAMachineThatItLists)
+{
+    change([](Player& player) {
+        player.state("game_unlocks")["offers"]["unlock_1"] =
+            DataNode::object({{"feature_name", "generic"}, {"game_count", 1}});
+    });
+    const auto pick = [](const char* machine) {
+        return DataNode::object({{"event", "unlock_1"}, {"game_key", machine}});
+    };
+    for (const char* machine : {"temple01", "orbit01", "cove01"})
+        expectRefused(
+            "select_game_unlock", pick(machine), "The choice does not offer the machine " + std::string(machine));
+    expectRefused("slots_spin15", spinOf("ani02"), "opens at level");
+    EXPECT_FALSE(client.act("select_game_unlock", pick("ani02")).has("error"));
+    expectSpun(spinOf("ani02"));
+}
+
 TEST_F(ForgedRequestsTest, EveryWayThatTheGameOpensAMachineOpensItsSpins)
 {
     const auto expectOpenedBy = [&](const char* machine, const std::function<void()>& open) {
