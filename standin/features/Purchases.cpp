@@ -2,6 +2,7 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/Sales.h"
+#include "standin/features/StarterPack.h"
 #include "standin/features/Vip.h"
 
 #include "platform/base/Strings.h"
@@ -30,8 +31,8 @@ struct Offer {
 };
 
 /// Every offer that the server makes of the package: each row of a sale that is on now and sells the package, the
-/// starter pack's, and the one that the package was last bought at, which the offers to buy it again and to multiply it
-/// repeat. A package can always be bought as it stands.
+/// starter pack's while it runs, and the one that the package was last bought at, which the offers to buy it again and
+/// to multiply it repeat. A package can always be bought as it stands.
 List<Offer> offersOf(Player& player, const std::string& packageKey)
 {
     const DataNode& login = player.world.content.table("login");
@@ -53,8 +54,10 @@ List<Offer> offersOf(Player& player, const std::string& packageKey)
             }
         }
     }
+    // The starter pack offers its bonus while its ticker runs, as the client shows it.
     const DataNode& starter = login.get("irka").get("starter_pack_increase");
-    if (starter.get("enabled").asString() == "true" && starter.get("coin_package").asString() == packageKey)
+    if (starter.get("enabled").asString() == "true" && starter.get("coin_package").asString() == packageKey
+        && StarterPack::secondsLeft(player) > 0)
         offers.push_back({tryParseInt(starter.get("starter_pack_coins_bonus_percent").asString()).value_or(0), 0});
     const DataNode& last = player.record.get("features").get("purchases").get("last_offers").get(packageKey);
     if (!last.isNull())

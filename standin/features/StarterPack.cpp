@@ -1,18 +1,23 @@
+#include "standin/features/StarterPack.h"
+
 #include "standin/core/Registry.h"
 
 #include <algorithm>
 
 namespace standin::StarterPack {
 
-namespace {
-
-/// The offer runs for a while from the player's arrival, and never again once they have bought anything.
-void addToLogin(Player& player, DataNode& login)
+int64_t secondsLeft(const Player& player)
 {
     const int64_t endsAt = player.createdAt() + player.world.content.setting("starter_pack")["offer_seconds"].asLong();
-    const bool hasPaid = player.state("purchases").get("granted").size() > 0;
-    const int64_t remaining = hasPaid ? 0 : std::max<int64_t>(0, endsAt - player.world.now());
-    login["player"]["tickers"]["jxt_starter_pack"]["time_remaining"] = remaining;
+    const bool hasPaid = player.record.get("features").get("purchases").get("granted").size() > 0;
+    return hasPaid ? 0 : std::max<int64_t>(0, endsAt - player.world.now());
+}
+
+namespace {
+
+void addToLogin(Player& player, DataNode& login)
+{
+    login["player"]["tickers"]["jxt_starter_pack"]["time_remaining"] = secondsLeft(player);
 }
 
 } // namespace

@@ -209,6 +209,34 @@ TEST_F(ForgedPaymentsTest, APurchaseGetsOnlyABonusThatTheServerOffers)
     }
 }
 
+// The starter pack doubles its package while its ticker runs, as the client shows it: once its time is up, or for a
+// player who has bought anything, the package comes as it stands.
+TEST_F(ForgedPaymentsTest, TheStarterPacksBonusIsGrantedOnlyWhileItsOfferRuns)
+{
+    const struct {
+        const char* what;
+        int64_t secondsLater;
+        bool hasPaid;
+        int64_t credits;
+    } cases[] = {
+        {"a new player", 0, false, 240'000},
+        {"the offer's last second", 259'199, false, 240'000},
+        {"the offer over", 259'200, false, 120'000},
+        {"a player who has paid", 0, true, 120'000},
+    };
+    for (const auto& bought : cases) {
+        client = WireClient(server.port());
+        client.password = std::string("starter ") + bought.what;
+        client.logIn();
+        server.advanceClock(bought.secondsLater);
+        if (bought.hasPaid)
+            server.withPlayer(
+                [](Player& player) { player.state("purchases")["granted"]["earlier"] = "purchase_earlier"; });
+        prePay("starter_pack", DataNode::object({{"bonus_percent", "100"}}));
+        EXPECT_EQ(buy("example.luckyreels.starter_pack"), bought.credits) << bought.what;
+    }
+}
+
 TEST_F(ForgedPaymentsTest, AnOrderOfTheStoresOlderFileIsSignedOnceAndOnlyAsTheStoreMadeIt)
 {
     const std::string product = "example.luckyreels.coins_5";
