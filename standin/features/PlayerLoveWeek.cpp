@@ -247,11 +247,17 @@ void getData(Player& player, const DataNode&)
         raiseDayData(player);
 }
 
+/// The count tells how many players shared the day's link, so a player who shares again that day is not counted again.
 void incrementShareCount(Player& player, const DataNode&)
 {
     if (!isOn(player))
         return;
-    DataNode& count = player.world.store.open(feature)["shares"][std::to_string(dayOf(player))];
+    const int day = dayOf(player);
+    DataNode& lastShared = player.state(feature)["last_day_shared"];
+    if (!lastShared.isNull() && lastShared.asInt() == day)
+        return;
+    lastShared = day;
+    DataNode& count = player.world.store.open(feature)["shares"][std::to_string(day)];
     count = count.asLong() + 1;
 }
 

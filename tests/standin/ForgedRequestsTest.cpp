@@ -319,6 +319,22 @@ TEST_F(ForgedRequestsTest, ALoveWeekRewardPaysOnlyOnItsOwnDay)
     expectRefused("claim_feed", thirdDays, "cannot be claimed");
 }
 
+// The day data tells how many players shared the day's link, so a player who shares it again is counted once.
+TEST_F(ForgedRequestsTest, APlayerWhoSharesTheLoveWeeksLinkAgainIsCountedOnceADay)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"player_love_week": {"enabled": "true"}}}})"));
+    const auto shareCount = [&] {
+        return eventOf(client.act("get_player_love_data"), "player_love_data")["day_data"]["share_count"].asLong();
+    };
+    for (int day = 0; day < 2; ++day) {
+        const int64_t before = shareCount();
+        for (int again = 0; again < 3; ++again)
+            client.act("increment_player_love_share_count");
+        EXPECT_EQ(shareCount(), before + 1) << "day " << day;
+        server.advanceClock(86'400);
+    }
+}
+
 TEST_F(ForgedRequestsTest, TheIncentiveForLinkingTheVipNetworkIsPaidOnceHoweverOftenThePlayerLinksAgain)
 {
     server.overrideTables(DataNode::parse(R"({"settings": {"linked_vip": {"connect_incentive": 5000}}})"));
