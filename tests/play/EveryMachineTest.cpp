@@ -214,7 +214,7 @@ const List<std::string> MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS = {};
 
 /// Machines whose free spins still leave a piece standing over their reels or its frame between their spins, each until
 /// it is mended.
-const List<std::string> MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS = {"oz00"};
+const List<std::string> MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS = {};
 
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};

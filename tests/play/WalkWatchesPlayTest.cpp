@@ -419,5 +419,31 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchLeavesAFreeSpinsPickBoardAloneUn
     }
 }
 
+// oz00's free spins walk a reel-tall cyclone across the reels with "WILD" written low on it: the word stands on the
+// backing that hides the whole reel and is judged with it. Without the backing, as the wild was first drawn, only a
+// hollow frame stood round the reel, the symbols showed through it and the word lay over the last one, and is seen.
+TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchJudgesAWordOnAReelTallWildWithWhatHidesTheReel)
+{
+    for (const bool isHollow : {false, true}) {
+        SCOPED_TRACE(isHollow ? "a hollow frame round the reel" : "as the machine plays it");
+        visit("oz00");
+        server.force("oz00", "free_spins");
+        tap("Go/Spin");
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        const Ref<SceneObject> wild = FreeSpinGame::instance()->sceneObject()->find("Walking Wild");
+        ASSERT_TRUE(wild && wild->find("Backing") && wild->find("Word"));
+        if (isHollow)
+            wild->find("Backing")->component<Sprite>()->setEnabled(false);
+        OverTheReelsWatch watch;
+        afterEachFrame = [&] { watch.frame(); };
+        waitUntilIdle();
+        afterEachFrame = {};
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("Walking Wild/Word \"WILD\" lies over part of a cell") != std::string::npos, isHollow)
+            << seen;
+    }
+}
+
 } // namespace
 } // namespace casino

@@ -255,6 +255,25 @@ void OverTheReelsWatch::lookAtScreen()
             judge(sprite->sceneObject(), sightOf(sprite), "a piece of " + sprite->spriteName());
         }
     }
+    // A picture that hides whole cells and touches no other in part, as a wild laid over a whole reel, stands in their
+    // place on purpose: the word written on it is judged with it, as a banner's is. A frame hides nothing inside its
+    // rim, a light or a veil lets the symbols show through, and a shade over every cell is no such picture: what is
+    // written on them still lies over the reels.
+    const auto hidesWholeCells = [&](const Sprite& sprite, const Bounds& drawn) {
+        if (sprite.spriteName().starts_with("art/frame") || sprite.alpha() < 0.9f)
+            return false;
+        bool coversOne = false;
+        bool leavesOne = false;
+        for (const Bounds& cell : cells) {
+            const float cellArea = cell.size.x * cell.size.y;
+            const float covered = sharedArea(drawn, cell);
+            if (covered > cellArea * TOUCHES_A_CELL && covered < cellArea * COVERS_A_CELL)
+                return false;
+            coversOne |= covered >= cellArea * COVERS_A_CELL;
+            leavesOne |= covered <= cellArea * TOUCHES_A_CELL;
+        }
+        return coversOne && leavesOne;
+    };
     // The machine's own pictures drawn over its symbols: one that passes over the reels moves between two looks, where
     // a prop stays where it was put.
     std::unordered_map<const SceneObject*, Seen> seenAt;
@@ -269,6 +288,8 @@ void OverTheReelsWatch::lookAtScreen()
             || drawingPlace(*camera, object->transform()->position(), sprite->depth) < *symbolsPlace)
             continue;
         seenAt[object.get()] = {*drawn, sprite->alpha()};
+        if (hidesWholeCells(*sprite, *drawn))
+            pieces.push_back({sprite, *drawn});
         const auto before = lastSeenAt.find(object.get());
         const bool isStill = before != lastSeenAt.end() && std::abs(before->second.at.min().x - drawn->min().x) < 1
             && std::abs(before->second.at.min().y - drawn->min().y) < 1

@@ -12,7 +12,7 @@ namespace casino {
 /// Looks every few frames, while the machine on the screen waits for a spin and while its free spins rest between two
 /// spins, at what is laid over its reels, and keeps each text, ribbon, panel, card or button drawn over part of a cell:
 /// a caption, a plaque or a badge that stands across a symbol hides what the player plays, where a banner that covers
-/// a whole cell stands in its place on purpose.
+/// a whole cell stands in its place on purpose, and so does a word written on a picture that hides whole cells.
 /// It keeps as well each one laid on the band of the rim that frames the reels, which hides the frame that holds them,
 /// and each of the machine's own pictures that stands still so, drawn over the symbols: what is drawn before them, as a
 /// backing behind a reel, lies under them; a glow is light, a twinkle too while it comes and goes, and a picture
