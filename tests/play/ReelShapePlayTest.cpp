@@ -19,8 +19,10 @@
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/expansion/WildOverlayTransformModule.h"
 #include "slots/modules/layout/ChangeReelSizeModule.h"
+#include "slots/modules/layout/ChangingLinkedReelsModule.h"
 #include "slots/modules/layout/SlidingSpotlightModule.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ReelWindowWatch.h"
 
 namespace casino {
@@ -339,6 +341,58 @@ TEST_F(ReelShapePlayTest, TheGatesOpenForAWiderPaylineSetAndShutAgainForTheBaseO
 TEST_F(ReelShapePlayTest, LinkedFreeSpinReelsAreFramedAndStopShowingTheSameSymbols)
 {
     playLinkedFreeSpins("locks01");
+}
+
+// Canal Gates' rope binds its linked free-spin reels with a knot in the gap between the first two: a link that ends at
+// the last reel keeps it inside the reels' window, off the rim, as a link anywhere else does.
+TEST_F(ReelShapePlayTest, TheRopesKnotStandsBetweenItsLinkedReelsWhereverTheLinkEnds)
+{
+    enter("locks01");
+    OverTheReelsWatch watch;
+    Shared<SlotOutcome> looked;
+    List<std::string> links;
+    bool linksTheLastReel = false;
+    afterEachFrame = [&] {
+        watch.frame();
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        if (!game || !game->engine || !game->engine->isStopped() || !game->outcome || game->outcome == looked)
+            return;
+        looked = game->outcome;
+        const List<int> linked = game->outcome->getLinkedReelsAsArray();
+        const Ref<ChangingLinkedReelsModule> ropes = game->sceneObject()->component<ChangingLinkedReelsModule>();
+        if (linked.empty() || !ropes || !ropes->visibleReelFrame)
+            return;
+        const auto reels = game->engine->getReelArray();
+        linksTheLastReel |= linked.back() == reels.count();
+        std::string link;
+        for (const int reel : linked)
+            link += std::to_string(reel);
+        links.push_back(link);
+        // The cells of the linked reels, as the screen draws them.
+        std::optional<Bounds> cells;
+        for (const int reel : linked) {
+            for (const Shared<SlotSymbol>& symbol : reels[reel - 1]->visibleSymbols) {
+                const std::optional<Bounds> cell = ThemedSidebarFit::screenRectOf(symbol->sceneObject());
+                if (cell)
+                    cells ? cells->include(*cell) : void(cells = cell);
+            }
+        }
+        const std::optional<Bounds> knot = ThemedSidebarFit::screenRectOf(ropes->visibleReelFrame->find("Art/Knot"));
+        ASSERT_TRUE(cells && knot) << link;
+        EXPECT_TRUE(cells->contains(knot->min()) && cells->contains(knot->max()))
+            << "The knot of the link of reels " << link << " stands from (" << knot->min().x << ", " << knot->min().y
+            << ") to (" << knot->max().x << ", " << knot->max().y << "), outside its reels' cells from ("
+            << cells->min().x << ", " << cells->min().y << ") to (" << cells->max().x << ", " << cells->max().y << ")";
+    };
+    for (int round = 0; round < 4 && !linksTheLastReel; ++round) {
+        server.force("locks01", "free_spins");
+        tap("Go/Spin");
+        waitUntilIdle();
+    }
+    afterEachFrame = {};
+    EXPECT_TRUE(linksTheLastReel) << "no link reached the last reel";
+    EXPECT_EQ(watch.take(), "") << "links played: " << links.size();
+    expectCreditsAgree();
 }
 
 TEST_F(ReelShapePlayTest, LinkedFreeSpinReelsStartFromTheEndOfTheirStripWhileTheOthersAreShuffled)
