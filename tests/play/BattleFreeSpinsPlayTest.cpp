@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -159,6 +160,9 @@ TEST_F(BattleFreeSpinsPlayTest, EachBattleEndsOnAThirdHitWithItsBannerAndOneSumm
         if (isWon && !sawWin) {
             sawWin = true;
             const List<Loot> loot = lootOf(game);
+            waitFor("the win banner", [&] { return game->winBanner->isActive(); }, 600);
+            EXPECT_EQ(game->outcomeDisplayController->getCurrentState(), OutcomeDisplayController::DisplayState::Off)
+                << "the last spin's win lines are drawn over the win banner";
             ASSERT_EQ(loot.count(), game->chests.count());
             waitFor(
                 "the treasure room", [&] { return game->treasureMapOverlay->isActive() && game->canDoPickme; }, 600);
@@ -198,8 +202,13 @@ TEST_F(BattleFreeSpinsPlayTest, EachBattleEndsOnAThirdHitWithItsBannerAndOneSumm
             // The banner tells of the defeat as it drops in, and of the game over after it: it never stands empty.
             waitFor("the lose banner", [&] { return game->loseBanner->isActive(); }, 600);
             EXPECT_EQ(game->loseText->text(), "DEFEAT!");
+            const auto areLinesOff = [&] {
+                return game->outcomeDisplayController->getCurrentState() == OutcomeDisplayController::DisplayState::Off;
+            };
+            EXPECT_TRUE(areLinesOff()) << "the last spin's win lines are drawn over the defeat";
             waitFor("its game over", [&] { return game->loseText->text() == Localize::textUpper("game_over"); }, 10);
             EXPECT_TRUE(game->loseBanner->isActive());
+            EXPECT_TRUE(areLinesOff()) << "the last spin's win lines are drawn over the game over";
             EXPECT_EQ(game->mingCount, 3);
             EXPECT_EQ(game->loseTextOutline->text(), game->loseText->text());
             screenshotBothShapes("com03_battle_lost");

@@ -447,6 +447,8 @@ Routine ZorevUdorerFreeSpins::doReelsStopped()
 
 Routine ZorevUdorerFreeSpins::handleEndGameBannerAnimation(Ref<SceneObject> banner, bool isLose)
 {
+    // The battle's last wins have been counted by now: the banner takes the reels, and their lines no longer cross it.
+    clearOutcome();
     if (banner)
         banner->setActive(true);
     co_yield RuxoWaitForSeconds(2.0f);
