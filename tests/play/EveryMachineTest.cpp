@@ -239,9 +239,11 @@ const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 /// the player sees: Tycoon's Wheel flies "YOUR BET 5X" in and counts its win up by it, hi01's coin its multiplier.
 const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "million01"};
 
-/// Machines walked with the edge watch at both shapes and mended, whose bonuses show nothing that the player reads cut
-/// by the window's edge; each other machine joins once it is walked and mended.
-const List<std::string> MACHINES_KEPT_INSIDE_THE_WINDOWS_EDGE = {"oz00"};
+/// Machines whose bonuses still show something that the player reads cut by the window's edge, at one shape or both,
+/// each until it is mended or its piece is tagged to bleed. Every other machine is watched: this list can only shrink.
+const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {"compass01", "dead01", "duckdyn01", "duzurudu01",
+    "farrowyn01", "gen01", "gen08", "gen09", "gen10", "genie01", "jubilee01", "jukebox01", "osa02", "oz01", "qorvex01",
+    "qorvex03", "rir03", "ruraru01", "t101", "zom01"};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
@@ -322,7 +324,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
             << "Something lies over the reels of " << key << " at rest after " << name << ".";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of " << name << " is drawn outside the reel window.";
-        if (MACHINES_KEPT_INSIDE_THE_WINDOWS_EDGE.contains(key))
+        if (!MACHINES_CUT_BY_THE_WINDOWS_EDGE.contains(key))
             EXPECT_EQ(edges.take(), "") << "A piece that " << name << " shows is cut by the window's edge at " << shape
                                         << ".";
         if (isLayoutAlone)
