@@ -5,6 +5,7 @@
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 #include "standin/slots/PaysBook.h"
+#include "standin/slots/Wins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,7 +268,9 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         int64_t multiplier = 1;
         List<Win> wins;
     };
-    const bool isWithoutPlain = without.features.empty();
+    const bool isOverThoseBefore =
+        isPricedOverThoseBefore() && roll == Roll::AsItFalls && !playedShare && !onSuitedStops;
+    const bool isWithoutPlain = without.features.empty() && !isOverThoseBefore;
     List<std::optional<WinsOfAStop>> foundWithIt;
 
     PlayedPrice price;
@@ -341,7 +344,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             // A spin that a feature adds to the run counts whole, and one that a run ended early never plays counts
             // nothing; what the triggers add lengthens the run only as far as it holds them, as in play.
             const int held = run.moveOn(spin);
-            if (&side == &without)
+            if (&side == &without || isOverThoseBefore)
                 lengthenedSpins += std::min(addedByTriggers, held);
             if (playedAt.contains(index))
                 continue;
@@ -377,6 +380,10 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         without.dice = runDice;
         playedAt.clear();
         foundWithIt.clear();
+        if (isOverThoseBefore) {
+            playRun(with, stops, 1, price, nullptr);
+            continue;
+        }
         if (!onSuitedStops) {
             const double paidWith = playRun(with, stops, 1, price, nullptr);
             const double paidWithout = playRun(without, stops, -1, price, nullptr);
@@ -395,6 +402,8 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         if (spread)
             spread->add(spread->upWeight * (paidWith - paidWithout) + spread->suitedWeight * (paidWith - paidOnSuited));
     }
+    if (isOverThoseBefore)
+        takeOffWhatThoseBeforePay(price, without.features);
     if (isLengthened) {
         PlayedPrice perSpin;
         addPrice(perSpin, price, runs * runLength / lengthenedSpins);
@@ -409,6 +418,26 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     if (onSuitedStops)
         std::erase_if(onSuitedStops->triggerHits, [](const auto& entry) { return entry.second == 0; });
     return price;
+}
+
+void SpinFeature::takeOffWhatThoseBeforePay(PlayedPrice& price, const List<const SpinFeature*>& before) const
+{
+    // The mode's reels are priced by their strips and its triggers by their chance, as its own expectation counts
+    // them, so what the runs played here paid on top of that is what its features add together.
+    const ReelMode& mode = *ownMode;
+    Expectation reels;
+    expectWins(reels, mode.reelSet, machine.symbols.paying.count(), 1);
+    for (const auto& [win, hits] : reels.hits)
+        price.wins.hits[win] -= hits;
+    price.wins.otherReturn -= reels.otherReturn;
+    for (const Trigger& trigger : mode.triggers)
+        price.triggerHits[&trigger] -= trigger.chance(mode.reelSet);
+    for (const SpinFeature* feature : before) {
+        if (!feature->playedPrice)
+            throw Fault(
+                name + " is priced over the features before it, and " + feature->name + " is not priced by playing it");
+        addPrice(price, *feature->playedPrice, -1);
+    }
 }
 
 bool SpinFeature::comesUp(Spin& spin, double usualEvery) const

@@ -147,6 +147,13 @@ protected:
     /// keeps off its symbols, is priced by playing them. Its roll must be its only chance to come up beside the reels,
     /// and it keeps nothing from one spin to the next.
     PlayedPrice priceByPlayWhenUp(double usualEvery) const;
+    /// Whether it is priced as what it and the features before it in its mode pay together on its own runs, less what
+    /// the reels pay alone and what those features were priced at, rather than against runs played without it. For a
+    /// feature whose runs pay so unevenly, as a multiplier that stays for the rest of a run does, that two sides played
+    /// apart each stray further than the feature adds: priced so, what the mode's features pay together is one measure
+    /// of one set of runs, and the strays of the prices before it no longer add to its own. Every feature before it
+    /// must be priced by playing it.
+    virtual bool isPricedOverThoseBefore() const { return false; }
     /// For `priceByPlayWhenUp`: the chance that the reels bring the feature by themselves on a spin of its mode, for
     /// one that its strips tell and that changes nothing on the spins that it does not play, so that those need not
     /// be played; below 0 for one whose spins without it are played for its price, which counts that chance too.
@@ -199,6 +206,9 @@ private:
 
     /// What one bet of the spread's runs makes of the machine's return, about.
     double spreadOnTheReturn(const PriceSpread& spread) const;
+    /// For a feature priced over those before it: takes off a price played with them what the mode's reels pay alone
+    /// and what each of them was priced at.
+    void takeOffWhatThoseBeforePay(PlayedPrice& price, const List<const SpinFeature*>& before) const;
     /// Adds a price to another, so many times over.
     static void addPrice(PlayedPrice& sum, const PlayedPrice& added, double times);
     /// With `playedShare`, counts into it the share of the spins that it plays on, and prices only the others. With

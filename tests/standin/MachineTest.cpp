@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -390,6 +391,35 @@ TEST_F(MachineTest, StackedStickyRespinsArePricedAlikeWhateverTheirDice)
     }
     const auto [fewest, most] = std::ranges::minmax(scales);
     EXPECT_LT(most / fewest, 1.015) << fewest << " to " << most;
+}
+
+// Sunken Grotto's key multiplies the rest of a run rich in the wilds picked before each spin, so what its runs pay
+// strays far from one set of dice to the next. Priced against runs played without it, it added the strays of those
+// runs and of the wilds' own price to its own. Priced over the wilds, the free spins are one measure of the key's runs,
+// whatever dice the wilds are priced on.
+TEST_F(MachineTest, AFeaturePricedOverThoseBeforeItIsPricedAlikeWhateverTheirDice)
+{
+    std::optional<LinePays> ruler;
+    List<double> prices;
+    for (int dice = 0; dice < 3; ++dice) {
+        DataNode overlay;
+        DataNode& record = overlay["machines"]["grotto_alike"] = world.content.machines()["grotto01"];
+        DataNode& freeSpins = record["bonuses"][0];
+        freeSpins["name"] = "grotto_alike_free_spins";
+        freeSpins["features"][0]["name"] = "chests" + std::to_string(dice);
+        freeSpins["features"][1]["name"] = "key";
+        world.overrideTables(overlay);
+        const Machine& machine = world.machine("grotto_alike");
+        // Each is priced on the first one's line pays, since a price counts hits of the table.
+        if (!ruler)
+            ruler = machine.linePays();
+        Expectation expected;
+        machine.bonusNamed("grotto_alike_free_spins")->expect(expected, 1);
+        prices.push_back(
+            ruler->expectedCredits(expected) / static_cast<double>(machine.baseWager()) + expected.otherReturn);
+    }
+    const auto [least, most] = std::ranges::minmax(prices);
+    EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
 }
 
 // A spotlight that pays three of the reels and reels that open from three to four or five pay other lines than the

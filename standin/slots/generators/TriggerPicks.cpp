@@ -19,6 +19,7 @@ public:
     using SpinFeature::SpinFeature;
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    bool isPricedOverThoseBefore() const override { return true; }
 
     void adjustStops(Spin& spin) const override
     {
@@ -36,14 +37,16 @@ public:
         DataNode& run = spin.memory[name];
         const int64_t inPlay = run["multiplier"].asLong(1);
         const DataNode picked = award(dice, dice.below(3), inPlay);
-        DataNode reveals = DataNode::array();
-        for (int other = 1; other < std::max(2, recipe["picks"].asInt(3)); ++other)
-            reveals.push(award(dice, dice.below(3), inPlay));
-        spin.addMutation(DataNode::object({
-            {"type", "free_spins_award_mutator"},
-            {"symbol", symbol()},
-            {"picks", DataNode::object({{"pick", picked}, {"reveals", reveals}})},
-        }));
+        if (!spin.isPriced) {
+            DataNode reveals = DataNode::array();
+            for (int other = 1; other < std::max(2, recipe["picks"].asInt(3)); ++other)
+                reveals.push(award(dice, dice.below(3), inPlay));
+            spin.addMutation(DataNode::object({
+                {"type", "free_spins_award_mutator"},
+                {"symbol", symbol()},
+                {"picks", DataNode::object({{"pick", picked}, {"reveals", reveals}})},
+            }));
+        }
 
         spin.addedSpins += picked["free_spins_count"].asInt();
         if (const int rest = picked["multiply_rest"].asInt(); rest > 0)

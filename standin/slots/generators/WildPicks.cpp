@@ -41,17 +41,20 @@ public:
         if (isLastSpin)
             run["has_ended"] = true;
         const int wilds = wildsOfOnePick(dice);
-        const DataNode added = placeWilds(spin, wilds, run["positions"]);
-        spin.addMutation(DataNode::object({
-            {"type", "free_spin_wild_picks"},
-            {"picks",
-                DataNode::object({
-                    {"pick",
-                        DataNode::object({{"wilds", wilds}, {"last_spin", isLastSpin}, {"wild_positions", added}})},
-                    {"reveals", reveals(dice, isLastSpin)},
-                    {"to_symbol", wild->name},
-                })},
-        }));
+        DataNode added = placeWilds(spin, wilds, run["positions"]);
+        // A spin played for a price tells no client of its pick, which took most of the pricing's time.
+        if (!spin.isPriced)
+            spin.addMutation(DataNode::object({
+                {"type", "free_spin_wild_picks"},
+                {"picks",
+                    DataNode::object({
+                        {"pick",
+                            DataNode::object(
+                                {{"wilds", wilds}, {"last_spin", isLastSpin}, {"wild_positions", std::move(added)}})},
+                        {"reveals", reveals(dice, isLastSpin)},
+                        {"to_symbol", wild->name},
+                    })},
+            }));
         if (isLastSpin)
             spin.endsRun = true;
 
