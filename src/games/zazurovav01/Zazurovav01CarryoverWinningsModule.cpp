@@ -14,6 +14,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/sound/ZazurovavRollupSoundOverrideModule.h"
 
+#include <algorithm>
+
 namespace casino {
 
 REGISTER_COMPONENT(Zazurovav01CarryoverWinningsModule, CarryoverWinningsModule);
@@ -110,8 +112,11 @@ void Zazurovav01CarryoverWinningsModule::executePreShowNonBonusOutcomes()
 {
     if (carryoverWinnings <= 0)
         return;
+    // The bonus counted on from the carried win, which the base game pays with its own wins, so it is taken out of
+    // what the bonus pays. A bonus that never came into view paid nothing to take it out of: its payout is still the
+    // last one's, paid and cleared, and going below zero it would take the carried win from the base game's too.
     if (const Held<BonusGameManager> manager = BonusGameManager::instance())
-        manager->finalPayout -= carryoverWinnings;
+        manager->finalPayout -= std::clamp<int64_t>(manager->finalPayout, 0, carryoverWinnings);
     carryoverWinnings = 0;
 }
 
