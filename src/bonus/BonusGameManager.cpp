@@ -7,6 +7,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameWings.h"
 #include "bonus/ChallengeGame.h"
+#include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/portals/PortalScript.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/collections/Dict.h"
@@ -20,6 +21,7 @@
 #include "features/inbox/InboxItem.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Bounds.h"
@@ -152,11 +154,40 @@ void BonusGameManager::startBonusGame()
 {
     if (Loading::isLoading())
         Loading::hide(Loading::LoadingTransactionResult::SUCCESS);
+    if (isFreeSpinsWithoutSpins()) {
+        endBonusWithNothingToPlay();
+        return;
+    }
     _presenter->init();
     if (FreeSpinGame::instance())
         FreeSpinGame::instance()->initFreespins();
     else if (ChallengeGame::instance())
         ChallengeGame::instance()->init();
+}
+
+bool BonusGameManager::isFreeSpinsWithoutSpins() const
+{
+    if (!FreeSpinGame::instance())
+        return false;
+    const Shared<BaseBonusGameOutcome> stored = outcomes.valueOr(BonusGameType::GIFTING);
+    const Shared<FreeSpinsOutcome> spins = stored ? stored.as<FreeSpinsOutcome>() : nullptr;
+    return !spins || spins->entryCount() == 0;
+}
+
+void BonusGameManager::endBonusWithNothingToPlay()
+{
+    // Free spins without a spin would count down spins that never come, and without an outcome of free spins at all
+    // their game cannot begin and stands as an empty screen: the bonus ends as one that won nothing would, without a
+    // summary, and the spin's other wins are shown, or the gift's player goes back to where it was opened.
+    logError(formatText("The bonus {0} of {1} came with no spins to play, so it ends at once.",
+        bonusGameName.empty() ? currentGameType : bonusGameName, currentGameKey));
+    finalPayout = 0;
+    if (Overlay::instance())
+        Overlay::instance()->top->show(true);
+    if (wings)
+        wings->hide();
+    destroy(std::exchange(bonusSceneObject, nullptr));
+    abortBonusGame();
 }
 
 void BonusGameManager::startTransitionedBonusGame()
@@ -309,7 +340,9 @@ void BonusGameManager::createBonusFromWelcomeDialog()
         playGift(gift, std::exchange(gift->outcomeJSON, nullptr));
     else
         startBonusGame();
-    showBonusPanel(isHidingBaseGame);
+    // A bonus with nothing to play has ended already, and the base game's panel is back.
+    if (_presenter)
+        showBonusPanel(isHidingBaseGame);
 }
 
 void BonusGameManager::createBonusWithEntireGameTransition()

@@ -86,6 +86,9 @@ private:
     void createBonusFromWelcomeDialog();
     void createBonusWithEntireGameTransition();
     bool bringBonusIntoView();
+    /// Whether the bonus about to start is free spins whose outcome holds none of them.
+    bool isFreeSpinsWithoutSpins() const;
+    void endBonusWithNothingToPlay();
     void adopt(const Ref<SceneObject>& object);
     /// Without a known outcome the server is asked for it.
     void playGift(const Shared<InboxItem>& gift, const Shared<JSON>& knownOutcome);

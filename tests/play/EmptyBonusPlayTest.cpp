@@ -1,0 +1,94 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/base/DataNode.h"
+#include "platform/scene/Scenes.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/rewards/RewardAction.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
+
+namespace casino {
+
+namespace {
+
+constexpr std::string_view nothingToPlay = "came with no spins to play, so it ends at once";
+
+/// How often the warnings and errors logged since the last look tell of a bonus with nothing to play.
+int timesToldOfNothingToPlay(LogRecorder& log)
+{
+    const std::string logged = log.take();
+    int times = 0;
+    for (size_t at = logged.find(nothingToPlay); at != std::string::npos; at = logged.find(nothingToPlay, at + 1))
+        ++times;
+    return times;
+}
+
+} // namespace
+
+/// Bonuses whose outcome holds nothing to play, which the server should never send: each ends at once, told once in
+/// the log, and the game goes on.
+class EmptyBonusPlayTest : public GameTest {};
+
+// A spin that wins free spins whose outcome holds none of them: the free spins counted their spins down against an
+// empty list and stood on a summary of a bonus that was never played. Now the spin's other wins are shown and the
+// player spins on.
+TEST_F(EmptyBonusPlayTest, FreeSpinsWonWithoutASpinEndAtOnceAndTheBaseGameSpinsOn)
+{
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    // The server booked what the spins it sent won, which the client never shows.
+    allowError("desync");
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins' outcome", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        return manager && manager->outcomes.contains(BonusGameType::GIFTING) && !BonusGamePresenter::instance();
+    });
+    BonusGameManager::instance()->outcomes.at(BonusGameType::GIFTING).as<FreeSpinsOutcome>()->entries->clear();
+    waitFor("the base game to take a spin again", [this] {
+        return SlotBaseGame::instance() && !FreeSpinGame::instance() && !BonusGamePresenter::instance()
+            && isShown("Go/Spin") && canTap(find("Go/Spin"));
+    });
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(Dialog::isShowing()) << "no summary of a bonus that was not played";
+    screenshot("empty_free_spins_back_in_the_base_game.png");
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+// A friend's post of free spins whose outcome holds no free spins at all: their game could not begin and stood as a
+// black screen over the base game's panel. Now the player is taken back as from any gift.
+TEST_F(EmptyBonusPlayTest, GiftedFreeSpinsWithoutAnOutcomeOfSpinsTakeThePlayerBack)
+{
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    server.overrideTables(DataNode::parse(R"({"settings": {"rewards": {"feed": {"enabled": true}}}})"));
+    startToLobby();
+    closeDialogs();
+    RewardAction::validateReward("cleo_free_spins");
+    waitForDialog("reward_free_spin_dialog");
+    waitFor("PLAY NOW", [] { return !Dialog::isAnimating() && isShown("Sizer/Ok"); });
+    tap("Sizer/Ok");
+    waitFor("the post's machine", [] { return GameState::giftedBonus() && GameState::gameKey() == "orchard01"; });
+    GameState::giftedBonus()->outcomeJSON = JSON::parse("{}");
+    waitFor("the way back to the lobby",
+        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(FreeSpinGame::instance());
+    screenshot("empty_gifted_free_spins_back_in_the_lobby.png");
+}
+
+} // namespace casino
