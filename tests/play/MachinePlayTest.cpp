@@ -405,18 +405,14 @@ TEST_F(MachinePlayTest, TheLastWinKeepsItsOwnCaptionWhileTheMessageNamesTheBet)
     ASSERT_GT(won, 0);
     EXPECT_EQ(textOf("Normal/Bar/Win/Amount"), CreditsEconomy::convertCredits(won));
     EXPECT_EQ(textOf("Normal/Bar/Win/Title"), "WIN");
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
-        SCOPED_TRACE(size.width);
-        Screen::setSize(size);
-        frames(3);
-        screenshot("meadow01_last_win_" + std::to_string(size.width) + ".png");
+    atBothScreenShapes("meadow01_last_win", 0.05, [&] {
         const std::optional<Bounds> title = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Title"));
         const std::optional<Bounds> amount = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Amount"));
         const std::optional<Bounds> well = ThemedSidebarFit::screenRectOf(find("Normal/Bar/Win/Well"));
         ASSERT_TRUE(title && amount && well);
         EXPECT_TRUE(areApart(*title, *amount)) << "The caption from " << title->min().x << " runs into the win";
         EXPECT_TRUE(well->contains(title->min()) && well->contains(title->max()));
-    }
+    });
 
     // The next spin's wish for luck takes the message, and its figure turns to 0 until it wins.
     server.force("meadow01", "loss");
@@ -432,11 +428,7 @@ TEST_F(MachinePlayTest, TheLastWinKeepsItsOwnCaptionWhileTheMessageNamesTheBet)
 TEST_F(MachinePlayTest, TheMeadowsRespinSignStandsClearOfTheReelsAndWhatStandsBesideThem)
 {
     enter("meadow01");
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
-        SCOPED_TRACE(size.width);
-        Screen::setSize(size);
-        seconds(1.5);
-        screenshot("meadow01_respin_sign_" + std::to_string(size.width) + ".png");
+    atBothScreenShapes("meadow01_respin_sign", 1.5, [&] {
         const std::optional<Bounds> sign = ThemedSidebarFit::screenRectOf(find("Meadow/Respin Sign/Card"));
         const std::optional<Bounds> reels = reelWindowOnScreen();
         ASSERT_TRUE(sign && reels);
@@ -449,7 +441,7 @@ TEST_F(MachinePlayTest, TheMeadowsRespinSignStandsClearOfTheReelsAndWhatStandsBe
             EXPECT_TRUE(areApart(*sign, rect)) << "The sign stands under " << part;
         const Vec3 barFoot = drawnAt(Overlay::instance()->top->bottomEdge->sceneObject());
         EXPECT_LE(sign->max().y, barFoot.y + 1) << "The sign reaches under the top bar";
-    }
+    });
 }
 
 // A level-up that opens during a win's display: the spin still ends on the bet line, and the wins shown in a loop

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +52,25 @@ public:
         afterEachFrame = {};
         expectCreditsAgree();
         return reveals.take();
+    }
+
+    /// A fault put back by hand: every label under `root` that holds a figure, and that `isAFigure` takes by its place
+    /// and its text where it is given, reads it over the bet's multiplier, as `written` writes it. A label is written
+    /// again only once the game has written it anew.
+    static void showFiguresOverTheBet(const Ref<SceneObject>& root, std::map<std::string, std::string>& rewritten,
+        const std::function<bool(const std::string& place, const std::string& text)>& isAFigure,
+        const std::function<std::string(int64_t)>& written)
+    {
+        const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
+        for (const Ref<Label>& label : root->componentsInChildren<Label>()) {
+            const std::string place = label->sceneObject()->path();
+            std::string digits = label->text();
+            std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+            if (digits.empty() || (isAFigure && !isAFigure(place, label->text())) || rewritten[place] == label->text())
+                continue;
+            label->setText(written(parseLong(digits) / multiplier));
+            rewritten[place] = label->text();
+        }
     }
 
     static int64_t payout()
@@ -356,17 +376,17 @@ TEST_F(RevealWatchPlayTest, ARaiseThatCarriesEnvelopesCountedAtTheSmallestBetFai
                     ++envelopesPaid;
                 if (isTheWheel && envelopesPaid == 1)
                     carriesTheirWin = true;
-                for (const Ref<Label>& label : manager->sceneObject()->componentsInChildren<Label>()) {
-                    const std::string place = label->sceneObject()->path();
+                if (!showsTheSmallestBet)
+                    return;
+                const auto isAWin = [](const std::string& place, const std::string& text) {
                     const bool isEnvelope = place.find("/Envelope") != std::string::npos && place.ends_with("/Amount");
-                    std::string digits = label->text();
-                    std::erase(digits, ',');
-                    if (!showsTheSmallestBet || !(isEnvelope || place.ends_with("Win/Amount")) || digits.empty()
-                        || !std::ranges::all_of(digits, ::isdigit) || rewritten[place] == label->text())
-                        continue;
-                    label->setText(CreditsEconomy::convertCredits(parseLong(digits) / manager->currentMultiplier));
-                    rewritten[place] = label->text();
-                }
+                    const auto isOfAFigure = [](char c) {
+                        return std::isdigit(static_cast<unsigned char>(c)) || c == ',';
+                    };
+                    return (isEnvelope || place.ends_with("Win/Amount")) && std::ranges::all_of(text, isOfAFigure);
+                };
+                showFiguresOverTheBet(manager->sceneObject(), rewritten, isAWin,
+                    [](int64_t figure) { return CreditsEconomy::convertCredits(figure); });
             });
             if (carriesTheirWin)
                 return faults;
@@ -396,15 +416,9 @@ TEST_F(RevealWatchPlayTest, ThePortalsValuesAreNoFractionOfWhatTheCityPays)
                 if (!manager || !city || BonusGamePresenter::portalPayout <= 0)
                     return;
                 reachedACity = true;
-                for (const Ref<Label>& label : city->sceneObject()->componentsInChildren<Label>()) {
-                    const std::string place = label->sceneObject()->path();
-                    std::string digits = label->text();
-                    std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-                    if (!showsTheCityOverTheBet || digits.empty() || rewritten[place] == label->text())
-                        continue;
-                    label->setText(std::to_string(parseLong(digits) / manager->currentMultiplier));
-                    rewritten[place] = label->text();
-                }
+                if (showsTheCityOverTheBet)
+                    showFiguresOverTheBet(
+                        city->sceneObject(), rewritten, {}, [](int64_t figure) { return std::to_string(figure); });
             });
             if (reachedACity)
                 return faults;
