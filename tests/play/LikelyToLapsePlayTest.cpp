@@ -361,17 +361,10 @@ TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
     const Ref<SceneObject> badge = SpinPanel::jxt()->ltlIcon->sceneObject();
     // At rest, so that the box of its letters is not that of a turned caption.
     SpinPanel::jxt()->ltlIcon->stopWiggle();
-    atBothScreenShapes("campaigns/ltl_badge_" + key, 0, [&] {
-        // At 4:3 the strip stands as a machine entered there shows it, as its tab, which it is again once a spin
-        // starts; opened there it takes the band left of the title.
-        waitFor("the strip to come to rest", [] { return !tournamentStrip()->isSliding; });
-        if (Screen::width() < Screen::defaultSize.width && tournamentStrip()->isExpanded) {
-            tournamentStrip()->collapseClicked();
-            waitFor("the strip to close", [] { return !tournamentStrip()->isSliding; });
-        }
-        // The spin panel's tags and the badge follow it.
+    const auto expectReadableAndClear = [&](const std::string& shot) {
+        // The spin panel's tags and the badge follow the strip.
         seconds(0.5);
-        screenshot("campaigns/ltl_badge_" + key + "_" + std::to_string(Screen::width()) + ".png");
+        screenshot("campaigns/ltl_badge_" + key + "_" + shot + ".png");
         const float width = static_cast<float>(Screen::width());
         const float height = static_cast<float>(Screen::height());
         const std::optional<Bounds> caption = ThemedSidebarFit::printedOnScreen(badge);
@@ -413,6 +406,25 @@ TEST_P(LikelyToLapseBadgeTest, TheInGameBadgeReadsClearOfTheReelsAndTheirFrame)
             pieces.push_back({"tournament strip's " + part, rect});
         for (const auto& [path, rect] : pieces)
             EXPECT_TRUE(!rect || areApart(*shown, *rect)) << "The badge stands on the machine's " << path;
+    };
+    atBothScreenShapes("campaigns/ltl_badge_" + key, 0, [&] {
+        waitFor("the strip to come to rest", [] { return !tournamentStrip()->isSliding; });
+        const std::string width = std::to_string(Screen::width());
+        if (Screen::width() >= Screen::defaultSize.width)
+            return expectReadableAndClear(width);
+        // At 4:3 the strip stands as a machine entered there shows it, as its tab, which it is again once a spin
+        // starts; opened there by the player it takes the band left of the title, and the badge reads beside it.
+        if (!tournamentStrip()->isExpanded) {
+            tournamentStrip()->expandClicked();
+            waitFor("the strip to open", [] { return !tournamentStrip()->isSliding; });
+        }
+        {
+            SCOPED_TRACE("with the tournament strip open");
+            expectReadableAndClear(width + "_strip_open");
+        }
+        tournamentStrip()->collapseClicked();
+        waitFor("the strip to close", [] { return !tournamentStrip()->isSliding; });
+        expectReadableAndClear(width);
     });
 }
 
