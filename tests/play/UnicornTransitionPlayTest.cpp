@@ -1,4 +1,6 @@
 #include "core/data/Data.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/SpinPanelTournaments.h"
 #include "games/gen07/Gen07.h"
 #include "games/gen07/Gen07FreeSpins.h"
 #include "lobby/overlay/Overlay.h"
@@ -15,8 +17,10 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/TournamentStrip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -94,6 +98,47 @@ TEST_F(UnicornTransitionPlayTest, FreeSpinsComeInBehindTheSlideAndTheGameIsWhole
     EXPECT_EQ(Overlay::instance()->top->transform()->localPosition(), Vec3::zero()) << "the top bar is back";
     screenshotBothShapes("gen07_after_bonus");
     EXPECT_GE(meadowLeftEdge(unicorn), Screen::width());
+    expectCreditsAgree();
+}
+
+// The slide into the free spins takes the top bar off to the left, and the tournament strip that hangs beside it goes
+// with it, as far, and is back at its place once the bar is.
+TEST_F(UnicornTransitionPlayTest, TheTournamentStripSlidesAwayWithTheTopBarAndComesBackWithIt)
+{
+    server.overrideTables(DataNode::parse(tournamentTables()));
+    enter("gen07");
+    // As the lobby's launch of a machine does in the experiment.
+    Tournaments::getUpdatedInfo("gen07");
+    waitFor("the strip", [] { return tournamentStrip() && tournamentStrip()->didFindUserMember; });
+    const Ref<SpinPanelTournaments> strip = tournamentStrip();
+    const Ref<Transform> bar = Overlay::instance()->top->transform();
+    waitFor("the strip to come to rest", [&] { return !strip->isSliding; });
+    const Vec3 barAtRest = bar->position();
+    const Vec3 stripAtRest = strip->transform()->position();
+    server.force("gen07", "free_spins");
+    tap("Go/Spin");
+    // The strip follows the bar's move as it stands at its own update, at most a frame's step behind.
+    float farthest = 0;
+    float lastMoved = 0;
+    waitFor(
+        "the bar to slide away",
+        [&] {
+            const float moved = bar->position().x - barAtRest.x;
+            const float step = std::abs(moved - lastMoved);
+            EXPECT_NEAR(strip->transform()->position().x - stripAtRest.x, moved, step + 0.001f)
+                << "the strip stays behind the top bar";
+            farthest = std::min(farthest, moved);
+            lastMoved = moved;
+            return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted;
+        },
+        120);
+    EXPECT_LT(farthest, 0) << "the top bar never slid away";
+    screenshot("gen07_strip_slid_away.png");
+    waitUntilIdle();
+    EXPECT_EQ(bar->position(), barAtRest) << "the top bar is back";
+    EXPECT_NEAR(strip->transform()->position().x, stripAtRest.x, 0.001f) << "the strip is back beside the bar";
+    EXPECT_NEAR(strip->transform()->position().y, stripAtRest.y, 0.001f);
+    screenshot("gen07_strip_back.png");
     expectCreditsAgree();
 }
 
