@@ -50,7 +50,7 @@ TEST_F(BigSliceSelectBetDialogTest, TheLobbyAsksForTheFirstBetAndTheMachineStart
     askForTheBet();
     // The lowest, the highest that has no big slice, the lowest that has, and the highest.
     expectOfferedBets({{"1,000"}, {"2,000"}, {"3,000", false, true}, {"1,000,000", true}});
-    EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 3,000 or more for the big slice");
+    EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 3,000 or more for the Secret Wheel");
     EXPECT_TRUE(isShown("Sizer/Close"));
     EXPECT_FALSE(isShown("Sizer/Storm")) << "No storm runs.";
     seconds(1);
@@ -77,7 +77,7 @@ TEST_F(BigSliceSelectBetDialogTest, TheBetsAreChosenAroundTheQualifyingOneAndThe
     BigSliceSelectBetDialog::showDialog(Dict::create(D::GAME_KEY, std::string(bigSliceMachine)));
     waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3") && !Dialog::isAnimating(); });
     expectOfferedBets({{"10"}, {"20"}, {"50", false, true}, {"500"}});
-    EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 50 or more for the big slice");
+    EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 50 or more for the Secret Wheel");
     EXPECT_TRUE(isShown("Sizer/Storm"));
     EXPECT_FALSE(isShown("Sizer/Close")) << "Only the lobby asks for the close button.";
     screenshots("big_slice_select_bet_storm");
