@@ -46,6 +46,32 @@ Expectation halfwayBetween(const Expectation& one, const Expectation& other)
     return halfway;
 }
 
+/// The stops at which a client first shows the reels of a mode where the head of each strip, which it shows before
+/// its first spin, would show a bonus's trigger won: a reel that holds the trigger's symbol there starts on the first
+/// window without it, until the trigger is no longer won. One-based reels to stops, as spins name them; empty where
+/// the heads win nothing.
+DataNode openingStops(const ReelMode& mode)
+{
+    const ReelSet& reels = mode.reelSet;
+    DataNode moved = DataNode::object();
+    if (reels.shape.isIndependent)
+        return moved;
+    List<int> stops;
+    for (int reel = 0; reel < reels.shape.reelCount(); ++reel)
+        stops.push_back(reels.shape.rows[reel] - 1);
+    for (const Trigger& trigger : mode.triggers) {
+        const std::string symbol = trigger.symbol.substr(0, trigger.symbol.find('-'));
+        for (int reel = 0; reel < reels.shape.reelCount() && trigger.isHit(reels.show(stops)); ++reel) {
+            const int head = stops[reel];
+            while (stops[reel] + 1 < reels.strips[reel].count() && reels.show(stops).shows(reel, symbol))
+                ++stops[reel];
+            if (stops[reel] != head)
+                moved[std::to_string(reel + 1)] = stops[reel];
+        }
+    }
+    return moved;
+}
+
 } // namespace
 
 Machine::Machine(const std::string& key, const Content& content, const std::optional<MachinePrices>& settled)
@@ -419,6 +445,16 @@ DataNode Machine::describeStart(const DataNode& memory) const
     DataNode event = DataNode::object({{"game", key()}, {"base_reel_set", base->reelSet.key}});
     for (const auto& generator : generators)
         generator->describeStart(memory, event);
+    // A generator that tells of its reels itself says where they start.
+    if (!event.has("reel_info")) {
+        for (const auto& mode : modes) {
+            DataNode stops = openingStops(*mode);
+            if (stops.size() == 0)
+                continue;
+            event["reel_info"].push(DataNode::object({{"type", mode->owner ? "freespin_background" : "background"},
+                {"reel_set", mode->reelSet.key}, {"stops", std::move(stops)}}));
+        }
+    }
     if (record["game_started"].isObject())
         event.merge(record["game_started"]);
     return event;

@@ -1505,6 +1505,38 @@ TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
     }
 }
 
+// Before its first spin a client shows the head of each strip, or the stops that the start of the game names; Sticky
+// Honey's heads showed a honey pot on reels 1, 3 and 5, a bonus won on the screen
+// that never played. No machine's reels, base game's or free spins', first show a trigger won.
+TEST_F(MachineTest, NoMachinesReelsFirstShowABonusWon)
+{
+    int moved = 0;
+    for (const std::string& machineKey : server.machineKeys()) {
+        const Machine& machine = world.machine(machineKey);
+        const DataNode start = machine.describeStart(DataNode::object());
+        for (const auto& mode : machine.reelModes()) {
+            const ReelSet& reels = mode->reelSet;
+            if (reels.shape.isIndependent)
+                continue;
+            List<int> stops;
+            for (int reel = 0; reel < reels.shape.reelCount(); ++reel)
+                stops.push_back(reels.shape.rows[reel] - 1);
+            for (const DataNode& entry : start["reel_info"].items()) {
+                if (entry["reel_set"].asString() != reels.key)
+                    continue;
+                for (const auto& [reel, stop] : entry["stops"].members()) {
+                    stops[std::stoi(reel) - 1] = stop.asInt();
+                    ++moved;
+                }
+            }
+            const Grid grid = reels.show(stops);
+            for (const Trigger& trigger : mode->triggers)
+                EXPECT_FALSE(trigger.isHit(grid)) << reels.key << " first shows " << grid.describe().toText();
+        }
+    }
+    EXPECT_GT(moved, 0) << "some heads of strips win a bonus, whose reels start elsewhere";
+}
+
 // koi01's scatters start its pick and its bonus symbols an instant prize. Stops that land both, forced or drawn,
 // win the one bonus that the game plays, and pay no more than it shows.
 TEST_F(MachineTest, StopsThatWouldBringTwoBonusesWinOnlyOne)
