@@ -50,6 +50,26 @@ public:
         return watch.take();
     }
 
+    /// The Emerald Curtain's meter, shown as its picking begins on a 4:3 window.
+    Ref<SceneObject> curtainsMeterOnA4To3Window()
+    {
+        visit("oz00");
+        Screen::setSize({1024, 768});
+        server.force("oz00", "oz00_challenge");
+        tap("Go/Spin");
+        Ref<SceneObject> meter;
+        EXPECT_TRUE(runUntil([&] {
+            for (const Ref<SceneObject>& root : Scenes::roots()) {
+                if (const Ref<SceneObject> found = root->find("Screen/Camera/Stage/Picking/Meter");
+                    found && found->isActive())
+                    meter = found;
+            }
+            return meter != nullptr;
+        }));
+        seconds(2);
+        return meter;
+    }
+
     /// A label laid over the middle of the reels, as the frame's camera draws it, under `parent` when one is given.
     Ref<Label> labelOverTheReels(const std::string& name, const std::string& text, Ref<SceneObject> parent = nullptr)
     {
@@ -323,21 +343,8 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesASparkLeftStandingOverACellB
 // leaves alone what its template tags to bleed.
 TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterCutByTheWindowsEdge)
 {
-    visit("oz00");
-    Screen::setSize({1024, 768});
-    server.force("oz00", "oz00_challenge");
-    tap("Go/Spin");
-    Ref<SceneObject> meter;
-    EXPECT_TRUE(runUntil([&] {
-        for (const Ref<SceneObject>& root : Scenes::roots()) {
-            if (const Ref<SceneObject> found = root->find("Screen/Camera/Stage/Picking/Meter");
-                found && found->isActive())
-                meter = found;
-        }
-        return meter != nullptr;
-    }));
+    const Ref<SceneObject> meter = curtainsMeterOnA4To3Window();
     ASSERT_TRUE(meter);
-    seconds(2);
     ScreenEdgeWatch watch;
     EXPECT_EQ(watchAtRest(watch), "") << "The meter stands inside a 4:3 window.";
 
@@ -350,6 +357,40 @@ TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterCutByTheWindowsEdge)
     meter->setTag(ScreenEdgeWatch::BLEEDS);
     ScreenEdgeWatch another;
     EXPECT_EQ(watchAtRest(another), "") << "What the template tags to bleed may pass the edge.";
+    Screen::setSize(Screen::defaultSize);
+}
+
+// A meter pushed wholly past the window's edge shows nothing that the edge cuts, so a watch of cut pieces passed it,
+// though the player can read none of it. Standing there still while it is shown, it is seen; parked there to slide in,
+// as a board waits for its feature, it is not, nor while it slides.
+TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterPushedWhollyPastTheWindowsEdge)
+{
+    const Ref<SceneObject> meter = curtainsMeterOnA4To3Window();
+    ASSERT_TRUE(meter);
+    const Vec3 inPlace = meter->transform()->localPosition();
+    const Vec3 pushedOut{-1500, inPlace.y, inPlace.z};
+
+    meter->transform()->setLocalPosition(pushedOut);
+    ScreenEdgeWatch pushed;
+    const std::string lost = watchAtRest(pushed);
+    EXPECT_NE(lost.find("Picking/Meter/Dial stands wholly outside the window's edge"), std::string::npos) << lost;
+    EXPECT_NE(lost.find("px past the left"), std::string::npos) << lost;
+    meter->setTag(ScreenEdgeWatch::PARKED);
+    ScreenEdgeWatch waiting;
+    EXPECT_EQ(watchAtRest(waiting), "") << "What the template parks off the screen waits there for its cue.";
+    meter->setTag({});
+
+    // Parked off the screen for a while, then slid in from there.
+    ScreenEdgeWatch parked;
+    afterEachFrame = [&] { parked.frame(); };
+    seconds(2);
+    for (int step = 1; step <= 30; ++step) {
+        meter->transform()->setLocalPosition(pushedOut + (inPlace - pushedOut) * (step / 30.0f));
+        frames(1);
+    }
+    seconds(1);
+    afterEachFrame = {};
+    EXPECT_EQ(parked.take(), "") << "A meter that slides in from off the screen is on its way.";
     Screen::setSize(Screen::defaultSize);
 }
 

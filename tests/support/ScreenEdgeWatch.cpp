@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace casino {
 
@@ -26,6 +28,30 @@ constexpr float OWN_SLACK = 0.05f;
 
 /// A picture as large as this share of the window across or down is a backdrop, a frame or a curtain, laid to bleed.
 constexpr float BACKDROP_SHARE = 0.5f;
+
+/// A piece wholly off the screen is judged only where it is drawn at least this opaque: one fading in or out is on its
+/// way in or out.
+constexpr float OPAQUE = 0.9f;
+
+/// A piece wholly off the screen is judged only as far past the edge as this share of the window: one parked farther,
+/// as a panel slid out of the way or a banner waiting to slide in a window away, is put there on purpose.
+constexpr float NEAR_SHARE = 0.5f;
+
+/// A piece off the screen stands still where it moves no more than this many pixels from one look to the next.
+constexpr float STILL = 1;
+
+/// So many still looks, a second, make a piece off the screen stand there.
+constexpr int LOOKS_TO_STAND = 6;
+
+/// Whether the object or one above it carries the tag.
+bool isTagged(const Ref<SceneObject>& object, std::string_view tag)
+{
+    for (Ref<Transform> at = object->transform(); at; at = at->parent()) {
+        if (at->sceneObject()->tag() == tag)
+            return true;
+    }
+    return false;
+}
 
 /// Whether the object is meant to pass the edge, or is a symbol of the reels, which their own window clips.
 bool bleeds(const Ref<SceneObject>& object)
@@ -55,22 +81,83 @@ std::optional<Bounds> ScreenEdgeWatch::unclipped(const Ref<SceneObject>& object,
     return world;
 }
 
+void ScreenEdgeWatch::judgeOffScreen(const std::string& place, const Bounds& drawn, const Rect& viewport)
+{
+    // What is shrunk to nothing is not drawn at all.
+    if (drawn.size.x < 1 || drawn.size.y < 1)
+        return;
+    offScreenNow[place] = drawn;
+    const auto last = offScreenBefore.find(place);
+    const bool isStill = last != offScreenBefore.end()
+        && std::max({std::abs(last->second.min().x - drawn.min().x), std::abs(last->second.min().y - drawn.min().y),
+               std::abs(last->second.max().x - drawn.max().x), std::abs(last->second.max().y - drawn.max().y)})
+            <= STILL;
+    if (!isStill || shown.contains(place)) {
+        stillLooks.erase(place);
+        return;
+    }
+    // How far past which edge, judged only near it: one parked farther was put there on purpose.
+    float past = viewport.xMin() - drawn.max().x;
+    const char* side = "left";
+    float near = viewport.width * NEAR_SHARE;
+    if (drawn.min().x >= viewport.xMax()) {
+        past = drawn.min().x - viewport.xMax();
+        side = "right";
+    } else if (drawn.max().y <= viewport.yMin()) {
+        past = viewport.yMin() - drawn.max().y;
+        side = "bottom";
+        near = viewport.height * NEAR_SHARE;
+    } else if (drawn.min().y >= viewport.yMax()) {
+        past = drawn.min().y - viewport.yMax();
+        side = "top";
+        near = viewport.height * NEAR_SHARE;
+    }
+    if (past > near)
+        return;
+    if (++stillLooks[place] == LOOKS_TO_STAND)
+        standingOff[place] = formatText(
+            "stands wholly outside the window's edge: drawn from ({0}, {1}) to ({2}, {3}), {4} px past the {5}",
+            std::lround(drawn.min().x), std::lround(drawn.min().y), std::lround(drawn.max().x),
+            std::lround(drawn.max().y), std::lround(past), side);
+}
+
+void ScreenEdgeWatch::lookBack()
+{
+    for (const auto& [place, fault] : standingOff) {
+        if (!shown.contains(place))
+            keep(place, fault);
+    }
+    standingOff.clear();
+    stillLooks.clear();
+    shown.clear();
+}
+
 void ScreenEdgeWatch::lookAtScreen()
 {
+    offScreenBefore = std::exchange(offScreenNow, {});
+    // A run of still looks counts only while it lasts.
+    std::erase_if(stillLooks, [this](const auto& entry) { return !offScreenBefore.contains(entry.first); });
     const auto judge = [&](const Ref<SceneObject>& object, float alpha, const Bounds& whole, bool isPicture) {
-        if (alpha <= 0.02f || object->layer() == SceneObject::hiddenLayer || panelAlpha(object) <= 0.02f
-            || bleeds(object))
+        const float underPanels = panelAlpha(object);
+        if (alpha <= 0.02f || object->layer() == SceneObject::hiddenLayer || underPanels <= 0.02f || bleeds(object))
             return;
         const Ref<Camera> camera = cameraDrawing(*object);
         const std::optional<Bounds> world = unclipped(object, whole);
-        // Only what shows at all: a piece parked wholly off the screen, to slide in later, is not seen.
-        if (!camera || !world || !onScreen(*camera, *world))
+        if (!camera || !world)
             return;
         const Bounds drawn = toScreen(*camera, *world);
         const Rect viewport = camera->pixelRect();
         if (isPicture
             && (drawn.size.x >= viewport.width * BACKDROP_SHARE || drawn.size.y >= viewport.height * BACKDROP_SHARE))
             return;
+        // A piece wholly past the edge shows nothing to cut, but one shown there at rest, a meter or a counter pushed
+        // out of the window, is lost to the player; one sliding in or out, or fading, is on its way.
+        if (!onScreen(*camera, *world)) {
+            if (alpha * underPanels >= OPAQUE && !isTagged(object, ScreenEdgeWatch::PARKED))
+                judgeOffScreen(object->path(), drawn, viewport);
+            return;
+        }
+        shown.insert(object->path());
         std::string edges;
         const float slackX = std::max(SLACK, drawn.size.x * OWN_SLACK);
         const float slackY = std::max(SLACK, drawn.size.y * OWN_SLACK);

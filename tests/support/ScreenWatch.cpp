@@ -133,12 +133,20 @@ void ScreenWatch::note(const std::string& place, const std::string& fault, int l
         standing[place] = looks;
         return;
     }
+    keep(place, fault);
+}
+
+void ScreenWatch::keep(const std::string& place, const std::string& fault)
+{
+    if (noted.contains(place))
+        return;
     noted.push_back(place);
     faults += place + " " + fault + "\n";
 }
 
 std::string ScreenWatch::take()
 {
+    lookBack();
     return std::exchange(faults, {});
 }
 

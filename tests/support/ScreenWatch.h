@@ -35,6 +35,10 @@ protected:
     /// Keeps the fault once it has stood so many looks running, by default a second: a figure that swells for a moment
     /// as it lands is no fault.
     void note(const std::string& place, const std::string& fault, int looksToStand = 6);
+    /// Keeps the fault of the place at once, unless the place was told of already.
+    void keep(const std::string& place, const std::string& fault);
+    /// Tells keep() of what can be judged only over the whole of what was watched, as take() is called.
+    virtual void lookBack() {}
     /// Leaves the fault of this place standing as it stood at the last look, neither seen again nor gone, where this
     /// look cannot judge it: a piece left over the reels of free spins stands on through the spins between two rests
     /// that each last less than a second.
