@@ -239,11 +239,11 @@ const List<std::string> MACHINES_THAT_SHOW_CREDITS_OF_THE_SMALLEST_BET = {};
 /// the player sees: Tycoon's Wheel flies "YOUR BET 5X" in and counts its win up by it, hi01's coin its multiplier.
 const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "million01"};
 
-/// Machines whose bonuses still show something that the player reads cut by the window's edge, at one shape or both,
-/// each until it is mended or its piece is tagged to bleed. Every other machine is watched: this list can only shrink.
-const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {"compass01", "dead01", "duckdyn01", "duzurudu01",
-    "farrowyn01", "gen01", "gen08", "gen09", "gen10", "genie01", "jubilee01", "jukebox01", "osa02", "oz01", "qorvex01",
-    "qorvex03", "rir03", "ruraru01", "t101", "zom01"};
+/// Machines whose bonuses still show something that the player reads cut by the window's edge, or leave it standing
+/// wholly past the edge, at one shape or both, each until it is mended or its piece is tagged to bleed. Every other
+/// machine is watched: this list can only shrink.
+const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {
+    "compass01", "dead01", "duckdyn01", "gen01", "gen08", "gen09", "osa02", "oz01", "qorvex01", "qorvex03"};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
