@@ -4,6 +4,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
 #include "standin/features/Inbox.h"
+#include "standin/features/MachineAccess.h"
 #include "standin/slots/Machine.h"
 
 namespace standin::Gifts {
@@ -79,13 +80,17 @@ void sendGift(Player& player, const DataNode& action)
     }
 
     // Free spins are shared only from a machine that lets its own be given, so every friend can play what arrives.
-    // The bonus given is the machine's own, whatever bonus the client names.
+    // The bonus given is the machine's own, whatever bonus the client names. The game offers the share after free
+    // spins won on the machine being played, so a machine closed to the sender is one whose spins they never won.
     std::string bonusGame;
     if (giftType == "send_gift_bonus") {
         const std::string game = action["slots_game"].asString();
-        const Bonus* bonus = player.world.machine(game).giftableFreeSpins();
+        const Machine& machine = player.world.machine(game);
+        const Bonus* bonus = machine.giftableFreeSpins();
         if (!bonus)
             throw Refusal(game + " has no free spins to share.");
+        if (const std::optional<std::string> reason = MachineAccess::whyClosed(player, machine.record))
+            throw Refusal(*reason);
         bonusGame = bonus->name;
     }
 

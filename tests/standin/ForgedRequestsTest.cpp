@@ -275,6 +275,36 @@ TEST_F(ForgedRequestsTest, APhoneNumberIsPaidForOnlyToAnInvitedPlayerAndOnce)
     expectRefused("accept_reward_for_vip_phone_num", accept, "The reward has been paid.");
 }
 
+// The game offers to share free spins only after they are won on the machine being played, so a share from a machine
+// that the sender cannot spin is forged, and leaves nothing in the friend's inbox.
+TEST_F(ForgedRequestsTest, FreeSpinsAreSharedOnlyFromAMachineOpenToTheSender)
+{
+    WireClient friendClient{server.port()};
+    friendClient.logIn();
+    // The sender is again the player whom the account's helpers read.
+    client.logIn();
+    const auto giftsReceived = [&] {
+        int count = 0;
+        server.withPlayer(
+            [&](Player& player) {
+                for (const DataNode& event : player.record.get("events").items())
+                    count += event["type"].asString() == "gift_bonus";
+            },
+            friendClient.qid);
+        return count;
+    };
+    const DataNode share = DataNode::object({{"gift_type", "send_gift_bonus"}, {"to", friendClient.qid},
+        {"slots_game", "oz01"}, {"bonus_game", "oz01_free_spins"}, {"message", "Play my spins!"}});
+
+    expectRefused("send_gift", share, "The machine oz01 opens at level 125.");
+    EXPECT_EQ(giftsReceived(), 0);
+
+    change([](Player& player) { player.record["level"] = 125; });
+    const DataNode reply = client.act("send_gift", share);
+    EXPECT_FALSE(reply.has("error")) << reply["error"]["message"].asString();
+    EXPECT_EQ(giftsReceived(), 1);
+}
+
 TEST_F(ForgedRequestsTest, AFeedPostOfFreeSpinsValidatedAgainShowsTheSpinsFirstDealtAndBooksThem)
 {
     server.overrideTables(DataNode::parse(R"({"settings": {"rewards": {"feed": {"enabled": true}}}})"));
