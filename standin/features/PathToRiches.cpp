@@ -1,5 +1,6 @@
 #include "standin/features/PathToRiches.h"
 
+#include "platform/base/Format.h"
 #include "standin/core/Registry.h"
 #include "standin/features/DailyBonus.h"
 #include "standin/features/Levels.h"
@@ -10,6 +11,7 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace standin::PathToRiches {
@@ -98,10 +100,72 @@ void takeChangedPath(DataNode& state, const DataNode& configuration)
     state = std::move(changed);
 }
 
+/// Where the account keeps how many times over its path's targets of coins are sized; never sent to the client.
+constexpr const char* betScaleKey = "bet_scale";
+
+/// The largest bet that the ladder offers at the level.
+int64_t topBetAt(const Content& content, int level)
+{
+    int64_t top = 0;
+    for (const DataNode& offer : content.table("global")["global_wagers"].items()) {
+        if (offer["required_level"].asInt() <= level)
+            top = std::max(top, offer["wager"].asLong());
+    }
+    return top;
+}
+
+/// The path's targets of coins bet and won are written for the first level's bets. A player further up bets more on
+/// a spin, so their targets are taken as many times over as their top bet is the first level's, once, when their
+/// run starts: "Bet 250,000 coins" is a spin's work at a million a spin.
+int64_t betScaleOf(const Player& player)
+{
+    const Content& content = player.world.content;
+    const int64_t firstTop = topBetAt(content, 1);
+    if (firstTop <= 0)
+        return 1;
+    return std::max<int64_t>(1, topBetAt(content, Levels::levelOf(player)) / firstTop);
+}
+
+/// The configuration with its targets of coins taken `scale` times over. A description that writes its target out
+/// is written with the new one; one with "{0}" is left for the client to fill.
+DataNode sizedBy(const DataNode& configuration, int64_t scale)
+{
+    if (scale <= 1)
+        return configuration;
+    DataNode sized = configuration;
+    DataNode nodes = nodesOf(configuration);
+    for (int index = 0; nodes.has("node_" + std::to_string(index + 1)); ++index) {
+        DataNode& node = nodes["node_" + std::to_string(index + 1)];
+        const std::string task = node.get("challenge_task").asString();
+        if (task != "credits_sunk" && task != "credits_won")
+            continue;
+        const int64_t target = node.get("challenge_amount").asLong();
+        // The client holds a target in 32 bits.
+        const int64_t scaled = std::min<int64_t>(target * scale, std::numeric_limits<int32_t>::max());
+        node["challenge_amount"] = scaled;
+        std::string description = node.get("challenge_desc").asString();
+        const std::string written = toText(target, "N0");
+        if (const size_t at = description.find(written); target > 0 && at != std::string::npos) {
+            description.replace(at, written.size(), toText(scaled, "N0"));
+            node["challenge_desc"] = description;
+        }
+    }
+    sized["quest_path_to_riches"]["nodes"] = nodes.toText();
+    return sized;
+}
+
 bool isSamePath(const DataNode& state, const DataNode& configuration)
 {
     return state.get("quest_path_to_riches") == configuration.get("quest_path_to_riches")
         && state.get("award_multipliers") == configuration.get("award_multipliers");
+}
+
+/// The account's section as the client is sent it.
+DataNode clientCopy(const DataNode& state)
+{
+    DataNode copy = state;
+    copy.remove(betScaleKey);
+    return copy;
 }
 
 /// The player's own copy of the login section, made when it is first needed and made afresh for each run of the
@@ -114,13 +178,20 @@ DataNode& stateOf(Player& player)
     const std::optional<Calendar::Window> run =
         Quests::isNamedByLiveData(player.world) ? std::nullopt : Quests::runOf(player.world, questKey);
     if (state.get("inventory").isNull() || (run && state.get("reset_counter").asLong() != run->start)) {
-        state = configuration;
+        const int64_t scale = betScaleOf(player);
+        state = sizedBy(configuration, scale);
         state["inventory"] = state.get("inventory").asInt();
         clearCounts(state);
         if (run)
             state["reset_counter"] = run->start;
-    } else if (!configuration.isNull() && !isSamePath(state, configuration)) {
-        takeChangedPath(state, configuration);
+        if (scale > 1)
+            state[betScaleKey] = scale;
+    } else if (const int64_t scale = state.get(betScaleKey).asLong(1); !configuration.isNull()) {
+        if (const DataNode sized = sizedBy(configuration, scale); !isSamePath(state, sized)) {
+            takeChangedPath(state, sized);
+            if (scale > 1)
+                state[betScaleKey] = scale;
+        }
     }
     return state;
 }
@@ -167,7 +238,7 @@ bool count(Player& player, const std::string& task, int64_t amount, const std::s
 void addToLogin(Player& player, DataNode& login)
 {
     if (!configurationOf(player).isNull())
-        login["quests"][questKey] = stateOf(player);
+        login["quests"][questKey] = clientCopy(stateOf(player));
 }
 
 bool isBigWin(const Player& player, const SpinReport& spin)
@@ -232,7 +303,7 @@ void countDailyBonus(Player& player)
 
 void addProgress(Player& player, DataNode& update)
 {
-    update[questKey] = stateOf(player);
+    update[questKey] = clientCopy(stateOf(player));
 }
 
 STANDIN_FEATURE(PathToRiches)

@@ -217,5 +217,75 @@ TEST_F(PathToRichesTest, AnAccountPartWayAlongAPathThatTheDataReordersCountsOnly
     }
 }
 
+// The default path's targets of coins are a level-1 player's work. A player whose run starts higher up, with bets up to
+// a million a spin, meets them taken as many times over as their top bet is the first level's: 200 times at level 199.
+// The sizing holds for the whole run, spin after spin, and an account whose run began before keeps its targets.
+TEST_F(PathToRichesTest, APlayersCoinTargetsAreSizedToTheirBetsWhenTheirRunStarts)
+{
+    const Content content(options().contentFolder);
+    DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
+        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
+            "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
+    tables["login"]["quests"]["path_to_riches"] = content.table("login")["quests"]["path_to_riches"];
+    tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
+    server.overrideTables(tables);
+    client.logIn();
+    const auto nodeOf = [](const DataNode& section, int number) {
+        return DataNode::parse(
+            section["quest_path_to_riches"]["nodes"].asString("{}"))["node_" + std::to_string(number)];
+    };
+    const DataNode firstLevels = stateOf("path_to_riches");
+    ASSERT_EQ(nodeOf(firstLevels, 2)["challenge_amount"].asLong(), 250000);
+
+    struct Case {
+        int level;
+        int64_t bet; // what node 2 asks, with node 4's and node 8's wins
+        const char* betText;
+        int64_t firstWin;
+        int64_t secondWin;
+    };
+    const Case cases[] = {
+        {1, 250000, "Bet 250,000 coins", 20000, 500000},
+        {20, 2500000, "Bet 2,500,000 coins", 200000, 5000000}, // a top bet of 50,000
+        {199, 50000000, "Bet 50,000,000 coins", 4000000, 100000000}, // a top bet of 1,000,000
+    };
+    for (const Case& step : cases) {
+        server.withPlayer([&](Player& player) {
+            player.record["level"] = step.level;
+            player.state("path_to_riches") = DataNode();
+            player.addCredits(200'000'000);
+        });
+        const DataNode login = client.logIn()["quests"]["path_to_riches"];
+        const std::string shown = "at level " + std::to_string(step.level);
+        ASSERT_FALSE(login.isNull()) << shown;
+        EXPECT_FALSE(login.has("bet_scale")) << shown;
+        EXPECT_EQ(nodeOf(login, 2)["challenge_amount"].asLong(), step.bet) << shown;
+        EXPECT_EQ(nodeOf(login, 2)["challenge_desc"].asString(), step.betText) << shown;
+        EXPECT_EQ(nodeOf(login, 4)["challenge_amount"].asLong(), step.firstWin) << shown;
+        EXPECT_EQ(nodeOf(login, 4)["challenge_desc"].asString(), "Win {0} coins") << shown;
+        EXPECT_EQ(nodeOf(login, 8)["challenge_amount"].asLong(), step.secondWin) << shown;
+        for (int spinNode : {1, 3, 10})
+            EXPECT_EQ(nodeOf(login, spinNode).toText(), nodeOf(firstLevels, spinNode).toText()) << shown;
+        EXPECT_EQ(login["award_multipliers"].toText(), firstLevels["award_multipliers"].toText()) << shown;
+    }
+
+    // At level 199, on node 2: each million bet counts, and the path stays as it was sized.
+    server.withPlayer([](Player& player) { player.state("path_to_riches")["inventory"] = 1; });
+    spinIn("orchard01", "loss", 1000000);
+    spinIn("orchard01", "loss", 1000000);
+    EXPECT_EQ(stateOf("path_to_riches")["inventory"].asInt(), 1);
+    EXPECT_EQ(stateOf("path_to_riches")["personal_progressive"].asLong(), 2000000);
+    EXPECT_EQ(nodeOf(stateOf("path_to_riches"), 2)["challenge_amount"].asLong(), 50000000);
+
+    // An account whose run began at level 1 keeps the targets it was given when it climbs: a million completes node 2.
+    server.withPlayer([&](Player& player) {
+        player.state("path_to_riches") = firstLevels;
+        player.state("path_to_riches")["inventory"] = 1;
+    });
+    spinIn("orchard01", "loss", 1000000);
+    EXPECT_EQ(stateOf("path_to_riches")["inventory"].asInt(), 2);
+    EXPECT_EQ(nodeOf(stateOf("path_to_riches"), 2)["challenge_amount"].asLong(), 250000);
+}
+
 } // namespace
 } // namespace standin
