@@ -16,6 +16,7 @@
 #include "services/identity/SocialMember.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Layering.h"
 
 namespace casino {
 
@@ -195,6 +196,25 @@ TEST_F(GameUnlockTest, TheSneakPreviewCountsDown)
     seconds(2);
     EXPECT_NE(textOf("Sizer/Time"), before);
     EXPECT_TRUE(showsText("Expires in"));
+}
+
+// The previewed machine's tile stands in the envelope, its picture in front of the envelope's back: pressed that deep
+// into the dialog, the tile's case and picture were hidden behind it and only the tile's frame showed.
+TEST_F(GameUnlockTest, TheSneakPreviewShowsItsMachinesTileInTheEnvelope)
+{
+    startToLobby();
+    closeDialogs();
+    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
+    LoLa::sneakPreviewTimeRange =
+        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 86400);
+    SneakPreviewMOTD::showDialog("");
+    waitFor("the preview", [] { return isOpen("sneak_preview_motd") && !Dialog::isAnimating(); });
+    seconds(1);
+    screenshot("sneak_preview_tile.png");
+    // The picture fills most of the tile above the envelope's front, some 110 by 170 pixels.
+    const Ref<SceneObject> picture = find("Sizer/Cabinet/Tile/Body/Art");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(pixelsShownBy({picture}), 10000) << "the machine's picture is hidden behind the envelope";
 }
 
 } // namespace
