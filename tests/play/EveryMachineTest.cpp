@@ -31,6 +31,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/OverTheReelsWatch.h"
+#include "tests/support/ParticleFloodWatch.h"
 #include "tests/support/ReelWindowWatch.h"
 #include "tests/support/RevealWatch.h"
 #include "tests/support/ScreenEdgeWatch.h"
@@ -290,7 +291,9 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     OverTheReelsWatch overTheReels(
         OverTheReelsWatch::laidAcrossTheRimOf(key), !MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS.contains(key));
     ScreenEdgeWatch edges;
+    ParticleFloodWatch flood;
     afterEachFrame = [&] {
+        flood.frame();
         symbols.frame();
         overTheReels.frame();
         texts.frame();
@@ -320,6 +323,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         EXPECT_EQ(texts.take(), "") << "A text of " << name
                                     << " splits a figure, shrinks too small to read or runs outside its box.";
         EXPECT_EQ(symbols.take(), "") << name << " shows a symbol over another at rest.";
+        EXPECT_EQ(flood.take(), "") << "An effect of " << name << " floods the window with its particles.";
         EXPECT_EQ(overTheReels.take(), "")
             << "Something lies over the reels of " << key << " at rest after " << name << ".";
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
@@ -420,7 +424,11 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     // What a feature lays over the reels stays within them.
     ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     StateNameWatch states;
-    afterEachFrame = [&] { reelWindow.frame(); };
+    ParticleFloodWatch flood;
+    afterEachFrame = [&] {
+        reelWindow.frame();
+        flood.frame();
+    };
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
         // A jackpot is not told in the win box but in a dialog of its own, which the walk below checks.
@@ -441,6 +449,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
         if (!MACHINES_THAT_DRAW_OUTSIDE_THEIR_REELS.contains(key))
             EXPECT_EQ(reelWindow.take(), "") << "Something of the " << type << " is drawn outside the reel window.";
         EXPECT_EQ(states.take(), "") << "The " << type << " enters a state that its animation names otherwise.";
+        EXPECT_EQ(flood.take(), "") << "An effect of the " << type << " floods the window with its particles.";
     }
     afterEachFrame = {};
     spin();

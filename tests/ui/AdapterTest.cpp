@@ -110,6 +110,22 @@ TEST_F(AdapterTest, ANarrowFormIsTakenWholeByShapeOrWhileHeld)
     expectForm(false);
 }
 
+// A piece made hidden has its form put in place by what lays it out before it first shows: it keeps the place and size
+// that it was made with, where it took the size of one unit, and a sparkle of a hundredth of a unit filled the window.
+TEST_F(AdapterTest, APieceMadeHiddenKeepsItsSizeWhenItsFormIsPutInPlaceBeforeItShows)
+{
+    Screen::setSize({1280, 720});
+    start(R"({"children": {"Piece": {"active": false, "position": [-6, 5, -1], "scale": [0.006, 0.006, 1],
+        "components": {"NarrowScreenForm": {"goalAspectRatio": 1.76, "narrowPosition": [2, 3]}}}}})");
+    const Ref<NarrowScreenForm> form = root->find("Piece")->component<NarrowScreenForm>();
+    form->putInPlace();
+    EXPECT_EQ(scaleOf("Piece"), Vec3(0.006f, 0.006f, 1));
+    EXPECT_EQ(positionOf("Piece"), Vec3(-6, 5, -1));
+    root->find("Piece")->setActive(true);
+    frames();
+    EXPECT_EQ(scaleOf("Piece"), Vec3(0.006f, 0.006f, 1));
+}
+
 TEST_F(AdapterTest, LayoutHelpersFollowTheirSources)
 {
     Screen::setSize({900, 720});

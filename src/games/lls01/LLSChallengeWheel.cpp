@@ -217,6 +217,8 @@ void LLSChallengeWheel::shootSparkles(Vec3 start, Vec3 end, Color color)
         return;
     const Ref<SceneObject> sparkle = effect->sceneObject();
     sparkle->transform()->setParent(transform());
+    // Made at the world's root, it would keep the world's size under the stage: its sizes are the stage's.
+    sparkle->transform()->setLocalScale(Vec3::one());
     sparkle->transform()->setPosition({start.x, start.y, start.z - SPARKLE_Z});
     const Vec3 way = end - start;
     sparkle->transform()->setEulerAngles({0, 0, std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>});

@@ -18,6 +18,15 @@ void NarrowScreenForm::describe(Description<NarrowScreenForm>& type)
 
 void NarrowScreenForm::onCreate()
 {
+    keepAuthoredForm();
+}
+
+void NarrowScreenForm::keepAuthoredForm()
+{
+    // A piece made hidden is created when it first shows, and what lays it out may put its form in place before that.
+    if (hasAuthoredForm)
+        return;
+    hasAuthoredForm = true;
     widePosition = transform()->localPosition();
     wideScale = transform()->localScale();
 }
@@ -39,12 +48,14 @@ void NarrowScreenForm::holdNarrow(bool isHeld)
 
 void NarrowScreenForm::putInPlace()
 {
+    keepAuthoredForm();
     transform()->setLocalPosition(narrow ? Vec3{narrowPosition.x, narrowPosition.y, widePosition.z} : widePosition);
     transform()->setLocalScale(narrow ? wideScale * narrowScale : wideScale);
 }
 
 void NarrowScreenForm::whileWide(const std::function<void()>& measure)
 {
+    keepAuthoredForm();
     const Vec3 position = transform()->localPosition();
     const Vec3 scale = transform()->localScale();
     transform()->setLocalPosition(widePosition);

@@ -40,9 +40,12 @@ protected:
 
 private:
     void takeForm(bool isNarrow);
+    /// Takes the place and size that the object was made with as its wide form, once.
+    void keepAuthoredForm();
 
     Vec3 widePosition;
     Vec3 wideScale = Vec3::one();
+    bool hasAuthoredForm = false;
     bool narrow = false;
     bool narrowScreen = false;
     bool held = false;

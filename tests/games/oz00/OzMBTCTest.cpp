@@ -14,6 +14,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/ParticleFloodWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,26 @@ TEST_F(OzMBTCTest, FourObjectsOpenTheCurtainAndAtPositionZeroTheLightGoesExactly
     EXPECT_EQ(stage()->find("Curtain/Ring/Position0/Glow")->component<Sprite>()->alpha(), 1);
     EXPECT_EQ(presenter->currentPayout, scaled(220 + 20));
     screenshot("oz00_ring_won.png");
+}
+
+// Each light that runs round the ring bursts at its place, and the won place bursts greener: the bursts, made in the
+// ring's units under a place that keeps its world size, sparkled in squares larger than the window, white each step.
+TEST_F(OzMBTCTest, TheRingsBurstsStayTheSizeOfItsPlaces)
+{
+    deal(R"("bonus", "bonus", "bonus", "bonus")", R"("100", "250", "BAD", "100", "250", "100", "250", "100")", 4);
+    ParticleFloodWatch flood;
+    afterEachFrame = [&] { flood.frame(); };
+    for (const int index : {0, 1, 2, 3}) {
+        tap(hat(index));
+        waitFor(
+            "the next pick", [&] { return message() == "PICK AGAIN!" || stage()->find("Curtain")->isActive(); }, 10);
+        seconds(0.1);
+    }
+    seconds(3);
+    tap(stage()->find("Curtain/Lever/Stick"));
+    waitFor("the end", [&] { return hasEnded(); }, 20);
+    afterEachFrame = {};
+    EXPECT_EQ(flood.take(), "");
 }
 
 TEST_F(OzMBTCTest, OverlappingCountsLeaveTheWinOnThePayout)
