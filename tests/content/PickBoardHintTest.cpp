@@ -51,9 +51,8 @@ void eachRound(const DataNode& node, const std::function<void(const std::string&
     }
 }
 
-// The board's counter shows the picks that the night holds, which the server has decided, so a board on which a card
-// can end the night early must not promise a number of picks in its hint that the counter then contradicts: "Draw 4
-// tickets" over a counter of 1.
+// A board on which a card can end the night early may end it before the picks that its hint names are all made, so
+// its hint says "up to" the count: "Draw up to 4 tickets", not "Draw 4 tickets" over a night that ends on the first.
 TEST_F(PickBoardHintTest, AHintThatNamesThePicksOfABoardThatMayEndEarlySaysUpTo)
 {
     const std::map<std::string, std::string> texts = allTexts();
@@ -96,10 +95,8 @@ bool wiresPicksCounter(const DataNode& node)
     return false;
 }
 
-// The counter shows the picks that the server dealt, so on a board that a card can end early it tells the player
-// from the first look which pick will end it: "PICKS LEFT 1" under "Crack up to 4 geodes". Such a board shows no
-// counter; its hint says how many picks it may hold. The tombola keeps its count, since its caller rings the last
-// ticket from it.
+// A board that a card can end early shows no counter; its hint says how many picks it may hold. The tombola keeps its
+// counter, which counts down the picks that its board allows, and its caller rings the last ticket from it.
 TEST_F(PickBoardHintTest, ABoardThatACardMayEndEarlyShowsNoCountOfThePicksThatTheServerDealt)
 {
     int checked = 0;

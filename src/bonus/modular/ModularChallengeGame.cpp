@@ -9,6 +9,7 @@
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
@@ -195,11 +196,31 @@ void ModularChallengeGame::initPicksRemainingCounts()
             continue;
         }
         realPicksTotal += picks->count();
+        int promised = 0;
         for (const Shared<ModularChallengeGameOutcomeEntry>& entry : *picks) {
-            picksToBeAdded += std::max(0, entry->additonalPicks());
-            picksToBeAdded += std::max(0, entry->extraRound());
+            promised += std::max(0, entry->additonalPicks());
+            promised += std::max(0, entry->extraRound());
+        }
+        picksToBeAdded += promised;
+        // A board of a pick'em outcome tells how many picks it allows; one ended early by what a pick found plays
+        // fewer, and its counter still counts down from what the board allows, or it would tell the ending ahead.
+        const Shared<ModularChallengeGameOutcome>& outcome = variant->outcome;
+        const int allowed = outcome && outcome->pickemOutcome ? outcome->pickemOutcome->maxCardsPicked : 0;
+        if (const int beyond = allowed - (picks->count() - promised); beyond > 0) {
+            realPicksTotal += beyond;
+            picksAllowedBeyondPlay[variant->roundIndex] = beyond;
         }
     }
+}
+
+void ModularChallengeGame::forfeitPicksLeftInRound(int round)
+{
+    const auto beyond = picksAllowedBeyondPlay.find(round);
+    if (beyond == picksAllowedBeyondPlay.end())
+        return;
+    previousPicks = getDisplayedPicksRemaining();
+    picksForfeited += beyond->second;
+    picksAllowedBeyondPlay.erase(beyond);
 }
 
 void ModularChallengeGame::consumePicks(int quantity)

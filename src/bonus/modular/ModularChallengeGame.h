@@ -4,6 +4,8 @@
 #include "bonus/modular/ModularChallengeGameRound.h"
 #include "platform/base/OrderedMap.h"
 
+#include <map>
+
 namespace casino {
 
 class ModularChallengeGameOutcome;
@@ -36,8 +38,13 @@ public:
     bool willAdvanceRoundEndGame();
 
     void initPicksRemainingCounts();
-    int getDisplayedPicksRemaining() const { return realPicksTotal + picksAdded - picksToBeAdded - totalPicksMade; }
+    int getDisplayedPicksRemaining() const
+    {
+        return realPicksTotal + picksAdded - picksToBeAdded - totalPicksMade - picksForfeited;
+    }
     void consumePicks(int quantity);
+    /// The round's picks that its board allowed beyond those played, which a pick that ended it early has taken away.
+    void forfeitPicksLeftInRound(int round);
     bool isPicksDecreasing() const { return getDisplayedPicksRemaining() < previousPicks; }
     int getTotalPicksMade() const { return totalPicksMade; }
     Routine increasePicks(int quantity);
@@ -50,6 +57,10 @@ public:
     int picksAdded = 0;
     int realPicksTotal = 0;
     int picksToBeAdded = 0;
+    /// For each round whose board allows more picks than its outcome plays (an ender or a collect-all came first),
+    /// how many more: the counter shows what the board allows, as its hint promises, and not the outcome's length.
+    std::map<int, int> picksAllowedBeyondPlay;
+    int picksForfeited = 0;
     OrderedMap<int, Shared<Outcomes>> roundVariantOutcomeOverrides;
     int currentMultiplier = 0;
 

@@ -232,6 +232,9 @@ Routine ModularPickingGameVariant::itemClicked(
             setInputEnabled(true);
         co_return;
     }
+    // What the board allowed beyond this pick goes with the round that the pick ended.
+    gameParent->forfeitPicksLeftInRound(roundIndex);
+    updatePicksRemainingLabel();
     const bool wasGameEnding = gameParent->willAdvanceRoundEndGame();
     co_yield StartCoroutine(roundEnd());
     if (!wasGameEnding && blockInputOnReveal)

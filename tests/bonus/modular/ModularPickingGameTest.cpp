@@ -9,10 +9,12 @@
 #include "bonus/modular/modules/PickingGameCreditsModule.h"
 #include "bonus/outcomes/BasePick.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
+#include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -270,6 +272,72 @@ TEST_F(ModularPickingGameTest, TheCreditRevealClaimsOnlyPicksThatPayAndEndTheGam
     EXPECT_TRUE(claims(1, endsGame));
 }
 
-} // namespace
+/// A pick of a pick'em board, of credits or the one that ends the board.
+Shared<PickemPick> pickemPick(int64_t credits, bool endsTheBoard = false)
+{
+    const auto pick = makeShared<PickemPick>();
+    pick->credits = credits;
+    pick->isGameOver = endsTheBoard;
+    pick->pick = endsTheBoard ? "BAD" : std::to_string(credits);
+    return pick;
+}
 
+// A board that allows up to four picks counts down from four, as its hint says, though the server's outcome plays
+// only two of them: counted from the outcome, the counter told the player at the first look that the second pick would
+// end the board. The ending pick takes the picks left with it, and the counter ends at 0.
+TEST_F(ModularPickingGameTest, ABoardEndedEarlyCountsWhatItAllowsAndEndsAtNothingLeft)
+{
+    const Ref<SceneObject> screen = spawnJson(R"({
+        "components": {"BonusGamePresenter": {}, "NotingModularGame": {"pickingRounds": [{"roundVariants": ["Round"]}]}},
+        "children": {
+            "Round": {
+                "extends": "kit/slots/modular_pick_round", "with": {"items": 6, "columns": 3},
+                "components": {"PickingGameBadPickModule": {}, "ModularPickingGameVariant": {"picksRemainingLabel": "Left"}},
+                "children": {"Left": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}}}
+            }
+        }})");
+    const auto game = screen->component<NotingModularGame>();
+    const auto board = makeShared<PickemOutcome>();
+    board->maxCardsPicked = 4;
+    board->entries = List<Shared<PickemPick>>{pickemPick(100), pickemPick(0, true)};
+    board->reveals = List<Shared<PickemPick>>{pickemPick(50), pickemPick(70), pickemPick(20), pickemPick(40)};
+    game->addVariantOutcomeOverrideToListForRound(0, makeShared<ModularChallengeGameOutcome>(board));
+    game->init();
+    frames(2);
+    const Ref<Label> left = screen->find("Round/Left")->component<Label>();
+    EXPECT_EQ(game->getDisplayedPicksRemaining(), 4);
+    EXPECT_EQ(left->text(), "4");
+
+    item(game, 0, 1)->sendMessage("OnClick");
+    seconds(4);
+    EXPECT_EQ(left->text(), "3");
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 100);
+
+    item(game, 0, 4)->sendMessage("OnClick");
+    frames(1);
+    EXPECT_EQ(left->text(), "2") << "the ending pick is counted as it is made";
+    seconds(12);
+    EXPECT_EQ(game->getDisplayedPicksRemaining(), 0);
+    EXPECT_EQ(left->text(), "0");
+    EXPECT_EQ(game->timesEnded, 1);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 100);
+}
+
+// A board whose outcome plays every pick that it allows counts as the outcome does.
+TEST_F(ModularPickingGameTest, ABoardPlayedToItsLastPickCountsItsOutcomesPicks)
+{
+    const Ref<SceneObject> screen = spawnJson(R"({
+        "components": {"BonusGamePresenter": {}, "NotingModularGame": {"pickingRounds": [{"roundVariants": ["Round"]}]}},
+        "children": {"Round": {"extends": "kit/slots/modular_pick_round", "with": {"items": 4, "columns": 2}}}})");
+    const auto game = screen->component<NotingModularGame>();
+    const auto board = makeShared<PickemOutcome>();
+    board->maxCardsPicked = 2;
+    board->entries = List<Shared<PickemPick>>{pickemPick(100), pickemPick(200)};
+    board->reveals = List<Shared<PickemPick>>{pickemPick(50), pickemPick(70)};
+    game->addVariantOutcomeOverrideToListForRound(0, makeShared<ModularChallengeGameOutcome>(board));
+    game->init();
+    EXPECT_EQ(game->getDisplayedPicksRemaining(), 2);
+}
+
+} // namespace
 } // namespace casino
