@@ -71,6 +71,22 @@ public:
         waitFor("the end", [&] { return hasEnded(); });
         EXPECT_EQ(BonusGamePresenter::paidFor(presenter->currentPayout), CorePickData::scaledToWager(50) * 5);
     }
+    void expectPrizesClearOfTheirWells(const std::string& machine)
+    {
+        open(machine, R"("group_M5", "group_M5")", "", 30000);
+        for (const std::string gem : {"M1", "M2", "M3", "M4", "M5"}) {
+            const Ref<SceneObject> row = screen->find("Screen/Stage/Prizes/" + gem);
+            const Ref<SceneObject> prize = row->find("Prize");
+            const Ref<Label> label = prize->component<Label>();
+            label->fit();
+            const int slots = gem == "M1" ? 3 : 2;
+            const Ref<SceneObject> well = row->find("Slot" + std::to_string(slots - 1) + "/Well");
+            const float wellRight = drawnAt(well, well->transform()->toWorld({0.5f, 0, 0})).x;
+            const float prizeLeft = drawnAt(prize, prize->transform()->toWorld({label->localRect().xMin(), 0, 0})).x;
+            EXPECT_GE(prizeLeft - wellRight, 4) << gem << "'s prize " << label->text() << " touches its last well";
+        }
+        screenshot(machine + "_gem_prizes.png");
+    }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
     std::string key;
@@ -151,6 +167,18 @@ TEST_F(GemCollectionPickemTest, TheButterfliesPrizesReadWhatTheyPayAtTheBet)
 TEST_F(GemCollectionPickemTest, TheCoffinsPrizesReadWhatTheyPayAtTheBet)
 {
     expectPrizesReadAtTheBet("gravenna02");
+}
+
+// Each row's prize stands clear of its last gem's well, the lions' three as the others' two, at a bet whose prizes read
+// long: the first prize, centred after two slots' room, ran over its third well.
+TEST_F(GemCollectionPickemTest, EachOfTheCoffinsPrizesStandsClearOfItsRowsLastWell)
+{
+    expectPrizesClearOfTheirWells("gravenna02");
+}
+
+TEST_F(GemCollectionPickemTest, EachOfTheButterfliesPrizesStandsClearOfItsRowsLastWell)
+{
+    expectPrizesClearOfTheirWells("gen07");
 }
 
 } // namespace

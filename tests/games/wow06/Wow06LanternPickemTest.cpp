@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "tests/support/ChallengeTest.h"
 
 namespace casino {
@@ -48,6 +49,18 @@ TEST_F(Wow06LanternPickemTest, ThreeLanternsArePaidAtOneTwoAndThreeAndTheBurntOn
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(100 + 200 + 300 + 50));
     EXPECT_EQ(game->multiplier, 4);
     EXPECT_EQ(game->candleMultiplier->text(), "4X");
+}
+
+// A lantern that the candle lights shows a lit paper lantern of the machine's own, where the kit's coin stood.
+TEST_F(Wow06LanternPickemTest, ALitLanternShowsTheMachinesLitLantern)
+{
+    deal(R"("c", "BAD")");
+    tap(lantern(0));
+    seconds(3);
+    const Ref<SceneObject> face = lantern(0)->find("Coins");
+    ASSERT_TRUE(face && face->isActive());
+    EXPECT_EQ(face->componentInChildren<Sprite>()->spriteName(), "art/wow06/bonus/lit_lantern");
+    screenshot("wow06_lit_lantern.png");
 }
 
 TEST_F(Wow06LanternPickemTest, ABurntLanternFirstPaysItsOwnCreditsAndLeavesTheCandleAtOne)
