@@ -64,10 +64,13 @@ void disconnect(Player& player, const DataNode&)
     answer(player, "network_disconnect");
 }
 
+/// The lobby and the connect dialog promise the incentive that the login names, so an account that has been paid it is
+/// promised nothing: linking again pays nothing more.
 void addToLogin(Player& player, DataNode& login)
 {
     login["player"]["network_state"] = networkState(player);
-    login["player"]["network_connect_incentive"] = DataNode::object({{"credits", incentiveOf(player)}});
+    const bool isPaid = player.record.get("features").get("linked_vip").get("incentive_paid").asBool();
+    login["player"]["network_connect_incentive"] = DataNode::object({{"credits", isPaid ? 0 : incentiveOf(player)}});
 }
 
 /// Pays the offer of the event named, once; any other event is refused.
@@ -96,14 +99,19 @@ void confirmEmail(Player& player)
     if (state.get("status").asString() != "pending")
         throw Refusal("No link waits for its e-mail.");
     state["status"] = "connected";
-    const int64_t incentive = incentiveOf(player);
-    if (incentive <= 0 || state.get("incentive_event").asString() != "")
+    if (state.get("incentive_paid").asBool())
         return;
-    const std::string event = "network_incentive_1";
-    state["incentive_event"] = event;
-    state["incentive_credits"] = incentive;
+    // An offer that the player left unaccepted before unlinking is made again as it was, still to be paid once.
+    if (state.get("incentive_event").asString().empty()) {
+        const int64_t incentive = incentiveOf(player);
+        if (incentive <= 0)
+            return;
+        state["incentive_event"] = "network_incentive_1";
+        state["incentive_credits"] = incentive;
+    }
     player.raise("network_connect_incentive",
-        DataNode::object({{"event", event}, {"incentive", DataNode::object({{"credits", incentive}})}}));
+        DataNode::object({{"event", state["incentive_event"]},
+            {"incentive", DataNode::object({{"credits", state["incentive_credits"]}})}}));
 }
 
 namespace {

@@ -388,6 +388,36 @@ TEST_F(ForgedRequestsTest, TheIncentiveForLinkingTheVipNetworkIsPaidOnceHoweverO
     }
 }
 
+// The lobby and the connect dialog promise what the login names for linking, so once the incentive is paid the login
+// promises nothing; one offered and left unaccepted is offered again when the player links again, and paid once.
+TEST_F(ForgedRequestsTest, TheLoginPromisesTheLinkingIncentiveOnlyUntilItIsPaid)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"linked_vip": {"connect_incentive": 5000}}})"));
+    const auto promised = [&] { return client.logIn()["player"]["network_connect_incentive"]["credits"].asLong(); };
+    const auto linkAndHear = [&] {
+        client.act("network_connect", DataNode::object({{"email", "ann@example.com"}}));
+        change([](Player& player) { LinkedVip::confirmEmail(player); });
+        return eventOf(client.act("network_get_state"), "network_connect_incentive");
+    };
+    EXPECT_EQ(promised(), 5'000);
+    const DataNode offered = linkAndHear();
+    EXPECT_EQ(offered["incentive"]["credits"].asLong(), 5'000);
+
+    client.act("network_disconnect");
+    const DataNode offeredAgain = linkAndHear();
+    EXPECT_EQ(offeredAgain["event"].asString(), offered["event"].asString());
+    EXPECT_EQ(offeredAgain["incentive"]["credits"].asLong(), 5'000);
+    EXPECT_EQ(promised(), 5'000);
+
+    const int64_t before = server.credits();
+    EXPECT_FALSE(
+        client.act("network_connect_accept_incentive", DataNode::object({{"event", offered["event"]}})).has("error"));
+    EXPECT_EQ(server.credits(), before + 5'000);
+    EXPECT_EQ(promised(), 0);
+    client.act("network_disconnect");
+    EXPECT_TRUE(linkAndHear().isNull()) << "a paid incentive is not offered again";
+}
+
 // The login lists each held charm by its key beside the charm meter, so a key that names no charm is kept nowhere.
 TEST_F(ForgedRequestsTest, AnActivationOfNoCharmKeepsNothing)
 {
