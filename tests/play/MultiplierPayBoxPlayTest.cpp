@@ -1,17 +1,22 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/LTLInGameIcon.h"
+#include "features/campaigns/LikelyToLapse.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "games/morwissa01/Morwissa01.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/DataNode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/multipliers/MultiplierPayBoxDisplayModule.h"
@@ -96,6 +101,45 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     for (const auto& change : PlayerResource::changeLog)
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+}
+
+// On a squarer screen the challenge's badge of the spin panel takes the band right of the title in its compact form:
+// the feature stands across the title from it, where it stood a few pixels from the badge as if it were part of it,
+// and says under its figure what it is, in the words of its kind.
+TEST_F(MultiplierPayBoxPlayTest, TheFeatureSaysWhatItIsAndStandsAcrossTheTitleFromTheChallengesBadge)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"likely_to_lapse": {"enabled": true, "total_spins": 50,
+        "event_minutes": 0}}, "login": {"irka": {"ltl_reengagement": {"enabled": "true", "event_length": 0}}}})"));
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(LikelyToLapse::instance());
+    LikelyToLapse::instance()->gameKey = "morwissa01";
+    LikelyToLapse::instance()->isSlotGameSelected = true;
+    Screen::setSize({1024, 768});
+    openMachine("morwissa01");
+    waitUntilIdle();
+    ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "the spin panel shows the challenge's badge";
+    server.force("morwissa01", "morwissa01_multiplier");
+    tap("Go/Spin");
+    const auto module = SlotBaseGame::instance()->sceneObject()->component<MultiplierPayBoxDisplayModule>();
+    waitFor("the feature symbol", [&] { return module->featureSymbolPayBox->isShowing; }, 300);
+    waitUntilIdle();
+    frames(3);
+    const std::string feature = module->getFeatureEnumName();
+    const Ref<SceneObject> shownFeature = module->singleSymbolAnimator->sceneObject()->find(feature);
+    ASSERT_TRUE(shownFeature);
+    const std::string caption = shownFeature->find("Caption/Text")->component<Label>()->text();
+    EXPECT_EQ(caption, feature == "BN" ? "BONUS SYMBOL" : feature == "TR" ? "TRIGGER-WILD FEATURE" : "MULTIPLIER WILD");
+    const std::optional<Bounds> badge = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
+    const std::optional<Bounds> framed = drawnRectOf(module->featureSymbolPayBox);
+    ASSERT_TRUE(badge && framed);
+    if (badge->center.x > static_cast<float>(Screen::width()) / 2)
+        EXPECT_LT(framed->max().x, static_cast<float>(Screen::width()) / 2) << "the feature across the title";
+    EXPECT_TRUE(framed->max().x + 40 < badge->min().x || framed->min().x > badge->max().x + 40)
+        << "the feature stands well clear of the badge";
+    screenshot("morwissa01_feature_beside_the_challenge_1024.png");
+    Screen::setSize({1280, 720});
+    log.take();
 }
 
 // The feature's frame beside the last reel moves the lines' tag at that side out of its way: the tag at the other side

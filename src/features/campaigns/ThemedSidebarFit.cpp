@@ -1,6 +1,8 @@
 #include "features/campaigns/ThemedSidebarFit.h"
 
 #include "core/scene/CommonTransform.h"
+#include "features/campaigns/LTLInGameIcon.h"
+#include "features/campaigns/ReelSideFit.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/render/Camera.h"
@@ -12,6 +14,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/layout/Anchor.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "ui/WidgetExt.h"
 
@@ -140,18 +143,38 @@ void ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePo
     // The band wins only where it shows the object clearly larger, so that a window near the size at which both
     // places give alike does not see it jump between them.
     constexpr float clearlyLarger = 1.15f;
-    const std::optional<Bounds> band = besideScale < 1 ? bandRightOfTheTitle(gapPixels) : std::nullopt;
+    std::optional<Bounds> band = besideScale < 1 ? bandRightOfTheTitle(gapPixels) : std::nullopt;
+    // The spin panel's badge may stand in that band in its compact form: the object then takes the band at the
+    // title's other side, where it cannot be read as part of the badge.
+    const bool isLeftOfTheTitle = band && isBadgeIn(*band);
+    if (isLeftOfTheTitle)
+        band = bandLeftOfTheTitle(gapPixels);
     const float aboveScale = band ? std::min({1.0f, band->size.x / hung->size.x, band->size.y / hung->size.y}) : 0.0f;
     const bool above = aboveScale > besideScale * clearlyLarger;
     object->setLocalScale(homeScale * (above ? aboveScale : besideScale));
     const std::optional<Bounds> shrunk = shown();
     if (!shrunk)
         return;
-    // Above the reels it stands on the band's foot, as the title does, at the band's right end.
-    const Vec3 goal = above ? Vec3(band->max().x - shrunk->size.x / 2, band->min().y + shrunk->size.y / 2, 0)
-                            : Vec3(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
+    // Above the reels it stands on the band's foot, as the title does, at the band's end by the screen's edge.
+    Vec3 goal(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
+    if (above) {
+        const float x = isLeftOfTheTitle ? band->min().x + shrunk->size.x / 2 : band->max().x - shrunk->size.x / 2;
+        goal = Vec3(x, band->min().y + shrunk->size.y / 2, 0);
+    }
     const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
     object->setLocalPosition(homePosition + Vec3(offset.x, offset.y, 0));
+}
+
+bool ThemedSidebarFit::isBadgeIn(const Bounds& band)
+{
+    const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
+    const Ref<SceneObject> badge = panel && panel->ltlIcon ? panel->ltlIcon->sceneObject() : nullptr;
+    const Ref<ReelSideFit> fit = badge ? badge->component<ReelSideFit>() : nullptr;
+    if (!badge || !badge->isActive() || !fit || !fit->isCompact())
+        return false;
+    const std::optional<Bounds> shown = screenRectOf(badge);
+    return shown && shown->min().x < band.max().x && shown->max().x > band.min().x && shown->min().y < band.max().y
+        && shown->max().y > band.min().y;
 }
 
 std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)

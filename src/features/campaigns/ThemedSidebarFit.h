@@ -52,7 +52,8 @@ public:
     /// their rim and the screen's right edge, `gapPixels` from each, as much smaller as the room needs, down to
     /// `smallest`, in the middle of the room, with the top of what `shown` measures kept where it hangs; or, where a
     /// squarer screen leaves that room too narrow, in the band between the top bar and the reels, right of the
-    /// machine's title, at the band's right end. The object is put back at its home first, so that each call measures
+    /// machine's title, at the band's right end, or left of the title at its left end where the spin panel's badge
+    /// stands right of it. The object is put back at its home first, so that each call measures
     /// the screen as it is now; it stays there where nothing can be measured.
     static void fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
         const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest);
@@ -68,6 +69,8 @@ protected:
 
 private:
     static std::optional<Bounds> bandBesideTheTitle(float gapPixels, bool isRight);
+    /// Whether the spin panel's badge stands in its compact form within the band.
+    static bool isBadgeIn(const Bounds& band);
     void placeBesideTheReels();
     /// `ownPoint` is where the object's own position shows, in pixels like the two boxes.
     void placeInTheTopBand(const Bounds& reels, const Bounds& goals, Vec3 ownPoint, float pixelsPerUnit);
