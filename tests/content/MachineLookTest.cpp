@@ -12,6 +12,7 @@
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -142,6 +143,45 @@ TEST_F(MachineLookTest, NoBonusIsTitledAsAnotherMachine)
         }
     }
     EXPECT_GT(titles, 20);
+}
+
+// A cell that a feature turns wild pays as a wild, so it wears the wild's burst and word: a wild that only its machine
+// knows names itself in the theme's `wild_symbols`. Soda Fountain's bubble tea, drawn as a plain pay symbol that the
+// pay table never names, paid as a wild unexplained.
+TEST_F(MachineLookTest, EveryCellThatAFeatureTurnsWildIsDrawnAsAWild)
+{
+    int recipes = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        if (!record)
+            continue;
+        // As the kit draws them: a wild's name begins "WD" or "TW"; the theme names any other.
+        const List<DataNode>& ownWilds = record->get("theme")["wild_symbols"].items();
+        const auto isDrawnWild = [&](const std::string& symbol) {
+            const std::string kind = symbol.substr(0, 2);
+            return kind == "WD" || kind == "TW" || ownWilds.contains(DataNode(symbol));
+        };
+        std::function<void(const DataNode&)> walk = [&](const DataNode& node) {
+            if (node.isObject() && node.get("type").asString() == "wild_cells" && !node.has("paid_as")) {
+                ++recipes;
+                std::vector<std::string> placed;
+                for (const DataNode& symbol : node.get("symbols").items())
+                    placed.push_back(symbol.asString());
+                if (placed.empty())
+                    placed.push_back(node.get("symbol").asString("WD"));
+                for (const std::string& symbol : placed)
+                    EXPECT_TRUE(isDrawnWild(symbol))
+                        << key << "'s " << node.get("name").asString() << " turns cells into " << symbol
+                        << ", which is not drawn as a wild";
+            }
+            for (const DataNode& child : node.items())
+                walk(child);
+            for (const auto& [name, child] : node.members())
+                walk(child);
+        };
+        walk(*record);
+    }
+    EXPECT_GT(recipes, 10);
 }
 
 // The reels fill their frame: its cells are sized for the rows that the mode plays, so free spins on fewer rows than
