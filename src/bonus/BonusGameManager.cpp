@@ -154,7 +154,7 @@ void BonusGameManager::startBonusGame()
 {
     if (Loading::isLoading())
         Loading::hide(Loading::LoadingTransactionResult::SUCCESS);
-    if (isFreeSpinsWithoutSpins()) {
+    if (hasNothingToPlay()) {
         endBonusWithNothingToPlay();
         return;
     }
@@ -165,21 +165,23 @@ void BonusGameManager::startBonusGame()
         ChallengeGame::instance()->init();
 }
 
-bool BonusGameManager::isFreeSpinsWithoutSpins() const
+bool BonusGameManager::hasNothingToPlay() const
 {
-    if (!FreeSpinGame::instance())
-        return false;
-    const Shared<BaseBonusGameOutcome> stored = outcomes.valueOr(BonusGameType::GIFTING);
-    const Shared<FreeSpinsOutcome> spins = stored ? stored.as<FreeSpinsOutcome>() : nullptr;
-    return !spins || spins->entryCount() == 0;
+    if (FreeSpinGame::instance()) {
+        const Shared<BaseBonusGameOutcome> stored = outcomes.valueOr(BonusGameType::GIFTING);
+        const Shared<FreeSpinsOutcome> spins = stored ? stored.as<FreeSpinsOutcome>() : nullptr;
+        return !spins || spins->entryCount() == 0;
+    }
+    return ChallengeGame::instance() && ChallengeGame::instance()->hasNothingToPlay();
 }
 
 void BonusGameManager::endBonusWithNothingToPlay()
 {
     // Free spins without a spin would count down spins that never come, and without an outcome of free spins at all
-    // their game cannot begin and stands as an empty screen: the bonus ends as one that won nothing would, without a
-    // summary, and the spin's other wins are shown, or the gift's player goes back to where it was opened.
-    logError(formatText("The bonus {0} of {1} came with no spins to play, so it ends at once.",
+    // their game cannot begin and stands as an empty screen; a board or wheel without a pick or spin would fault on
+    // the first tap and stand there. The bonus ends as one that won nothing would, without a summary, and the spin's
+    // other wins are shown, or the gift's player goes back to where it was opened.
+    logError(formatText("The bonus {0} of {1} came with nothing to play, so it ends at once.",
         bonusGameName.empty() ? currentGameType : bonusGameName, currentGameKey));
     finalPayout = 0;
     if (Overlay::instance())

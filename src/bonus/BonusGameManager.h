@@ -86,8 +86,9 @@ private:
     void createBonusFromWelcomeDialog();
     void createBonusWithEntireGameTransition();
     bool bringBonusIntoView();
-    /// Whether the bonus about to start is free spins whose outcome holds none of them.
-    bool isFreeSpinsWithoutSpins() const;
+    /// Whether the bonus about to start is free spins whose outcome holds none of them, or a board or wheel whose
+    /// outcome holds no pick or spin.
+    bool hasNothingToPlay() const;
     void endBonusWithNothingToPlay();
     void adopt(const Ref<SceneObject>& object);
     /// Without a known outcome the server is asked for it.

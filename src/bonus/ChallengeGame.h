@@ -23,6 +23,9 @@ public:
     static void clearInstance() { current = nullptr; }
 
     virtual void init() = 0;
+    /// Whether the outcome that the screen is about to play holds not one pick or spin, so that it would stand with
+    /// nothing to do. A screen that reads its outcome as it goes says no.
+    virtual bool hasNothingToPlay() const { return false; }
     virtual void startGame() { _didStart = true; }
     /// Lets the same screen be played again.
     void reset() { _didInit = _didStart = false; }

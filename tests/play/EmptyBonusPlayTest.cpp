@@ -4,6 +4,8 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "bonus/outcomes/PickemOutcome.h"
+#include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxItem.h"
@@ -19,7 +21,7 @@ namespace casino {
 
 namespace {
 
-constexpr std::string_view nothingToPlay = "came with no spins to play, so it ends at once";
+constexpr std::string_view nothingToPlay = "came with nothing to play, so it ends at once";
 
 /// How often the warnings and errors logged since the last look tell of a bonus with nothing to play.
 int timesToldOfNothingToPlay(LogRecorder& log)
@@ -90,5 +92,63 @@ TEST_F(EmptyBonusPlayTest, GiftedFreeSpinsWithoutAnOutcomeOfSpinsTakeThePlayerBa
     EXPECT_FALSE(FreeSpinGame::instance());
     screenshot("empty_gifted_free_spins_back_in_the_lobby.png");
 }
+
+namespace {
+
+/// A bonus screen of one kind, and the forced spin that wins it.
+struct ScreenKind {
+    const char* name;
+    const char* machine;
+    const char* bonus;
+};
+
+/// Empties what the server decided for a bonus, as an outcome that came without picks or spins would be.
+void takeEveryPlay(const Shared<BaseBonusGameOutcome>& outcome)
+{
+    if (const auto picks = outcome.as<PickemOutcome>())
+        picks->entries.emplace();
+    else if (const auto spins = outcome.as<WheelOutcome>())
+        spins->entries.emplace();
+    else
+        ADD_FAILURE() << "An outcome of a kind that the test cannot empty";
+}
+
+class EmptyBonusScreenPlayTest : public EmptyBonusPlayTest, public testing::WithParamInterface<ScreenKind> {};
+
+// A board or wheel won with no pick or spin in its outcome faulted at the first tap or turn, and the screen stood with
+// nothing to take the player back. Now the spin's other wins are shown and the player spins on.
+TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBaseGameSpinsOn)
+{
+    const ScreenKind& kind = GetParam();
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    // The server booked what the bonus won, which the client never shows.
+    allowError("desync");
+    startToLobby();
+    closeDialogs();
+    openMachine(kind.machine);
+    waitUntilIdle();
+    server.force(kind.machine, kind.bonus);
+    tap("Go/Spin");
+    waitFor("the bonus's outcome", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        return manager && !manager->outcomes.empty() && !BonusGamePresenter::instance();
+    });
+    for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
+        takeEveryPlay(outcome);
+    waitUntilIdle(300);
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(BonusGamePresenter::instance());
+    screenshot(std::string("empty_") + kind.name + "_back_in_the_base_game.png");
+    server.force(kind.machine, "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EmptyBonusScreenPlayTest,
+    testing::Values(ScreenKind{"pick", "ani04", "pickem"}, ScreenKind{"wheel", "carnival01", "wheel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
 
 } // namespace casino

@@ -12,6 +12,19 @@ class PickingGame : public Base {
 public:
     void init() override { init(this->storedOutcome().template as<T>()); }
 
+    bool hasNothingToPlay() const override
+    {
+        // A board dealt its picks at the start has nothing to play when it is dealt none. One played in rounds may
+        // take each round's picks as it reaches it, and a game that reads another outcome holds none of this kind.
+        if constexpr (requires(const T& dealt) { dealt.entryCount(); }) {
+            const Shared<BaseBonusGameOutcome> stored = this->storedOutcomeIfAny();
+            const Shared<T> dealt = stored ? stored.template as<T>() : nullptr;
+            return dealt && dealt->entryCount() == 0;
+        } else {
+            return false;
+        }
+    }
+
     virtual void init(const Shared<T>& passedOutcome)
     {
         outcome = passedOutcome;

@@ -321,14 +321,26 @@ void PickingGameBase::update()
     ChallengeGame::update();
 }
 
-Shared<BaseBonusGameOutcome> PickingGameBase::storedOutcome() const
+namespace {
+
+BonusGameType storedOutcomeType(bool isAlternate)
 {
-    BonusGameType type =
-        SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME ? BonusGameType::CHALLENGE_BONUS : BonusGameType::CHALLENGE;
     const auto game = ReelGame::activeGame();
     if (game && game->outcome && game->outcome->isScatter)
-        type = BonusGameType::SCATTER;
-    return BonusGameManager::instance()->outcomes.at(type);
+        return BonusGameType::SCATTER;
+    return isAlternate ? BonusGameType::CHALLENGE_BONUS : BonusGameType::CHALLENGE;
+}
+
+} // namespace
+
+Shared<BaseBonusGameOutcome> PickingGameBase::storedOutcome() const
+{
+    return BonusGameManager::instance()->outcomes.at(storedOutcomeType(SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME));
+}
+
+Shared<BaseBonusGameOutcome> PickingGameBase::storedOutcomeIfAny() const
+{
+    return BonusGameManager::instance()->outcomes.valueOr(storedOutcomeType(SHOULD_USE_ALTERNATE_CHALLENGE_OUTCOME));
 }
 
 void PickingGameBase::setUpScreen()

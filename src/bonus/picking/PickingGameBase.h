@@ -149,6 +149,8 @@ protected:
 
     /// The outcome that the bonus manager holds for this game.
     Shared<BaseBonusGameOutcome> storedOutcome() const;
+    /// The same, or nothing when the manager holds none.
+    Shared<BaseBonusGameOutcome> storedOutcomeIfAny() const;
     void setUpScreen();
     void convertNewPickGameButtonRounds();
     void initializePickmeButtonList();

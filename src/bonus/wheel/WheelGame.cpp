@@ -84,6 +84,14 @@ void WheelGame::init()
     _didInit = true;
 }
 
+bool WheelGame::hasNothingToPlay() const
+{
+    const Shared<BaseBonusGameOutcome> stored =
+        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
+    const Shared<WheelOutcome> spins = stored ? stored.as<WheelOutcome>() : nullptr;
+    return spins && spins->entryCount() == 0;
+}
+
 void WheelGame::startGame()
 {
     ChallengeGame::startGame();

@@ -70,6 +70,7 @@ public:
 
 protected:
     bool isWheelGame() const override { return true; }
+    bool hasNothingToPlay() const override;
 
     void update() override;
     void enableSwipeToSpin();
