@@ -35,6 +35,19 @@ void swapProgress(Player& a, Player& b)
         std::swap(a.state(feature), b.state(feature));
 }
 
+/// A gift that the guest left for itself names the guest as its sender. The client keeps only gifts of senders that
+/// it knows, and once connected it no longer knows the guest: the gift now comes from the account it moved into.
+void readdressOwnGifts(const Player& guest, Player& player)
+{
+    DataNode& pending = player.state("inbox")["pending"];
+    if (!pending.isArray())
+        return;
+    for (DataNode& gift : pending.items()) {
+        if (gift["sender_qid"].asString() == guest.id())
+            gift["sender_qid"] = player.id();
+    }
+}
+
 /// A new account takes the guest's place. One that has played keeps its own progress, and gains the guest's credits.
 void merge(Player& guest, Player& player)
 {
@@ -43,6 +56,7 @@ void merge(Player& guest, Player& player)
         guest.spendCredits(guest.credits());
     } else {
         swapProgress(guest, player);
+        readdressOwnGifts(guest, player);
         player.record["created_at"] = guest.createdAt();
     }
     guest.record.remove("may_merge_into");
