@@ -15,22 +15,39 @@ REGISTER_COMPONENT(WheelSliceLabels, RuxoCoroutineBehaviour);
 
 namespace {
 
-/// The digits of a figure and whether it groups them, for a text that is one; none for any other text.
-std::optional<std::pair<std::string, bool>> figureIn(const std::string& text)
-{
+/// A figure's digits and the separator that groups them, if any.
+struct Figure {
     std::string digits;
-    bool isGrouped = false;
+    char separator = 0;
+};
+
+/// The figure that a text is; none for any other text.
+std::optional<Figure> figureIn(const std::string& text)
+{
+    Figure figure;
     for (const char c : text) {
         if (c >= '0' && c <= '9')
-            digits += c;
+            figure.digits += c;
         else if (c == ',' || c == '.' || c == ' ')
-            isGrouped = true;
+            figure.separator = c;
         else if (c != '\n')
             return std::nullopt;
     }
-    if (digits.empty())
+    if (figure.digits.empty())
         return std::nullopt;
-    return std::pair{digits, isGrouped};
+    return figure;
+}
+
+/// So many of the widest digit, grouped in threes from the last by `separator` unless it is 0.
+std::string widestDigits(int count, char separator)
+{
+    std::string room;
+    for (int i = 0; i < count; ++i) {
+        if (separator && i > 0 && (count - i) % 3 == 0)
+            room += separator;
+        room += '0';
+    }
+    return room;
 }
 
 int charactersIn(const std::string& text)
@@ -46,28 +63,37 @@ void WheelSliceLabels::describe(Description<WheelSliceLabels>& type)
         .field("figuresFollowTheBet", &WheelSliceLabels::figuresFollowTheBet);
 }
 
-int WheelSliceLabels::longestAtBet(const List<std::string>& texts, double betRatio)
+std::string WheelSliceLabels::roomAtBet(const List<std::string>& texts, double betRatio)
 {
-    int longest = 0;
+    std::string longest;
     for (const std::string& text : texts) {
-        int length = charactersIn(text);
-        if (const auto figure = figureIn(text); figure && betRatio > 1) {
+        std::string room = widestDigits(charactersIn(text), 0);
+        if (const std::optional<Figure> figure = figureIn(text)) {
+            int digits = static_cast<int>(figure->digits.size());
             // Only the count of digits matters, and a figure times the ratio has at most as many as the product.
-            const double atBet = std::stod(figure->first) * betRatio;
-            const int digits = std::max(1, static_cast<int>(std::floor(std::log10(std::max(atBet, 1.0)))) + 1);
-            length = digits + (figure->second ? (digits - 1) / 3 : 0);
+            if (betRatio > 1) {
+                const double atBet = std::stod(figure->digits) * betRatio;
+                digits = std::max(1, static_cast<int>(std::floor(std::log10(std::max(atBet, 1.0)))) + 1);
+            }
+            room = widestDigits(digits, figure->separator);
         }
-        longest = std::max(longest, length);
+        if (room.size() > longest.size())
+            longest = room;
     }
     return longest;
 }
 
-std::string WheelSliceLabels::roomFor(int characters, bool isColumn)
+std::string WheelSliceLabels::roomFor(const std::string& room, bool isColumn)
 {
-    std::string room;
-    for (int i = 0; i < characters; ++i)
-        room += i == 0 || !isColumn ? "0" : "\n0";
-    return room;
+    if (!isColumn)
+        return room;
+    std::string column;
+    for (const char c : room) {
+        if (!column.empty())
+            column += '\n';
+        column += c;
+    }
+    return column;
 }
 
 double WheelSliceLabels::highestBetRatio()
@@ -92,10 +118,10 @@ void WheelSliceLabels::update()
         return;
     written = texts;
     writtenAtRatio = ratio;
-    const int longest = longestAtBet(texts, ratio);
+    const std::string room = roomAtBet(texts, ratio);
     for (const Ref<Label>& label : labels) {
         if (label)
-            label->roomFor = roomFor(longest, platform::column::isColumn(label->text()));
+            label->roomFor = roomFor(room, platform::column::isColumn(label->text()));
     }
 }
 

@@ -15,12 +15,13 @@ class WheelSliceLabels : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<WheelSliceLabels>& type);
 
-    /// How many characters the longest of `texts` may come to at `betRatio` times the bet that they were written at: a
-    /// figure, written a character a line or not, with or without its separators, grows with the bet; any other text
-    /// stays as long as it is.
-    static int longestAtBet(const List<std::string>& texts, double betRatio);
-    /// A text of the widest digit that stands for any of so many characters, in a column or on one line.
-    static std::string roomFor(int characters, bool isColumn);
+    /// The text, on one line, that keeps room for the longest that any of `texts` may come to at `betRatio` times the
+    /// bet that they were written at: a figure, written a character a line or not, grows with the bet, and its room is
+    /// its digits at their widest, grouped as it is grouped; any other text keeps room for as many digits as it has
+    /// characters.
+    static std::string roomAtBet(const List<std::string>& texts, double betRatio);
+    /// `room` written a character a line, or on one line as it is.
+    static std::string roomFor(const std::string& room, bool isColumn);
 
     /// How many times the bet played the highest bet that the player can choose is; 1 away from a machine.
     static double highestBetRatio();

@@ -15,6 +15,11 @@ constexpr float gapBetweenLines = 0.15f;
 constexpr float boldWidening = 0.04f;
 /// Keeps a text that fits exactly from wrapping over a rounding error.
 constexpr float tolerance = 0.01f;
+/// In a figure's column, a separator's line is this share of a digit's. Digits without separators close up by this
+/// share of a line within their groups of three and stand apart between them by what that saves, so that the column
+/// is as long as it was and keeps the size it had.
+constexpr float separatorLine = 0.5f;
+constexpr float groupClosing = 0.05f;
 
 bool is(const PlacedCharacter& character, char plain)
 {
@@ -31,6 +36,17 @@ bool exceeds(float length, float limit)
     return limit > 0 && length > limit + tolerance;
 }
 
+bool isDigit(const PlacedCharacter& character)
+{
+    const char c = character.glyph->text[0];
+    return c >= '0' && c <= '9' && character.glyph->text.size() == 1;
+}
+
+bool isSeparator(const PlacedCharacter& character)
+{
+    return (is(character, ',') || is(character, '.')) && character.glyph->text.size() == 1;
+}
+
 } // namespace
 
 Rect PlacedCharacter::ink(Vec2 origin) const
@@ -42,6 +58,7 @@ Rect PlacedCharacter::ink(Vec2 origin) const
 TextLayout::TextLayout(const StyledText& text, Font& font, const TextFormat& format)
 {
     measureCharacters(text, font, format);
+    findFigureColumn();
     for (int first = 0; first < characters.count(); first = lines.back().end)
         addLine(first, findLineEnd(first, format), font, format);
     if (!characters.empty() && is(characters.back(), '\n'))
@@ -69,6 +86,35 @@ void TextLayout::measureCharacters(const StyledText& text, Font& font, const Tex
         x = end + format.characterSpacing * glyphSize;
         previous = &glyph;
     }
+}
+
+/// A figure in a column is a digit or a separator to each line, at least two lines, and one digit at least.
+void TextLayout::findFigureColumn()
+{
+    int digits = 0;
+    int separators = 0;
+    bool isLineOpen = false;
+    for (const PlacedCharacter& character : characters) {
+        if (is(character, '\n')) {
+            if (!isLineOpen)
+                return;
+            isLineOpen = false;
+            continue;
+        }
+        if (isLineOpen || !(isDigit(character) || isSeparator(character)))
+            return;
+        isLineOpen = true;
+        ++(isDigit(character) ? digits : separators);
+    }
+    if (!isLineOpen || digits + separators < 2 || digits == 0)
+        return;
+    columnDigits = digits;
+    isColumnGrouped = separators > 0;
+    const int groups = (digits - 1) / 3;
+    if (isColumnGrouped || groups == 0)
+        return;
+    innerStep = -groupClosing;
+    groupStep = groupClosing * static_cast<float>(digits - 1 - groups) / static_cast<float>(groups);
 }
 
 int TextLayout::findLineEnd(int first, const TextFormat& format)
@@ -102,12 +148,22 @@ void TextLayout::addLine(int first, int end, Font& font, const TextFormat& forma
     line.height = line.visibleEnd > first ? 0 : format.fontSize;
     for (int i = first; i < line.visibleEnd; ++i)
         line.height = std::max(line.height, characters[i].size);
+    const bool isFigureSeparator = columnDigits > 0 && isSeparator(characters[first]);
+    if (isFigureSeparator)
+        line.height *= separatorLine;
 
     if (!lines.empty()) {
         const float paragraphGap = is(characters[first - 1], '\n') ? format.paragraphSpacing : 0;
-        line.top = -(size.y + (gapBetweenLines + format.lineSpacing + paragraphGap) * line.height);
+        const bool startsGroup = (columnDigits - lines.count()) % 3 == 0;
+        const float figureStep = startsGroup ? groupStep : innerStep;
+        line.top = -(size.y + (gapBetweenLines + format.lineSpacing + paragraphGap + figureStep) * line.height);
     }
     line.baseline = line.top - line.height * (1 + font.capHeight()) / 2;
+    // A separator's ink stands in the middle of its short line, clear of the digits on either side.
+    if (isFigureSeparator) {
+        const Glyph& glyph = *characters[first].glyph;
+        line.baseline = line.top - line.height / 2 - (glyph.top + glyph.bottom) / 2 * characters[first].size;
+    }
 
     const float shift = -lineStart - line.width * format.alignment;
     for (int i = first; i < end; ++i) {

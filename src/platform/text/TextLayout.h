@@ -55,6 +55,10 @@ struct PlacedLine {
 ///
 /// A line is one font size high with its capitals in the middle, whatever the font's own measures say, so that a
 /// caption sits in the centre of its button in any font.
+///
+/// A figure written a character a line is set as a figure is read: its separators take a short line of their own, and
+/// where it has none, its digits stand in groups of three from the last, a little apart, as grouping would put them,
+/// in a column as long as they would take evenly spaced.
 class TextLayout {
 public:
     TextLayout() = default;
@@ -77,8 +81,16 @@ private:
     void measureCharacters(const StyledText& text, Font& font, const TextFormat& format);
     int findLineEnd(int first, const TextFormat& format);
     void addLine(int first, int end, Font& font, const TextFormat& format);
+    void findFigureColumn();
 
     bool hasSplitWord = false;
+    /// For a figure in a column, how many digits it has and whether separators group them; 0 digits for any other text.
+    int columnDigits = 0;
+    bool isColumnGrouped = false;
+    /// What an ungrouped figure's column adds to the step between its lines, in line heights, within a group of three
+    /// and from one group to the next.
+    float innerStep = 0;
+    float groupStep = 0;
 };
 
 } // namespace platform

@@ -257,11 +257,14 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
         if (!character.glyph->isVisible())
             continue;
         const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
-        if (isStacked)
+        // A character of a column turns about the middle of its line, where the layout centres its capitals, or the
+        // ink of a figure's separator.
+        if (isStacked) {
+            const PlacedLine& line = laidOut.lines[character.line];
             standing.push_back({geometry.quadCount(), pictures.quadCount(),
-                origin + Vec2{(character.start + character.end) / 2, character.pen.y} / m_typeset->fontSize
-                    + Vec2{0, font()->capHeight() / 2},
+                origin + Vec2{(character.start + character.end) / 2, line.top - line.height / 2} / m_typeset->fontSize,
                 (character.end - character.start) / m_typeset->fontSize});
+        }
         // An emoji, or the picture drawn in its place, keeps its own colours unless the symbols are tinted like
         // the letters.
         const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;

@@ -13,6 +13,7 @@
 #include "platform/text/InlinePictures.h"
 #include "platform/text/RichText.h"
 #include "platform/text/StyledText.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/TextMaterial.h"
 #include "platform/text/Typeface.h"
 #include "platform/widgets/Label.h"
@@ -187,6 +188,48 @@ TEST_F(TextTest, ALabelKeepingRoomForALongerTextShowsItsOwnAtThatOnesSize)
     EXPECT_EQ(text->laidOutFontSize(), roomy);
     text->setText("1,000,000,000,000,000");
     EXPECT_LT(text->laidOutFontSize(), roomy);
+}
+
+// A figure written a character a line reads as it is grouped: its separators take short lines, clear of the digits on
+// either side, and where it has none its digits stand apart in threes from the last. Any other column steps evenly.
+TEST_F(TextTest, AFigureInAColumnStandsInItsGroups)
+{
+    const Shared<Font> font = Font::standard();
+    const TextFormat format{.fontSize = 40, .lineSpacing = -0.3f};
+    const auto steps = [&](const std::string& text) {
+        const TextLayout laid(StyledText::plain(text), *font, format);
+        List<float> between;
+        for (int i = 1; i < laid.lines.count(); ++i)
+            between.push_back(laid.lines[i - 1].baseline - laid.lines[i].baseline);
+        return between;
+    };
+    const float step = steps("F\nR").front();
+    for (const std::string& even : {"F\nR\nE\nE\nD\nO\nM", "1\n0\n0", "5\nX\n0\n0"}) {
+        for (const float between : steps(even))
+            EXPECT_NEAR(between, step, 0.01f) << even;
+    }
+
+    // Apart between the groups and closer within them, the digits take as long a column as evenly spaced ones.
+    const List<float> ungrouped = steps("2\n5\n0\n0\n0\n0\n0\n0");
+    for (int i = 0; i < ungrouped.count(); ++i) {
+        const bool isBetweenGroups = i == 1 || i == 4;
+        EXPECT_EQ(ungrouped[i] > step + 0.1f * format.fontSize, isBetweenGroups) << "after digit " << i + 1;
+        if (!isBetweenGroups)
+            EXPECT_LT(ungrouped[i], step) << "after digit " << i + 1;
+    }
+    float length = 0;
+    for (const float between : ungrouped)
+        length += between;
+    EXPECT_NEAR(length, step * 7, 0.01f) << "The grouped column is longer or shorter than an even one.";
+
+    const TextLayout grouped(StyledText::plain("2\n5\n,\n0\n0\n0"), *font, format);
+    const float aroundTheComma = grouped.lines[1].baseline - grouped.lines[3].baseline;
+    EXPECT_LT(aroundTheComma, step * 1.6f) << "The separator takes a digit's line.";
+    const Rect before = grouped.characters[2].ink({});
+    const Rect comma = grouped.characters[4].ink({});
+    const Rect after = grouped.characters[6].ink({});
+    EXPECT_GT(before.yMin(), comma.yMax()) << "The separator runs into the digit before it.";
+    EXPECT_GT(comma.yMin(), after.yMax()) << "The separator runs into the digit after it.";
 }
 
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
