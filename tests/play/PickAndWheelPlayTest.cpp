@@ -250,11 +250,16 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     seconds(2.4);
     screenshot("portal_revealed.png");
 
-    // A double tap spins once: the second spin is still the server's to come.
+    // A double tap spins once: the second spin is still the server's to come. The button's pulse goes out with the
+    // spin, at whatever glow it had reached.
     waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    const Ref<SceneObject> glow = find("Stage/Spin/Flash");
+    waitFor("the button's glow", [&] { return ColorTween::colorOf(glow).a > 0.5f; });
     const Vec2 spinButton = screenPointOf(find("Stage/Spin"));
     tapAt(spinButton);
     tapAt(spinButton);
+    seconds(1);
+    EXPECT_EQ(ColorTween::colorOf(glow).a, 0) << "The button glows on while the wheel turns.";
     const Ref<SceneObject> wheel = find("Stage/Wheel");
     waitFor("the first prize", [] { return shownPayout() > 0; });
     const int64_t first = shownPayout();

@@ -116,8 +116,12 @@ void WheelGame::enableSpinButton(bool state)
     }
     if (spinButton)
         spinButton->setClickable(state);
-    if (spinButtonFlasher)
-        spinButtonFlasher->setEnabled(state);
+    if (!spinButtonFlasher)
+        return;
+    // Stopped where its pulse had got to, the flash would go on lighting the button while the wheel turns.
+    if (!state)
+        spinButtonFlasher->reset();
+    spinButtonFlasher->setEnabled(state);
 }
 
 float WheelGame::getFinalSpinDegress()
