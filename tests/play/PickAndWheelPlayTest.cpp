@@ -4,6 +4,7 @@
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "core/data/PlayerResource.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -277,6 +278,31 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     waitFor("the second prize", [&] { return shownPayout() > first; });
     EXPECT_EQ(amountUnder(wheel), shownPayout() - first);
     collect("wheel_won.png");
+}
+
+// At the highest bet the credits card that the player passed over shows the longest prize that it can, written a
+// digit a line: the column ends well clear of the card's foot, above the reels' own.
+TEST_F(WheelPlayTest, ACreditsCardPassedOverKeepsItsPrizeClearOfItsFootAtTheHighestBet)
+{
+    enter("plimsett02");
+    playAtTheHighestBet();
+    server.force("plimsett02", "wheel");
+    tap("Go/Spin");
+    waitFor("the portal", [] { return isShown("Root0/Pick Me"); }, 60);
+    seconds(1);
+    tap("Root0/Pick Me");
+    waitFor("the credits card", [] { return isShown("Faces/Credits/Amount"); }, 10);
+    seconds(1);
+    screenshot("portal_credits_passed_over.png");
+    const Ref<SceneObject> amount = find("Faces/Credits/Amount");
+    EXPECT_GE(replaceAll(amount->component<Label>()->text(), "\n", "").size(), 8u) << "a prize of the highest bet";
+    const Ref<Transform> column = amount->transform();
+    const float foot = drawnAt(amount, column->toWorld({0, amount->component<Label>()->localRect().yMin(), 0})).y;
+    const std::optional<Bounds> card = ThemedSidebarFit::screenRectOf(find("Faces/Credits/Card"));
+    ASSERT_TRUE(card);
+    EXPECT_GT(foot - card->min().y, 0.12f * card->size.y) << "The prize runs down to the card's foot.";
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
