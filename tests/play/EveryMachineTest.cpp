@@ -249,9 +249,8 @@ const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
-/// Machines whose wheel's prizes still read too small at the highest bet, each until it is mended: ee01's treasure map
-/// writes its figures with their separators a character a line, ten lines for eight digits along an eight-slice wheel.
-const List<std::string> MACHINES_WITH_SMALL_WHEEL_PRIZES = {"ee01"};
+/// Machines whose wheel's prizes still read too small at the highest bet, each until it is mended.
+const List<std::string> MACHINES_WITH_SMALL_WHEEL_PRIZES = {};
 
 /// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
 List<std::string> bonusesToForce(const DataNode& record)

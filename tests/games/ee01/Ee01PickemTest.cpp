@@ -150,17 +150,17 @@ TEST_F(Ee01PickemTest, EverySliceShowsItsPrizeAtTheSizeOfTheSmallest)
 {
     deal(R"("bonus")", R"("400", "250", "BAD", "400", "250", "400", "250", "400", "250", "400", "250")", 2,
         R"({"id": 1, "credits": 1000}, {"id": 2, "credits": 0}, {"id": 3, "credits": 5},
-            {"id": 4, "credits": 10000}, {"id": 5, "credits": 2000}, {"id": 6, "credits": 3000},
+            {"id": 4, "credits": 10000000}, {"id": 5, "credits": 2000}, {"id": 6, "credits": 3000},
             {"id": 7, "credits": 1200}, {"id": 8, "credits": 250})");
     const float made = sliceLabel(2)->size().y;
     const std::string unpaid = sliceLabel(1)->text();
     openTheWheel(0);
     frames(3);
     const float size = sliceLabel(3)->size().y;
-    EXPECT_LT(size, made) << "\"10,000\" on six lines has to shrink";
+    EXPECT_LT(size, made) << "\"10,000,000\" on ten lines has to shrink";
     for (int slice = 0; slice < 8; ++slice) {
         SCOPED_TRACE(slice);
-        EXPECT_FLOAT_EQ(sliceLabel(slice)->size().y, size) << "\"5\" and \"1,000\" show as small as \"10,000\"";
+        EXPECT_FLOAT_EQ(sliceLabel(slice)->size().y, size) << "\"5\" and \"1,000\" show as small as \"10,000,000\"";
         EXPECT_FALSE(sliceLabel(slice)->shrinkToFit) << "a label that fits itself would grow back";
     }
     EXPECT_EQ(sliceLabel(1)->text(), unpaid) << "a slice without credits keeps its own text";
