@@ -252,10 +252,16 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     screenshot("portal_revealed.png");
 
     // A double tap spins once: the second spin is still the server's to come. The button's pulse goes out with the
-    // spin, at whatever glow it had reached.
+    // spin, even as it fades from its brightest.
     waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
     const Ref<SceneObject> glow = find("Stage/Spin/Flash");
-    waitFor("the button's glow", [&] { return ColorTween::colorOf(glow).a > 0.5f; });
+    float lastGlow = 0;
+    waitFor("the button's glow to fade", [&] {
+        const float now = ColorTween::colorOf(glow).a;
+        const bool isFading = now > 0.5f && now < lastGlow;
+        lastGlow = now;
+        return isFading;
+    });
     const Vec2 spinButton = screenPointOf(find("Stage/Spin"));
     tapAt(spinButton);
     tapAt(spinButton);

@@ -51,6 +51,9 @@ void WidgetTween::play(bool forward)
 
 void WidgetTween::reset()
 {
+    // A pulse caught on its way back starts again from its start too, not from its end.
+    if (style == Style::PingPong)
+        m_isForward = true;
     m_waited = 0;
     m_progress = m_isForward ? 0 : 1;
     sample(m_progress, false);

@@ -25,7 +25,7 @@ public:
 
     /// Goes on from where it is, in that direction.
     void play(bool forward = true);
-    /// Goes back to the start and shows it.
+    /// Goes back to the start and shows it: a ping-pong's first end, whichever way it was going.
     void reset();
     /// Shows the state at a progress from 0 to 1, after easing.
     void sample(float progress, bool isFinished);
