@@ -47,6 +47,24 @@ TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
     expectCreditsAgree();
 }
 
+// The stall boards open on a stall and then show the gowns or the bells while the board's own count of rounds stays at
+// its first: the player picks what is shown until the board ends, whatever the first picks bring.
+TEST_F(MachinePlayTest, AStallBoardIsPickedThroughWhatItShowsToItsEnd)
+{
+    startToLobby();
+    for (const auto& [key, bonus] :
+        {std::pair{"bride01", "bride01_stall_wheel"}, {"downton01", "downton01_bell_wheel"}}) {
+        SCOPED_TRACE(key);
+        moveTo(key);
+        tap("Bet Up");
+        server.force(key, bonus);
+        tap("Go/Spin");
+        seconds(5);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
 // The crown and what it carries, its multiplier and the sparkle that it sends to the shields, are drawn at the bar's
 // scale: the multiplier beside the crown, the sparkle the size of a shield's coins, not a flood over the screen.
 void expectTheCrownAtTheBarsScale()

@@ -107,8 +107,9 @@ void MachinePlayTest::playBoard()
         } else if (board()) {
             if (!board()->anyButtonsAvailableToSelect())
                 screenshot(picture + "_revealed.png");
+            const int round = roundInPlay();
             const Ref<SceneObject> button =
-                board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound());
+                board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound(round), round);
             // A board may switch its buttons' touch off once one is picked; a finger then meets what lies there.
             if (!button || canTap(button))
                 tap(button);
@@ -127,6 +128,22 @@ void MachinePlayTest::playBoard()
         }
         seconds(0.3);
     }
+}
+
+int MachinePlayTest::roundInPlay()
+{
+    const Ref<PickingGameBase> game = board();
+    if (game->anyButtonsAvailableToSelect())
+        return PickingGameBase::CURRENT_ROUND;
+    // A board that moves through its stages itself, as the stall, gown and tray boards do, may show the player another
+    // round's buttons while its own count of rounds stays at the first.
+    for (int round = game->roundButtonList.count() - 1; round >= 0; --round) {
+        for (int i = 0; i < game->getButtonLengthInRound(round); ++i) {
+            if (const Ref<SceneObject> button = game->getButtonUsingIndexAndRound(i, round); button && canTap(button))
+                return round;
+        }
+    }
+    return PickingGameBase::CURRENT_ROUND;
 }
 
 void MachinePlayTest::showStep(const std::string& what)

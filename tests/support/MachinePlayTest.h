@@ -44,6 +44,9 @@ protected:
     void showStep(const std::string& what);
 
 private:
+    /// The round of the board whose buttons the player can pick now.
+    int roundInPlay();
+
     std::string machineOpen;
 };
 
