@@ -41,6 +41,9 @@ public:
             enter(key);
     }
 
+    /// Where the curtain's meter stood, past the left edge of a 4:3 window, before it was mended.
+    static constexpr Vec3 WHERE_THE_METER_STOOD{-820, -60, 0};
+
     /// What the watch keeps over two seconds of the machine at rest.
     std::string watchAtRest(ScreenWatch& watch)
     {
@@ -349,7 +352,7 @@ TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterCutByTheWindowsEdge)
     EXPECT_EQ(watchAtRest(watch), "") << "The meter stands inside a 4:3 window.";
 
     // Where it stood before it was mended.
-    meter->transform()->setLocalPosition({-820, -60, 0});
+    meter->transform()->setLocalPosition(WHERE_THE_METER_STOOD);
     const std::string cut = watchAtRest(watch);
     EXPECT_NE(cut.find("Picking/Meter/Dial is cut by the window's edge"), std::string::npos) << cut;
     EXPECT_NE(cut.find("past the left by"), std::string::npos) << cut;
@@ -392,6 +395,74 @@ TEST_F(WalkWatchesPlayTest, TheEdgeWatchSeesTheCurtainsMeterPushedWhollyPastTheW
     afterEachFrame = {};
     EXPECT_EQ(parked.take(), "") << "A meter that slides in from off the screen is on its way.";
     Screen::setSize(Screen::defaultSize);
+}
+
+// Midnight Matinee's free spins raise their panel from under the window for two seconds, and the watch took the
+// panel's wells for cut by the edge: a piece is judged where it comes to stand, not as it slides across the edge, but
+// one that moves along the edge, cut by as much all the way, is cut.
+TEST_F(WalkWatchesPlayTest, TheEdgeWatchJudgesAPieceWhereItStandsAndNotAsItSlidesAcrossTheEdge)
+{
+    const Ref<SceneObject> meter = curtainsMeterOnA4To3Window();
+    ASSERT_TRUE(meter);
+    const Vec3 mended = meter->transform()->localPosition();
+    const auto watchAsItMoves = [&](const Delegate<Vec3(float)>& placeAt) {
+        ScreenEdgeWatch watch;
+        float elapsed = 0;
+        afterEachFrame = [&] {
+            elapsed += 1.0f / 60;
+            meter->transform()->setLocalPosition(placeAt(std::min(elapsed / 2, 1.0f)));
+            watch.frame();
+        };
+        seconds(2.5);
+        afterEachFrame = {};
+        return watch.take();
+    };
+    const auto slidingIn = [&](float progress) {
+        return WHERE_THE_METER_STOOD + (mended - WHERE_THE_METER_STOOD) * progress;
+    };
+    EXPECT_EQ(watchAsItMoves(slidingIn), "") << "The meter slides in from past the left edge to its place.";
+
+    const auto alongTheEdge = [&](float progress) { return WHERE_THE_METER_STOOD + Vec3{0, 300 * progress, 0}; };
+    const std::string cut = watchAsItMoves(alongTheEdge);
+    EXPECT_NE(cut.find("Picking/Meter/Dial is cut by the window's edge"), std::string::npos) << cut;
+
+    // Sliding in and stopping short, cut.
+    const auto stoppingShort = [&](float progress) {
+        return WHERE_THE_METER_STOOD + (mended - WHERE_THE_METER_STOOD) * std::min(progress, 0.3f);
+    };
+    EXPECT_NE(watchAsItMoves(stoppingShort).find("Picking/Meter/Dial is cut by the window's edge"), std::string::npos);
+    Screen::setSize(Screen::defaultSize);
+}
+
+// Clover Hollow Farm's winning symbols rise from a patch of shade that the reels' camera draws with them: the band
+// that camera draws across the window is the reels' window, whose top and bottom cut what the reels carry, as they cut
+// the symbols, and are no edge of the window.
+TEST_F(WalkWatchesPlayTest, TheEdgeWatchLeavesTheReelsBandToTheReelsWindow)
+{
+    visit("qorvex01");
+    const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+    const Ref<SceneObject> reelCamera = game->find("Reel Camera");
+    ASSERT_TRUE(reelCamera);
+    const Ref<Camera> camera = reelCamera->component<Camera>();
+    ASSERT_TRUE(camera);
+    ASSERT_GT(camera->pixelRect().yMin(), 1) << "The reels' camera draws a band across the window.";
+    const Shared<SlotSymbol> symbol = SlotBaseGame::instance()->engine->getReelArray()[2]->symbolList[0];
+    const Ref<SceneObject> shade = SceneObject::create("Fixture Shade", game->transform());
+    shade->setLayer(symbol->getAnimator()->sceneObject()->layer());
+    const Vec3 bandsFoot = camera->viewportToWorldPoint({0.5f, 0, 0});
+    shade->transform()->setPosition({bandsFoot.x, bandsFoot.y, symbol->getAnimator()->transform()->position().z});
+    shade->transform()->setLocalScale({0.3f, 0.3f, 1});
+    const Ref<Label> label = shade->addComponent<Label>();
+    label->setText("SHADE");
+    ScreenEdgeWatch watch;
+    EXPECT_EQ(watchAtRest(watch), "") << "The reels' window cuts the shade, not the window's edge.";
+
+    // Moved past the window's right edge, along the band, it is cut.
+    const Vec3 bandsRight = camera->viewportToWorldPoint({1, 0.5f, 0});
+    shade->transform()->setPosition({bandsRight.x, bandsRight.y, shade->transform()->position().z});
+    const std::string cut = watchAtRest(watch);
+    EXPECT_NE(cut.find("Fixture Shade is cut by the window's edge"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("past the right by"), std::string::npos) << cut;
 }
 
 // Free spins rest between their spins for less than a second at a time. A caption left standing over their reels is

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +28,9 @@ namespace {
 /// as the clear margin around a picture's art does.
 constexpr float SLACK = 2;
 constexpr float OWN_SLACK = 0.05f;
+
+/// A camera's view whose side lies within this many pixels of the window's side ends at the window's edge.
+constexpr float EDGE = 0.5f;
 
 /// A picture as large as this share of the window across or down is a backdrop, a frame or a curtain, laid to bleed.
 constexpr float BACKDROP_SHARE = 0.5f;
@@ -161,16 +167,38 @@ void ScreenEdgeWatch::lookAtScreen()
         std::string edges;
         const float slackX = std::max(SLACK, drawn.size.x * OWN_SLACK);
         const float slackY = std::max(SLACK, drawn.size.y * OWN_SLACK);
+        // Only the sides of the camera's view that lie on the window's edge are judged: the reels' camera draws a band
+        // across the window, whose top and bottom are the reels' window, where what the reels carry is cut on purpose.
+        const auto unless = [](bool isOnTheEdge, float by) {
+            return isOnTheEdge ? by : -std::numeric_limits<float>::infinity();
+        };
+        const std::array<float, 4> pastBy = {unless(viewport.xMin() <= EDGE, viewport.xMin() - drawn.min().x),
+            unless(viewport.xMax() >= static_cast<float>(Screen::width()) - EDGE, drawn.max().x - viewport.xMax()),
+            unless(viewport.yMin() <= EDGE, viewport.yMin() - drawn.min().y),
+            unless(viewport.yMax() >= static_cast<float>(Screen::height()) - EDGE, drawn.max().y - viewport.yMax())};
         const auto past = [&](float by, float slack, const char* edge) {
             if (by > slack)
                 edges += formatText("{0}{1} by {2} px", edges.empty() ? "" : ", ", edge, std::lround(by));
         };
-        past(viewport.xMin() - drawn.min().x, slackX, "left");
-        past(drawn.max().x - viewport.xMax(), slackX, "right");
-        past(viewport.yMin() - drawn.min().y, slackY, "bottom");
-        past(drawn.max().y - viewport.yMax(), slackY, "top");
-        if (!edges.empty())
-            note(object->path(),
+        past(pastBy[0], slackX, "left");
+        past(pastBy[1], slackX, "right");
+        past(pastBy[2], slackY, "bottom");
+        past(pastBy[3], slackY, "top");
+        const std::string place = object->path();
+        // A piece cut by more or less than at the last look is crossing the edge, sliding in or out: it is judged
+        // where it stands, and the looks at which it crosses neither count nor clear its second. One that moves along
+        // the edge, cut by as much all the way, is judged at each look.
+        const auto last = lastPast.find(place);
+        const bool isCrossing = last != lastPast.end() && std::ranges::any_of(std::views::iota(0, 4), [&](int edge) {
+            return std::abs(std::max(pastBy[edge], 0.0f) - std::max(last->second[edge], 0.0f)) > SLACK;
+        });
+        lastPast[place] = pastBy;
+        if (edges.empty())
+            return;
+        if (isCrossing)
+            keepStanding(place);
+        else
+            note(place,
                 formatText("is cut by the window's edge: drawn from ({0}, {1}) to ({2}, {3}), past the {4}",
                     std::lround(drawn.min().x), std::lround(drawn.min().y), std::lround(drawn.max().x),
                     std::lround(drawn.max().y), edges));

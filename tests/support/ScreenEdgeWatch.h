@@ -2,6 +2,7 @@
 
 #include "tests/support/ScreenWatch.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,9 @@ namespace casino {
 /// meter pushed out of the window does; that is told as the faults are taken, since a piece waiting there may yet
 /// slide in. What is meant to bleed past the edge goes unjudged: a picture as large as half the window, as a backdrop,
 /// a frame or a curtain is; a soft light, glow or rays; and whatever stands under an object that its template tags
-/// "Bleeds", or, off the screen, "Parked".
+/// "Bleeds", or, off the screen, "Parked". A piece that slides across the edge, in or out, as a panel rising from under
+/// the window does, is judged where it comes to stand: only the looks at which it is cut by as much as at the look
+/// before count towards its second.
 class ScreenEdgeWatch : public ScreenWatch {
 public:
     /// The tag of an object whose pictures are meant to pass the window's edge, as a decoration at its side.
@@ -29,6 +32,9 @@ protected:
     void lookBack() override;
 
 private:
+    /// How far each piece passed the left, right, bottom and top edges at the last look, by its place.
+    std::map<std::string, std::array<float, 4>> lastPast;
+
     /// The world box as far as the panels above the object let it show; none where they clip all of it.
     static std::optional<Bounds> unclipped(const Ref<SceneObject>& object, Bounds world);
     /// Keeps what a piece drawn wholly off the screen, near the edge, shows by standing still there.
