@@ -243,7 +243,7 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// Machines whose bonuses still show something that the player reads cut by the window's edge, or leave it standing
 /// wholly past the edge, at one shape or both, each until it is mended or its piece is tagged to bleed. Every other
 /// machine is watched: this list can only shrink.
-const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {"gen08"};
+const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
