@@ -171,6 +171,10 @@ TEST_F(BattleFreeSpinsPlayTest, EachBattleEndsOnAThirdHitWithItsBannerAndOneSumm
                 EXPECT_FALSE(pip->sceneObject()->isActive()) << "the tyrant has lost all his health";
             screenshotBothShapes("com03_treasure_room");
 
+            List<Ref<SceneObject>> chestObjects;
+            for (const Ref<ClipPlayer>& chest : game->chests)
+                chestObjects.push_back(chest->sceneObject());
+
             // The fourth chest holds the selected loot, whatever the player picks.
             const Ref<SceneObject> picked = game->chests[3]->sceneObject();
             const Ref<SceneObject> other = game->chests[0]->sceneObject();
@@ -191,6 +195,13 @@ TEST_F(BattleFreeSpinsPlayTest, EachBattleEndsOnAThirdHitWithItsBannerAndOneSumm
                 },
                 60);
             screenshotBothShapes("com03_chests_revealed");
+            // Every prize shown, the picked one too, sits on its band at full size.
+            for (int i = 0; i < chestObjects.count(); ++i) {
+                const Ref<SceneObject> band = CommonSceneObject::findChild(chestObjects[i], "valueBackground");
+                ASSERT_TRUE(band) << "chest " << i;
+                EXPECT_TRUE(band->isActive()) << "chest " << i << "'s prize has no band";
+                EXPECT_EQ(band->transform()->localScale(), Vec3(1, 1, 1)) << "chest " << i;
+            }
             const List<int> order = {0, 1, 2, 4};
             for (int k = 0; k < order.count(); ++k) {
                 const Ref<Label> label = game->possibleWinAmounts[order[k]];
