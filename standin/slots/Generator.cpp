@@ -402,8 +402,6 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         if (spread)
             spread->add(spread->upWeight * (paidWith - paidWithout) + spread->suitedWeight * (paidWith - paidOnSuited));
     }
-    if (isOverThoseBefore)
-        takeOffWhatThoseBeforePay(price, without.features);
     if (isLengthened) {
         PlayedPrice perSpin;
         addPrice(perSpin, price, runs * runLength / lengthenedSpins);
@@ -414,6 +412,10 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             *onSuitedStops = std::move(suitedPerSpin);
         }
     }
+    // What the reels and the features before it pay is a price of each spin played, so it comes off once the runs'
+    // pay is one of each spin that they played, lengthened as they were.
+    if (isOverThoseBefore)
+        takeOffWhatThoseBeforePay(price, without.features);
     std::erase_if(price.triggerHits, [](const auto& entry) { return entry.second == 0; });
     if (onSuitedStops)
         std::erase_if(onSuitedStops->triggerHits, [](const auto& entry) { return entry.second == 0; });
