@@ -283,16 +283,7 @@ TEST_F(ForgedRequestsTest, FreeSpinsAreSharedOnlyFromAMachineOpenToTheSender)
     friendClient.logIn();
     // The sender is again the player whom the account's helpers read.
     client.logIn();
-    const auto giftsReceived = [&] {
-        int count = 0;
-        server.withPlayer(
-            [&](Player& player) {
-                for (const DataNode& event : player.record.get("events").items())
-                    count += event["type"].asString() == "gift_bonus";
-            },
-            friendClient.qid);
-        return count;
-    };
+    const auto giftsReceived = [&] { return eventsWaitingOf("gift_bonus", friendClient.qid); };
     const DataNode share = DataNode::object({{"gift_type", "send_gift_bonus"}, {"to", friendClient.qid},
         {"slots_game", "oz01"}, {"bonus_game", "oz01_free_spins"}, {"message", "Play my spins!"}});
 

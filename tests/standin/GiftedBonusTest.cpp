@@ -49,16 +49,7 @@ TEST_F(GiftedBonusTest, SharedFreeSpinsReachTheFriendOnlyFromAMachineThatGivesTh
     client.logIn();
     WireClient friendClient{server.port()};
     friendClient.logIn();
-    const auto received = [&] {
-        int count = 0;
-        server.withPlayer(
-            [&](Player& player) {
-                for (const DataNode& event : player.record.get("events").items())
-                    count += event["type"].asString() == "gift_bonus";
-            },
-            friendClient.qid);
-        return count;
-    };
+    const auto received = [&] { return eventsWaitingOf("gift_bonus", friendClient.qid); };
     const auto share = [&](const char* game) {
         return client.postForm("/game.php",
             client.batchForm(DataNode::array({DataNode::object({{"type", "send_gift"}, {"gift_type", "send_gift_bonus"},

@@ -28,6 +28,19 @@ public:
         return client.act("slots_spin15", DataNode::object({{"game", game}, {"flat_wager_amount", wager}}));
     }
 
+    /// The game's own path, on for a week from now, and the player logged in.
+    void startTheDefaultPathForAWeek()
+    {
+        const Content content(options().contentFolder);
+        DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
+            "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
+                "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
+        tables["login"]["quests"]["path_to_riches"] = content.table("login")["quests"]["path_to_riches"];
+        tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
+        server.overrideTables(tables);
+        client.logIn();
+    }
+
     DataNode collectDailyBonus()
     {
         return client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}, {"auto_collect", false}}));
@@ -129,14 +142,7 @@ TEST_F(PathToRichesTest, TheFinalWheelBooksTheBetsTimesItsMultiplierOnce)
 // wait for it is still hours long: the node before a daily-bonus challenge shortens that wait.
 TEST_F(PathToRichesTest, TheDefaultPathAsksForADailyBonusOnlyOnceItsWaitIsShort)
 {
-    const Content content(options().contentFolder);
-    DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
-        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
-            "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
-    tables["login"]["quests"]["path_to_riches"] = content.table("login")["quests"]["path_to_riches"];
-    tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
-    server.overrideTables(tables);
-    client.logIn();
+    startTheDefaultPathForAWeek();
     server.withPlayer([](Player& player) { player.addCredits(100'000'000); });
     collectDailyBonus();
     ASSERT_GT(stateOf("daily_bonus")["ready_at"].asLong() - startTime, 3600);
@@ -222,14 +228,7 @@ TEST_F(PathToRichesTest, AnAccountPartWayAlongAPathThatTheDataReordersCountsOnly
 // The sizing holds for the whole run, spin after spin, and an account whose run began before keeps its targets.
 TEST_F(PathToRichesTest, APlayersCoinTargetsAreSizedToTheirBetsWhenTheirRunStarts)
 {
-    const Content content(options().contentFolder);
-    DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
-        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
-            "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
-    tables["login"]["quests"]["path_to_riches"] = content.table("login")["quests"]["path_to_riches"];
-    tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
-    server.overrideTables(tables);
-    client.logIn();
+    startTheDefaultPathForAWeek();
     const auto nodeOf = [](const DataNode& section, int number) {
         return DataNode::parse(
             section["quest_path_to_riches"]["nodes"].asString("{}"))["node_" + std::to_string(number)];

@@ -4,6 +4,7 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Hashes.h"
 #include "platform/base/Strings.h"
+#include "standin/core/Player.h"
 #include "standin/protocol/GameWire.h"
 
 #include <httplib.h>
@@ -135,6 +136,18 @@ DataNode eventOf(const DataNode& reply, std::string_view type)
 std::string StandInTest::programFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+int StandInTest::eventsWaitingOf(const std::string& type, const std::string& qid) const
+{
+    int count = 0;
+    server.withPlayer(
+        [&](Player& player) {
+            for (const DataNode& event : player.record.get("events").items())
+                count += event["type"].asString() == type;
+        },
+        qid);
+    return count;
 }
 
 Options StandInTest::options()

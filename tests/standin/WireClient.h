@@ -79,6 +79,9 @@ public:
 protected:
     StandInTest() { server.overrideTables(casino::quietTables()); }
 
+    /// How many events of this type wait in the record of the player of that id.
+    int eventsWaitingOf(const std::string& type, const std::string& qid) const;
+
     StandIn server{options()};
     WireClient client{server.port()};
 };
