@@ -31,6 +31,7 @@
 #include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace casino {
@@ -51,6 +52,8 @@ constexpr float HANDLE_TURN = -42;
 constexpr float LIGHT_THROB = 2;
 constexpr float WIN_GROWTH_TIME = 0.25f;
 constexpr float PICK_LABEL_WIDTH = 325;
+/// What keeps a figure clear of the one revealed beside it.
+constexpr float PICK_LABEL_GAP = 30;
 constexpr float PICK_LABEL_FONT_SIZE = 64;
 constexpr Vec3 SHEEN_SCALE{4, 4, 1};
 constexpr Vec3 SHEEN_OFFSET{0.02f, 0, 0};
@@ -423,7 +426,7 @@ void OzMBTC::createPickLabel(const Ref<SceneObject>& go, const Shared<PickemPick
     const Ref<Label> label = text->addComponent<Label>();
     label->shrinkToFit = true;
     label->maxLineCount = 1;
-    label->lineWidth = static_cast<int>(PICK_LABEL_WIDTH);
+    label->lineWidth = static_cast<int>(pickLabelWidth(go));
     label->setColor(isFailed ? Color::grey() : hex("#FFDD00"));
     label->effectStyle = Label::Effect::Outline;
     label->effectColor = hex("#2e063a");
@@ -433,6 +436,22 @@ void OzMBTC::createPickLabel(const Ref<SceneObject>& go, const Shared<PickemPick
     label->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(pick->credits), true));
     label->depth = 5;
     label->makePixelPerfect();
+}
+
+float OzMBTC::pickLabelWidth(const Ref<SceneObject>& go) const
+{
+    // The figures of two pieces side by side stand at the pieces' places, so where the pieces are laid closer than
+    // the figure's width, a large amount would run into its neighbour's: the figure shrinks to its piece's room.
+    const Vec3 here = revealedParent->toLocal(go->transform()->position());
+    float width = PICK_LABEL_WIDTH;
+    for (const Ref<SceneObject>& piece : pieces) {
+        if (!piece || piece == go)
+            continue;
+        const Vec3 there = revealedParent->toLocal(piece->transform()->position());
+        if (std::abs(there.y - here.y) < PICK_LABEL_FONT_SIZE)
+            width = std::min(width, std::abs(there.x - here.x) - PICK_LABEL_GAP);
+    }
+    return std::max(width, PICK_LABEL_FONT_SIZE);
 }
 
 void OzMBTC::updateCreditsRoll(int64_t value)

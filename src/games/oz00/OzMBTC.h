@@ -76,6 +76,8 @@ private:
     Routine showWheelResults();
     Routine swingNeedle(int stop);
     Ref<Sprite> createCard(const Ref<SceneObject>& go);
+    /// The width that a piece's revealed figure may take.
+    float pickLabelWidth(const Ref<SceneObject>& go) const;
     void openLeverStage(const Shared<PickemPick>& lastPick);
     Ref<SceneObject> stage(int index) const;
 

@@ -39,8 +39,8 @@ public:
                 + std::string(R"({"id": "bonus", "group_code": "bonus", "credits": 30, )") + R"("card_number": )"
                 + std::to_string(number) + "}";
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "hats",
-                "cards": [{"id": "100", "credits": 100}, {"id": "250", "credits": 250}, )"
-                                            + objects + R"(],
+                "cards": [{"id": "100", "credits": 100}, {"id": "250", "credits": 250}, {"id": "large", "credits": )"
+                                            + std::to_string(largeCredits()) + "}, " + objects + R"(],
                 "groups": [{"group_code": "bonus", "bonus_game": "ring", "cards": [)"
                                             + objects + R"(]},
                     {"group_code": "BAD", "cards": [{"id": "BAD", "group_code": "BAD", "credits": 5, "game_over": true}]}]}]})"),
@@ -57,6 +57,8 @@ public:
     std::string message() const { return stage()->find("Message")->component<Label>()->text(); }
     List<Ref<Sprite>> cards() const { return stage()->find("Picking/Revealed")->componentsInChildren<Sprite>(); }
     static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
+    /// A card whose figure at this bet is as long as the highest bet's largest: eight digits and their separators.
+    static int64_t largeCredits() { return 99'999'999 / scaled(1); }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 };
 
@@ -134,6 +136,30 @@ TEST_F(OzMBTCTest, TheRingsBurstsStayTheSizeOfItsPlaces)
     waitFor("the end", [&] { return hasEnded(); }, 20);
     afterEachFrame = {};
     EXPECT_EQ(flood.take(), "");
+}
+
+// The hats of a row stand closer than a long figure is wide, so each figure revealed keeps to its hat's room.
+TEST_F(OzMBTCTest, TheFiguresOfHatsSideBySideStandClearOfEachOther)
+{
+    deal(R"("large", "large", "large", "large", "BAD")", R"("100", "bonus", "bonus", "bonus", "bonus", "100", "250")");
+    for (const int index : {0, 1, 2, 3}) {
+        tap(hat(index));
+        seconds(1.2);
+    }
+    const Ref<Transform> revealed = stage()->find("Picking/Revealed")->transform();
+    List<std::pair<float, float>> spans;
+    for (const Ref<Label>& label : stage()->find("Picking/Revealed")->componentsInChildren<Label>()) {
+        ASSERT_EQ(label->text(), CreditsEconomy::convertCredits(scaled(largeCredits())));
+        label->fit();
+        const float middle = revealed->toLocal(label->transform()->position()).x;
+        const float half = label->relativeSize().x * label->transform()->worldScale().x / revealed->worldScale().x / 2;
+        spans.push_back({middle - half, middle + half});
+    }
+    ASSERT_EQ(spans.count(), 4);
+    std::ranges::sort(spans);
+    for (int i = 1; i < spans.count(); ++i)
+        EXPECT_GE(spans[i].first - spans[i - 1].second, 20) << "figure " << i << " runs into the one before it";
+    screenshot("oz00_hats_large_figures.png");
 }
 
 TEST_F(OzMBTCTest, OverlappingCountsLeaveTheWinOnThePayout)
