@@ -5,6 +5,7 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "core/json/JSON.h"
+#include "core/text/CommonText.h"
 #include "games/common/SceneParts.h"
 #include "games/qorvex04/CrosswordTile.h"
 #include "games/qorvex04/CrosswordWord.h"
@@ -80,6 +81,15 @@ void Qorvex04Pickem::init()
     boardVerticalWords.assign(boardVerticalWordPositions.count(), {});
     boardHorizontalWords.assign(boardHorizontalWordPositions.count(), {});
     populateWords();
+    showPicksLeft();
+}
+
+void Qorvex04Pickem::showPicksLeft()
+{
+    // Each letter still to come is a pick: which tile is picked only decides where its letter shows.
+    currentNumPicks = outcome->entryCount();
+    if (currentNumPicksText)
+        currentNumPicksText->setText(CommonText::formatNumber(currentNumPicks));
 }
 
 void Qorvex04Pickem::populateWords()
@@ -141,6 +151,7 @@ Routine Qorvex04Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
     const Shared<CrosswordPick> entry = outcome->getNextEntry();
     curPickIndex = getButtonIndex(buttonObj);
     removeButtonFromSelectableList(buttonObj);
+    showPicksLeft();
     if (entry) {
         const PickGameButtonDataList& stage = roundButtonList[currentStage];
         const Ref<Animator> animator = at(stage.animatorList, curPickIndex);

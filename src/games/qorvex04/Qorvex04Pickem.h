@@ -83,6 +83,8 @@ protected:
 
 private:
     void populateWords();
+    /// Counts the picks left on the board's counter.
+    void showPicksLeft();
     void playLetterRevealSound(char16_t letter);
     Routine colorTilesWithLetter(char16_t letter);
     void checkBoardWordsFullyRevealedAndCelebrate();

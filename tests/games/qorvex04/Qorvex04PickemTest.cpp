@@ -78,6 +78,7 @@ public:
         return shown;
     }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+    std::string picksLeft() const { return screen->find("Screen/Stage/Left/Amount")->component<Label>()->text(); }
 
     Ref<Qorvex04Pickem> game;
 };
@@ -100,10 +101,16 @@ TEST_F(Qorvex04PickemTest, EachLetterLightsItsTilesAndTheSpeltWordsArePaidAtTheB
     EXPECT_EQ(game->verticalBoardWords()[0].count(), 5);
     EXPECT_EQ(game->horizontalBoardWords()[1].count(), 5);
 
+    // One pick for each letter the server deals, counted down as a tile is tapped.
+    EXPECT_EQ(picksLeft(), "7");
     const int boardSounds = timesHeard(game->populateGameBoardLetter);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         pick(i);
+        frames(1);
+        EXPECT_EQ(picksLeft(), std::to_string(6 - i));
+    }
     waitFor("the cow", [&] { return game->inputEnabled; });
+    EXPECT_EQ(picksLeft(), "4");
     EXPECT_TRUE(cell(1)->isRevealed && cell(2)->isRevealed && cell(3)->isRevealed);
     EXPECT_FALSE(cell(8)->isRevealed);
     EXPECT_EQ(timesHeard(game->populateGameBoardLetter) - boardSounds, 4);
@@ -118,6 +125,7 @@ TEST_F(Qorvex04PickemTest, EachLetterLightsItsTilesAndTheSpeltWordsArePaidAtTheB
     EXPECT_FLOAT_EQ(game->boardVerticalCelebAnimators[1]->transform()->localScale().y, 3);
     EXPECT_EQ(pickTile(6)->find("Face/Glyph/Letter")->component<Label>()->text(), "R");
     waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(picksLeft(), "0");
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(600));
     screenshot("qorvex04_crossword.png");
 }
