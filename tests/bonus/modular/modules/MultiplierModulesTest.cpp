@@ -11,6 +11,7 @@
 #include "bonus/modular/modules/reveals/PickingGameSwitchFakeCreditsToMultiplierModule.h"
 #include "bonus/modular/modules/reveals/PickingGameWinAllModule.h"
 #include "platform/scene/SceneObject.h"
+#include "store/CreditsEconomy.h"
 #include "tests/bonus/modular/modules/ModuleBoardTest.h"
 
 namespace casino {
@@ -214,6 +215,37 @@ TEST_F(MultiplierModulesTest, AWinAllPickWinsTheCreditLeftoversAtTheRoundsEndOrE
         destroy(game->sceneObject());
         frames(2);
     }
+}
+
+// The golden ticket takes the prizes left and tells what it took; a double left on the board is no prize and shows as
+// the double it is.
+TEST_F(MultiplierModulesTest, AWinAllPickShowsWhatItTookAndLeavesADoubleToShowAsADouble)
+{
+    play(board({pickem(100), pickem(0, 0, collectsAll)},
+             {pickem(300), pickem(0, 1), pickem(400), pickem(0, 0, [](PickemPick& p) { p.isGameOver = true; })}),
+        R"("PickingGameCreditsModule": null, "PickingGameWinAllModule": {},
+           "PickingGameSwitchFakeCreditsToMultiplierModule": {}, "PickingGameBadPickModule": {})",
+        6);
+    const auto figureOf = [&](int index) {
+        return PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+            item(index)->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default)
+            ->creditLabel->text();
+    };
+    pickItem(0);
+    item(1)->sceneObject()->sendMessage("OnClick");
+    frames(2);
+    EXPECT_EQ(figureOf(1), "") << "no 0 on a ticket that takes the prizes left";
+    seconds(15);
+    EXPECT_EQ(payout(), 800);
+    EXPECT_EQ(figureOf(1), CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(700)));
+    EXPECT_EQ(item(2)->REVEAL_ANIMATION_GRAY, "revealCredit");
+    EXPECT_EQ(item(4)->REVEAL_ANIMATION_GRAY, "revealCredit");
+    EXPECT_EQ(item(3)->REVEAL_ANIMATION_GRAY, "grey 2x") << "the double is revealed greyed as a double";
+    EXPECT_NE(figureOf(3), CreditsEconomy::convertCredits(0));
+    EXPECT_EQ(item(5)->REVEAL_ANIMATION_GRAY, "revealBadGray");
+    for (int i = 2; i < 6; ++i)
+        EXPECT_TRUE(item(i)->isRevealed) << i;
+    EXPECT_EQ(timesLogged("revealed by more than one"), 0);
 }
 
 TEST_F(MultiplierModulesTest, FakeCreditsShowOnTheWinAndThenTheWinIsDoubled)

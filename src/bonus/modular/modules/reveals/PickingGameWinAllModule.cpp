@@ -8,6 +8,7 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "bonus/modular/modules/PickingGameTrails.h"
 #include "media/audio/Audio.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
@@ -25,6 +26,14 @@ namespace {
 Ref<PickingGameCreditPickItem> creditItemOf(const Ref<PickingGameBasePickItem>& item)
 {
     return PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(item->sceneObject(), CreditType::Default);
+}
+
+void clearCreditLabels(const Ref<PickingGameCreditPickItem>& item)
+{
+    for (const Ref<LabelWrapperComponent>& label : {item->creditLabel, item->grayCreditLabel}) {
+        if (label)
+            label->setText("");
+    }
 }
 
 void playMapped(const std::string& key, float delay = 0)
@@ -83,6 +92,7 @@ Routine PickingGameWinAllModule::executeOnItemClick(Ref<PickingGameBasePickItem>
         playMapped(WIN_ALL_VO_AUDIO, REVEAL_VO_DELAY);
         pickItem->REVEAL_ANIMATION = WIN_ALL_ANIMATION_NAME;
         winAllPick = entry;
+        winAllItem = pickItem;
         co_yield StartCoroutine(
             AnimationListController::playListOfAnimationInformation(winAllAnimationInformationOnReveal));
     } else {
@@ -91,8 +101,14 @@ Routine PickingGameWinAllModule::executeOnItemClick(Ref<PickingGameBasePickItem>
         playMapped(REVEAL_VO_AUDIO, REVEAL_VO_DELAY);
         pickItem->REVEAL_ANIMATION = REVEAL_ANIMATION_NAME;
     }
-    if (const Ref<PickingGameCreditPickItem> credits = creditItemOf(pickItem))
-        credits->setCreditLabels(entry->credits());
+    if (const Ref<PickingGameCreditPickItem> credits = creditItemOf(pickItem)) {
+        // A win-all pick without credits of its own takes the prizes left, which the round's end adds up: until
+        // then it shows no figure rather than a 0 that it does not pay.
+        if (entry->isCollectAll() && entry->credits() == 0)
+            clearCreditLabels(credits);
+        else
+            credits->setCreditLabels(entry->credits());
+    }
     co_yield StartCoroutine(executeBasicOnRevealPick(pickItem));
     if (playSparkleTrailToWinboxBeforeRollup && rollupAnimator)
         co_yield StartCoroutine(PickingGameTrails::fly(pickItem->sceneObject(), PickingGameTrails::Type::Default,
@@ -130,7 +146,9 @@ Routine PickingGameWinAllModule::executeOnRevealRoundEnd(List<Ref<PickingGameBas
         const Ref<PickingGameBasePickItem> item = leftovers[i];
         const Shared<ModularChallengeGameOutcomeEntry> entry = pickingVariantParent->getCurrentLeftoverOutcome();
         const Ref<PickingGameCreditPickItem> credits = creditItemOf(item);
-        if (!entry || entry->isGameOver() || !credits) {
+        // A leftover that another module claims, as a double, pays nothing here and is revealed as what it is by
+        // that module's own leftover flow afterwards; shown as a credit it would read "0".
+        if (!entry || entry->isGameOver() || !credits || !shouldHandleOutcomeEntry(entry)) {
             pickingVariantParent->advanceLeftover();
             continue;
         }
@@ -143,9 +161,12 @@ Routine PickingGameWinAllModule::executeOnRevealRoundEnd(List<Ref<PickingGameBas
         pickingVariantParent->consumeCurrentLeftoverOutcome();
     }
     pickingVariantParent->resetLeftover();
+    const int64_t taken = winAllPick->credits() != 0 ? winAllPick->credits() : winAllCredits;
+    if (const Ref<PickingGameCreditPickItem> credits = winAllItem ? creditItemOf(winAllItem) : nullptr)
+        credits->setCreditLabels(taken);
     co_yield RuxoWaitForSeconds(PRE_ROLLUP_WAIT);
     playOn(rollupAnimator, ROLLUP_ANIMATION_NAME);
-    co_yield StartCoroutine(rollupCredits(winAllPick->credits() != 0 ? winAllPick->credits() : winAllCredits, true));
+    co_yield StartCoroutine(rollupCredits(taken, true));
     playOn(rollupAnimator, ROLLUP_ANIMATION_IDLE);
     co_yield RuxoWaitForSeconds(WIN_ALL_REVEAL_DELAY);
 }

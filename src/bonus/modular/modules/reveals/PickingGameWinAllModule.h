@@ -37,6 +37,10 @@ public:
     bool playSparkleTrailToWinboxBeforeRollup = false;
     Shared<ModularChallengeGameOutcomeEntry> winAllPick;
     int64_t winAllCredits = 0;
+
+private:
+    /// The item of the win-all pick, whose figure tells what it took once the round has ended.
+    Ref<PickingGameBasePickItem> winAllItem;
 };
 
 } // namespace casino
