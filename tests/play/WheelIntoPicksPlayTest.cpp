@@ -7,13 +7,16 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickingGameBase.h"
 #include "core/data/PlayerResource.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/gen09/gen09PickemTikiGame.h"
 #include "games/gen09/gen09WheelTikiGame.h"
 #include "games/gen21/gen21PickingOceanGame.h"
 #include "games/gen21/gen21WheelOceanGame.h"
 #include "games/osa06/Osa06Wheel.h"
 #include "games/osa06/Osa06WheelPickingGame.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -21,6 +24,7 @@
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -217,6 +221,36 @@ TEST_F(WheelIntoPicksPlayTest, ASpinBeforeTheTikiWheelHasArrivedIsTheOnlySpinAnd
     EXPECT_EQ(picks<gen09PickemTikiGame>()->selectedCharacter, gen09PickemTikiGame::CharacterEnum::TinMan);
     pickEach<gen09PickemTikiGame>();
     collect();
+}
+
+// The saucer that lifts the tiki wheel in stays in sight under it once it has come to rest, at either shape: a ship
+// drawn behind the face shows only its beam below the rim.
+TEST_F(WheelIntoPicksPlayTest, TheTikiWheelRestsOnItsShipInSight)
+{
+    winTheWheelInto("gen09", "gen09_common_pickem_2");
+    waitFor("the wheel to arrive", [] { return find("Wheel Mount/Slide")->transform()->localPosition().y > -1; }, 30);
+    atBothScreenShapes("gen09_wheel_on_its_ship", 0.5, [] {
+        const std::optional<Bounds> ship = ThemedSidebarFit::screenRectOf(find("Wheel Mount/Ship"));
+        const std::optional<Bounds> face = ThemedSidebarFit::screenRectOfScale(find("Wheel Mount/Slide/Wheel/Face"));
+        ASSERT_TRUE(ship && face) << "The ship and the wheel show.";
+        const PixelSize screen = Screen::size();
+        EXPECT_GE(ship->min().y, -1) << "The ship stands above the window's foot.";
+        EXPECT_LE(ship->max().x, screen.width + 1);
+        // How much of the ship's square lies outside the round face, sampled on a grid.
+        const Vec3 centre = face->center;
+        const float radius = face->size.x / 2;
+        int outside = 0;
+        constexpr int steps = 20;
+        for (int row = 0; row < steps; ++row) {
+            for (int column = 0; column < steps; ++column) {
+                const float x = ship->min().x + ship->size.x * (column + 0.5f) / steps;
+                const float y = ship->min().y + ship->size.y * (row + 0.5f) / steps;
+                outside += std::hypot(x - centre.x, y - centre.y) > radius ? 1 : 0;
+            }
+        }
+        EXPECT_GE(outside, steps * steps * 3 / 4)
+            << "Only " << outside * 100 / (steps * steps) << " % of the ship shows past the wheel's face.";
+    });
 }
 
 TEST_F(WheelIntoPicksPlayTest, ASliceThatNamesNoCharacterStillHandsItsPicksOver)
