@@ -5,6 +5,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/art/SymbolArt.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Sprite.h"
@@ -168,6 +169,46 @@ TEST_F(MachinePlayTest, CandyFreeSpinsPlayTheSideReelFeaturesAndTheBaseGameComes
     screenshot("candy_after_free_spins.png");
     spin();
     expectCreditsAgree();
+}
+
+// The parade of sweets that leads into the free spins crosses the screen between the top bar and the spin panel at
+// either shape, so that no sweet passes behind them.
+TEST_F(MachinePlayTest, CandyParadeCrossesBetweenTheTopBarAndTheSpinPanel)
+{
+    enter("gen08");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::setSize(size);
+        frames(5);
+        const std::optional<Bounds> topBar =
+            ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+        const std::optional<Bounds> panel =
+            ThemedSidebarFit::screenRectOf(SpinPanel::instance()->sceneObject()->find("Normal/Bar/Background"));
+        ASSERT_TRUE(topBar && panel);
+        server.force("gen08", "gen08_free_lollipop");
+        tap("Go/Spin");
+        waitFor("the parade", [] { return isShown("Candy Ride"); });
+        int sweetsSeen = 0;
+        float worst = 0;
+        for (int frame = 0; frame < 60 * 6 && isShown("Candy Ride"); ++frame) {
+            for (const Ref<SceneObject>& sweet : find("Candy Ride/Wave")->children()) {
+                const std::optional<Bounds> drawn = ThemedSidebarFit::screenRectOf(sweet);
+                if (!drawn || drawn->max().x < 0 || drawn->min().x > size.width)
+                    continue;
+                ++sweetsSeen;
+                worst = std::max({worst, panel->max().y - drawn->min().y, drawn->max().y - topBar->min().y});
+            }
+            if (frame == 120)
+                screenshot("candy_parade_" + std::to_string(size.width) + ".png");
+            frames(1);
+        }
+        EXPECT_GT(sweetsSeen, 0) << "The sweets cross the screen.";
+        EXPECT_LE(worst, 1) << "A sweet passes " << worst << " px behind the top bar or the spin panel.";
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+    }
+    Screen::setSize(Screen::defaultSize);
 }
 
 // The lollipops held over the side reels through the respins pulse inside their frame, each in its own cell, from
