@@ -181,8 +181,7 @@ void BonusGameManager::endBonusWithNothingToPlay()
     // their game cannot begin and stands as an empty screen; a board or wheel without a pick or spin would fault on
     // the first tap and stand there. The bonus ends as one that won nothing would, without a summary, and the spin's
     // other wins are shown, or the gift's player goes back to where it was opened.
-    logError(formatText("The bonus {0} of {1} came with nothing to play, so it ends at once.",
-        bonusGameName.empty() ? currentGameType : bonusGameName, currentGameKey));
+    logNothingToPlay(bonusGameName.empty() ? currentGameType : bonusGameName, currentGameKey);
     finalPayout = 0;
     if (Overlay::instance())
         Overlay::instance()->top->show(true);
@@ -190,6 +189,11 @@ void BonusGameManager::endBonusWithNothingToPlay()
         wings->hide();
     destroy(std::exchange(bonusSceneObject, nullptr));
     abortBonusGame();
+}
+
+void BonusGameManager::logNothingToPlay(const std::string& bonus, const std::string& gameKey)
+{
+    logError(formatText("The bonus {0} of {1} came with nothing to play, so it ends at once.", bonus, gameKey));
 }
 
 void BonusGameManager::startTransitionedBonusGame()

@@ -36,6 +36,8 @@ public:
     void startTransitionedBonusGame();
     void bonusGameEnded();
     void abortBonusGame();
+    /// Tells the log, once, of a bonus whose outcome holds nothing to play and which therefore ends at once.
+    static void logNothingToPlay(const std::string& bonus, const std::string& gameKey);
 
     /// Brings back the base game and its panel. Its wins are the caller's to show.
     void returnToBaseGame();

@@ -11,6 +11,7 @@
 #include "features/inbox/InboxItem.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/rewards/RewardAction.h"
@@ -109,6 +110,8 @@ void takeEveryPlay(const Shared<BaseBonusGameOutcome>& outcome)
         picks->entries.emplace();
     else if (const auto spins = outcome.as<WheelOutcome>())
         spins->entries.emplace();
+    else if (const auto freeSpins = outcome.as<FreeSpinsOutcome>())
+        freeSpins->entries.emplace();
     else
         ADD_FAILURE() << "An outcome of a kind that the test cannot empty";
 }
@@ -148,6 +151,131 @@ TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBase
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyBonusScreenPlayTest,
     testing::Values(ScreenKind{"pick", "ani04", "pickem"}, ScreenKind{"wheel", "carnival01", "wheel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+/// A portal's bonus of one kind, the forced spin that wins it and the button that picks it.
+struct PortalKind {
+    const char* name;
+    const char* machine;
+    const char* bonus;
+    const char* pick;
+};
+
+class EmptyPortalBonusPlayTest : public EmptyBonusPlayTest, public testing::WithParamInterface<PortalKind> {};
+
+TEST_P(EmptyPortalBonusPlayTest, APortalsBonusWithNothingToPlayEndsAtOnceAndTheBaseGameSpinsOn)
+{
+    const PortalKind& kind = GetParam();
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    allowError("desync");
+    startToLobby();
+    closeDialogs();
+    openMachine(kind.machine);
+    waitUntilIdle();
+    server.force(kind.machine, kind.bonus);
+    tap("Go/Spin");
+    waitFor("the portal", [this, &kind] { return isShown(kind.pick) && canTap(find(kind.pick)); }, 60);
+    seconds(1.5);
+    for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
+        takeEveryPlay(outcome);
+    tap(kind.pick);
+    waitUntilIdle(300);
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(BonusGamePresenter::instance());
+    screenshot(std::string("empty_portal_") + kind.name + "_back_in_the_base_game.png");
+    server.force(kind.machine, "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EmptyPortalBonusPlayTest,
+    testing::Values(PortalKind{"screen_pick", "mapmaker01", "mapmaker01_challenge", "Buttons/Button1"},
+        PortalKind{"screen_spins", "mapmaker01", "mapmaker01_freespin", "Buttons/Button1"},
+        PortalKind{"banner_wheel", "carnival01", "wheel", "Root1/Pick Me"},
+        PortalKind{"banner_spins", "carnival01", "free_spins", "Root1/Pick Me"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class EmptyChoicePlayTest : public EmptyBonusPlayTest, public testing::WithParamInterface<const char*> {};
+
+// A choice of free spins that offers none: the screen showed three places without a word, and a tap sent the server a
+// choice of nothing, which it refused. Now the chooser ends before it is shown and the player spins on.
+TEST_P(EmptyChoicePlayTest, AChoiceOfFreeSpinsThatOffersNoneEndsAtOnce)
+{
+    const std::string machine = GetParam();
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    startToLobby();
+    closeDialogs();
+    openMachine(machine);
+    waitUntilIdle();
+    server.force(machine, machine + "_bonus_choice");
+    tap("Go/Spin");
+    waitFor("the choices", [] {
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        return manager && !manager->possibleBonusGameChoices.gameChoices.empty() && !BonusGamePresenter::instance();
+    });
+    BonusGameManager::instance()->possibleBonusGameChoices.gameChoices.clear();
+    waitUntilIdle(300);
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(BonusGamePresenter::instance());
+    EXPECT_TRUE(server.received("refusal").empty()) << "no choice of nothing is sent";
+    screenshot("empty_choice_" + machine + "_back_in_the_base_game.png");
+    server.force(machine, "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+    log.expectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EmptyChoicePlayTest, testing::Values("getaway01", "gen20"),
+    [](const auto& info) { return std::string(info.param); });
+
+/// A prize of coins whose outcome pays none, on a machine without a game of its own for it; some stand behind a
+/// portal's banner.
+class EmptyCreditsPlayTest : public EmptyBonusPlayTest, public testing::WithParamInterface<const char*> {};
+
+// The prize looked for a game to play it, which the machine does not have, and three errors told of a bonus that could
+// not be loaded or shown. Now it is paid as any prize would be, nothing, with the spin's other wins.
+TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
+{
+    const std::string machine = GetParam();
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    // The server booked the prize that it drew, which the client never shows.
+    allowError("desync");
+    startToLobby();
+    closeDialogs();
+    openMachine(machine);
+    waitUntilIdle();
+    server.force(machine, "credits");
+    tap("Go/Spin");
+    waitFor("the prize's outcome", [] {
+        const Shared<SlotOutcome> won = BonusGameManager::currentBonusGameOutcome;
+        return won && won->isCredit && won->winAmount != 0;
+    });
+    BonusGameManager::currentBonusGameOutcome->winAmount = 0;
+    waitFor("the base game or a banner",
+        [this] { return isMachineIdle() || (isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me"))); });
+    if (isShown("Root1/Pick Me"))
+        tap("Root1/Pick Me");
+    waitUntilIdle(300);
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(BonusGamePresenter::instance());
+    screenshot("empty_credits_" + machine + "_back_in_the_base_game.png");
+    server.force(machine, "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EmptyCreditsPlayTest, testing::Values("koi01", "carnival01"),
+    [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 

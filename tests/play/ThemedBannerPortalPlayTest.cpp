@@ -304,8 +304,8 @@ TEST_F(ThemedBannerPortalPlayTest, ADoorThatPlaysNoOpeningIsNotWaitedFor)
     SlotBaseGame::instance()->startBonus();
     EXPECT_NE(log.take().find("Unexpected result for reveal."), std::string::npos);
     waitForBanners();
-    // The base game is then asked for a prize that the spin never won.
-    expectError("Trying to show a bonus when one hasn't been created yet");
+    // The base game is then asked for a prize of nothing, which it has no game to play.
+    expectError("came with nothing to play, so it ends at once");
     tap("Root1/Pick Me");
     waitFor("the other", [] { return bannerOn(0, false) != nullptr; }, 5);
     const Ref<SceneObject> door = SlotBaseGame::instance()->sceneObject()->find("Door");

@@ -79,6 +79,11 @@ void BonusGameChoicePortal::init()
     _didInit = true;
 }
 
+bool BonusGameChoicePortal::hasNothingToPlay() const
+{
+    return BonusGameManager::instance()->possibleBonusGameChoices.offersNone();
+}
+
 void BonusGameChoicePortal::update()
 {
     ChallengeGame::update();

@@ -21,6 +21,8 @@ public:
     static void describe(Description<BonusGameChoicePortal>& type);
 
     void init() override;
+    /// With no choice offered there is nothing to choose, and no free spins the server could play.
+    bool hasNothingToPlay() const override;
 
     /// The choices' click.
     void gameSelected(Ref<SceneObject> obj);

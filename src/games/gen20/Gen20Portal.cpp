@@ -42,6 +42,11 @@ void Gen20Portal::describe(Description<Gen20Portal>& type)
         .field("transitionSoundDelay", &P::transitionSoundDelay);
 }
 
+bool Gen20Portal::hasNothingToPlay() const
+{
+    return BonusGameManager::instance()->possibleBonusGameChoices.offersNone();
+}
+
 void Gen20Portal::init()
 {
     for (const PayTable::BonusGameChoice& choice : BonusGameManager::instance()->possibleBonusGameChoices.gameChoices) {

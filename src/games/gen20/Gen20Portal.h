@@ -27,6 +27,7 @@ public:
     static constexpr const char* TRANSITION_SOUND_KEY = "bonus_portal_transition_freespins";
 
     void init() override;
+    bool hasNothingToPlay() const override;
 
     /// The picks' click.
     void gameSelected(Ref<SceneObject> obj);

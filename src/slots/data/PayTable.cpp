@@ -2,6 +2,8 @@
 
 #include "slots/data/KeyedRegistry.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -26,6 +28,11 @@ PayTable::BonusGameChoices PayTable::BonusGameChoices::from(const Shared<JSON>& 
         });
     }
     return choices;
+}
+
+bool PayTable::BonusGameChoices::offersNone() const
+{
+    return std::ranges::all_of(gameChoices, [](const BonusGameChoice& choice) { return choice.keyName.empty(); });
 }
 
 PayTable::PayTable(const Shared<JSON>& data)

@@ -24,6 +24,8 @@ public:
     /// The bonus games between which a portal lets the player choose.
     struct BonusGameChoices {
         static BonusGameChoices from(const Shared<JSON>& data);
+        /// Whether not one choice names a bonus game that the server could play.
+        bool offersNone() const;
 
         List<BonusGameChoice> gameChoices;
         std::string keyName;

@@ -17,6 +17,7 @@
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/data/SlotResourceMap.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -46,6 +47,16 @@ std::string bonusTypeOf(const SlotOutcome& bonus)
     if (bonus.isGifting)
         return "gifting";
     return bonus.isCredit ? "credit" : "scatter";
+}
+
+/// A credit bonus that pays nothing is played as a game of its own on a machine that has one; elsewhere it holds
+/// nothing to play.
+bool isCreditsWithNothingToPlay(const SlotOutcome& bonus, const std::string& gameKey)
+{
+    if (!bonus.isCredit || bonus.winAmount != 0 || bonusTypeOf(bonus) != "credit")
+        return false;
+    const Shared<SlotResourceData> resources = SlotResourceMap::getData(gameKey);
+    return !resources || resources->creditBonusTemplatePath.empty();
 }
 
 const char* textOf(bool value)
@@ -219,7 +230,7 @@ void SlotBaseGame::createBonus()
     BonusGameManager::currentBaseGame = instance();
 
     const Shared<SlotOutcome> bonus = getBonusOutcome(false);
-    if (!bonus || isPlainCredits(*bonus))
+    if (!bonus || isPlainCredits(*bonus) || isCreditsWithNothingToPlay(*bonus, currentGameKey()))
         return;
     if (BonusGamePresenter::instance())
         BonusGamePresenter::instance()->endPortalGame();
@@ -246,7 +257,13 @@ void SlotBaseGame::goIntoBonus()
     const Shared<SlotOutcome> bonus = getBonusOutcome(true);
     if (!bonus)
         return;
-    if (!isPlainCredits(*bonus)) {
+    // Without a game to play a prize of nothing, it is paid as a plain prize would be: the spin's other wins show.
+    const bool isNothingToPlay = isCreditsWithNothingToPlay(*bonus, currentGameKey());
+    if (isNothingToPlay) {
+        const std::string& name = BonusGameManager::instance()->bonusGameName;
+        BonusGameManager::logNothingToPlay(name.empty() ? "credit" : name, currentGameKey());
+    }
+    if (!isPlainCredits(*bonus) && !isNothingToPlay) {
         BonusGameManager::instance()->show(bonus->isPortal ? bonus : nullptr);
     } else if (BonusGamePresenter::instance()) {
         BonusGamePresenter::instance()->gameEnded();
