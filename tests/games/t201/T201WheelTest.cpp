@@ -3,9 +3,12 @@
 #include "bonus/wheel/SwipeableWheel3d.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/CharacterWheelTest.h"
+#include "tests/support/Layering.h"
+#include "ui/effects/vfx/VisualEffectComponent.h"
 
 #include <cmath>
 
@@ -67,6 +70,28 @@ TEST_F(T201WheelTest, SliceThreeOpensPoolThreeWhosePicksArePaidAsTheyAddUp)
     pickSlot(8);
     waitFor("the end", [&] { return hasEnded(); }, 30);
     EXPECT_EQ(presenter->currentPayout, scaled(30) * 2 + pooled(400) + scaled(70) * 2);
+}
+
+// While the pool's picks wait, one of them shakes now and then under a sheen that shows over its picture.
+TEST_F(T201WheelTest, AShakingPicksSheenShowsOverIt)
+{
+    deal(3, R"("c1", "p1", "c2")", R"("c1", "c2", "c1", "c2", "c1", "c2")");
+    tap(stage()->find("Wheel/Spin"));
+    waitFor("the pool's picks", [&] { return stage()->find("Pickem")->isActive(); }, 40);
+    const auto sheen = [&]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& slot : stage()->find("Pickem/Board")->children()) {
+            for (const Ref<Transform>& child : slot->find("Pick")->transform()->children()) {
+                if (child->sceneObject()->component<VisualEffectComponent>())
+                    return child->sceneObject();
+            }
+        }
+        return nullptr;
+    };
+    waitFor("a sheen", [&] { return static_cast<bool>(sheen()); }, 10);
+    // Its sparkles take a moment to come.
+    seconds(0.5);
+    screenshot("t201_pick_sheen.png");
+    EXPECT_GT(pixelsShownBy({sheen()}), 50) << "The sheen is hidden behind the pick it shines on.";
 }
 
 TEST(DrumSlicesPlace, ASliceRestsMidWindowAtItsOwnOffsetAndWrapsRoundTheDrum)
