@@ -1,8 +1,11 @@
 #include "games/t201/T201Wheel.h"
 #include "bonus/wheel/DrumSlices.h"
 #include "bonus/wheel/SwipeableWheel3d.h"
+#include "core/text/CommonText.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -70,6 +73,31 @@ TEST_F(T201WheelTest, SliceThreeOpensPoolThreeWhosePicksArePaidAsTheyAddUp)
     pickSlot(8);
     waitFor("the end", [&] { return hasEnded(); }, 30);
     EXPECT_EQ(presenter->currentPayout, scaled(30) * 2 + pooled(400) + scaled(70) * 2);
+}
+
+// A prize is written a digit a line, and even one of eight digits, as the highest bets show, keeps within the drum.
+TEST_F(T201WheelTest, APrizeOfEightDigitsKeepsWithinTheDrum)
+{
+    deal(0);
+    const std::optional<Bounds> drum = ThemedSidebarFit::screenRectOf(stage()->find("Wheel/Drum"));
+    ASSERT_TRUE(drum);
+    int seen = 0;
+    for (const Ref<Label>& prize : stage()->find("Wheel/Values")->componentsInChildren<Label>()) {
+        prize->setText(CommonText::makeVertical("30000000"));
+        frames(1);
+        // The column's height as laid out, about where the label stands.
+        const std::optional<Bounds> at = ThemedSidebarFit::screenRectOf(prize->sceneObject());
+        const std::optional<float> pixels = ThemedSidebarFit::pixelsPerParentUnit(prize->sceneObject());
+        if (!at || !pixels || at->max().x < drum->min().x || at->min().x > drum->max().x)
+            continue;
+        const float height = prize->relativeSize().y * std::abs(prize->size().y) * *pixels;
+        const Bounds printed{at->center, {at->size.x, height, 0}};
+        ++seen;
+        EXPECT_GE(printed.min().y, drum->min().y - 1) << "The prize runs past the drum's foot.";
+        EXPECT_LE(printed.max().y, drum->max().y + 1) << "The prize runs past the drum's top.";
+    }
+    screenshot("t201_drum_long_prizes.png");
+    EXPECT_GT(seen, 0) << "A prize shows on the drum.";
 }
 
 // While the pool's picks wait, one of them shakes now and then under a sheen that shows over its picture.
