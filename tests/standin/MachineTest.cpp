@@ -422,6 +422,53 @@ TEST_F(MachineTest, AFeaturePricedOverThoseBeforeItIsPricedAlikeWhateverTheirDic
     EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
 }
 
+namespace {
+
+/// Wilds kept for the run priced over the features before it: no machine's feature is both, so a test sizes one. It
+/// pays a bet on every spin, and grows over the run so that the retriggers lengthen the runs that price it.
+class RunLongCredits : public SpinFeature {
+public:
+    using SpinFeature::SpinFeature;
+
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    bool growsOverTheRun() const override { return true; }
+    void afterWins(Spin& spin) const override { spin.extraCredits += machine.baseWager(); }
+
+protected:
+    bool isPricedOverThoseBefore() const override { return true; }
+};
+
+REGISTER_GENERATOR(RunLongCredits, "run_long_credits");
+
+} // namespace
+
+// What the reels and the features before it pay comes off a lengthened feature's runs once they are priced for each
+// spin played: taken off before, it was scaled with them, and the free spins' price moved with the chests' dice.
+TEST_F(MachineTest, ALengthenedFeaturePricedOverThoseBeforeItIsPricedAlikeWhateverTheirDice)
+{
+    std::optional<LinePays> ruler;
+    List<double> prices;
+    for (int dice = 0; dice < 3; ++dice) {
+        DataNode overlay;
+        DataNode& record = overlay["machines"]["lengthened_alike"] = world.content.machines()["orchard01"];
+        record.merge(DataNode::parse(formatText(R"({{"bonuses": [{{"type": "free_spins",
+            "name": "lengthened_alike_free_spins", "every": 100, "spins": 8, "features": [
+            {{"type": "free_spin_wild_picks", "name": "chests{0}"}}, {{"type": "run_long_credits", "name": "credits"}},
+            {{"type": "retrigger", "spins": 4, "every": 8}}]}}]}})",
+            dice)));
+        world.overrideTables(overlay);
+        const Machine& machine = world.machine("lengthened_alike");
+        if (!ruler)
+            ruler = machine.linePays();
+        Expectation expected;
+        machine.bonusNamed("lengthened_alike_free_spins")->expect(expected, 1);
+        prices.push_back(
+            ruler->expectedCredits(expected) / static_cast<double>(machine.baseWager()) + expected.otherReturn);
+    }
+    const auto [least, most] = std::ranges::minmax(prices);
+    EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
+}
+
 // A spotlight that pays three of the reels and reels that open from three to four or five pay other lines than the
 // reels' own, so they are priced by playing them. Priced as nothing, Marquee Nights and Canal Gates returned 86.7 %
 // and 70.1 % where their `return` was not set off the mark to make up for it.
