@@ -211,6 +211,8 @@ Routine RaceToRichesGame::doPick(Ref<RaceToRichesGamePick> pick)
         co_return;
     }
     pickemShaker->setDisableShaking(true);
+    // The last major can end the picks before they are all used, and what cannot be picked is not left.
+    picksAmountLabel->setText(CommonText::formatNumber(0));
     co_yield StartCoroutine(revealTheRest());
 }
 

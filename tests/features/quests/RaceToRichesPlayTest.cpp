@@ -65,9 +65,9 @@ public:
 
     /// Starts the race in orchard01, plays its first two stops, whose coins are collected and the map closed, and
     /// spins to the third, the pick game's.
-    void spinToThePickGamesStop()
+    void spinToThePickGamesStop(const std::string& extraRules = "")
     {
-        serveRace();
+        serveRace("vault", extraRules);
         startRace();
         openMachine("orchard01");
         for (int stop = 1; stop <= 2; ++stop) {
@@ -81,9 +81,9 @@ public:
     }
 
     /// Goes on from there to the pick game, open and ready for a pick.
-    void reachThePickGame()
+    void reachThePickGame(const std::string& extraRules = "")
     {
-        spinToThePickGamesStop();
+        spinToThePickGamesStop(extraRules);
         waitFor(
             "the pick game",
             [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
@@ -242,6 +242,23 @@ TEST_F(RaceToRichesPlayTest, ThePickGamesTotalIsBookedWithTheSpinAndItsCollectTa
     EXPECT_EQ(UncollectedPrizes::waitingCredits(), 0);
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(CreditLedger::expected(), credits());
+}
+
+TEST_F(RaceToRichesPlayTest, ThePicksLeftEndAtNothingWhenTheLastMajorEndsThemEarly)
+{
+    // Every pick a major: the third ends the picks with five of the eight unused.
+    reachThePickGame(R"(, "pick_game": {"major_chance": 1})");
+    EXPECT_EQ(textOf("Sizer/Main/Picks Left/Amount"), "8");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(tapAnOpenRacePick(*this)) << "pick " << pick;
+        seconds(5); // a major flies to its slot before the next pick is taken
+    }
+    EXPECT_FALSE(tapAnOpenRacePick(*this)) << "the picks go on after every major is lit";
+    EXPECT_EQ(textOf("Sizer/Main/Picks Left/Amount"), "0");
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    tap("Sizer/Summary/Collect");
+    waitForMap();
+    EXPECT_EQ(credits(), server.credits());
 }
 
 TEST_F(RaceToRichesPlayTest, EachMapPaysItsOwnStopThoughTheNextStopCameFirstOrItsMapOpenedOverIt)
