@@ -4,6 +4,10 @@
 #include "standin/core/Registry.h"
 #include "standin/protocol/Amounts.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace standin {
 
 namespace {
@@ -27,13 +31,21 @@ void setCustomField(Player& player, const DataNode& action)
     });
 }
 
+/// The marks that the game saves of its own. The others that the login hands back under the same name are the server's
+/// (a reward paid, spins played, logging turned on), and not the client's to set.
+constexpr std::array<std::string_view, 2> clientsMarks{
+    "daily_challenge_announcement_seen", "daily_challenge_over_seen"};
+
 /// An empty value asks the server to mark the time of its own clock.
 void saveTimestamp(Player& player, const DataNode& action)
 {
+    const std::string key = action["mytimestamp_key"].asString();
+    if (std::ranges::find(clientsMarks, key) == clientsMarks.end())
+        throw Refusal("The mark " + key + " is not the client's to save.");
     std::string value = action["mytimestamp_value"].asString();
     if (value.empty())
         value = DateTime::fromUnixSeconds(static_cast<double>(player.world.now())).toString("yyyy-MM-dd HH:mm:ss");
-    profileOf(player)["my_timestamps"][action["mytimestamp_key"].asString()] = value;
+    profileOf(player)["my_timestamps"][key] = value;
 }
 
 void addProfile(Player& player, DataNode& login)

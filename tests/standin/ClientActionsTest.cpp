@@ -79,7 +79,7 @@ const SentAction clientActions[] = {
     {"reset_player_requests", R"({"request_type": "send_credits"})"},
     {"reset_player_vip"},
     {"reset_progressive_jackpots"},
-    {"save_mytimestamp", R"({"timestamp_key": "seen", "timestamp_value": "2027-01-01 00:00:00"})"},
+    {"save_mytimestamp", R"({"mytimestamp_key": "daily_challenge_over_seen", "mytimestamp_value": ""})"},
     {"select_charms", R"({"event": "charm_1", "charm_keys": "none"})", "No charms were offered as charm_1."},
     {"select_game_unlock", R"({"game_key": "orchard01", "event": "unlock_1"})",
         "No choice of machines was offered as unlock_1."},

@@ -275,6 +275,29 @@ TEST_F(ForgedRequestsTest, APhoneNumberIsPaidForOnlyToAnInvitedPlayerAndOnce)
     expectRefused("accept_reward_for_vip_phone_num", accept, "The reward has been paid.");
 }
 
+// The login hands back the game's own marks beside the server's (a reward paid, VIP spins played, logging turned on),
+// so a save takes only the marks that the game saves: a forged one would stop the VIP phone reward being offered.
+TEST_F(ForgedRequestsTest, OnlyTheMarksThatTheGameSavesAreTakenFromIt)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"vip_phone_number": {"enabled": "true"}}}})"));
+    const auto mark = [](const char* key, const char* value) {
+        return DataNode::object({{"mytimestamp_key", key}, {"mytimestamp_value", value}});
+    };
+    for (const char* key : {"reward_for_vip_phone_num", "vip_gifted_freespin_ts", "force_logging", "anything", ""})
+        expectRefused("save_mytimestamp", mark(key, "1"), "is not the client's to save");
+    const DataNode phone =
+        DataNode::parse(R"({"phone_num": "5551234567", "first_name": "Ann", "last_name": "Lee", "send_sms": "0"})");
+    EXPECT_FALSE(eventOf(client.act("update_vip_data", phone), "reward_for_vip_phone_num").isNull());
+
+    EXPECT_FALSE(client.act("save_mytimestamp", mark("daily_challenge_announcement_seen", "")).has("error"));
+    EXPECT_FALSE(client.act("save_mytimestamp", mark("daily_challenge_over_seen", "2027-01-01 00:00:00")).has("error"));
+    const DataNode marks = client.logIn()["player"]["my_timestamps"];
+    EXPECT_EQ(marks.toText(),
+        DataNode::object({{"daily_challenge_announcement_seen", "2027-01-15 08:00:00"},
+                             {"daily_challenge_over_seen", "2027-01-01 00:00:00"}})
+            .toText());
+}
+
 // The game offers to share free spins only after they are won on the machine being played, so a share from a machine
 // that the sender cannot spin is forged, and leaves nothing in the friend's inbox.
 TEST_F(ForgedRequestsTest, FreeSpinsAreSharedOnlyFromAMachineOpenToTheSender)
