@@ -14,6 +14,8 @@ namespace {
 
 /// Where the account keeps the highest sort order of the batches applied for it.
 constexpr std::string_view markKey = "last_sort_order";
+/// Half of the client's range of sort orders.
+constexpr int64_t highestHonestMark = int64_t{1} << 30;
 
 Player authenticate(World& world, const DataNode& form)
 {
@@ -135,8 +137,16 @@ DataNode answerBatch(World& world, const Request& request, const DataNode& form)
 
 /// The login tells the client the first sort order that the account takes, so that a device whose own have fallen
 /// behind, such as another device of the account or one whose data was cleared, goes on from there.
+///
+/// A client counts its actions in 32 bits, one by one, and none reaches half of that range in a lifetime of play, so a
+/// mark past it was set by a batch numbered by hand. Were it kept, the account's batches would soon have no sort order
+/// left above it and all be taken for earlier ones: the account's numbering starts again instead. Since the session's
+/// own batches rise from the client's count, the next batches are taken again from this login on, and any that comes
+/// again while its reply is kept still gets that reply.
 void tellNextSortOrder(Player& player, DataNode& login)
 {
+    if (player.record.get(markKey).asLong() > highestHonestMark)
+        player.record[markKey] = 0;
     login["session"]["next_sort_order"] = player.record.get(markKey).asLong() + 1;
 }
 

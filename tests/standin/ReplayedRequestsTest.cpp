@@ -8,7 +8,9 @@
 #include "standin/protocol/GameWire.h"
 #include "tests/standin/WireClient.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace standin {
@@ -210,6 +212,28 @@ TEST_F(ReplayedRequestsTest, ABatchWhoseSortOrdersDoNotRiseIsRefused)
         const DataNode reply = send(form);
         EXPECT_TRUE(reply.has("error")) << orders.toText() << ": " << reply.toText();
     }
+    EXPECT_EQ(live->credits(client.qid), before);
+}
+
+// No client counts that far, so only a batch numbered by hand comes with the top sort order: the account's batches go
+// on being taken from its next login, as they would have no sort order left above it.
+TEST_F(ReplayedRequestsTest, ABatchNumberedAtTheTopOfTheRangeLeavesTheAccountItsLaterBatches)
+{
+    spinLosses(client, 2);
+    DataNode forged = spinForm();
+    DataNode actions = DataNode::parse(GameWire::batchText(forged).value())["actions"];
+    actions[0]["sort_order"] = int64_t{std::numeric_limits<int32_t>::max()};
+    forged["batch"] = DataNode::object({{"actions", actions}}).toText();
+    forged.remove("c");
+    const DataNode first = send(forged);
+    ASSERT_FALSE(eventOf(first, "slots_outcome").isNull()) << first.toText();
+
+    EXPECT_EQ(client.logIn()["session"]["next_sort_order"].asLong(), 1);
+    spinLosses(client, 3);
+    EXPECT_TRUE(live->received("refusal").empty());
+    // The forged batch is still known by its reply, and moves nothing again.
+    const int64_t before = live->credits(client.qid);
+    EXPECT_EQ(send(forged).toText(), first.toText());
     EXPECT_EQ(live->credits(client.qid), before);
 }
 
