@@ -279,12 +279,16 @@ void countSpin(Player& player, SpinReport& spin)
     }
 }
 
+/// The wheel is spun once the path ends: from its last node when every challenge is done, or from the notice of the
+/// event's end with those done by then.
 void playFinalWheel(Player& player, const DataNode&)
 {
     DataNode& state = stateOf(player);
     const int passed = state.get("inventory").asInt();
     if (passed == 0 || state.get("final_wheel_game_played").asBool())
         throw Refusal("There is no final wheel to play.");
+    if (passed < nodeCount(state) && isRunning(player))
+        throw Refusal("The final wheel waits for the path's end.");
     state["final_wheel_game_played"] = true;
     const DataNode multiplier = state.get("award_multipliers")[player.world.dice.below(passed)];
     const int64_t total = state.get("total_progressive").asLong();

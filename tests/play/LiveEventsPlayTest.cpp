@@ -228,8 +228,6 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
     tap("Go/Spin");
     waitFor("the challenge's dialog", [] { return Dialog::currentTypeKey() == "ptr_challenge_progress"; });
     EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete());
-    PathToRiches::getPTRSpinResult();
-    waitFor("the wheel's result", [] { return PathToRiches::_totalBets > 0; });
     PathToRiches::goToNextChallenge();
     EXPECT_FALSE(PathToRiches::isCurrentChallengeComplete());
 
@@ -241,6 +239,10 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
 
     waitFor("the event to end", [] { return PathToRiches::isExpired(); }, 70);
     EXPECT_FALSE(PathToRiches::isActive());
+    // The challenge done by the end earns the wheel's spin. The server's clock stands still unless moved.
+    server.advanceClock(70);
+    PathToRiches::getPTRSpinResult();
+    waitFor("the wheel's result", [] { return PathToRiches::_totalBets > 0; });
 }
 
 } // namespace

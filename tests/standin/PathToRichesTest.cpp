@@ -138,6 +138,24 @@ TEST_F(PathToRichesTest, TheFinalWheelBooksTheBetsTimesItsMultiplierOnce)
     EXPECT_EQ(server.credits() - credits, 4 * 3000 * multiplier) << "A second play is refused.";
 }
 
+// The wheel's multipliers rise along the path, so it waits for the path to end: all ten challenges done, or the
+// event over with some of them done.
+TEST_F(PathToRichesTest, TheFinalWheelIsPlayedOnlyOnceThePathEnds)
+{
+    start(9);
+    spinIn("orchard01", "loss");
+    ASSERT_EQ(stateOf("path_to_riches")["inventory"].asInt(), 9);
+    const int64_t credits = server.credits();
+    const DataNode early = client.act("quest_play_final_wheel_game");
+    EXPECT_EQ(early["error"]["message"].asString(), "The final wheel waits for the path's end.");
+    EXPECT_EQ(server.credits(), credits);
+
+    server.advanceClock(7 * 86400);
+    const DataNode outcome = eventOf(client.act("quest_play_final_wheel_game"), "quests_outcome");
+    EXPECT_EQ(outcome["extras"]["total_progressive"].asLong(), 3000);
+    EXPECT_EQ(server.credits() - credits, 3000 * outcome["extras"]["multiplier"].asLong());
+}
+
 // A new player collects the day's bonus before anything else, so the default path must not ask for another while the
 // wait for it is still hours long: the node before a daily-bonus challenge shortens that wait.
 TEST_F(PathToRichesTest, TheDefaultPathAsksForADailyBonusOnlyOnceItsWaitIsShort)

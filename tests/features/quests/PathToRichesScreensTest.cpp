@@ -65,6 +65,15 @@ void startOnPath(
     game.closeDialogs();
 }
 
+/// The event over on the server, which plays the final wheel only once the path ends; the client goes on with the
+/// window that its login gave it.
+void endThePathOnTheServer(GameTest& game)
+{
+    DataNode ended = DataNode::object({{"live_data", DataNode::object()}});
+    ended["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = game.server.now();
+    game.server.overrideTables(ended);
+}
+
 template <typename T>
 Ref<T> openDialog()
 {
@@ -93,6 +102,7 @@ REGISTER_DIALOG_SAMPLE("ptr_challenge_over", [](GameTest& game) {
     // The three nodes passed took bets, which the final wheel that closing spins multiplies.
     game.server.withPlayer(
         [](standin::Player& player) { player.state("path_to_riches")["total_progressive"] = 30000; });
+    endThePathOnTheServer(game);
     PTRChallengeOverDialog::showDialog();
 });
 REGISTER_DIALOG_SAMPLE("ptr_you_won", [](GameTest& game) {
@@ -776,6 +786,7 @@ TEST_F(PathToRichesScreensTest, TheWindowsEndClosesTheDialogsAndTellsOfItOnce)
     PTRChallengeProgressDialog::showDialog(PathToRiches::getCurrentNodeInfo(), false, false);
     waitForDialog("ptr_challenge_progress");
     waitForDialog("ptr_challenge_over", 400);
+    endThePathOnTheServer(*this);
     EXPECT_FALSE(PTRChallengeProgressDialog::instance());
     EXPECT_TRUE(openDialog<PTRChallengeOverDialog>()->isSpinAvailable);
     EXPECT_EQ(textOf("Sizer/Ok"), "Spin the wheel");
@@ -798,6 +809,7 @@ TEST_F(PathToRichesScreensTest, TheEndOffersTheWheelOnlyAfterANodeAndWhileTheWhe
         const char* button;
     };
     startOnPath(*this, 3);
+    endThePathOnTheServer(*this);
     for (const Case& c :
         {Case{3, false, true, "Spin the wheel"}, Case{0, false, false, "OK"}, Case{3, true, false, "OK"}}) {
         SCOPED_TRACE(c.done);
