@@ -7,6 +7,8 @@
 #include "standin/features/MachineAccess.h"
 #include "standin/slots/MachineRecord.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -72,6 +74,8 @@ void selectGameUnlock(Player& player, const DataNode& action)
         throw Refusal(
             "The choice " + eventId + " takes " + std::to_string(offers[eventId]["game_count"].asInt()) + " machines.");
     for (const std::string& key : keys) {
+        if (std::ranges::count(keys, key) > 1)
+            throw Refusal("The machine " + key + " is chosen twice.");
         if (!player.world.content.machines().has(key))
             throw Refusal("There is no machine " + key + ".");
         if (!isOffered(player, key))

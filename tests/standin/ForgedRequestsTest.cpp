@@ -122,6 +122,22 @@ TEST_F(ForgedRequestsTest, AChoiceOfUnlocksOpensOnlyAMachineThatItLists)
     expectSpun(spinOf("ani02"));
 }
 
+// A choice of two unlocks opens two machines: one picked twice would take both picks for one.
+TEST_F(ForgedRequestsTest, AChoiceOfUnlocksTakesEachMachineOnce)
+{
+    change([](Player& player) {
+        player.state("game_unlocks")["offers"]["unlock_2"] =
+            DataNode::object({{"feature_name", "generic"}, {"game_count", 2}});
+    });
+    const auto pick = [](const char* machines) {
+        return DataNode::object({{"event", "unlock_2"}, {"game_key", machines}});
+    };
+    expectRefused("select_game_unlock", pick("ani02,ani02"), "The machine ani02 is chosen twice.");
+    EXPECT_FALSE(client.act("select_game_unlock", pick("ani02,ani03")).has("error"));
+    expectSpun(spinOf("ani02"));
+    expectSpun(spinOf("ani03"));
+}
+
 TEST_F(ForgedRequestsTest, EveryWayThatTheGameOpensAMachineOpensItsSpins)
 {
     const auto expectOpenedBy = [&](const char* machine, const std::function<void()>& open) {
