@@ -260,6 +260,26 @@ TEST_F(MultiplierModulesTest, FakeCreditsShowOnTheWinAndThenTheWinIsDoubled)
     seconds(12);
     EXPECT_EQ(payout(), 10'000);
     EXPECT_EQ(game->currentMultiplier, 1);
+    EXPECT_EQ(item(1)->sceneObject()->find("Amount/Label")->component<LabelWrapperComponent>()->text(), "2X")
+        << "the amount shown first, never paid, gives way to what the pick did";
+}
+
+// A golden ticket left on the board pays nothing and would have taken what was left: it shows no 0.
+TEST_F(MultiplierModulesTest, AWinAllPickLeftOnTheBoardShowsNoFigure)
+{
+    play(board({pickem(100), pickem(0, 0, [](PickemPick& p) { p.isGameOver = true; })},
+             {pickem(0, 0, collectsAll), pickem(300)}),
+        R"("PickingGameCreditsModule": null, "PickingGameWinAllModule": {}, "PickingGameBadPickModule": {})", 4);
+    pickItem(0);
+    pickItem(1, 0, 10);
+    const auto figureOf = [&](int index) {
+        return item(index)->sceneObject()->find("Amount/Label")->component<LabelWrapperComponent>()->text();
+    };
+    ASSERT_TRUE(item(2)->isRevealed && item(3)->isRevealed);
+    EXPECT_EQ(item(2)->REVEAL_ANIMATION_GRAY, "grey win all");
+    EXPECT_EQ(figureOf(2), "");
+    EXPECT_EQ(figureOf(3), CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(300)));
+    EXPECT_EQ(payout(), 100);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "bonus/modular/modules/PickingGameTrails.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
@@ -28,12 +29,18 @@ Ref<PickingGameCreditPickItem> creditItemOf(const Ref<PickingGameBasePickItem>& 
     return PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(item->sceneObject(), CreditType::Default);
 }
 
-void clearCreditLabels(const Ref<PickingGameCreditPickItem>& item)
+void setCreditLabelsText(const Ref<PickingGameCreditPickItem>& item, const std::string& text)
 {
     for (const Ref<LabelWrapperComponent>& label : {item->creditLabel, item->grayCreditLabel}) {
         if (label)
-            label->setText("");
+            label->setText(text);
     }
+}
+
+/// For a pick whose worth no figure of its own tells.
+void clearCreditLabels(const Ref<PickingGameCreditPickItem>& item)
+{
+    setCreditLabelsText(item, "");
 }
 
 void playMapped(const std::string& key, float delay = 0)
@@ -129,7 +136,9 @@ Routine PickingGameWinAllModule::executeOnRevealLeftover(Ref<PickingGameBasePick
     else if (credits)
         credits->setREVEAL_ANIMATION_GRAY(REVEAL_GRAY_ANIMATION_NAME);
     if (entry) {
-        if (credits)
+        if (credits && entry->isCollectAll() && entry->credits() == 0)
+            clearCreditLabels(credits);
+        else if (credits)
             credits->setCreditLabels(entry->credits());
         else
             logError("PickingGameWinAllModule.executeOnRevealLeftover() - leftover item didn't have an attached "
@@ -204,8 +213,9 @@ Routine PickingGameSwitchFakeCreditsToMultiplierModule::executeOnItemClick(Ref<P
     playMapped(REVEAL_FAKE_CREDITS_AUDIO);
     playMapped(REVEAL_FAKE_CREDITS_VO_AUDIO, REVEAL_FAKE_CREDITS_VO_DELAY);
     pickItem->REVEAL_ANIMATION = REVEAL_FAKE_CREDITS_ANIMATION_NAME;
-    if (const Ref<PickingGameCreditPickItem> credits = pickItem->sceneObject()->component<PickingGameCreditPickItem>())
-        credits->setCreditLabels(FAKE_CREDITS_AMOUNT);
+    const Ref<PickingGameCreditPickItem> fakeCredits = pickItem->sceneObject()->component<PickingGameCreditPickItem>();
+    if (fakeCredits)
+        fakeCredits->setCreditLabels(FAKE_CREDITS_AMOUNT);
     co_yield StartCoroutine(executeBasicOnRevealPick(pickItem));
     // The amount only shows: nothing of it is paid.
     playOn(rollupAnimator, ROLLUP_ANIMATION_NAME);
@@ -216,6 +226,9 @@ Routine PickingGameSwitchFakeCreditsToMultiplierModule::executeOnItemClick(Ref<P
     playMapped(REVEAL_MULTIPLIER_AUDIO);
     playMapped(REVEAL_MULTIPLIER_VO_AUDIO, REVEAL_MULTIPLIER_VO_DELAY);
     pickItem->REVEAL_ANIMATION = REVEAL_MULTIPLIER_ANIMATION_NAME;
+    // The amount shown first was never paid, so it gives way to what the pick does to the win.
+    if (fakeCredits)
+        setCreditLabelsText(fakeCredits, Localize::text("{0}X", entry->multiplier() + 1));
     co_yield StartCoroutine(pickItem->revealPick(entry));
     playOn(rollupAnimator, ROLLUP_ANIMATION_NAME);
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
