@@ -264,6 +264,17 @@ TEST_F(MultiplierModulesTest, FakeCreditsShowOnTheWinAndThenTheWinIsDoubled)
         << "the amount shown first, never paid, gives way to what the pick did";
 }
 
+// A double drawn before any prize doubles nothing: the amount shown first, never paid, does not stay on the win.
+TEST_F(MultiplierModulesTest, FakeCreditsOnNothingLeaveTheWinAtNothing)
+{
+    play(board({pickem(0, 1), pickem(500)}, {}), R"("PickingGameSwitchFakeCreditsToMultiplierModule": {})", 2);
+    item(0)->sceneObject()->sendMessage("OnClick");
+    ASSERT_TRUE(runUntil([&] { return textOf("Win") == "100"; }, 15));
+    seconds(12);
+    EXPECT_EQ(payout(), 0);
+    EXPECT_EQ(textOf("Win"), "0");
+}
+
 // A golden ticket left on the board pays nothing and would have taken what was left: it shows no 0.
 TEST_F(MultiplierModulesTest, AWinAllPickLeftOnTheBoardShowsNoFigure)
 {

@@ -3,6 +3,7 @@
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
+#include "bonus/modular/ModularChallengeGameVariant.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
@@ -14,6 +15,7 @@
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
+#include "store/CreditsEconomy.h"
 
 namespace casino {
 
@@ -233,6 +235,10 @@ Routine PickingGameSwitchFakeCreditsToMultiplierModule::executeOnItemClick(Ref<P
     playOn(rollupAnimator, ROLLUP_ANIMATION_NAME);
     const int64_t payout = BonusGamePresenter::instance()->currentPayout;
     co_yield StartCoroutine(rollupCredits(payout, payout * (entry->multiplier() + 1), true));
+    // Doubling nothing counts nothing, and a count that does not move writes nothing, so the win would go on
+    // showing the amount that was never paid.
+    if (payout == 0 && roundVariantParent->winLabel)
+        roundVariantParent->winLabel->setText(CreditsEconomy::convertCredits(0));
     playOn(rollupAnimator, ROLLUP_ANIMATION_IDLE);
 }
 
