@@ -5,8 +5,11 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/com03/Com03.h"
 #include "games/com03/ZorevUdorerFreeSpins.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "media/text/Localize.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -122,6 +125,34 @@ public:
         return summaries;
     }
 };
+
+// Through each of his idle clips the captain stands in sight between the top bar and the rim of the reels, at either
+// shape of the window.
+TEST_F(BattleFreeSpinsPlayTest, TheCaptainIdlesClearOfTheTopBarAndTheReels)
+{
+    enter("com03");
+    screenshotBothShapes("com03_captain", [&](PixelSize size) {
+        const std::optional<Bounds> topBar =
+            ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+        const std::optional<Bounds> rim = ThemedSidebarFit::frameOnScreen();
+        ASSERT_TRUE(topBar && rim);
+        float highest = 0;
+        float lowest = static_cast<float>(size.height);
+        // Long enough for the three clips, each after a wait of up to five seconds.
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            for (const char* part : {"Captain/Figure/Hero", "Captain/Figure/Badge"}) {
+                if (const std::optional<Bounds> drawn = ThemedSidebarFit::screenRectOf(find(part))) {
+                    highest = std::max(highest, drawn->max().y);
+                    lowest = std::min(lowest, drawn->min().y);
+                }
+            }
+            frames(1);
+        }
+        EXPECT_LE(highest, topBar->min().y + 1)
+            << "The captain reaches " << highest - topBar->min().y << " px behind the top bar.";
+        EXPECT_GE(lowest, rim->max().y - 1) << "The captain stands " << rim->max().y - lowest << " px over the rim.";
+    });
+}
 
 TEST_F(BattleFreeSpinsPlayTest, TheCaptainIdlesThroughHisThreeClipsInTurnBesideTheBaseReels)
 {
