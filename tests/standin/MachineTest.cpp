@@ -158,6 +158,52 @@ TEST_F(MachineTest, EveryMachineReturnsASaneShareOfItsBets)
 
 namespace {
 
+/// The paths of every number in a tree that is not a whole one.
+void collectFractions(const DataNode& node, const std::string& path, List<std::string>& found)
+{
+    if (node.isNumber() && !node.isInteger())
+        found.push_back(path + " = " + node.toText());
+    for (const auto& [key, value] : node.members())
+        collectFractions(value, path + "." + key, found);
+    for (int item = 0; item < node.items().count(); ++item)
+        collectFractions(node.items()[item], path + "[" + std::to_string(item) + "]", found);
+}
+
+} // namespace
+
+// The client multiplies every figure of an outcome and of a data file by the bet's multiplier, the wager over the
+// smallest of its set, as the server does its pay: so every figure is a whole credit at every bet of the ladder only
+// while each wager is a whole multiple of the smallest and each figure sent is whole. Every feature and bonus of every
+// machine is forced at each bet that opens other features, so that no generator sends a fraction of a credit.
+TEST_F(MachineTest, EveryMachineSendsWholeCreditsAtEveryBetOfItsLadder)
+{
+    for (const auto& [key, record] : world.content.machines().members()) {
+        const Machine& machine = world.machine(key);
+        const DataNode& wagers = world.content.globalItem("wager_sets", MachineRecord(key, world.content).wagerSet());
+        for (const DataNode& wager : wagers["wagers"].items())
+            EXPECT_EQ(wager["wager"].asLong() % machine.baseWager(), 0) << key << " offers " << wager.toText();
+        List<std::string> found;
+        collectFractions(machine.gameData, key + "_data", found);
+        List<int64_t> bets;
+        for (const int64_t multiplier : machine.betMultipliers()) {
+            if (!bets.contains(machine.playsAsAt(multiplier)))
+                bets.push_back(machine.playsAsAt(multiplier));
+        }
+        for (const std::string& name : machine.generatorNames()) {
+            for (const int64_t bet : bets) {
+                DataNode memory;
+                Dice dice = Dice::seededBy(key + " " + name + " " + std::to_string(bet));
+                Round round{.dice = dice, .memory = memory, .betMultiplier = bet};
+                machine.force(round, name);
+                collectFractions(machine.play(round).toOutcome(), formatText("{0} at x{1}", name, bet), found);
+            }
+        }
+        EXPECT_THAT(found, testing::IsEmpty()) << key;
+    }
+}
+
+namespace {
+
 /// How a new player's first spins in a machine meet its bonuses, over many players.
 struct FirstSpins {
     /// The share of players whose first spins bring a bonus game or free spins.
