@@ -379,6 +379,31 @@ TEST_F(RaceToRichesPlayTest, EscapeCollectsThePickGamesSummaryOnceAndTheMapComes
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_F(RaceToRichesPlayTest, TheSuperStreaksDailyBonusMarksNoDayAsCollected)
+{
+    // Its day row keeps the look of its template, so no box may carry a mark that the day has been collected.
+    serveRace("vault",
+        R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""}]})");
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
+    startRace();
+    openMachine("orchard01");
+    spinToTheNextStop();
+    waitForMap();
+    waitFor(
+        "the daily bonus",
+        [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    ASSERT_TRUE(isShown("Sizer/Super Streak/Days"));
+    int days = 0;
+    for (const Ref<Transform>& day : find("Sizer/Super Streak/Days")->transform()->children()) {
+        if (!day->sceneObject()->name().starts_with("Day"))
+            continue;
+        ++days;
+        EXPECT_FALSE(day->sceneObject()->find("Mark")->isActive()) << day->sceneObject()->name();
+    }
+    EXPECT_EQ(days, 7);
+    screenshot("race_super_streak_daily_bonus.png");
+}
+
 TEST_F(RaceToRichesPlayTest, AMysteryGiftStopHidesTheMapPlaysTheGiftAndTheMapComesBackWithItsWin)
 {
     serveRace("vault",
