@@ -159,10 +159,13 @@ void BonusGameManager::startBonusGame()
         return;
     }
     _presenter->init();
-    if (FreeSpinGame::instance())
+    if (FreeSpinGame::instance()) {
         FreeSpinGame::instance()->initFreespins();
-    else if (ChallengeGame::instance())
-        ChallengeGame::instance()->init();
+    } else if (const Held<ChallengeGame> screen = ChallengeGame::instance()) {
+        screen->init();
+        if (screen->hasFoundNothingToPlay())
+            endBonusWithNothingToPlay();
+    }
 }
 
 bool BonusGameManager::hasNothingToPlay() const

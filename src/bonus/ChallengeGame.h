@@ -26,6 +26,8 @@ public:
     /// Whether the outcome that the screen is about to play holds not one pick or spin, so that it would stand with
     /// nothing to do. A screen that reads its outcome as it goes says no.
     virtual bool hasNothingToPlay() const { return false; }
+    /// The same, for a screen that finds its outcome only as it sets up: asked once init() has run.
+    virtual bool hasFoundNothingToPlay() const { return false; }
     virtual void startGame() { _didStart = true; }
     /// Lets the same screen be played again.
     void reset() { _didInit = _didStart = false; }

@@ -3,9 +3,14 @@
 #include "app/loading/Loading.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/modular/ModularChallengeGameRound.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/portals/ModularPickPortal.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxItem.h"
@@ -38,7 +43,21 @@ int timesToldOfNothingToPlay(LogRecorder& log)
 
 /// Bonuses whose outcome holds nothing to play, which the server should never send: each ends at once, told once in
 /// the log, and the game goes on.
-class EmptyBonusPlayTest : public GameTest {};
+class EmptyBonusPlayTest : public GameTest {
+public:
+    /// Spins the forced bonus in and waits for the spin's outcome of it, before the bonus shows. The outcome kept from
+    /// an earlier bonus, another test's among them, is not taken for it.
+    void spinInTheBonusOutcome(const std::string& machine, const std::string& bonus)
+    {
+        const Shared<SlotOutcome> earlier = BonusGameManager::currentBonusGameOutcome;
+        server.force(machine, bonus);
+        tap("Go/Spin");
+        waitFor("the bonus's outcome", [&earlier] {
+            const Shared<SlotOutcome> won = BonusGameManager::currentBonusGameOutcome;
+            return won && won != earlier && won->isBonus() && !BonusGamePresenter::instance();
+        });
+    }
+};
 
 // A spin that wins free spins whose outcome holds none of them: the free spins counted their spins down against an
 // empty list and stood on a summary of a bonus that was never played. Now the spin's other wins are shown and the
@@ -254,12 +273,9 @@ TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
     closeDialogs();
     openMachine(machine);
     waitUntilIdle();
-    server.force(machine, "credits");
-    tap("Go/Spin");
-    waitFor("the prize's outcome", [] {
-        const Shared<SlotOutcome> won = BonusGameManager::currentBonusGameOutcome;
-        return won && won->isCredit && won->winAmount != 0;
-    });
+    spinInTheBonusOutcome(machine, "credits");
+    ASSERT_TRUE(BonusGameManager::currentBonusGameOutcome->isCredit);
+    ASSERT_NE(BonusGameManager::currentBonusGameOutcome->winAmount, 0);
     BonusGameManager::currentBonusGameOutcome->winAmount = 0;
     waitFor("the base game or a banner",
         [this] { return isMachineIdle() || (isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me"))); });
@@ -278,5 +294,86 @@ INSTANTIATE_TEST_SUITE_P(Machines, EmptyCreditsPlayTest, testing::Values("koi01"
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+/// Takes out of every bonus below the node what it would play: its picks, its rounds and the outcomes inside it.
+void emptyEveryBonusIn(DataNode& node)
+{
+    if (node.isObject() && node.has("bonus_game")) {
+        for (const char* played : {"picks", "rounds", "outcomes", "reveals"})
+            node.remove(played);
+        return;
+    }
+    for (DataNode& item : node.items())
+        emptyEveryBonusIn(item);
+    if (node.isObject()) {
+        for (auto& [name, member] : node.members())
+            emptyEveryBonusIn(member);
+    }
+}
+
+/// The spin's outcome as the server would have sent it with its bonuses holding nothing, for a screen that reads the
+/// spin itself as it sets up.
+void emptyTheSpinsBonuses()
+{
+    DataNode emptied = DataNode::parse(BonusGameManager::currentBonusGameOutcome->getJsonObject()->toString());
+    emptyEveryBonusIn(emptied["outcomes"]);
+    BonusGameManager::currentBonusGameOutcome = makeShared<SlotOutcome>(JSON::parse(emptied.toText()));
+}
+
+} // namespace
+
+/// A board of rounds, won on the reels or behind a portal's pick.
+struct RoundsKind {
+    const char* machine;
+    const char* bonus;
+    bool isBehindAPortal;
+};
+
+class EmptyRoundsPlayTest : public EmptyBonusPlayTest, public testing::WithParamInterface<RoundsKind> {
+public:
+    /// The portal's one round of picks, once it takes them.
+    static Ref<PickingGameBasePickItem> aPortalPick()
+    {
+        const auto portal = ChallengeGame::instance().as<ModularPickPortal>();
+        ModularChallengeGameRound* round = portal ? portal->getCurrentRound() : nullptr;
+        const auto picks = round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+        return picks && picks->inputEnabled() && !picks->itemList.empty() ? picks->itemList[0] : nullptr;
+    }
+};
+
+// A board of rounds whose outcome holds none stood with "PICKS LEFT 0", every tap a fault, and never gave the game
+// back. Now it ends as soon as it has looked for its rounds, and the player spins on.
+TEST_P(EmptyRoundsPlayTest, ABoardOfRoundsWithNoRoundsEndsAtOnce)
+{
+    const RoundsKind& kind = GetParam();
+    expectError(std::string(nothingToPlay));
+    LogRecorder log;
+    // The server booked what the board won, which the client never shows.
+    allowError("desync");
+    startToLobby();
+    closeDialogs();
+    openMachine(kind.machine);
+    waitUntilIdle();
+    spinInTheBonusOutcome(kind.machine, kind.bonus);
+    emptyTheSpinsBonuses();
+    if (kind.isBehindAPortal) {
+        waitFor("the portal", [] { return static_cast<bool>(aPortalPick()); }, 30);
+        tapAt(screenPointOf(aPortalPick()->sceneObject()));
+    }
+    waitUntilIdle(300);
+    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+    EXPECT_FALSE(BonusGamePresenter::instance());
+    screenshot(std::string("empty_rounds_") + kind.machine + "_back_in_the_base_game.png");
+    server.force(kind.machine, "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, EmptyRoundsPlayTest,
+    testing::Values(
+        RoundsKind{"aurora01", "pick_rounds", false}, RoundsKind{"observatory01", "observatory01_challenge", true}),
+    [](const auto& info) { return std::string(info.param.machine); });
 
 } // namespace casino

@@ -37,6 +37,16 @@ void ModularChallengeGame::init()
     _didInit = true;
 }
 
+bool ModularChallengeGame::hasFoundNothingToPlay() const
+{
+    // Outcomes handed in by the caller, as a portal's, are the caller's to judge. Otherwise a first round that found
+    // no outcome in the spin, or one of no rounds at all, leaves a board that takes no pick and never ends.
+    if (!_didInit || pickingRounds.empty() || !roundVariantOutcomeOverrides.empty())
+        return false;
+    const Ref<ModularChallengeGameVariant> first = pickingRounds[0].getCurrentVariant();
+    return !first || !first->outcome || first->outcome->roundCount() == 0;
+}
+
 void ModularChallengeGame::startGame()
 {
     ChallengeGame::startGame();

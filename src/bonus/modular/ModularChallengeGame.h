@@ -19,6 +19,7 @@ public:
     using Outcomes = List<Shared<ModularChallengeGameOutcome>>;
 
     void init() override;
+    bool hasFoundNothingToPlay() const override;
     void startGame() override;
     virtual void initRounds();
     virtual void endGame();
