@@ -244,6 +244,21 @@ TEST_F(RaceToRichesPlayTest, ThePickGamesTotalIsBookedWithTheSpinAndItsCollectTa
     EXPECT_EQ(CreditLedger::expected(), credits());
 }
 
+TEST_F(RaceToRichesPlayTest, ThePickGameSaysHowItIsPlayedClearOfItsPicks)
+{
+    reachThePickGame();
+    const Ref<SceneObject> hint = find("Sizer/Main/Hint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(textOf("Sizer/Main/Hint").empty());
+    const Bounds words = printedOnScreen(hint);
+    for (const Ref<Transform>& box : find("Sizer/Main/Grid")->transform()->children()) {
+        const std::optional<Bounds> pick = ThemedSidebarFit::screenRectOf(box->sceneObject());
+        ASSERT_TRUE(pick);
+        EXPECT_TRUE(areApart(words, *pick)) << box->sceneObject()->name();
+    }
+    screenshot("race_pick_game_hint.png");
+}
+
 TEST_F(RaceToRichesPlayTest, ThePicksLeftEndAtNothingWhenTheLastMajorEndsThemEarly)
 {
     // Every pick a major: the third ends the picks with five of the eight unused.
