@@ -7,6 +7,7 @@
 #include "bonus/modular/ModularChallengeGameRound.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/outcomes/CrosswordOutcome.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
@@ -131,6 +132,8 @@ void takeEveryPlay(const Shared<BaseBonusGameOutcome>& outcome)
         spins->entries.emplace();
     else if (const auto freeSpins = outcome.as<FreeSpinsOutcome>())
         freeSpins->entries.emplace();
+    else if (const auto crossword = outcome.as<CrosswordOutcome>())
+        crossword->entries.emplace();
     else
         ADD_FAILURE() << "An outcome of a kind that the test cannot empty";
 }
@@ -168,7 +171,8 @@ TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBase
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyBonusScreenPlayTest,
-    testing::Values(ScreenKind{"pick", "ani04", "pickem"}, ScreenKind{"wheel", "carnival01", "wheel"}),
+    testing::Values(ScreenKind{"pick", "ani04", "pickem"}, ScreenKind{"wheel", "carnival01", "wheel"},
+        ScreenKind{"crossword", "qorvex04", "crossword"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -372,8 +376,8 @@ TEST_P(EmptyRoundsPlayTest, ABoardOfRoundsWithNoRoundsEndsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, EmptyRoundsPlayTest,
-    testing::Values(
-        RoundsKind{"aurora01", "pick_rounds", false}, RoundsKind{"observatory01", "observatory01_challenge", true}),
+    testing::Values(RoundsKind{"aurora01", "pick_rounds", false}, RoundsKind{"arcana01", "pick_rounds", false},
+        RoundsKind{"observatory01", "observatory01_challenge", true}),
     [](const auto& info) { return std::string(info.param.machine); });
 
 } // namespace casino

@@ -16,6 +16,11 @@ class GenericPickemGame : public PickingGame<T, GenericPickemGameCore> {
 public:
     using PickingGame<T, GenericPickemGameCore>::init;
     void init() override { GenericPickemGameCore::init(); }
+    /// Empty when the starting outcome holds no pick, or the first round's named outcome is missing.
+    bool hasNothingToPlay() const override
+    {
+        return PickingGame<T, GenericPickemGameCore>::hasNothingToPlay() || GenericPickemGameCore::hasNothingToPlay();
+    }
 
 protected:
     Shared<BaseBonusGameOutcome> startingOutcome() const override { return this->outcome; }

@@ -111,6 +111,18 @@ void GenericPickemGameCore::init()
     initStage();
 }
 
+bool GenericPickemGameCore::hasNothingToPlay() const
+{
+    // The rounds are gathered from their components at init(), so the first is read where it stands.
+    const PickingRound* first = !pickingRoundGos.empty() && pickingRoundGos[0] ? &pickingRoundGos[0]->pickingRound
+        : !pickingRounds.empty()                                               ? &pickingRounds[0]
+                                                                               : nullptr;
+    if (!first || first->BONUS_OUTCOME_NAME.empty() || first->BONUS_OUTCOME_TYPE == BonusOutcomeTypeEnum::Undefined)
+        return false;
+    return !SlotOutcome::getBonusGameOutcome(
+        BonusGameManager::currentBonusGameOutcome, first->BONUS_OUTCOME_NAME, true, false);
+}
+
 void GenericPickemGameCore::initPickingRounds()
 {
     if (!pickingRoundGos.empty()) {

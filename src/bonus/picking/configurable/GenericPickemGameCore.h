@@ -53,6 +53,8 @@ public:
     static constexpr const char* CHANGE_MULTIPLIER_TO_CREDITS_MAPPING_PREFIX = "pickem_multiplier_to_credits";
 
     void init() override;
+    /// A first round that names its outcome has nothing to reveal when the spin holds no outcome of that name.
+    bool hasNothingToPlay() const override;
     std::string getRollupSound() override;
     std::string getRollupTermSound() override;
 
