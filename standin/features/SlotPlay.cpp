@@ -63,7 +63,7 @@ void spin(Player& player, const DataNode& action)
     steer(round, player.world, machine, action);
     const Spin result = machine.play(round);
 
-    const int64_t won = result.credits() * round.betMultiplier;
+    const int64_t won = result.paid();
     player.addCredits(won);
     SpinReport report{machine, action, wager, won, round.played, result.toOutcome(), wager};
     report.outcome["wager"] = wager;

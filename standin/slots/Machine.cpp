@@ -490,7 +490,7 @@ Spin Machine::playOnce(Round& round) const
 bool Machine::meetsAim(const Spin& spin) const
 {
     const int64_t bigWin = smallestWager * contentRef.table("global")["constants"]["big_win_threshold"].asLong();
-    const int64_t won = spin.credits();
+    const int64_t won = spin.paid() / spin.round.betMultiplier;
     if (spin.round.aim == Round::Aim::BigWin)
         return won > bigWin;
     return spin.round.aim == Round::Aim::Loss ? won == 0 : won > 0 && won < bigWin;

@@ -20,7 +20,8 @@ Simulation Simulation::run(const Machine& machine, Dice& dice, int spins, int64_
     double hits = 0;
     for (int i = 0; i < spins; ++i) {
         Round round{.dice = dice, .memory = memory, .betMultiplier = betMultiplier};
-        int64_t credits = machine.play(round).credits();
+        // At one bet throughout, what is paid at a bet of its own is paid at this one too.
+        int64_t credits = machine.play(round).paid() / betMultiplier;
         // A player offered a choice of bonuses takes one, each as likely, and is paid what it wins too.
         for (const std::string& name : List<std::string>(round.played)) {
             const Bonus* bonus = machine.bonusNamed(name);

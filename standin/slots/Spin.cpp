@@ -125,6 +125,11 @@ int64_t Spin::credits() const
     return total;
 }
 
+int64_t Spin::paid() const
+{
+    return credits() * round.betMultiplier + creditsAtTheirBet;
+}
+
 DataNode Spin::toOutcome() const
 {
     // The client decides when a mutation shows, so only untouched reels can be checked at their stop. The empty list

@@ -57,8 +57,10 @@ struct Spin {
 
     /// Whether a bonus has already been won on it. The game plays one bonus a spin, so nothing may win a second.
     bool holdsABonus() const;
-    /// All that the spin pays, its bonuses included.
+    /// All that the spin pays for a bet multiplier of 1, its bonuses included, but for `creditsAtTheirBet`.
     int64_t credits() const;
+    /// All that the spin pays at its round's bet.
+    int64_t paid() const;
     DataNode toOutcome() const;
 
     Round& round;
@@ -100,6 +102,9 @@ struct Spin {
     List<Win> wins;
     /// What features pay beside the wins: respins, tumbles, collected credits.
     int64_t extraCredits = 0;
+    /// What is paid at a bet of its own rather than the spin's, and so already times that bet: a collected set's
+    /// bonus, at the bets of the spins that collected it.
+    int64_t creditsAtTheirBet = 0;
     /// The wins of the pay table in `extraCredits`, each as often as its multiplier says, so that a feature priced by
     /// playing it counts them as hits, which hold at any scale of the pays; the rest of `extraCredits` is credits.
     List<Win> besideWins;

@@ -86,6 +86,46 @@ TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOp
     expectCreditsAgree();
 }
 
+// A set whose last flower comes at a higher bet than the rest pays its bonus at the bets that collected it, which the
+// set's reevaluation tells; the purse of pearls is a prize of the reels, paid at the spin's bet as any other of theirs.
+TEST_F(CollectionPlayTest, ASetFinishedAtAHigherBetPaysItsBonusAtTheBetsThatCollectedIt)
+{
+    enter("lis01");
+    for (const char* bonus : {"lis01_freespin", "lis01_credit_bonus"}) {
+        SCOPED_TRACE(bonus);
+        while (canTap(find("Bet Down")))
+            tap("Bet Down");
+        for (int turn = 0; turn < 3; ++turn) {
+            server.force("lis01", "loss");
+            spin();
+        }
+        const int64_t collectedAt = SlotBaseGame::instance()->relativeMultiplier();
+        for (int raise = 0; raise < 3 && canTap(find("Bet Up")); ++raise)
+            tap("Bet Up");
+        const int64_t finishedAt = SlotBaseGame::instance()->relativeMultiplier();
+        ASSERT_GT(finishedAt, collectedAt);
+        server.force("lis01", bonus);
+        tap("Go/Spin");
+        waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
+        const bool isPurse = std::string(bonus) == "lis01_credit_bonus";
+        EXPECT_EQ(BonusGameManager::instance()->betMultiplierOverride,
+            isPurse ? finishedAt : (3 * collectedAt + finishedAt + 2) / 4);
+        seconds(1);
+        tap("Buttons/Button1");
+        if (isPurse) {
+            const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
+            waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
+            EXPECT_EQ(textOf(amount), CreditsEconomy::convertCredits(SlotBaseGame::instance()->getCreditBonusValue()));
+        } else {
+            waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
+            seconds(3);
+            screenshot("lis01_spins_at_collected_bets.png");
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
 // The set's pads come in its reevaluation, apart from the spin's own outcome, which the base game shows and pays a
 // credit prize from.
 TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsShowsItsAmountAndIsPaidAsTheServerBooksIt)

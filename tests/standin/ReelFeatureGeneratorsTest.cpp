@@ -4,6 +4,8 @@
 #include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1523,7 +1525,7 @@ TEST_F(ReelFeatureGeneratorsTest, GrownReelsStopOnTheirTallStripsAndTheMutationG
 
 namespace standin {
 
-TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsItsBonusAtTheSpinsBet)
+TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsItsBonusAtTheBetsThatCollectedIt)
 {
     const Machine& machine = world.machine("lis01");
     const List<std::string> set{"B1", "B2", "B3", "B4"};
@@ -1534,7 +1536,8 @@ TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsIt
         return names;
     };
     // Unforced spins only ever add symbols that are not yet held, one a reel, and say which they were.
-    for (int turn = 0; turn < 200 && held().count() < 3; ++turn) {
+    int collecting = 0;
+    for (; collecting < 200 && held().count() < 3; ++collecting) {
         const List<std::string> before = held();
         Round round{.dice = world.dice, .memory = memory};
         const Spin spin = machine.play(round);
@@ -1552,14 +1555,16 @@ TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsIt
     }
     ASSERT_GE(held().count(), 1);
 
-    // Forced, the rest of the set lands; the spin wins the bonus, paid at its own bet, and the set starts again.
+    // Forced, the rest of the set lands; the spin wins the bonus, paid at the average bet of the spins that collected
+    // the set, and the set starts again.
     const int missing = set.count() - held().count();
-    Round round{.dice = world.dice, .memory = memory, .betMultiplier = 3};
+    Round round{.dice = world.dice, .memory = memory, .betMultiplier = 100};
     machine.force(round, "bonus_symbol_accumulation");
     const Spin spin = machine.play(round);
     const DataNode outcome = spin.toOutcome();
     const DataNode& reevaluation = outcome["reevaluations"][0];
-    EXPECT_EQ(reevaluation["bet_multiplier"].asLong(), 3);
+    const int64_t spins = collecting + 1;
+    EXPECT_EQ(reevaluation["bet_multiplier"].asLong(), (collecting + 100 + spins / 2) / spins);
     EXPECT_EQ(static_cast<int>(reevaluation["anticipation_info"]["symbols"].members().size()), missing)
         << "each missing symbol lands once";
     EXPECT_TRUE(held().empty());
@@ -1568,6 +1573,60 @@ TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsIt
     EXPECT_EQ(reevaluation["bonus_games"][0]["bonus_game"].asString(), "lis01_portal");
     DataNode event = machine.describeStart(memory);
     EXPECT_TRUE(event["bonus_symbols"].items().empty());
+}
+
+// A set collected at the smallest bet would otherwise be finished at the largest: its bonus is paid at the average bet
+// of the spins that collected it, to the nearest whole multiplier, and the spin's own wins at the spin's. The purse of
+// pearls that the portal may lead to is a prize of the reels, which the client pays at the spin's bet.
+TEST_F(ReelFeatureGeneratorsTest, ACollectionsBonusIsPaidAtTheAverageBetOfTheSpinsThatCollectedIt)
+{
+    struct Paid {
+        int64_t betMultiplier = 0;
+        int64_t credits = 0;
+        int64_t atTheirBet = 0;
+    };
+    // The same dice each time, so that only the bets differ.
+    const auto play = [](const List<int64_t>& collecting, int64_t completing, const char* bonus) {
+        World fresh{options().contentFolder, "", 7, options().clock};
+        const Machine& machine = fresh.machine("lis01");
+        DataNode kept;
+        for (const int64_t bet : collecting) {
+            Round round{.dice = fresh.dice, .memory = kept, .betMultiplier = bet};
+            machine.force(round, "loss");
+            machine.play(round);
+        }
+        Round round{.dice = fresh.dice, .memory = kept, .betMultiplier = completing};
+        machine.force(round, bonus);
+        const Spin spin = machine.play(round);
+        EXPECT_EQ(spin.paid(), spin.credits() * completing + spin.creditsAtTheirBet);
+        return Paid{
+            spin.toOutcome()["reevaluations"][0]["bet_multiplier"].asLong(), spin.credits(), spin.creditsAtTheirBet};
+    };
+    struct Case {
+        List<int64_t> collecting;
+        int64_t completing;
+        int64_t paidAt;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 11},
+        {{100, 100, 100}, 1, 75},
+        {{2, 3}, 3, 3},
+        {{}, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.completing);
+        const Paid atOne = play(List<int64_t>(c.collecting.count(), 1), 1, "lis01_challenge");
+        ASSERT_GT(atOne.atTheirBet, 0);
+        const Paid paid = play(c.collecting, c.completing, "lis01_challenge");
+        EXPECT_EQ(paid.betMultiplier, c.paidAt);
+        EXPECT_EQ(paid.atTheirBet, atOne.atTheirBet * c.paidAt);
+        EXPECT_EQ(paid.credits, atOne.credits) << "the spin's own wins, for a bet of 1";
+    }
+    const Paid purseAtOne = play({1, 1, 1}, 1, "lis01_credit_bonus");
+    const Paid purse = play({1, 1, 1}, 100, "lis01_credit_bonus");
+    EXPECT_EQ(purse.betMultiplier, 100);
+    EXPECT_EQ(purse.atTheirBet, 0);
+    EXPECT_EQ(purse.credits, purseAtOne.credits);
 }
 
 TEST_F(ReelFeatureGeneratorsTest, TheMultiplierReelsMiddleSymbolMultipliesTheLineWinsAsTheClientAddsThemUp)

@@ -1,12 +1,19 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
 /// A set of numbered symbols that the player collects over many spins of the base game. Each one that lands and is not
-/// yet held joins the set, and the spin that completes it wins the bonus, paid at that spin's bet. The account keeps
-/// the set between visits, and the game's start tells the client what is held.
+/// yet held joins the set, and the spin that completes it wins the bonus. The account keeps the set between visits,
+/// and the game's start tells the client what is held.
+///
+/// Every spin of the set's collecting brought it nearer, so the bonus is paid at the average bet of those spins, which
+/// the reevaluation tells the client to pay it at: paid at the completing spin's bet, a set collected at the smallest
+/// bet would be finished at the largest. A credit prize of the bonus is the reels' own, which the client pays at the
+/// spin's bet.
 class BonusSymbolAccumulation : public SpinFeature {
 public:
     static constexpr const char* TYPE = "bonus_symbol_accumulation";
@@ -62,6 +69,7 @@ public:
 
     void afterWins(Spin& spin) const override
     {
+        countBet(spin);
         DataNode& held = spin.memory[name];
         if (!held.isArray())
             held = DataNode::array();
@@ -83,14 +91,16 @@ public:
         DataNode reevaluation =
             DataNode::object({{"type", TYPE}, {"anticipation_info", DataNode::object({{"symbols", landed}})}});
         if (held.items().count() >= symbols.count()) {
+            const int64_t collectedAt = averageOf(spin.memory.get(betsKey()));
             reevaluation["bet_multiplier"] = spin.round.betMultiplier;
             held = DataNode::array();
+            spin.memory.remove(betsKey());
             // Played for its price, a completed set counts as a hit that wins the bonus, priced as the bonus is,
             // where the few bonuses played would price it by their luck.
             if (spin.isPriced)
                 spin.triggered.push_back(&completion);
             else
-                awardBonus(spin, reevaluation);
+                awardBonus(spin, reevaluation, collectedAt);
         }
         spin.extras["reevaluations"].push(std::move(reevaluation));
     }
@@ -105,16 +115,51 @@ public:
 
 private:
     /// The set's bonus is a win of the spin or, for a client that looks for it there, a bonus of the reevaluation
-    /// that completes the set.
-    void awardBonus(Spin& spin, DataNode& reevaluation) const
+    /// that completes the set, paid at the bets that collected it. A win of the spin, and a credit prize that the
+    /// bonus leads to, are the reels' and paid at the spin's bet, as the client pays them.
+    void awardBonus(Spin& spin, DataNode& reevaluation, int64_t collectedAt) const
     {
         if (!isInReevaluation) {
             spin.award(bonus, winId);
             return;
         }
+        const int playedBefore = spin.round.played.count();
         BonusResult result = bonus.play(spin.round);
         reevaluation["bonus_games"].push(std::move(result.outcome));
-        spin.extraCredits += result.credits;
+        if (leadsToACreditPrize(spin.round, playedBefore)) {
+            spin.extraCredits += result.credits;
+            return;
+        }
+        reevaluation["bet_multiplier"] = collectedAt;
+        spin.creditsAtTheirBet += result.credits * collectedAt;
+    }
+
+    bool leadsToACreditPrize(const Round& round, int playedBefore) const
+    {
+        for (int i = playedBefore; i < round.played.count(); ++i) {
+            const Bonus* played = machine.bonusNamed(round.played[i]);
+            if (played && played->recipe["played_as"].asString() == "credits")
+                return true;
+        }
+        return false;
+    }
+
+    /// Where the memory keeps the bets of the spins since the last set was completed.
+    std::string betsKey() const { return name + " bets"; }
+
+    void countBet(Spin& spin) const
+    {
+        DataNode& bets = spin.memory[betsKey()];
+        bets["wagered"] = bets.get("wagered").asLong() + spin.round.betMultiplier;
+        bets["spins"] = bets.get("spins").asLong() + 1;
+    }
+
+    /// The bet multiplier of the spins that collected the set, on average, to the nearest whole one, as the client pays
+    /// a bonus at a whole one. A set held from before its spins were counted counts from the first that was.
+    static int64_t averageOf(const DataNode& bets)
+    {
+        const int64_t spins = std::max<int64_t>(1, bets.get("spins").asLong());
+        return std::max<int64_t>(1, (bets.get("wagered").asLong() + spins / 2) / spins);
     }
 
     bool isHeld(const DataNode& memory, const std::string& symbol) const
