@@ -16,10 +16,14 @@ constexpr float boldWidening = 0.04f;
 /// Keeps a text that fits exactly from wrapping over a rounding error.
 constexpr float tolerance = 0.01f;
 /// In a figure's column, a separator's line is this share of a digit's. Digits without separators close up by this
-/// share of a line within their groups of three and stand apart between them by what that saves, so that the column
-/// is as long as it was and keeps the size it had.
+/// share of a line within their groups of three, so that the gaps between the groups cost the column less length.
 constexpr float separatorLine = 0.5f;
 constexpr float groupClosing = 0.05f;
+/// The gap between two groups of such a column, as a share of a digit's height, wide enough to be seen at a glance
+/// beside the narrow ones within a group; and the least by which it passes those, for lines that stand so far apart
+/// that the gap alone would not tell the groups apart.
+constexpr float groupGap = 0.75f;
+constexpr float leastGroupWidening = 0.4f;
 
 bool is(const PlacedCharacter& character, char plain)
 {
@@ -58,7 +62,7 @@ Rect PlacedCharacter::ink(Vec2 origin) const
 TextLayout::TextLayout(const StyledText& text, Font& font, const TextFormat& format)
 {
     measureCharacters(text, font, format);
-    findFigureColumn();
+    findFigureColumn(font, format);
     for (int first = 0; first < characters.count(); first = lines.back().end)
         addLine(first, findLineEnd(first, format), font, format);
     if (!characters.empty() && is(characters.back(), '\n'))
@@ -89,7 +93,7 @@ void TextLayout::measureCharacters(const StyledText& text, Font& font, const Tex
 }
 
 /// A figure in a column is a digit or a separator to each line, at least two lines, and one digit at least.
-void TextLayout::findFigureColumn()
+void TextLayout::findFigureColumn(Font& font, const TextFormat& format)
 {
     int digits = 0;
     int separators = 0;
@@ -113,8 +117,11 @@ void TextLayout::findFigureColumn()
     const int groups = (digits - 1) / 3;
     if (isColumnGrouped || groups == 0)
         return;
+    // A digit's ink is a capital's height, and the gap between two lines' ink is what their step leaves of it.
+    const float digit = font.capHeight();
+    const float evenGap = 1 + gapBetweenLines + format.lineSpacing - digit;
     innerStep = -groupClosing;
-    groupStep = groupClosing * static_cast<float>(digits - 1 - groups) / static_cast<float>(groups);
+    groupStep = std::max(groupGap * digit - evenGap, innerStep + leastGroupWidening * digit);
 }
 
 int TextLayout::findLineEnd(int first, const TextFormat& format)

@@ -57,8 +57,8 @@ struct PlacedLine {
 /// caption sits in the centre of its button in any font.
 ///
 /// A figure written a character a line is set as a figure is read: its separators take a short line of their own, and
-/// where it has none, its digits stand in groups of three from the last, a little apart, as grouping would put them,
-/// in a column as long as they would take evenly spaced.
+/// where it has none, its digits stand in groups of three from the last, most of a digit apart, as grouping would put
+/// them.
 class TextLayout {
 public:
     TextLayout() = default;
@@ -81,7 +81,7 @@ private:
     void measureCharacters(const StyledText& text, Font& font, const TextFormat& format);
     int findLineEnd(int first, const TextFormat& format);
     void addLine(int first, int end, Font& font, const TextFormat& format);
-    void findFigureColumn();
+    void findFigureColumn(Font& font, const TextFormat& format);
 
     bool hasSplitWord = false;
     /// For a figure in a column, how many digits it has and whether separators group them; 0 digits for any other text.

@@ -209,18 +209,24 @@ TEST_F(TextTest, AFigureInAColumnStandsInItsGroups)
             EXPECT_NEAR(between, step, 0.01f) << even;
     }
 
-    // Apart between the groups and closer within them, the digits take as long a column as evenly spaced ones.
-    const List<float> ungrouped = steps("2\n5\n0\n0\n0\n0\n0\n0");
-    for (int i = 0; i < ungrouped.count(); ++i) {
-        const bool isBetweenGroups = i == 1 || i == 4;
-        EXPECT_EQ(ungrouped[i] > step + 0.1f * format.fontSize, isBetweenGroups) << "after digit " << i + 1;
-        if (!isBetweenGroups)
-            EXPECT_LT(ungrouped[i], step) << "after digit " << i + 1;
+    // Between the groups the digits' ink stands most of a digit apart, seen at a glance; within them a little closer
+    // than evenly spaced ones, and never touching.
+    const TextLayout ungrouped(StyledText::plain("2\n5\n0\n0\n0\n0\n0\n0"), *font, format);
+    const float digit = font->capHeight() * format.fontSize;
+    for (int i = 1; i < ungrouped.lines.count(); ++i) {
+        SCOPED_TRACE(testing::Message() << "after digit " << i);
+        const float inkGap =
+            ungrouped.characters[2 * (i - 1)].ink({}).yMin() - ungrouped.characters[2 * i].ink({}).yMax();
+        const float between = ungrouped.lines[i - 1].baseline - ungrouped.lines[i].baseline;
+        if (i == 2 || i == 5) {
+            // A round digit reaches a little past a capital, so the gap may come a little short of its mark.
+            EXPECT_GE(inkGap, 0.7f * digit) << "The groups do not stand apart at a glance.";
+        } else {
+            EXPECT_LT(between, step);
+            EXPECT_GT(inkGap, 0.f);
+            EXPECT_LT(inkGap, digit / 4);
+        }
     }
-    float length = 0;
-    for (const float between : ungrouped)
-        length += between;
-    EXPECT_NEAR(length, step * 7, 0.01f) << "The grouped column is longer or shorter than an even one.";
 
     const TextLayout grouped(StyledText::plain("2\n5\n,\n0\n0\n0"), *font, format);
     const float aroundTheComma = grouped.lines[1].baseline - grouped.lines[3].baseline;
