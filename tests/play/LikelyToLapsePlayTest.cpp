@@ -308,6 +308,14 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsNoMeterOrClockOnceTheGif
         CommonSceneObject::findChild(option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME);
     screenshot("campaigns/ltl_lobby_after_the_gift.png");
     EXPECT_FALSE(icon && icon->isActive()) << textOf(std::string(LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME));
+    // Nor does any machine's spin panel bring back the icon that the gift took away, in the chosen machine or another.
+    for (const std::string key : {"bazaar01", "ani04"}) {
+        openMachine(key);
+        closeDialogs();
+        EXPECT_FALSE(isShown(std::string(LikelyToLapse::LTL_SPIN_ICON_PATHNAME) + "(Clone)")) << key;
+        returnToLobby();
+        closeDialogs();
+    }
     settle();
     EXPECT_EQ(credits(), server.credits());
 }

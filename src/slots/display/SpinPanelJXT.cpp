@@ -38,7 +38,9 @@ void SpinPanelJXT::deleteLikelyToLapseUI()
 
 void SpinPanelJXT::onCreate()
 {
-    if (LikelyToLapse::isActive())
+    // An event that has ended with its gift still counts as active, so that its machine stays open, but its icon was
+    // taken away at the gift: a later machine would offer to play a challenge that is already done.
+    if (LikelyToLapse::isActive() && !LikelyToLapse::instance()->isLTLOver)
         createLikelyToLapseUI();
     if (ExperimentWrapper::Tournaments::isInExperiment() && tournamentTemplate)
         tournaments = Widgets::addChild(tournamentAnchor, tournamentTemplate)->component<SpinPanelTournaments>();
