@@ -133,6 +133,30 @@ protected:
         }
     }
 
+    /// Prices the free spins `bonus` of the machine `key`, whose record `recordFor` makes for each of three sets of
+    /// dice of the features before the one priced over them, and expects one price whatever the dice. Each is priced on
+    /// the first one's line pays, since a price counts hits of the table.
+    template <typename RecordFor>
+    void expectPricedAlikeWhateverTheirDice(const std::string& key, const std::string& bonus, RecordFor recordFor)
+    {
+        std::optional<LinePays> ruler;
+        List<double> prices;
+        for (int dice = 0; dice < 3; ++dice) {
+            DataNode overlay;
+            overlay["machines"][key] = recordFor(dice);
+            world.overrideTables(overlay);
+            const Machine& machine = world.machine(key);
+            if (!ruler)
+                ruler = machine.linePays();
+            Expectation expected;
+            machine.bonusNamed(bonus)->expect(expected, 1);
+            prices.push_back(
+                ruler->expectedCredits(expected) / static_cast<double>(machine.baseWager()) + expected.otherReturn);
+        }
+        const auto [least, most] = std::ranges::minmax(prices);
+        EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
+    }
+
     World world{options().contentFolder, "", 1, options().clock};
     int variantCount = 0;
     /// The board whose picks the oracle is pricing, for an oracle that reads its reveals too.
@@ -445,27 +469,14 @@ TEST_F(MachineTest, StackedStickyRespinsArePricedAlikeWhateverTheirDice)
 // whatever dice the wilds are priced on.
 TEST_F(MachineTest, AFeaturePricedOverThoseBeforeItIsPricedAlikeWhateverTheirDice)
 {
-    std::optional<LinePays> ruler;
-    List<double> prices;
-    for (int dice = 0; dice < 3; ++dice) {
-        DataNode overlay;
-        DataNode& record = overlay["machines"]["grotto_alike"] = world.content.machines()["grotto01"];
+    expectPricedAlikeWhateverTheirDice("grotto_alike", "grotto_alike_free_spins", [&](int dice) {
+        DataNode record = world.content.machines()["grotto01"];
         DataNode& freeSpins = record["bonuses"][0];
         freeSpins["name"] = "grotto_alike_free_spins";
         freeSpins["features"][0]["name"] = "chests" + std::to_string(dice);
         freeSpins["features"][1]["name"] = "key";
-        world.overrideTables(overlay);
-        const Machine& machine = world.machine("grotto_alike");
-        // Each is priced on the first one's line pays, since a price counts hits of the table.
-        if (!ruler)
-            ruler = machine.linePays();
-        Expectation expected;
-        machine.bonusNamed("grotto_alike_free_spins")->expect(expected, 1);
-        prices.push_back(
-            ruler->expectedCredits(expected) / static_cast<double>(machine.baseWager()) + expected.otherReturn);
-    }
-    const auto [least, most] = std::ranges::minmax(prices);
-    EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
+        return record;
+    });
 }
 
 namespace {
@@ -492,27 +503,15 @@ REGISTER_GENERATOR(RunLongCredits, "run_long_credits");
 // spin played: taken off before, it was scaled with them, and the free spins' price moved with the chests' dice.
 TEST_F(MachineTest, ALengthenedFeaturePricedOverThoseBeforeItIsPricedAlikeWhateverTheirDice)
 {
-    std::optional<LinePays> ruler;
-    List<double> prices;
-    for (int dice = 0; dice < 3; ++dice) {
-        DataNode overlay;
-        DataNode& record = overlay["machines"]["lengthened_alike"] = world.content.machines()["orchard01"];
+    expectPricedAlikeWhateverTheirDice("lengthened_alike", "lengthened_alike_free_spins", [&](int dice) {
+        DataNode record = world.content.machines()["orchard01"];
         record.merge(DataNode::parse(formatText(R"({{"bonuses": [{{"type": "free_spins",
             "name": "lengthened_alike_free_spins", "every": 100, "spins": 8, "features": [
             {{"type": "free_spin_wild_picks", "name": "chests{0}"}}, {{"type": "run_long_credits", "name": "credits"}},
             {{"type": "retrigger", "spins": 4, "every": 8}}]}}]}})",
             dice)));
-        world.overrideTables(overlay);
-        const Machine& machine = world.machine("lengthened_alike");
-        if (!ruler)
-            ruler = machine.linePays();
-        Expectation expected;
-        machine.bonusNamed("lengthened_alike_free_spins")->expect(expected, 1);
-        prices.push_back(
-            ruler->expectedCredits(expected) / static_cast<double>(machine.baseWager()) + expected.otherReturn);
-    }
-    const auto [least, most] = std::ranges::minmax(prices);
-    EXPECT_NEAR(least, most, 1e-6) << "The free spins were priced at " << least << " to " << most << " bets";
+        return record;
+    });
 }
 
 // A spotlight that pays three of the reels and reels that open from three to four or five pay other lines than the
