@@ -87,11 +87,15 @@ void sendProgress(Player& player, const DataNode& action)
         if (!campaign["enabled"].asBool() || (!wanted.empty() && wanted != campaign["experiment"].asString()))
             continue;
         const DataNode& state = stateOf(player, campaign);
+        // The progress is that of the run which holds the moment, and a run on the calendar may have begun since the
+        // login told the client of the last one: so it names its run's times, which the client then counts to.
         player.raise("challenge_campaign_progress",
             DataNode::object({
                 {"experiment", campaign["experiment"]},
                 {"event_index", state["mission"].asInt()},
                 {"types", state["amounts"].isArray() ? state["amounts"] : DataNode::array()},
+                {"start_time", campaign["start_time"]},
+                {"end_time", campaign["end_time"]},
             }));
     }
 }

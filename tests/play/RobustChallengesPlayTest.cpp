@@ -3,6 +3,7 @@
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -431,6 +432,46 @@ TEST_F(RobustChallengesPlayTest, TheTimeLeftAndTheMissionsEndStandInsideThePanel
         Screen::setSize({1280, 720});
         closeDialogs();
     }
+}
+
+// A campaign on the calendar begins its next run while the game plays on. The message that the last run's end opens
+// shows the new run's first mission afresh, counting down to the new run's end: it said "EXPIRES IN 00:00" over the
+// new run's goals.
+TEST_F(RobustChallengesPlayTest, TheNextRunsMissionsCountDownToTheirOwnEnd)
+{
+    const int64_t change = static_cast<int64_t>(unixStart) + 60;
+    constexpr int64_t runSeconds = 600;
+    std::string campaign = campaignJson();
+    campaign.replace(campaign.find("\"enabled\": true,"), 16, R"("enabled": true, "schedule": "challenges",)");
+    serveCampaign(campaign);
+    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true, "challenges": {"from": )"
+        + std::to_string(change - runSeconds) + R"(, "rotation": [{"name": "challenge_campaigns", "seconds": )"
+        + std::to_string(runSeconds) + "}]}}}}"));
+    startToLobby();
+    closeDialogs();
+    const Shared<RobustCampaign> robust = CampaignDirector::robust;
+    ASSERT_TRUE(robust);
+    ASSERT_EQ(robust->timerRange->endTimestamp, change);
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    settle();
+    ASSERT_EQ(robust->currentMission()->objectives[0]->currentAmount, 1) << "a goal begun in the last run";
+
+    // The server's clock passes the change as the game's does.
+    waitFor("the last run's last seconds", [&] { return GameTimer::currentTime() >= change - 2; }, 90);
+    server.advanceClock(change + 1 - static_cast<int64_t>(unixStart));
+    waitForDialog("robust_challenges_motd", 10);
+    seconds(1);
+    EXPECT_EQ(robust->timerRange->startTimestamp, change);
+    EXPECT_EQ(robust->timerRange->endTimestamp, change + runSeconds);
+    EXPECT_TRUE(robust->isActive());
+    const std::string timer = textOf("Sizer/Timer");
+    EXPECT_TRUE(timer.starts_with("EXPIRES IN 09:")) << timer;
+    const Ref<RobustChallengesMOTD> motd = Dialog::current().as<RobustChallengesMOTD>();
+    ASSERT_EQ(motd->allBlocks.count(), 2);
+    EXPECT_EQ(motd->allBlocks[0]->progress->text(), "0/2") << "the new run starts its first mission afresh";
+    EXPECT_EQ(motd->allBlocks[1]->progress->text(), "0/1");
+    screenshot("campaigns/robust_next_run.png");
 }
 
 TEST_F(RobustChallengesPlayTest, TheActionsSayWhichCampaignAndWhichLossTheyMean)

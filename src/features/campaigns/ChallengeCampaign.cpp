@@ -44,6 +44,7 @@ void ChallengeCampaign::init(const JSON& data)
 
 void ChallengeCampaign::onProgressUpdate(const Shared<JSON>& response)
 {
+    takeRun(*response);
     cachedProgress = response;
     didUpdateProgress = true;
     if (missions.empty())
@@ -64,6 +65,32 @@ void ChallengeCampaign::onProgressUpdate(const Shared<JSON>& response)
         mission->updateObjectiveProgress(i, progress[i]);
     mission->checkCompletedObjectives();
     ToDoList::addFunction({this, &ChallengeCampaign::updateUI});
+}
+
+void ChallengeCampaign::takeRun(const JSON& progress)
+{
+    // A campaign that the server runs week after week begins its next run while a session goes on, and the progress of
+    // that run comes with its times: its missions start again from the first, and the time left counts to its end,
+    // where it counted to the last run's, which had run out.
+    if (!progress.hasKey("start_time") || !progress.hasKey("end_time"))
+        return;
+    const int start = progress.getInt("start_time");
+    const int end = progress.getInt("end_time");
+    if (timerRange && timerRange->startTimestamp == start && timerRange->endTimestamp == end)
+        return;
+    const bool isNewRun = !timerRange || timerRange->startTimestamp != start;
+    if (timerRange)
+        timerRange->removeFunction({this, &ChallengeCampaign::showIncompleteDialog});
+    timerRange = makeShared<GameTimerRange>(start, end);
+    timerRange->registerFunction({this, &ChallengeCampaign::showIncompleteDialog});
+    if (!isNewRun)
+        return;
+    state = IN_PROGRESS;
+    for (const Shared<Mission>& mission : missions) {
+        mission->isComplete = false;
+        for (const Shared<Objective>& objective : mission->objectives)
+            objective->currentAmount = 0;
+    }
 }
 
 bool ChallengeCampaign::isActive() const
@@ -208,6 +235,8 @@ Routine ChallengeCampaign::showCompleteAndReward(Shared<JSON> completion)
 
 void ChallengeCampaign::showIncompleteDialog(Shared<Dict> args, Shared<GameTimerRange> originalTimer)
 {
+    // What was kept of the progress is the ended run's, and the server is asked what holds now.
+    invalidateCachedProgress();
     showOverDialog();
 }
 

@@ -69,6 +69,7 @@ private:
     Shared<Mission> missionAt(int index) const { return missions.hasIndex(index) ? missions[index] : nullptr; }
 
     void restOnLastMission();
+    void takeRun(const JSON& progress);
     Routine showCompleteAndReward(Shared<JSON> completion);
     void showIncompleteDialog(Shared<Dict> args, Shared<GameTimerRange> originalTimer);
     void countCompletedMission(int index) const;
