@@ -4,6 +4,7 @@
 #include "core/data/PlayerResource.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Settings.h"
 #include "platform/text/RichText.h"
 #include "services/identity/SocialMember.h"
 #include "slots/data/SlotsWagerSets.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr const char* machine = "ani04";
 constexpr const char* otherMachine = "nile01";
 
-/// The bet that a machine starts on: the one the player last chose, once, in the next machine entered; otherwise the
-/// last of the level's bets that the set share of the balance reaches.
+/// The bet that a machine starts on: the one in place when the player left the last machine; before any, the last of
+/// the level's bets that the set share of the balance reaches.
 class BetOnEntryPlayTest : public GameTest {
 public:
     static List<int64_t> levelBets(const std::string& key)
@@ -79,6 +80,8 @@ TEST_F(BetOnEntryPlayTest, TheBalanceChoosesTheLastOfTheLevelsBetsItsShareReache
         {"share above every bet of the level", balanceFor(bets.back()) * 1000, bets.back()},
     };
     for (const auto& one : cases) {
+        // Each case is a device on which no bet has been in place yet.
+        platform::Settings::remove(SpinPanel::KEPT_WAGER_INDEX_KEY);
         enterWithBalance(one.credits);
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, one.credits) << one.what;
         EXPECT_EQ(SpinPanel::betAmount(), one.bet) << one.what;
@@ -131,9 +134,9 @@ TEST_F(BetOnEntryPlayTest, AJackpotMachineStartsOnTheBetChosenBeforeItOpens)
     EXPECT_EQ(SpinPanel::betAmount(), bets[0]) << "no bet chosen before it opened";
 }
 
-// A bet the player chose is kept for the next machine entered, this one or another, by its place in the list, across a
-// new start too; that entry takes it up, so the one after goes back to the balance's choice.
-TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndPastARestart)
+// The bet in place when a machine is left, chosen there or met there, is the one that the next machine entered starts
+// on, this one or another, by its place in the list, and across a new start; the first bet of the list as any other.
+TEST_F(BetOnEntryPlayTest, TheBetLeftOnAMachineIsTheOneMetAgainPastARestart)
 {
     startToLobby();
     const List<int64_t> bets = levelBets(machine);
@@ -149,20 +152,34 @@ TEST_F(BetOnEntryPlayTest, AChosenBetCarriesToTheNextEntryOnlyAndPastARestart)
 
     spinALoss(machine);
     reenter(machine);
-    EXPECT_EQ(SpinPanel::betAmount(), betForBalance(machine)) << "no bet was chosen in the last visit";
+    EXPECT_EQ(SpinPanel::betAmount(), bets[3]) << "the bet met and left in the last visit";
 
-    tap("Bet Up");
+    tap("Bet Down");
     const int chosenIndex = SpinPanel::instance()->currentWagerIndex;
     reenter(otherMachine);
     EXPECT_EQ(SpinPanel::instance()->currentWagerIndex, chosenIndex) << "the same place in the other machine's list";
     EXPECT_EQ(SpinPanel::betAmount(), levelBets(otherMachine)[chosenIndex]);
 
-    tap("Bet Up");
-    const int64_t chosen = levelBets(machine)[SpinPanel::instance()->currentWagerIndex];
+    reenter(machine);
+    for (const char* button : {"Bet Down", "Bet Up"}) {
+        tap(button);
+        const int64_t left = levelBets(machine)[SpinPanel::instance()->currentWagerIndex];
+        for (const char* start : {"a new start", "a second new start"}) {
+            restart();
+            closeDialogs();
+            openMachine(machine);
+            EXPECT_EQ(SpinPanel::betAmount(), left) << button << ", " << start;
+        }
+    }
+
+    while (SpinPanel::instance()->currentWagerIndex > 0)
+        tap("Bet Down");
+    server.setCredits(balanceFor(bets.back()) * 2);
     restart();
     closeDialogs();
     openMachine(machine);
-    EXPECT_EQ(SpinPanel::betAmount(), chosen) << "a new start keeps the chosen bet";
+    ASSERT_EQ(betForBalance(machine), bets.back());
+    EXPECT_EQ(SpinPanel::betAmount(), bets[0]) << "the first bet, left there";
 }
 
 // A bonus played on the chosen bet, a wheel, picks or free spins, leaves that bet in place and keeps it for the next

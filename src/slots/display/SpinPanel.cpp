@@ -60,6 +60,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace casino {
 
@@ -89,21 +90,15 @@ constexpr float BAND_GAP_PIXELS = 8;
 
 Ref<SpinPanel> thePanel;
 
-/// The next machine starts with the bet that was last chosen. It is the player's, so a reset, as a connect or a new
-/// session after a long time away brings, and a new start keep it: it lives in the settings.
-constexpr const char* BACKUP_WAGER_INDEX_KEY = "spin_panel_backup_wager_index";
-
-int backupWagerIndex()
+/// The bet in place when a machine is left, by its place in the list, is the one that the next machine starts on. It is
+/// the player's, so a reset, as a connect or a new session after a long time away brings, and a new start keep it:
+/// it lives in the settings. The first of the list is kept as any other: a player who went down to it met the
+/// balance's choice again, 500,000 where they had left 1,000.
+std::optional<int> keptWagerIndex()
 {
-    return Settings::getInt(BACKUP_WAGER_INDEX_KEY);
-}
-
-void setBackupWagerIndex(int index)
-{
-    if (index == 0)
-        Settings::remove(BACKUP_WAGER_INDEX_KEY);
-    else
-        Settings::setInt(BACKUP_WAGER_INDEX_KEY, index);
+    if (!Settings::has(SpinPanel::KEPT_WAGER_INDEX_KEY))
+        return std::nullopt;
+    return Settings::getInt(SpinPanel::KEPT_WAGER_INDEX_KEY);
 }
 
 /// The buttons that come and go with a spin wait far below the screen.
@@ -262,7 +257,7 @@ void SpinPanel::disarmStop()
 void SpinPanel::setWager(int newWagerIndex)
 {
     currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
-    setBackupWagerIndex(currentWagerIndex);
+    Settings::setInt(KEPT_WAGER_INDEX_KEY, currentWagerIndex);
     handleWagerChange();
 }
 
@@ -742,9 +737,8 @@ void SpinPanel::chooseInitialBet()
     const int64_t target = SlotsPlayer::instance()->credits->amount * Glb::DEFAULT_BANKROLL_BET_PCT / 100;
     while (wagerList.hasIndex(currentWagerIndex + 1) && wagerList[currentWagerIndex + 1] <= target)
         ++currentWagerIndex;
-    const int backup = backupWagerIndex();
-    setWager(backup >= 1 ? backup : currentWagerIndex);
-    setBackupWagerIndex(0);
+    // The balance chooses only until a bet has been in place: from then on the bet is left as the player left it.
+    setWager(keptWagerIndex().value_or(currentWagerIndex));
 }
 
 void SpinPanel::confirmMaxBet()

@@ -40,6 +40,9 @@ public:
     static void resetStaticClassData();
     static int64_t betAmount();
 
+    /// The setting that keeps the bet in place for the next machine, by its place in the list.
+    static constexpr const char* KEPT_WAGER_INDEX_KEY = "spin_panel_backup_wager_index";
+
     bool isShowingSpecialWinOverlay() const { return shouldShowJackpot || shouldShowMysteryGift || shouldShowBigSlice; }
 
     virtual void setButtons(bool isEnabled);
