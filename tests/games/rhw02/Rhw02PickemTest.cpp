@@ -2,6 +2,7 @@
 #include "bonus/BonusGameManager.h"
 
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/PoolLadderTest.h"
 
 namespace casino {
@@ -15,6 +16,11 @@ public:
     {
     }
     std::string cellText(int cell) const { return game->multiplierCells[cell].multiplierLabel->text(); }
+    int depthOf(int cell, const char* part) const
+    {
+        return game->multiplierCells[cell].container->find(part)->component<Widget>()->depth;
+    }
+    bool isLit(int cell) const { return game->multiplierCells[cell].container->find("Glow")->isActive(); }
 };
 
 TEST_F(Rhw02PickemTest, ACreditPickAtOncePaysItsCreditsAtTheLowestMultiplierOfTheFirstRow)
@@ -46,6 +52,19 @@ TEST_F(Rhw02PickemTest, IncreasesAndAdvancesCombineAndTheCreditsArePaidAtTheLitC
     // Row 3, position 1.
     EXPECT_EQ(presenter->currentPayout, atBet(400 * 5));
     screenshot("rhw02_ladder.png");
+}
+
+TEST_F(Rhw02PickemTest, TheLitRungGlowsOverItsTileAndUnderItsValue)
+{
+    // The glow is all that tells the lit rung from the others: behind its tile only its faint rim showed.
+    deal({advance(), R"({"credits": 100})"}, {});
+    EXPECT_TRUE(isLit(0));
+    pick(0);
+    waitFor("the next rung lit", [&] { return isLit(1); });
+    EXPECT_FALSE(isLit(0));
+    EXPECT_GT(depthOf(1, "Glow"), depthOf(1, "Tile"));
+    EXPECT_LT(depthOf(1, "Glow"), depthOf(1, "Label"));
+    screenshot("rhw02_lit_rung.png");
 }
 
 TEST_F(Rhw02PickemTest, AnEntryOfNeitherCreditsNorAPoolShowsNothingAndThePlayerPicksOn)
