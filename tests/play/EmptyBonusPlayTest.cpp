@@ -46,6 +46,27 @@ int timesToldOfNothingToPlay(LogRecorder& log)
 /// the log, and the game goes on.
 class EmptyBonusPlayTest : public GameTest {
 public:
+    /// Opens the machine from the lobby, ready for a spin.
+    void openFromTheLobby(const std::string& machine)
+    {
+        startToLobby();
+        closeDialogs();
+        openMachine(machine);
+        waitUntilIdle();
+    }
+
+    /// Once the bonus has ended: it was told of once, nothing of it stands, and the machine takes a spin again.
+    void expectToldOnceAndSpinsOn(LogRecorder& log, const std::string& machine, const std::string& shot)
+    {
+        waitUntilIdle(300);
+        EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
+        EXPECT_FALSE(BonusGamePresenter::instance());
+        screenshot(shot);
+        server.force(machine, "loss");
+        tap("Go/Spin");
+        waitUntilIdle();
+    }
+
     /// Spins the forced bonus in and waits for the spin's outcome of it, before the bonus shows. The outcome kept from
     /// an earlier bonus, another test's among them, is not taken for it.
     void spinInTheBonusOutcome(const std::string& machine, const std::string& bonus)
@@ -69,10 +90,7 @@ TEST_F(EmptyBonusPlayTest, FreeSpinsWonWithoutASpinEndAtOnceAndTheBaseGameSpinsO
     LogRecorder log;
     // The server booked what the spins it sent won, which the client never shows.
     allowError("desync");
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitUntilIdle();
+    openFromTheLobby("orchard01");
     server.force("orchard01", "free_spins");
     tap("Go/Spin");
     waitFor("the free spins' outcome", [] {
@@ -149,10 +167,7 @@ TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBase
     LogRecorder log;
     // The server booked what the bonus won, which the client never shows.
     allowError("desync");
-    startToLobby();
-    closeDialogs();
-    openMachine(kind.machine);
-    waitUntilIdle();
+    openFromTheLobby(kind.machine);
     server.force(kind.machine, kind.bonus);
     tap("Go/Spin");
     waitFor("the bonus's outcome", [] {
@@ -161,13 +176,7 @@ TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBase
     });
     for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
         takeEveryPlay(outcome);
-    waitUntilIdle(300);
-    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
-    EXPECT_FALSE(BonusGamePresenter::instance());
-    screenshot(std::string("empty_") + kind.name + "_back_in_the_base_game.png");
-    server.force(kind.machine, "loss");
-    tap("Go/Spin");
-    waitUntilIdle();
+    expectToldOnceAndSpinsOn(log, kind.machine, std::string("empty_") + kind.name + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyBonusScreenPlayTest,
@@ -195,10 +204,7 @@ TEST_P(EmptyPortalBonusPlayTest, APortalsBonusWithNothingToPlayEndsAtOnceAndTheB
     expectError(std::string(nothingToPlay));
     LogRecorder log;
     allowError("desync");
-    startToLobby();
-    closeDialogs();
-    openMachine(kind.machine);
-    waitUntilIdle();
+    openFromTheLobby(kind.machine);
     server.force(kind.machine, kind.bonus);
     tap("Go/Spin");
     waitFor("the portal", [this, &kind] { return isShown(kind.pick) && canTap(find(kind.pick)); }, 60);
@@ -206,13 +212,8 @@ TEST_P(EmptyPortalBonusPlayTest, APortalsBonusWithNothingToPlayEndsAtOnceAndTheB
     for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
         takeEveryPlay(outcome);
     tap(kind.pick);
-    waitUntilIdle(300);
-    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
-    EXPECT_FALSE(BonusGamePresenter::instance());
-    screenshot(std::string("empty_portal_") + kind.name + "_back_in_the_base_game.png");
-    server.force(kind.machine, "loss");
-    tap("Go/Spin");
-    waitUntilIdle();
+    expectToldOnceAndSpinsOn(
+        log, kind.machine, std::string("empty_portal_") + kind.name + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyPortalBonusPlayTest,
@@ -235,10 +236,7 @@ TEST_P(EmptyChoicePlayTest, AChoiceOfFreeSpinsThatOffersNoneEndsAtOnce)
     const std::string machine = GetParam();
     expectError(std::string(nothingToPlay));
     LogRecorder log;
-    startToLobby();
-    closeDialogs();
-    openMachine(machine);
-    waitUntilIdle();
+    openFromTheLobby(machine);
     server.force(machine, machine + "_bonus_choice");
     tap("Go/Spin");
     waitFor("the choices", [] {
@@ -246,14 +244,8 @@ TEST_P(EmptyChoicePlayTest, AChoiceOfFreeSpinsThatOffersNoneEndsAtOnce)
         return manager && !manager->possibleBonusGameChoices.gameChoices.empty() && !BonusGamePresenter::instance();
     });
     BonusGameManager::instance()->possibleBonusGameChoices.gameChoices.clear();
-    waitUntilIdle(300);
-    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
-    EXPECT_FALSE(BonusGamePresenter::instance());
+    expectToldOnceAndSpinsOn(log, machine, "empty_choice_" + machine + "_back_in_the_base_game.png");
     EXPECT_TRUE(server.received("refusal").empty()) << "no choice of nothing is sent";
-    screenshot("empty_choice_" + machine + "_back_in_the_base_game.png");
-    server.force(machine, "loss");
-    tap("Go/Spin");
-    waitUntilIdle();
     log.expectNoWarnings();
 }
 
@@ -273,10 +265,7 @@ TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
     LogRecorder log;
     // The server booked the prize that it drew, which the client never shows.
     allowError("desync");
-    startToLobby();
-    closeDialogs();
-    openMachine(machine);
-    waitUntilIdle();
+    openFromTheLobby(machine);
     spinInTheBonusOutcome(machine, "credits");
     ASSERT_TRUE(BonusGameManager::currentBonusGameOutcome->isCredit);
     ASSERT_NE(BonusGameManager::currentBonusGameOutcome->winAmount, 0);
@@ -285,13 +274,7 @@ TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
         [this] { return isMachineIdle() || (isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me"))); });
     if (isShown("Root1/Pick Me"))
         tap("Root1/Pick Me");
-    waitUntilIdle(300);
-    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
-    EXPECT_FALSE(BonusGamePresenter::instance());
-    screenshot("empty_credits_" + machine + "_back_in_the_base_game.png");
-    server.force(machine, "loss");
-    tap("Go/Spin");
-    waitUntilIdle();
+    expectToldOnceAndSpinsOn(log, machine, "empty_credits_" + machine + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EmptyCreditsPlayTest, testing::Values("koi01", "carnival01"),
@@ -356,23 +339,15 @@ TEST_P(EmptyRoundsPlayTest, ABoardOfRoundsWithNoRoundsEndsAtOnce)
     LogRecorder log;
     // The server booked what the board won, which the client never shows.
     allowError("desync");
-    startToLobby();
-    closeDialogs();
-    openMachine(kind.machine);
-    waitUntilIdle();
+    openFromTheLobby(kind.machine);
     spinInTheBonusOutcome(kind.machine, kind.bonus);
     emptyTheSpinsBonuses();
     if (kind.isBehindAPortal) {
         waitFor("the portal", [] { return static_cast<bool>(aPortalPick()); }, 30);
         tapAt(screenPointOf(aPortalPick()->sceneObject()));
     }
-    waitUntilIdle(300);
-    EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
-    EXPECT_FALSE(BonusGamePresenter::instance());
-    screenshot(std::string("empty_rounds_") + kind.machine + "_back_in_the_base_game.png");
-    server.force(kind.machine, "loss");
-    tap("Go/Spin");
-    waitUntilIdle();
+    expectToldOnceAndSpinsOn(
+        log, kind.machine, std::string("empty_rounds_") + kind.machine + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, EmptyRoundsPlayTest,
