@@ -81,7 +81,7 @@ TEST_F(BetOnEntryPlayTest, TheBalanceChoosesTheLastOfTheLevelsBetsItsShareReache
     };
     for (const auto& one : cases) {
         // Each case is a device on which no bet has been in place yet.
-        platform::Settings::remove(SpinPanel::KEPT_WAGER_INDEX_KEY);
+        platform::Settings::remove(SpinPanel::BACKUP_WAGER_INDEX_KEY);
         enterWithBalance(one.credits);
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, one.credits) << one.what;
         EXPECT_EQ(SpinPanel::betAmount(), one.bet) << one.what;

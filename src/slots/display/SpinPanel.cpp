@@ -94,11 +94,11 @@ Ref<SpinPanel> thePanel;
 /// the player's, so a reset, as a connect or a new session after a long time away brings, and a new start keep it:
 /// it lives in the settings. The first of the list is kept as any other: a player who went down to it met the
 /// balance's choice again, 500,000 where they had left 1,000.
-std::optional<int> keptWagerIndex()
+std::optional<int> backupWagerIndex()
 {
-    if (!Settings::has(SpinPanel::KEPT_WAGER_INDEX_KEY))
+    if (!Settings::has(SpinPanel::BACKUP_WAGER_INDEX_KEY))
         return std::nullopt;
-    return Settings::getInt(SpinPanel::KEPT_WAGER_INDEX_KEY);
+    return Settings::getInt(SpinPanel::BACKUP_WAGER_INDEX_KEY);
 }
 
 /// The buttons that come and go with a spin wait far below the screen.
@@ -257,7 +257,7 @@ void SpinPanel::disarmStop()
 void SpinPanel::setWager(int newWagerIndex)
 {
     currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
-    Settings::setInt(KEPT_WAGER_INDEX_KEY, currentWagerIndex);
+    Settings::setInt(BACKUP_WAGER_INDEX_KEY, currentWagerIndex);
     handleWagerChange();
 }
 
@@ -738,7 +738,7 @@ void SpinPanel::chooseInitialBet()
     while (wagerList.hasIndex(currentWagerIndex + 1) && wagerList[currentWagerIndex + 1] <= target)
         ++currentWagerIndex;
     // The balance chooses only until a bet has been in place: from then on the bet is left as the player left it.
-    setWager(keptWagerIndex().value_or(currentWagerIndex));
+    setWager(backupWagerIndex().value_or(currentWagerIndex));
 }
 
 void SpinPanel::confirmMaxBet()

@@ -41,7 +41,7 @@ public:
     static int64_t betAmount();
 
     /// The setting that keeps the bet in place for the next machine, by its place in the list.
-    static constexpr const char* KEPT_WAGER_INDEX_KEY = "spin_panel_backup_wager_index";
+    static constexpr const char* BACKUP_WAGER_INDEX_KEY = "spin_panel_backup_wager_index";
 
     bool isShowingSpecialWinOverlay() const { return shouldShowJackpot || shouldShowMysteryGift || shouldShowBigSlice; }
 
