@@ -1,6 +1,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
 #include "core/scene/Layers.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/gen21/Gen21.h"
 #include "games/gen21/Gen21FreeSpins.h"
 #include "games/ruraru01/Ruraru01.h"
@@ -17,6 +18,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/Layering.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include "slots/engine/reels/SlotReel.h"
@@ -67,6 +69,23 @@ public:
         expectCreditsAgree();
     }
 };
+
+// The clockwork's two gears stand in sight either side of the title at both shapes, clear of the top bar above.
+TEST_F(HeldCascadePlayTest, TheClockworksGearsShowBesideTheTitle)
+{
+    enter("ruraru01");
+    screenshotBothShapes("ruraru01_gears", [&](PixelSize) {
+        const std::optional<Bounds> topBar =
+            ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+        ASSERT_TRUE(topBar);
+        for (const char* side : {"Clockwork/Gears/Left", "Clockwork/Gears/Right"}) {
+            const std::optional<Bounds> gear = ThemedSidebarFit::screenRectOfScale(find(side));
+            ASSERT_TRUE(gear) << side;
+            EXPECT_LE(gear->max().y, topBar->min().y + 1) << side << " stands behind the top bar.";
+            EXPECT_GT(pixelsShownBy({find(side)}), 400) << side << " is hidden.";
+        }
+    });
+}
 
 TEST_F(HeldCascadePlayTest, OnlyTheThirdReelsBonusSymbolsSoundEachWithTheSoundOfItsBonus)
 {
