@@ -18,8 +18,9 @@ namespace column {
 bool isColumn(std::string_view text);
 
 /// A column that leans from upright by no more than this share of its length across the screen reads from the top
-/// down (twenty degrees); one that leans further reads from left to right.
-constexpr float STEEP = 0.34f;
+/// down (some twenty-six degrees); one that leans further reads from left to right. A column leaning less, as a prize
+/// just off the bottom of an eight-slice wheel at 22.5 degrees, looks upright to a player, who reads it downward.
+constexpr float STEEP = 0.44f;
 
 /// How far, as a share of its length, a column may stand past where it turns before it does: one that stands at that
 /// very angle does not flicker between its two ways.

@@ -4,6 +4,7 @@
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/ColumnText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetGeometry.h"
@@ -72,7 +73,7 @@ TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
     frames();
     const Vec3 laid = prize->transform()->localPosition();
     EXPECT_GT(prize->transform()->up().y, 0.99f);
-    for (const float turn : {80.0f, 100.0f, 180.0f, 260.0f, 300.0f}) {
+    for (const float turn : {80.0f, 100.0f, 157.5f, 180.0f, 202.5f, 260.0f, 300.0f}) {
         SCOPED_TRACE(turn);
         wheel->transform()->setLocalEulerAngles({0, 0, turn});
         const Vec3 whereItIs = middle();
@@ -88,7 +89,7 @@ TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
             EXPECT_GT(up.y, 0.99f * up.length()) << "A character stands turned with the spoke.";
         }
         const Vec3 run = (corner(3, 0) + corner(3, 2)) / 2 - (corner(0, 0) + corner(0, 2)) / 2;
-        if (std::abs(std::sin(turn * 3.14159265f / 180)) > 0.34f)
+        if (std::abs(std::sin(turn * 3.14159265f / 180)) > platform::column::STEEP)
             EXPECT_GT(run.x, 0) << "A column that leans reads from right to left.";
         else
             EXPECT_LT(run.y, 0) << "A steep column reads upwards.";
