@@ -9,7 +9,10 @@
 #include "bonus/outcomes/PickemPick.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/data/SlotsWagerSets.h"
+#include "slots/games/ReelGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -106,6 +109,36 @@ TEST_F(ModularChallengeGameOutcomeTest, AnOverriddenBetRescalesCreditsAndLeavesT
     EXPECT_EQ(entry.credits(), 3003);
     EXPECT_FALSE(presenter->useMultiplier);
     manager->betMultiplierOverride = -1;
+}
+
+// The credits are divided by the wager product before the overriding bet multiplies them, in whole credits: a figure
+// that does not divide loses its remainder, so a server must send figures that do.
+TEST_F(ModularChallengeGameOutcomeTest, AnOverriddenBetDropsTheRemainderOfAFigureThatDoesNotDivide)
+{
+    openMachine("lantern01");
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    ASSERT_TRUE(manager);
+    const Shared<SlotGameData> data = ReelGame::activeGame()->slotGameData;
+    ASSERT_TRUE(data);
+    const int64_t baseWager = data->baseWager;
+    // A base wager of a quarter of the smallest wager makes the smallest bet four times the base one.
+    data->baseWager = SlotsWagerSets::getMinGameWagerSetValue("lantern01") / 4;
+    ASSERT_EQ(GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers(), 4);
+    const auto pick = makeShared<PickemPick>();
+    manager->betMultiplierOverride = 3;
+    for (const auto& [sent, shown] :
+        {std::pair<int64_t, int64_t>{1000, 750}, {1001, 750}, {1003, 750}, {1004, 753}, {3, 0}, {-5, -3}}) {
+        SCOPED_TRACE(sent);
+        pick->credits = sent;
+        pick->jackpotIncrease = sent;
+        const ModularChallengeGameOutcomeEntry entry(pick);
+        EXPECT_EQ(entry.credits(), shown);
+        EXPECT_EQ(entry.jackpotIncrease(), shown);
+        EXPECT_EQ(ModularChallengeGameOutcomeEntry::rescaledToWager(sent), shown);
+    }
+    manager->betMultiplierOverride = -1;
+    EXPECT_EQ(ModularChallengeGameOutcomeEntry::rescaledToWager(1001), 1001);
+    data->baseWager = baseWager;
 }
 
 } // namespace
