@@ -66,6 +66,7 @@ public:
     /// Unique in the machine. A bonus is called so on the wire.
     const std::string name;
 
+protected:
     // For the sentences of the pay table.
     /// Any names in a sentence's list: "a", "a or b", "a, b or c", joined last by `lastWord`.
     static std::string listed(List<std::string> names, std::string_view lastWord);

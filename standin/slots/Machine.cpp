@@ -6,7 +6,6 @@
 #include "standin/core/Refusal.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace standin {
@@ -404,38 +403,23 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
     // A feature that tells only what it does with symbols of its own, which have no entries, says it of their
     // pictures, once for all the symbols that it treats alike.
     List<std::string> roles;
-    List<List<std::string>> pictures;
+    List<std::string> pictures;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         const std::string role = feature.symbolRole(name);
         if (role.empty())
             continue;
-        const std::string shown = pictureName(name);
         const auto said = std::ranges::find(roles, role);
         if (said == roles.end()) {
             roles.push_back(role);
-            pictures.push_back({shown});
-        } else if (List<std::string>& named = pictures[said - roles.begin()]; !named.contains(shown)) {
-            named.push_back(shown);
+            pictures.push_back(glyph.asString());
+        } else {
+            pictures[said - roles.begin()] += " " + glyph.asString();
         }
     }
     List<std::string> lines;
-    for (int i = 0; i < roles.count(); ++i) {
-        std::string named = Generator::listed(pictures[i], "and");
-        named[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(named[0])));
-        lines.push_back(named + ": " + roles[i]);
-    }
+    for (int i = 0; i < roles.count(); ++i)
+        lines.push_back(pictures[i] + ": " + roles[i]);
     return lines;
-}
-
-std::string Machine::pictureName(const std::string& name) const
-{
-    // The page's text is read beside the machine's own drawings, so a symbol drawn from a picture is called by what
-    // the picture shows ("art/fiesta01/symbols/firework_shell" is a firework shell), never by the stand-in glyph
-    // that the reels would show without it.
-    const std::string drawing = record["theme"]["symbol_drawings"][name].asString();
-    if (drawing.empty())
-        return record["theme"]["symbols"][name].asString(name);
-    return replaceAll(drawing.substr(drawing.rfind('/') + 1), "_", " ");
 }
 
 List<std::string> Machine::untoldFeatures() const

@@ -76,8 +76,6 @@ public:
     /// The lines that tell of a feature: on the page of features for the base game's, on its bonus's page for a
     /// bonus's; none for one that a special symbol's entry tells already.
     List<std::string> featureLines(const SpinFeature& feature) const;
-    /// What a text calls one of this machine's symbols: what its drawing shows, or its glyph when it has none.
-    std::string pictureName(const std::string& name) const;
     /// The bonuses that the pay table gives a page each, in the order of the data file: each bonus, but the variants
     /// of one bonus once. Variants are bonuses that lie in one bonus or feature and read alike: under one title, or,
     /// within a bonus, told in words that differ only in their numbers. Those within a bonus are told by its own

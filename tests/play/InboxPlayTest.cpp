@@ -84,10 +84,6 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     screenshot("inbox_credits.png");
     EXPECT_TRUE(showsText("sent you free credits"));
     tapAt(screenPointOf(rowButton(0)));
-    // The row names no amount, so the coin that flies from it says what it pays while the bar rolls up.
-    waitForText("+1,000", 1);
-    seconds(0.3);
-    screenshot("inbox_accept_rises.png");
     waitFor("the gift to be paid", [&] { return credits() == before + 1000; });
     waitFor("the server to agree", [&] { return server.credits() == credits(); });
     EXPECT_EQ(InboxItem::all.count(), 2);

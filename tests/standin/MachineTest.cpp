@@ -1711,12 +1711,12 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         {"viking01",
             {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
-        {"bazaar01", {"Camel, amphora, nazar and oud: Whole reels can turn into any one of these."}},
+        {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into any one of these."}},
         // A set collected over many spins is told against its pictures, and the sign beside the reels by what a
         // player reads on it.
         {"lis01",
-            {"Lotus above, pink hibiscus, marsh marigold and lagoon sunflower: Collect one of each, kept from visit "
-             "to visit, to win the Lotus Pads."}},
+            {"\U0001FAB7 \U0001F33A \U0001F33C \U0001F33B: Collect one of each, kept from visit to visit, to win "
+             "the Lotus Pads."}},
         {"pb01",
             {"Every spin shows a sign beside the reels: \u00d72, \u00d73, \u00d74 or \u00d710 multiplies every line "
              "win of exactly four symbols by its number, and WILDS turns some \U0001F989 and \U0001F33E wild before "
@@ -1949,8 +1949,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
             DataNode("Free Spins"))["paytable_description"]
             .asString();
     };
-    EXPECT_EQ(freeSpinsPageOf("fiesta01"),
-        "Play 8 free spins on richer reels. Firework shell: Whole reels can turn into it.");
+    EXPECT_EQ(
+        freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. \U0001F386: Whole reels can turn into it.");
     EXPECT_EQ(freeSpinsPageOf("comet01"),
         "Play 10 free spins on richer reels. Each \u2604\uFE0F that lands is counted on its reel; at 3, that reel "
         "stays "
