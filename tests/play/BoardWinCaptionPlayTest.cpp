@@ -11,9 +11,8 @@ struct BoardAtABet {
     const char* machine;
     const char* bonus;
     int wager;
-    /// What the board's running win is called, and whether the summary shows the base win it multiplies by the bet.
+    /// What the board's running win is called.
     const char* caption;
-    bool isMultiplied;
 };
 
 /// A pick board played to its end at a bet, and then its summary, read as a player reads them.
@@ -49,9 +48,9 @@ protected:
     }
 };
 
-// The board counts its win at the base bet and the summary multiplies it by the bet, but the board writes what the
-// player is paid: "BONUS WIN" over the summary's total at any bet, where "BASE WIN 19,280" stood over a bonus that
-// paid 96,400. At a raised bet the summary still shows the base win it multiplies.
+// The board writes every pick and its win in what the player is paid, so its summary names that same total alone: at
+// a raised bet it had shown a base win that no screen before it held, times the bet, under a board that had counted
+// the product already ("BONUS WIN 34,620", then "17,310" times "2X").
 TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsWhatTheSummaryPays)
 {
     const BoardAtABet& at = GetParam();
@@ -64,16 +63,13 @@ TEST_P(BoardWinCaptionPlayTest, TheBoardsWinIsWhatTheSummaryPays)
     ASSERT_FALSE(boardWin.empty()) << "The board was not played.";
     EXPECT_EQ(caption, at.caption);
     EXPECT_EQ(summaryTotal, boardWin) << "The board's figure is the bonus's win.";
-    if (at.isMultiplied) {
-        EXPECT_FALSE(summaryBase.empty()) << "The summary shows the base win that the bet multiplies.";
-        EXPECT_NE(summaryBase, boardWin);
-    }
+    EXPECT_EQ(summaryBase, "") << "No base win that the board never showed.";
     expectCreditsAgree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardWinCaptionPlayTest,
-    testing::Values(BoardAtABet{"ani04", "ani04_challenge", 2, "BONUS WIN", true},
-        BoardAtABet{"ani04", "ani04_challenge", 0, "BONUS WIN", false}),
+    testing::Values(BoardAtABet{"ani04", "ani04_challenge", 2, "BONUS WIN"},
+        BoardAtABet{"ani04", "ani04_challenge", 0, "BONUS WIN"}),
     [](const auto& info) {
         return std::string(info.param.machine) + (info.param.wager > 0 ? "_at_a_raised_bet" : "_at_the_base_bet");
     });

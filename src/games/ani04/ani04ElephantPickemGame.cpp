@@ -3,6 +3,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/PickGameButtonData.h"
+#include "bonus/picking/PicksAtTheBet.h"
 #include "core/animation/CommonAnimation.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -33,7 +34,7 @@ void playMapped(const std::string& key)
 
 void showAmount(const PickGameButtonData& elephant, int64_t credits)
 {
-    elephant.revealNumberLabel->setText(CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits)));
+    elephant.revealNumberLabel->setText(CreditsEconomy::convertCredits(PicksAtTheBet::amountOf(credits)));
 }
 
 } // namespace
@@ -56,6 +57,9 @@ void ani04ElephantPickemGame::describe(Description<ani04ElephantPickemGame>& typ
 void ani04ElephantPickemGame::init()
 {
     PickingGame::init();
+    // The board writes every pick, and counts its win, in what the player is paid at the bet, so the summary that
+    // follows names that same total, not a base win that the board never showed times the bet.
+    PicksAtTheBet::takeOverTheMultiplier();
     Audio::switchMusicKeyImmediate(Audio::soundMap(DEFAULT_BG_MUSIC_KEY));
     playMapped(DEFAULT_INTRO_VO_KEY);
 }
@@ -89,7 +93,7 @@ Routine ani04ElephantPickemGame::revealLion(Shared<PickGameButtonData> elephant,
     Audio::playWithDelay(Audio::soundMap(LION_ROAR_SOUND_KEY), WAIT_FOR_LION_ROAR_DUR);
     Audio::playWithDelay(Audio::soundMap(DEFAULT_REVEAL_BAD_VO_KEY), WAIT_FOR_REVEAL_BAD_VO_DUR);
     co_yield StartCoroutine(CommonAnimation::playAnimAndWait(elephant->animator, PICK_END_ANIM_NAME));
-    co_yield StartCoroutine(addCredits(amount));
+    co_yield StartCoroutine(addCredits(PicksAtTheBet::amountOf(amount)));
     co_yield StartCoroutine(finishRevealingPicks(FINISH_REVEAL_DUR));
     co_yield StartCoroutine(endGame());
 }
@@ -113,7 +117,7 @@ Routine ani04ElephantPickemGame::revealCredits(Shared<PickGameButtonData> elepha
     else
         StartCoroutine(playElephantTrumpet());
     winBoxAnimator->play(WIN_BOX_SHEEN_ANIM_NAME);
-    co_yield StartCoroutine(addCredits(amount));
+    co_yield StartCoroutine(addCredits(PicksAtTheBet::amountOf(amount)));
 
     if (wasLastPick) {
         co_yield StartCoroutine(endGame());
