@@ -301,17 +301,18 @@ void emptyEveryBonusIn(DataNode& node)
 }
 
 /// The spin's outcome as the server would have sent it with its bonuses holding nothing, for a screen that reads the
-/// spin itself as it sets up.
+/// spin itself as it sets up, and read again into the bonuses' outcomes, for one that reads those.
 void emptyTheSpinsBonuses()
 {
     DataNode emptied = DataNode::parse(BonusGameManager::currentBonusGameOutcome->getJsonObject()->toString());
     emptyEveryBonusIn(emptied["outcomes"]);
-    BonusGameManager::currentBonusGameOutcome = makeShared<SlotOutcome>(JSON::parse(emptied.toText()));
+    makeShared<SlotOutcome>(JSON::parse(emptied.toText()))->processBonus();
 }
 
 } // namespace
 
-/// A board of rounds, won on the reels or behind a portal's pick.
+/// A board of rounds, won on the reels or behind a portal's pick: picks in rounds, a wheel's round of picks and its
+/// spin, a ladder's rounds.
 struct RoundsKind {
     const char* machine;
     const char* bonus;
@@ -352,7 +353,8 @@ TEST_P(EmptyRoundsPlayTest, ABoardOfRoundsWithNoRoundsEndsAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Boards, EmptyRoundsPlayTest,
     testing::Values(RoundsKind{"aurora01", "pick_rounds", false}, RoundsKind{"arcana01", "pick_rounds", false},
-        RoundsKind{"observatory01", "observatory01_challenge", true}),
+        RoundsKind{"observatory01", "observatory01_challenge", true}, RoundsKind{"lls01", "lls_challenge", false},
+        RoundsKind{"oz01", "oz_ybr", false}),
     [](const auto& info) { return std::string(info.param.machine); });
 
 } // namespace casino

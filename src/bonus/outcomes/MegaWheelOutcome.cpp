@@ -9,12 +9,16 @@ namespace casino {
 
 MegaWheelOutcome::MegaWheelOutcome(const Shared<SlotOutcome>& baseOutcome)
 {
-    const Shared<JSON> paytable = baseOutcome->getBonusGamePayTable();
     _winningSlices = baseOutcome->getJsonSubOutcomes();
-    if (!paytable || _winningSlices.empty()) {
-        logError("The mega wheel has no pay table or no outcome.");
+    // A wheel that came without a round is the game's to end, which tells of it.
+    if (_winningSlices.empty())
+        return;
+    const Shared<JSON> paytable = baseOutcome->getBonusGamePayTable();
+    if (!paytable) {
+        logError("The mega wheel has no pay table.");
         return;
     }
+    _hasRound = true;
 
     entries.emplace();
     for (const Shared<JSON>& pick : paytable->getJsonArray("picks"))

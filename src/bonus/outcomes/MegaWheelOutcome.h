@@ -17,6 +17,8 @@ public:
     /// The player's picks, then those that are revealed, then nothing.
     Shared<MegaWheelPick> getNextEntry() override;
 
+    /// Whether the spin brought no round of the wheel at all: no picks to make and no stop to spin to.
+    bool holdsNoRound() const { return !_hasRound; }
     const List<Shared<JSON>>& winningSlices() const { return _winningSlices; }
     int sliceToStop() const { return _sliceToStop; }
     /// Of the slices that pay credits, in their order around the wheel.
@@ -30,6 +32,7 @@ private:
     int _currPick = 0;
     int _sliceToStop = 0;
     List<int> _creditValues;
+    bool _hasRound = false;
 };
 
 } // namespace casino

@@ -7,13 +7,12 @@ namespace casino {
 
 ThresholdLadderOutcome::ThresholdLadderOutcome(const Shared<SlotOutcome>& baseOutcome)
 {
-    paytable = baseOutcome->getBonusGamePayTable();
     entries.emplace();
     const List<Shared<JSON>> outcomes = baseOutcome->getJsonSubOutcomes();
-    if (outcomes.empty()) {
-        logError("The ladder bonus has no outcome.");
+    // A ladder that came without its rounds is the game's to end, which tells of it.
+    if (outcomes.empty())
         return;
-    }
+    paytable = baseOutcome->getBonusGamePayTable();
 
     const JSON& ladder = *outcomes.front();
     progressivePool = ladder.getString("progressive_pool");

@@ -78,6 +78,14 @@ void MegaWheelGame::init()
     _didInit = true;
 }
 
+bool MegaWheelGame::hasNothingToPlay() const
+{
+    const Shared<BaseBonusGameOutcome> stored =
+        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
+    const Shared<MegaWheelOutcome> wheel = stored ? stored.as<MegaWheelOutcome>() : nullptr;
+    return wheel && wheel->holdsNoRound();
+}
+
 Shared<WheelPointer> MegaWheelGame::makePointer(int, int mask, Ref<Sprite> sprite, Ref<Label> multiplierLabel)
 {
     return makeShared<WheelPointer>(sprite, mask, Board::sliceOffsetOf(mask), Board::startMultiplierOf(mask),

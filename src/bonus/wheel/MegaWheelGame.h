@@ -57,6 +57,7 @@ public:
     };
 
     void init() override;
+    bool hasNothingToPlay() const override;
     void onPickSelected(Ref<SceneObject> button);
 
     /// The rest angle that brings the stop slice and the next two under the three pointers.

@@ -127,6 +127,14 @@ void OzYBR::init()
     _didInit = true;
 }
 
+bool OzYBR::hasNothingToPlay() const
+{
+    const Shared<BaseBonusGameOutcome> stored =
+        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
+    const Shared<ThresholdLadderOutcome> ladder = stored ? stored.as<ThresholdLadderOutcome>() : nullptr;
+    return ladder && ladder->entryCount() == 0;
+}
+
 void OzYBR::startGame()
 {
     ChallengeGame::startGame();

@@ -44,6 +44,7 @@ public:
     static constexpr float roadFill[] = {0, 0.2f, 0.4f, 0.65f, 0.9f, 1.0f};
 
     void init() override;
+    bool hasNothingToPlay() const override;
     void startGame() override;
 
     void pieceClicked(const Ref<SceneObject>& go);
