@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Invites.h"
 #include "standin/protocol/Credentials.h"
 #include "standin/protocol/GameWire.h"
 #include "standin/protocol/Gateway.h"
@@ -188,8 +189,11 @@ DataNode sendRequest(World& world, const Request& request, const DataNode& body)
 
     for (const DataNode& userId : recipients.items()) {
         std::optional<Player> recipient = NetworkUsers::find(world, socialNetwork, userId.asString());
-        if (!recipient)
+        // A request to a friend who does not play yet is an invitation to the game.
+        if (!recipient) {
+            Invites::noteInvited(sender, userId.asString());
             continue;
+        }
         DataNode& received = recipient->state("network_requests");
         if (received.size() == requestsKept)
             received.items().removeAt(0);

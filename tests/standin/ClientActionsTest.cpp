@@ -34,7 +34,7 @@ const SentAction clientActions[] = {
     {"challenge_campaign_progress", R"({"campaign_id": "none"})"},
     {"change_timestamp"},
     {"charm_activate", R"({"charm_type": "no_such_charm"})"},
-    {"claim_invite_incentive", R"({"event": "invite_1"})"},
+    {"claim_invite_incentive", R"({"event": "invite_1"})", "No invite award invite_1 is waiting."},
     {"coin_sweepstakes_collect", R"({"coin_sweepstakes_win_version": 1})", "Nothing is owed for that drawing."},
     {"collect_bonus", R"({"bonus": "jxt_bonus", "auto_collect": false})"},
     {"complete_achievement", R"({"feature": "land_of_oz"})"},

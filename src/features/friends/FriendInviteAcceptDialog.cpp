@@ -61,7 +61,8 @@ void FriendInviteAcceptDialog::init()
     SafeSet::labelText(sectionTitleLabel,
         Localize::text(
             "{0}_accepted_your_invitation", member ? member->firstName : Localize::text("player_anonymous_name")));
-    rewards = InviteRewards::getCurrentTier();
+    // Only an award that the server names can be claimed, so one without its event offers nothing.
+    rewards = eventID.empty() ? nullptr : InviteRewards::getCurrentTier();
     if (rewards)
         rewardCoinForLevel = rewards->creditAmount;
     SafeSet::labelText(rewardCoinLabel, CreditsEconomy::convertCredits(rewardCoinForLevel, true));
