@@ -57,6 +57,23 @@ TEST_F(TopReelJackpotPlayTest, TheJackpotLabelAndTheSideInformationShowWhatTheGa
     screenshotBothShapes("gen27_machine");
 }
 
+// The kit's plates of the top row and the machine's own signs both wrote the jackpot, and the kit's lamps stood
+// unlit beside the ones that light: the machine's own now stand on the plates, and the kit's give way.
+TEST_F(TopReelJackpotPlayTest, TheJackpotIsWrittenOnceAndOnlyTheDollarsThatLightAreShown)
+{
+    enter("gen27");
+    const Ref<Gen27> gold = game();
+    const std::string jackpot = gold->jackpotAmount_SdfText_Txt->text();
+    int written = 0;
+    for (const Ref<Label>& label : gold->sceneObject()->componentsInChildren<Label>())
+        written += label->text() == jackpot ? 1 : 0;
+    EXPECT_EQ(written, 1) << jackpot;
+    for (const Ref<SceneObject>& lamp : gold->inactiveDollars)
+        EXPECT_FALSE(lamp->isActive()) << lamp->name();
+    for (const Ref<Animator>& dollar : gold->dollarIndicatorAnimators)
+        EXPECT_TRUE(dollar->sceneObject()->isActive()) << dollar->sceneObject()->name();
+}
+
 TEST_F(TopReelJackpotPlayTest, OnlyDollarSignsThatExistLightAndOneWithoutAnIndicatorLightsTheMeter)
 {
     enter("gen27");
