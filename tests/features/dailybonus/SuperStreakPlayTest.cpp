@@ -99,6 +99,28 @@ public:
         EXPECT_EQ(underPointer(game, game->wheelRight), std::to_string(game->wheel3NumericalOutcome) + "\nX");
     }
 
+    /// The credits that a figure on the screen reads, its separators left out.
+    static int64_t creditsIn(const std::string& text)
+    {
+        std::string digits;
+        for (const char at : text) {
+            if (at >= '0' && at <= '9')
+                digits += at;
+        }
+        EXPECT_FALSE(digits.empty()) << '"' << text << "\" holds no figure";
+        return digits.empty() ? -1 : std::stoll(digits);
+    }
+
+    /// What the breakdown's lines add up to as they read: the wheels, the day's bonus, the friends' and the VIP's,
+    /// times the streak's multiplier where its line is lit.
+    static int64_t sumOfTheLines(const Ref<SuperStreakBonusDialog>& dialog)
+    {
+        const int64_t sum = creditsIn(textOf("Sizer/Results/Total/Amount")) + creditsIn(textOf("Flight/Label"))
+            + creditsIn(textOf("Sizer/Win/Friends/Amount")) + creditsIn(textOf("Sizer/Win/Vip/Amount"));
+        EXPECT_NE(isShown("Sizer/Win/Multiplier/Label"), isShown("Sizer/Win/Multiplier Grey/Label"));
+        return isShown("Sizer/Win/Multiplier/Label") ? sum * creditsIn(textOf("Sizer/Win/Multiplier/Label")) : sum;
+    }
+
     static bool overlap(const Bounds& a, const Bounds& b)
     {
         return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
@@ -268,16 +290,48 @@ TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTh
     continueAndCheckCredits(dialog);
 }
 
-TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusCoversTheBreakdownWholeAndLeavesTheWheelsAndBalanceClear)
+// Each figure of the breakdown says what it adds: the lines as they read add up to the total, and the total is what
+// the server pays and the balance gains, before the seventh day and from it on.
+TEST_F(SuperStreakPlayTest, TheBreakdownsLinesAddUpToTheTotalThatIsPaid)
+{
+    startToLobby();
+    closeDialogs();
+    for (const int day : {2, 7}) {
+        SCOPED_TRACE(day);
+        standOnDay(day);
+        restart();
+        closeDialogs();
+        const int64_t serverBefore = server.credits();
+        const int64_t shownBefore = SlotsPlayer::instance()->credits->amount;
+        const Ref<SuperStreakBonusDialog> dialog = collect();
+        ASSERT_TRUE(dialog);
+        waitForBreakdown(dialog);
+        EXPECT_EQ(isShown("Sizer/Win/Multiplier/Label"), day >= 7);
+        const int64_t total = creditsIn(textOf("Sizer/Win/Total/Amount"));
+        EXPECT_EQ(sumOfTheLines(dialog), total);
+        EXPECT_EQ(total, dialog->winScore);
+        continueAndCheckCredits(dialog);
+        EXPECT_EQ(server.credits() - serverBefore, total);
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount - shownBefore, total);
+    }
+}
+
+// The race's multiplied bonus stands beside the breakdown: the lines that make the amount it multiplies stay in sight,
+// and it multiplies their total into the total that is paid.
+TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusStandsBesideTheLinesItMultiplies)
 {
     server.overrideTables(raceTables());
     startToLobby();
     closeDialogs();
     ASSERT_EQ(Quest::dailyBonusMultiplier, 3);
+    const int64_t serverBefore = server.credits();
     const Ref<SuperStreakBonusDialog> dialog = collect();
     dialog->clickEndNow();
     waitForBreakdown(dialog);
-    EXPECT_EQ(textOf("Race Panel/New"), CreditsEconomy::convertCredits(dialog->winScore));
+    const int64_t total = creditsIn(textOf("Sizer/Win/Total/Amount"));
+    EXPECT_EQ(creditsIn(textOf("Race Panel/New")), total);
+    EXPECT_EQ(creditsIn(textOf("Race Panel/Original")) * 3, total);
+    EXPECT_EQ(creditsIn(textOf("Race Panel/Original")), sumOfTheLines(dialog));
 
     const auto rect = [](const std::string& path) {
         const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(find(path));
@@ -292,15 +346,15 @@ TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusCoversTheBreakdownWholeAndLeave
         Screen::setSize(size);
         frames(2);
         const Bounds panel = rect("Race Panel/Back");
-        for (const char* line :
-            {"Sizer/Win/Streak/Back", "Sizer/Win/Friends/Back", "Sizer/Win/Vip/Back", "Sizer/Win/Total/Back"})
-            EXPECT_TRUE(inside(rect(line), panel))
-                << line << " pokes out from under the race's panel at " << size.width;
-        for (const char* clear : {"Sizer/Results/Total/Back", "Sizer/Win/Balance/Caption", "Sizer/Win/Balance/Amount"})
+        EXPECT_TRUE(inside(panel, rect("Sizer/Background"))) << "The race's panel leaves the dialog at " << size.width;
+        for (const char* clear : {"Sizer/Win/Wheels Line", "Sizer/Win/Streak/Back", "Sizer/Win/Friends/Back",
+                 "Sizer/Win/Vip/Back", "Sizer/Win/Multiplier Grey/Back", "Sizer/Win/Total/Back",
+                 "Sizer/Results/Total/Back", "Sizer/Win/Balance/Caption", "Sizer/Win/Balance/Amount"})
             EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
         screenshot("daily_bonus/super_streak_race_" + std::to_string(size.width) + ".png");
     }
     continueAndCheckCredits(dialog);
+    EXPECT_EQ(server.credits() - serverBefore, total);
 }
 
 } // namespace

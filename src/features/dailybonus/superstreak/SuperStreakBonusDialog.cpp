@@ -46,7 +46,7 @@ REGISTER_COMPONENT(SuperStreakBonusDialog, DailyBonusDialog);
 namespace {
 
 constexpr float fillSeconds = 3;
-constexpr Vec3 totalAsidePosition{-810, 765, 0};
+constexpr Vec3 totalAsidePosition{-545, 765, 0};
 
 void fadeLabel(const Ref<RichText>& label, float alpha)
 {
