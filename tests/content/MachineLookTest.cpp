@@ -217,6 +217,36 @@ TEST_F(MachineLookTest, EveryReelsFrameIsAsTallAsItsTallestReel)
     EXPECT_GT(frames, 300);
 }
 
+// The games of a multi-game machine stand side by side, each on the backing of the machine's reels, where a layer in
+// front of the reels is backed in the accent to stand apart from them: Hot Rod Rally's first game stood on white
+// beside three of gold.
+TEST_F(MachineLookTest, EveryGameOfAMultiGameMachineIsBackedAsItsReels)
+{
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
+    const auto stripOf = [](const Ref<SceneObject>& strip) {
+        const Ref<Sprite> sprite = strip ? strip->component<Sprite>() : nullptr;
+        return sprite ? sprite->spriteName() : std::string("none");
+    };
+    for (const char* key : {"rhw02", "gwtw01", "orchid01", "dodura01", "terrace01"}) {
+        const Shared<const DataNode> record = Resources::data(std::string("machines/") + key + "/machine");
+        const Ref<SceneObject> copy =
+            instantiate(Templates::load(std::string("machines/") + key + "/base_game"), shelf->transform());
+        ASSERT_TRUE(copy) << key;
+        const std::string reels = stripOf(copy->find("Background/Strip0"));
+        const List<DataNode> layers = record->get("grid")["layers"].items();
+        const bool isMultiGame = std::string(key) != "terrace01";
+        for (int i = 0; i < layers.count(); ++i) {
+            const std::string layer = stripOf(copy->find("Layers/Layer" + std::to_string(i) + "/Reel0/Backing/Strip"));
+            if (isMultiGame && !layers[i].has("in_front_of"))
+                EXPECT_EQ(layer, reels) << key << "'s game " << i + 1;
+            else
+                EXPECT_NE(layer, reels) << key << "'s layer " << i << " in front of the reels";
+        }
+        destroyNow(copy);
+    }
+}
+
 // A machine's title stands on one line above its reels, however long: a title that wrapped laid its second line over
 // the frame, behind whatever a bonus stands there (Dynamite Duck Gulch's detonator board).
 TEST_F(MachineLookTest, EveryMachinesTitleStandsOnOneLine)

@@ -98,7 +98,17 @@ DataNode resourceMap()
 /// free spins may have a grid of their own, whose reels are as many but maybe not as tall: the cabinet is then framed
 /// and its cells sized for their own rows, about the middle where the base game's reels stood, as a machine of those
 /// rows would be. Reels of several heights in one mode stand in the frame of the tallest.
-DataNode layersOf(const DataNode& layers, int rows);
+DataNode layersOf(const DataNode& layers, int rows, bool areGames);
+
+/// Whether the machine plays several games side by side, each layer of its reels one of them.
+bool isMultiGame(const DataNode& record)
+{
+    for (const DataNode& feature : record["features"].items()) {
+        if (feature["type"].asString() == "multi_game")
+            return true;
+    }
+    return false;
+}
 
 DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
@@ -137,7 +147,7 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
     if (const double above = std::as_const(grid)["rows_above"].asDouble(0); above > 0)
         shaped["above"] = above;
     if (std::as_const(grid)["layers"].isArray()) {
-        shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows);
+        shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows, isMultiGame(record));
         // A layer may stand beside the reels, as the games of a multi-game machine do, and the cabinet spans them all.
         for (const DataNode& layer : shaped["layers"].items()) {
             const int end = layer["column"].asInt() + layer["reels"].asInt();
@@ -147,8 +157,10 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
     return shaped;
 }
 
-/// The layers in front of the reels, each with its `reels`, `rows` and `starting_reel` filled in.
-DataNode layersOf(const DataNode& layers, int rows)
+/// The layers in front of the reels, each with its `reels`, `rows` and `starting_reel` filled in. Where the layers are
+/// the games of a multi-game machine, each that stands in front of no other is a `game` of its own, backed as the reels
+/// are, where a layer in front of the reels is backed apart from them.
+DataNode layersOf(const DataNode& layers, int rows, bool areGames)
 {
     DataNode shaped = DataNode::array();
     for (const DataNode& layer : layers.items()) {
@@ -161,6 +173,8 @@ DataNode layersOf(const DataNode& layers, int rows)
         // its backing, which stands behind its own symbols.
         if (layer.has("in_front_of"))
             made["z"] = -3;
+        else if (areGames)
+            made["game"] = true;
     }
     return shaped;
 }
