@@ -53,6 +53,9 @@ TEST_F(Gen27StrongboxPlayTest, TheStrongboxOpenedShowsWhatItPaysAndTheOthersWhat
 
     waitUntilIdle();
     expectCreditsAgree();
+    // The machine writes its lines on its own plaques, so the spin panel's empty ones stay away after the bonus too.
+    EXPECT_FALSE(isShown("Sides/Tag0") || isShown("Sides/Tag1"));
+    screenshot("gen27_after_the_strongbox.png");
 }
 
 } // namespace
