@@ -11,6 +11,8 @@
 #include "tests/support/MachineVisitTest.h"
 
 #include <algorithm>
+#include <functional>
+#include <gmock/gmock.h>
 
 namespace casino {
 namespace {
@@ -148,6 +150,54 @@ TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsShowsItsAmountAndIsPai
     waitUntilIdle();
     expectCreditsAgree();
     EXPECT_GE(server.credits() - before, prize - SlotBaseGame::instance()->betAmount()) << "the prize is paid";
+}
+
+// What the purse of pearls shows is what arrives, at the lowest bet and at a raised one, after the set's flowers came
+// at another bet: the pay table's 4, 8, 12 or 20 times the bet of the spin that completes the set.
+TEST_F(CollectionPlayTest, APurseOfPearlsShowsWhatItPaysAtALowAndARaisedBet)
+{
+    // A level reached on the way would add its bonus to the balance beside what the purse paid.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
+    enter("lis01");
+    const auto lowest = [this] {
+        while (canTap(find("Bet Down")))
+            tap("Bet Down");
+    };
+    const auto raised = [this] {
+        for (int raise = 0; raise < 4 && canTap(find("Bet Up")); ++raise)
+            tap("Bet Up");
+    };
+    struct Bets {
+        const char* name;
+        std::function<void()> collectAt;
+        std::function<void()> finishAt;
+    };
+    for (const Bets& bets : {Bets{"collected raised, finished lowest", raised, lowest},
+             Bets{"collected lowest, finished raised", lowest, raised}}) {
+        SCOPED_TRACE(bets.name);
+        bets.collectAt();
+        for (int turn = 0; turn < 2; ++turn) {
+            server.force("lis01", "loss");
+            spin();
+        }
+        bets.finishAt();
+        const int64_t bet = SlotBaseGame::instance()->betAmount();
+        const int64_t before = server.credits();
+        server.force("lis01", "lis01_credit_bonus");
+        tap("Go/Spin");
+        waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
+        seconds(1);
+        tap("Buttons/Button1");
+        const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
+        waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
+        const std::string shown = textOf(amount);
+        waitUntilIdle();
+        const int64_t arrived = server.credits() - before + bet;
+        EXPECT_EQ(shown, CreditsEconomy::convertCredits(arrived)) << "the forced spins win nothing beside the purse";
+        EXPECT_THAT((List<int64_t>{4, 8, 12, 20}), testing::Contains(arrived / bet)) << shown << " at a bet of " << bet;
+        EXPECT_EQ(arrived % bet, 0);
+        expectCreditsAgree();
+    }
 }
 
 } // namespace
