@@ -874,6 +874,22 @@ List<std::string> machinesWithWheels()
 INSTANTIATE_TEST_SUITE_P(
     Wheels, HighestBetWalkTest, testing::ValuesIn(machinesWithWheels()), [](const auto& info) { return info.param; });
 
+/// The same machines walked at the first bet of their ladders, where a figure scaled or rounded for the bet on one side
+/// only, or a value that stands for a part of what is paid, shows as a fraction or a multiple of the payout.
+class LowestBetWalkTest : public EveryMachineTest {};
+
+TEST_P(LowestBetWalkTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+{
+    enter(GetParam());
+    playAtTheLowestBet();
+    playEachBonusWatched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, LowestBetWalkTest, testing::ValuesIn(machinesOfEveryKind()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, LowestBetWalkTest, testing::ValuesIn(machinesWithWheels()), [](const auto& info) { return info.param; });
+
 } // namespace
 
 } // namespace casino

@@ -47,6 +47,17 @@ void MachinePlayTest::playAtTheHighestBet()
         throw Fault("The machine does not take its highest bet");
 }
 
+void MachinePlayTest::playAtTheLowestBet()
+{
+    const Held<SpinPanel> panel = SpinPanel::instance();
+    while (panel->currentWagerIndex > 0) {
+        const int before = panel->currentWagerIndex;
+        tap("Bet Down");
+        if (panel->currentWagerIndex >= before)
+            throw Fault("The machine does not take a lower bet");
+    }
+}
+
 Ref<PickingGameBase> MachinePlayTest::board()
 {
     const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;

@@ -17,6 +17,8 @@ public:
     void moveTo(const std::string& key);
     /// Raises the player to level 199, whose bets reach a million, and plays the open machine at its highest bet.
     void playAtTheHighestBet();
+    /// Plays the open machine at the first bet of its ladder, whose figures are the fewest credits that it pays.
+    void playAtTheLowestBet();
 
     /// The picking bonus that is being played, if any.
     static Ref<PickingGameBase> board();
