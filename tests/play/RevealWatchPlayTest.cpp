@@ -6,6 +6,7 @@
 #include "games/wow01/EarthBonus.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
@@ -146,6 +147,55 @@ public:
         BonusGamePresenter::instance()->currentPayout += rise;
         seconds(4);
         BonusGamePresenter::instance()->currentPayout -= rise;
+        waitUntilIdle();
+        afterEachFrame = {};
+        expectCreditsAgree();
+        return reveals.take();
+    }
+    /// What becomes of the value that `riseByTheBetOverAValue` shows: cleared away a second before the rise, left as it
+    /// is, or raised to what was paid a second after it, beside a multiplier of the bonus's own.
+    enum class Value { ClearedAway, Standing, RaisedToThePay };
+
+    /// Plays the machine's bonus at the highest bet until its first pay, then shows a value of its own beside the
+    /// bonus's for a moment, and raises the payout by the bet's multiple of it, with nothing else on the screen to show
+    /// that rise. The rise is taken back before the next pick.
+    std::string riseByTheBetOverAValue(const std::string& key, const std::string& bonus, Value what)
+    {
+        if (!SlotBaseGame::instance())
+            enter(key);
+        while (SpinPanel::instance()->currentWagerIndex < SpinPanel::instance()->wagerList.count() - 1)
+            tap("Bet Up");
+        RevealWatch reveals;
+        afterEachFrame = [&] { reveals.frame(); };
+        server.force(key, bonus);
+        tap("Go/Spin");
+        waitFor("the first pick's pay", [this] {
+            if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
+                tap(button);
+            return payout() > 0;
+        });
+        seconds(4);
+        constexpr int64_t value = 7'777;
+        const Ref<Transform> bonusRoot = BonusGameManager::instance()->sceneObject()->transform();
+        const Ref<SceneObject> shown = SceneObject::create("Value", bonusRoot);
+        const Ref<Label> label = shown->addComponent<Label>();
+        label->setText(CreditsEconomy::convertCredits(value));
+        const Ref<SceneObject> multiplier = SceneObject::create("Multiplier", bonusRoot);
+        if (what == Value::RaisedToThePay)
+            multiplier->addComponent<Label>()->setText("+1X");
+        seconds(1);
+        if (what == Value::ClearedAway) {
+            shown->setActive(false);
+            seconds(1);
+        }
+        BonusGamePresenter::instance()->currentPayout += value;
+        seconds(1);
+        if (what == Value::RaisedToThePay)
+            label->setText(CreditsEconomy::convertCredits(value * BonusGameManager::instance()->currentMultiplier));
+        seconds(3);
+        BonusGamePresenter::instance()->currentPayout -= value;
+        destroy(shown);
+        destroy(multiplier);
         waitUntilIdle();
         afterEachFrame = {};
         expectCreditsAgree();
@@ -429,6 +479,34 @@ TEST_F(RevealWatchPlayTest, ThePortalsValuesAreNoFractionOfWhatTheCityPays)
     EXPECT_EQ(playToACity(false), "");
     EXPECT_THAT(playToACity(true),
         testing::AnyOf(HasSubstr("which is what it pays over the bet"), HasSubstr("which no figure on the screen")));
+}
+
+// The Scarecrow's rows reveal what each item holds, and the rows are cleared away as the next marches up. At twice the
+// smallest bet a crow's double that takes 2,000 to 4,000 adds the bet's multiple of a value that a row showed long
+// before: that value is gone from the screen and stands for nothing of the rise. A value still in view as the payout
+// rises by the bet's multiple of it, with nothing showing the rise, showed a fraction of what is paid: the watch says
+// so.
+TEST_F(RevealWatchPlayTest, OnlyAValueStillInViewStandsForARiseOverTheBet)
+{
+    const std::string gone = riseByTheBetOverAValue("oz03", "oz03_challenge", Value::ClearedAway);
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+    EXPECT_THAT(gone, HasSubstr("which no figure on the screen showed as it was paid"));
+    EXPECT_THAT(gone, Not(HasSubstr("which is what it pays over the bet")));
+    EXPECT_THAT(riseByTheBetOverAValue("oz03", "oz03_challenge", Value::Standing),
+        HasSubstr("the bonus stood a value of 7777 before it paid"));
+}
+
+// The Forest Feast's dishes show their credits at the bet, and a moment after each is paid the running multiplier flies
+// onto it and the dish reads what it paid. With the multiplier as large as the bet's, the dish stands at the pay over
+// the bet until then: the step is on the screen, though the multiplier is the feast's own. A dish left at its first
+// figure shows half of what was paid, and the watch says so.
+TEST_F(RevealWatchPlayTest, AFaceThatItsOwnMultiplierRaisesToThePayIsTheFigurePaid)
+{
+    EXPECT_THAT(riseByTheBetOverAValue("bev02", "bev02_rerode_feast_wheel", Value::RaisedToThePay),
+        Not(HasSubstr("which is what it pays over the bet")));
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+    EXPECT_THAT(riseByTheBetOverAValue("bev02", "bev02_rerode_feast_wheel", Value::Standing),
+        HasSubstr("the bonus stood a value of 7777 before it paid"));
 }
 
 // What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers

@@ -332,6 +332,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
             standing.try_emplace(place, Standing{.value = value, .firstLook = looksAtThePayout});
         if (!isNew && found->second.value != value)
             found->second.hasChanged = true;
+        found->second.lastLook = looksAtThePayout;
         const auto [since, isFirst] = shownSince.try_emplace(place, std::pair{value, looksAtThePayout});
         if (!isFirst && since->second.first != value)
             since->second = {value, looksAtThePayout};
@@ -412,10 +413,14 @@ void RevealWatch::lookForAFigureOverTheBet(
     List<double> values{static_cast<double>(rise.amount), static_cast<double>(rise.total)};
     if (const double ownPart = static_cast<double>(rise.amount) - carried; carried > 0 && ownPart > 0)
         values.push_back(ownPart);
+    // A value stands for the rise only while the player still sees it: a row or a floor revealed and cleared away
+    // before, whose values the payout has not risen by, shows nothing of a later rise that comes by chance to the bet's
+    // multiple of one of them.
     const auto stands = [&](double value) {
         return std::ranges::any_of(standing, [&](const auto& place) {
             const Standing& one = place.second;
-            return !one.hasChanged && one.firstLook < looksAtThePayout && std::abs(one.value - value) <= 0.5;
+            return !one.hasChanged && one.firstLook < looksAtThePayout && one.lastLook >= looksAtThePayout - 1
+                && std::abs(one.value - value) <= 0.5;
         });
     };
     // A value that the payout has already risen by showed that rise, as a pick's face shows what it paid: it may
@@ -440,8 +445,11 @@ void RevealWatch::lookForAFigureOverTheBet(
         // A figure that reads the value as it is paid may yet count up from it by the bet, in front of the player.
         OverTheBet over{.value = value / bet, .paid = rise.amount, .restsOn = values};
         for (const auto& [place, shown] : shownByTheBonus) {
-            if (std::abs(shown - over.value) <= 0.5)
-                over.places.push_back(place);
+            if (std::abs(shown - over.value) > 0.5)
+                continue;
+            over.places.push_back(place);
+            if (const auto stood = standing.find(place); stood != standing.end() && !stood->second.hasChanged)
+                over.faces.push_back(place);
         }
         awaitingCountUps.push_back(std::move(over));
         return;
@@ -451,14 +459,18 @@ void RevealWatch::lookForAFigureOverTheBet(
 void RevealWatch::lookForACountUpByTheBet(const std::map<std::string, double>& shownByTheBonus)
 {
     // A figure that read the value as it was paid, and now rests on what was paid, read so at two looks running,
-    // counted up from the one to the other; the bet's multiplier, shown by the bonus, is the step that explains it.
+    // counted up from the one to the other; the bet's multiplier, shown by the bonus, is the step that explains it. In
+    // a bonus that shows multipliers of its own, a pick's face that stood at the value and now reads what was paid was
+    // itself multiplied in front of the player a moment after its pay, as a running multiplier flies onto a dish: that
+    // is the step, though the running multiplier may come by chance to the bet's.
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const double bet = static_cast<double>(std::max<int64_t>(1, manager ? manager->currentMultiplier : 1));
-    if (!multipliersShown.contains(bet))
+    if (multipliersShown.empty())
         return;
+    const bool isTheBetShown = multipliersShown.contains(bet);
     const auto isNear = [](double one, double other) { return std::abs(one - other) <= 0.5; };
     std::erase_if(awaitingCountUps, [&](const OverTheBet& over) {
-        return std::ranges::any_of(over.places, [&](const std::string& place) {
+        return std::ranges::any_of(isTheBetShown ? over.places : over.faces, [&](const std::string& place) {
             const auto now = shownByTheBonus.find(place);
             const auto before = lastShown.find(place);
             return now != shownByTheBonus.end() && before != lastShown.end() && isNear(now->second, before->second)

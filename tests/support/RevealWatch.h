@@ -23,6 +23,8 @@ namespace casino {
 /// figure ever shows is a pick that pays what it never shows. A value that stands before it is paid, a wheel's slice
 /// or a prize, must be what it pays at the bet even where the bonus pays once, at its end: one that shows the rise
 /// over the bet, with nothing showing the rise itself before it is paid, shows a fraction of the win until the summary.
+/// Only what still shows as the payout rises stands for it: the values of a row or a floor cleared away before are
+/// no longer in front of the player.
 /// A value that the payout has already risen by showed that rise, as a pick's face shows what it paid, and stands for
 /// no later one that comes by chance to the bet's multiple of it, and a win that counts up from it as the bet's
 /// multiplier, shown by the bonus, flies in, and comes to rest on what is paid, shows the step from the one to the
@@ -115,11 +117,12 @@ private:
     /// those that appeared where no figure stood before.
     std::map<std::string, double> lastShown;
     List<std::pair<std::set<double>, List<double>>> recentFigures;
-    /// The credits that each place has shown since the bonus was dealt, the look at which it first showed, and whether
-    /// it has moved since, as a rollup does and a slice does not.
+    /// The credits that each place has shown since the bonus was dealt, the looks at which it first and last showed,
+    /// and whether it has moved since, as a rollup does and a slice does not.
     struct Standing {
         double value = 0;
         int firstLook = 0;
+        int lastLook = 0;
         bool hasChanged = false;
     };
     std::map<std::string, Standing> standing;
@@ -130,12 +133,14 @@ private:
     std::map<std::string, std::pair<double, int>> shownSince;
     std::optional<std::pair<int64_t, int>> countedSince;
     /// A value that stood over the bet when the payout rose by its multiple, waiting for a figure that read it then
-    /// to count up to what was paid: the amounts it may rest on, and the places that read the value.
+    /// to count up to what was paid: the amounts it may rest on, the places that read the value, and those of them
+    /// that had stood at it unmoved, as a pick's face does.
     struct OverTheBet {
         double value = 0;
         int64_t paid = 0;
         List<double> restsOn;
         List<std::string> places;
+        List<std::string> faces;
     };
     List<OverTheBet> awaitingCountUps;
     /// The multipliers that the bonus has shown since it was dealt.
