@@ -54,9 +54,11 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, float widest, Vec2 up, bool
         if (step > 0 && widest * LETTER_GAP < step)
             closing = 1 + (widest * LETTER_GAP / step - 1) * across * across;
     }
+    // A reversed column stands each character where its mirror image about the middle stood, so that the room the
+    // layout left between two groups of digits stays between the same two digits as the column reads.
     List<Vec2> places;
     for (int i = 0; i < count; ++i)
-        places.push_back(middle + (middles[isReversed ? count - 1 - i : i] - middle) * closing);
+        places.push_back(middle + (middles[i] - middle) * (isReversed ? -closing : closing));
     return places;
 }
 

@@ -40,8 +40,9 @@ constexpr float LETTER_GAP = 1.1f;
 /// Where the characters of a column stand, from the middles that the layout gave them, top first, and the width of
 /// the widest, where the column's top points `up`: upright characters a line's height apart would stand as far from
 /// each other as words do when the column lies across the screen, so they close up towards its middle, to a width
-/// and a little apart lying flat and in between by how far it lies. With `isReversed` the first takes the last's
-/// place and so on, for a column that reads in order only so.
+/// and a little apart lying flat and in between by how far it lies. With `isReversed` the column stands mirrored about
+/// its middle, its first character at the last's end and the room between its groups kept between the same characters,
+/// for a column that reads in order only so.
 List<Vec2> standingPlaces(const List<Vec2>& middles, float widest, Vec2 up, bool isReversed = false);
 
 /// `point` turned by `degrees` counterclockwise about `pivot`, in the plane.

@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/text/ColumnText.h"
 #include "platform/text/Emoji.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
@@ -236,6 +237,29 @@ TEST_F(TextTest, AFigureInAColumnStandsInItsGroups)
     const Rect after = grouped.characters[6].ink({});
     EXPECT_GT(before.yMin(), comma.yMax()) << "The separator runs into the digit before it.";
     EXPECT_GT(comma.yMin(), after.yMax()) << "The separator runs into the digit after it.";
+}
+
+// A column that reads in order only turned half round, as a wheel's prize on its lower half, keeps the room between its
+// groups where the figure has it: "25 000", where standing its characters in each other's places read "250 00".
+TEST_F(TextTest, AColumnReadFromItsOtherEndKeepsItsGroups)
+{
+    const List<Vec2> laid{{0, 0}, {0, -10}, {0, -25}, {0, -35}, {0, -45}};
+    for (const Vec2 up : {Vec2{0, -1}, Vec2{-1, 0}}) {
+        SCOPED_TRACE(testing::Message() << up.x << ", " << up.y);
+        const List<Vec2> places = platform::column::standingPlaces(laid, 1, up, true);
+        ASSERT_EQ(places.count(), laid.count());
+        float laidMiddle = 0;
+        float placedMiddle = 0;
+        for (int i = 0; i < laid.count(); ++i) {
+            laidMiddle += laid[i].y / 5;
+            placedMiddle += places[i].y / 5;
+        }
+        EXPECT_NEAR(laidMiddle, placedMiddle, 0.01f) << "The column left its middle.";
+        const float wide = (places[2] - places[1]).length();
+        for (const int i : {1, 3, 4})
+            EXPECT_LT((places[i] - places[i - 1]).length(), wide) << "The room between the groups moved to " << i;
+        EXPECT_LT(places.front().y, places.back().y) << "The first character stands at the last's end.";
+    }
 }
 
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
