@@ -27,8 +27,10 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/PrintedOnScreen.h"
 #include "tests/support/ScreenRows.h"
+#include "tests/support/TextFitWatch.h"
 
 #include <cmath>
+#include <iostream>
 
 namespace casino {
 
@@ -288,6 +290,45 @@ TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTh
     expectStopsOnTheServersEntries(game);
     waitForBreakdown(dialog);
     continueAndCheckCredits(dialog);
+}
+
+// The wheels' figures are written a character a line; wherever the wheels come to rest each reads in order as a player
+// reads it, its characters upright, and at a size that a wheel's prize reads at, at either shape of screen.
+TEST_F(SuperStreakPlayTest, TheWheelsFiguresReadInOrderAndLargeEnoughAtRest)
+{
+    startToLobby();
+    closeDialogs();
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        standOnDay(3);
+        restart();
+        Screen::setSize(size);
+        closeDialogs();
+        const Ref<SuperStreakBonusDialog> dialog = collect();
+        const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+        ASSERT_TRUE(game);
+        TextFitWatch texts(true, {"Value"});
+        afterEachFrame = [&] { texts.frame(); };
+        waitFor("the wheels", [game] { return game->rightComplete; });
+        afterEachFrame = {};
+        EXPECT_EQ(texts.take(), "");
+        float smallest = 1e9f;
+        for (const Ref<DtwText>& slice : game->wheelTexts) {
+            const Ref<RichText> label = slice->valueLabel;
+            const Ref<Transform> at = label->transform();
+            const float unit =
+                (drawnAt(label->sceneObject(), at->toWorld({0, 1, 0})) - drawnAt(label->sceneObject(), at->toWorld({})))
+                    .xy()
+                    .length();
+            smallest = std::min(smallest, label->fontSize() * unit);
+        }
+        std::cout << "smallest wheel figure at " << size.width << "x" << size.height << ": " << smallest << " px\n";
+        EXPECT_GE(smallest, 0.027f * static_cast<float>(size.height));
+        screenshot(formatText("daily_bonus/super_streak_wheels_{0}.png", size.width));
+        dialog->clickEndNow();
+        waitForBreakdown(dialog);
+        continueAndCheckCredits(dialog);
+    }
 }
 
 // Each figure of the breakdown says what it adds: the lines as they read add up to the total, and the total is what
