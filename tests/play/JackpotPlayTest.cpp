@@ -121,6 +121,24 @@ TEST_F(JackpotPlayTest, ClosingTheBetChooserLaunchesNothing)
     EXPECT_FALSE(GameState::game());
 }
 
+// The cabinet in the bet chooser pictures the machine; only a bet opens it, so the cabinet offers no PLAY of its own,
+// and a press on it leaves the chooser where it is.
+TEST_F(JackpotPlayTest, TheBetChoosersCabinetOffersNoPlayOfItsOwn)
+{
+    startToLobby();
+    closeDialogs();
+    LobbyGame::find(machine)->askInitialBetOrTryLaunch(true);
+    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    seconds(1);
+    ASSERT_TRUE(isShown("Sizer/Cabinet/Single/Body/Art"));
+    EXPECT_FALSE(isShown("Sizer/Cabinet/Single/Body/Base")) << textOf("Sizer/Cabinet/Single/Body/Base");
+
+    tapAt(screenPointOf(find("Sizer/Cabinet/Single/Body/Art")));
+    seconds(2);
+    EXPECT_EQ(Dialog::currentTypeKey(), "progressive_jackpot_select_bet");
+    EXPECT_FALSE(GameState::game());
+}
+
 TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInFull)
 {
     winEverySpin();

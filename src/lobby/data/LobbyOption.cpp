@@ -97,6 +97,10 @@ Routine LobbyOption::setupStandaloneCabinet(
     optionButton->setup(option, 0, 0, 0);
     if (gameInfo)
         gameInfo->isSneakPreview = wasSneakPreview;
+    // Away from the lobby the cabinet only pictures its machine: a tap on a tile is refused while a dialog shows, and
+    // the dialog around it has buttons of its own, so it offers no PLAY and takes no presses.
+    optionButton->enableSlotMachineBaseMesh(false);
+    optionButton->setSelectable(false);
 
     if (!optionButton->option)
         co_return logWarning(
