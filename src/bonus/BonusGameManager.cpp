@@ -171,8 +171,7 @@ void BonusGameManager::startBonusGame()
 bool BonusGameManager::hasNothingToPlay() const
 {
     if (FreeSpinGame::instance()) {
-        const Shared<BaseBonusGameOutcome> stored = outcomes.valueOr(BonusGameType::GIFTING);
-        const Shared<FreeSpinsOutcome> spins = stored ? stored.as<FreeSpinsOutcome>() : nullptr;
+        const Shared<FreeSpinsOutcome> spins = storedOutcomeAs<FreeSpinsOutcome>(BonusGameType::GIFTING);
         return !spins || spins->entryCount() == 0;
     }
     return ChallengeGame::instance() && ChallengeGame::instance()->hasNothingToPlay();

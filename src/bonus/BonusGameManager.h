@@ -57,6 +57,14 @@ public:
 
     // What reading the spin's outcome has found.
     OrderedMap<BonusGameType, Shared<BaseBonusGameOutcome>> outcomes;
+    /// The outcome found for a kind of bonus, as the outcome that a screen plays; nothing where none was found or the
+    /// one found is of another kind.
+    template <typename T>
+    Shared<T> storedOutcomeAs(BonusGameType type) const
+    {
+        const Shared<BaseBonusGameOutcome> stored = outcomes.valueOr(type);
+        return stored ? stored.template as<T>() : nullptr;
+    }
     PayTable::BonusGameChoices possibleBonusGameChoices;
     std::string paytableSetId;
     std::string bonusGameName;

@@ -80,9 +80,8 @@ void MegaWheelGame::init()
 
 bool MegaWheelGame::hasNothingToPlay() const
 {
-    const Shared<BaseBonusGameOutcome> stored =
-        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
-    const Shared<MegaWheelOutcome> wheel = stored ? stored.as<MegaWheelOutcome>() : nullptr;
+    const Shared<MegaWheelOutcome> wheel =
+        BonusGameManager::instance()->storedOutcomeAs<MegaWheelOutcome>(BonusGameType::CHALLENGE);
     return wheel && wheel->holdsNoRound();
 }
 

@@ -86,9 +86,8 @@ void WheelGame::init()
 
 bool WheelGame::hasNothingToPlay() const
 {
-    const Shared<BaseBonusGameOutcome> stored =
-        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
-    const Shared<WheelOutcome> spins = stored ? stored.as<WheelOutcome>() : nullptr;
+    const Shared<WheelOutcome> spins =
+        BonusGameManager::instance()->storedOutcomeAs<WheelOutcome>(BonusGameType::CHALLENGE);
     return spins && spins->entryCount() == 0;
 }
 

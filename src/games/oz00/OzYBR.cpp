@@ -129,9 +129,8 @@ void OzYBR::init()
 
 bool OzYBR::hasNothingToPlay() const
 {
-    const Shared<BaseBonusGameOutcome> stored =
-        BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE);
-    const Shared<ThresholdLadderOutcome> ladder = stored ? stored.as<ThresholdLadderOutcome>() : nullptr;
+    const Shared<ThresholdLadderOutcome> ladder =
+        BonusGameManager::instance()->storedOutcomeAs<ThresholdLadderOutcome>(BonusGameType::CHALLENGE);
     return ladder && ladder->entryCount() == 0;
 }
 
