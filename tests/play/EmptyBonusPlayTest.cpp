@@ -46,6 +46,8 @@ int timesToldOfNothingToPlay(LogRecorder& log)
 /// the log, and the game goes on.
 class EmptyBonusPlayTest : public GameTest {
 public:
+    EmptyBonusPlayTest() { expectError(std::string(nothingToPlay)); }
+
     /// Opens the machine from the lobby, ready for a spin.
     void openFromTheLobby(const std::string& machine)
     {
@@ -55,8 +57,16 @@ public:
         waitUntilIdle();
     }
 
+    /// The same, for a bonus whose win the server books though the client never shows it, as it cannot be played:
+    /// the desync that this makes is let through.
+    void openWithAnUnshownWin(const std::string& machine)
+    {
+        allowError("desync");
+        openFromTheLobby(machine);
+    }
+
     /// Once the bonus has ended: it was told of once, nothing of it stands, and the machine takes a spin again.
-    void expectToldOnceAndSpinsOn(LogRecorder& log, const std::string& machine, const std::string& shot)
+    void expectToldOnceAndSpinsOn(const std::string& machine, const std::string& shot)
     {
         waitUntilIdle(300);
         EXPECT_EQ(timesToldOfNothingToPlay(log), 1);
@@ -79,6 +89,10 @@ public:
             return won && won != earlier && won->isBonus() && !BonusGamePresenter::instance();
         });
     }
+
+protected:
+    /// What the test logs, where a bonus with nothing to play is told of.
+    LogRecorder log;
 };
 
 // A spin that wins free spins whose outcome holds none of them: the free spins counted their spins down against an
@@ -86,11 +100,7 @@ public:
 // player spins on.
 TEST_F(EmptyBonusPlayTest, FreeSpinsWonWithoutASpinEndAtOnceAndTheBaseGameSpinsOn)
 {
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
-    // The server booked what the spins it sent won, which the client never shows.
-    allowError("desync");
-    openFromTheLobby("orchard01");
+    openWithAnUnshownWin("orchard01");
     server.force("orchard01", "free_spins");
     tap("Go/Spin");
     waitFor("the free spins' outcome", [] {
@@ -114,8 +124,6 @@ TEST_F(EmptyBonusPlayTest, FreeSpinsWonWithoutASpinEndAtOnceAndTheBaseGameSpinsO
 // black screen over the base game's panel. Now the player is taken back as from any gift.
 TEST_F(EmptyBonusPlayTest, GiftedFreeSpinsWithoutAnOutcomeOfSpinsTakeThePlayerBack)
 {
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
     server.overrideTables(DataNode::parse(R"({"settings": {"rewards": {"feed": {"enabled": true}}}})"));
     startToLobby();
     closeDialogs();
@@ -163,11 +171,7 @@ class EmptyBonusScreenPlayTest : public EmptyBonusPlayTest, public testing::With
 TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBaseGameSpinsOn)
 {
     const ScreenKind& kind = GetParam();
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
-    // The server booked what the bonus won, which the client never shows.
-    allowError("desync");
-    openFromTheLobby(kind.machine);
+    openWithAnUnshownWin(kind.machine);
     server.force(kind.machine, kind.bonus);
     tap("Go/Spin");
     waitFor("the bonus's outcome", [] {
@@ -176,7 +180,7 @@ TEST_P(EmptyBonusScreenPlayTest, AScreenWonWithNothingToPlayEndsAtOnceAndTheBase
     });
     for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
         takeEveryPlay(outcome);
-    expectToldOnceAndSpinsOn(log, kind.machine, std::string("empty_") + kind.name + "_back_in_the_base_game.png");
+    expectToldOnceAndSpinsOn(kind.machine, std::string("empty_") + kind.name + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyBonusScreenPlayTest,
@@ -201,10 +205,7 @@ class EmptyPortalBonusPlayTest : public EmptyBonusPlayTest, public testing::With
 TEST_P(EmptyPortalBonusPlayTest, APortalsBonusWithNothingToPlayEndsAtOnceAndTheBaseGameSpinsOn)
 {
     const PortalKind& kind = GetParam();
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
-    allowError("desync");
-    openFromTheLobby(kind.machine);
+    openWithAnUnshownWin(kind.machine);
     server.force(kind.machine, kind.bonus);
     tap("Go/Spin");
     waitFor("the portal", [this, &kind] { return isShown(kind.pick) && canTap(find(kind.pick)); }, 60);
@@ -212,8 +213,7 @@ TEST_P(EmptyPortalBonusPlayTest, APortalsBonusWithNothingToPlayEndsAtOnceAndTheB
     for (const auto& [type, outcome] : BonusGameManager::instance()->outcomes)
         takeEveryPlay(outcome);
     tap(kind.pick);
-    expectToldOnceAndSpinsOn(
-        log, kind.machine, std::string("empty_portal_") + kind.name + "_back_in_the_base_game.png");
+    expectToldOnceAndSpinsOn(kind.machine, std::string("empty_portal_") + kind.name + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EmptyPortalBonusPlayTest,
@@ -234,8 +234,6 @@ class EmptyChoicePlayTest : public EmptyBonusPlayTest, public testing::WithParam
 TEST_P(EmptyChoicePlayTest, AChoiceOfFreeSpinsThatOffersNoneEndsAtOnce)
 {
     const std::string machine = GetParam();
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
     openFromTheLobby(machine);
     server.force(machine, machine + "_bonus_choice");
     tap("Go/Spin");
@@ -244,7 +242,7 @@ TEST_P(EmptyChoicePlayTest, AChoiceOfFreeSpinsThatOffersNoneEndsAtOnce)
         return manager && !manager->possibleBonusGameChoices.gameChoices.empty() && !BonusGamePresenter::instance();
     });
     BonusGameManager::instance()->possibleBonusGameChoices.gameChoices.clear();
-    expectToldOnceAndSpinsOn(log, machine, "empty_choice_" + machine + "_back_in_the_base_game.png");
+    expectToldOnceAndSpinsOn(machine, "empty_choice_" + machine + "_back_in_the_base_game.png");
     EXPECT_TRUE(server.received("refusal").empty()) << "no choice of nothing is sent";
     log.expectNoWarnings();
 }
@@ -261,11 +259,7 @@ class EmptyCreditsPlayTest : public EmptyBonusPlayTest, public testing::WithPara
 TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
 {
     const std::string machine = GetParam();
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
-    // The server booked the prize that it drew, which the client never shows.
-    allowError("desync");
-    openFromTheLobby(machine);
+    openWithAnUnshownWin(machine);
     spinInTheBonusOutcome(machine, "credits");
     ASSERT_TRUE(BonusGameManager::currentBonusGameOutcome->isCredit);
     ASSERT_NE(BonusGameManager::currentBonusGameOutcome->winAmount, 0);
@@ -274,7 +268,7 @@ TEST_P(EmptyCreditsPlayTest, APrizeOfNoCoinsEndsAtOnceWithTheSpinsOtherWins)
         [this] { return isMachineIdle() || (isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me"))); });
     if (isShown("Root1/Pick Me"))
         tap("Root1/Pick Me");
-    expectToldOnceAndSpinsOn(log, machine, "empty_credits_" + machine + "_back_in_the_base_game.png");
+    expectToldOnceAndSpinsOn(machine, "empty_credits_" + machine + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EmptyCreditsPlayTest, testing::Values("koi01", "carnival01"),
@@ -336,19 +330,14 @@ public:
 TEST_P(EmptyRoundsPlayTest, ABoardOfRoundsWithNoRoundsEndsAtOnce)
 {
     const RoundsKind& kind = GetParam();
-    expectError(std::string(nothingToPlay));
-    LogRecorder log;
-    // The server booked what the board won, which the client never shows.
-    allowError("desync");
-    openFromTheLobby(kind.machine);
+    openWithAnUnshownWin(kind.machine);
     spinInTheBonusOutcome(kind.machine, kind.bonus);
     emptyTheSpinsBonuses();
     if (kind.isBehindAPortal) {
         waitFor("the portal", [] { return static_cast<bool>(aPortalPick()); }, 30);
         tapAt(screenPointOf(aPortalPick()->sceneObject()));
     }
-    expectToldOnceAndSpinsOn(
-        log, kind.machine, std::string("empty_rounds_") + kind.machine + "_back_in_the_base_game.png");
+    expectToldOnceAndSpinsOn(kind.machine, std::string("empty_rounds_") + kind.machine + "_back_in_the_base_game.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, EmptyRoundsPlayTest,
