@@ -19,6 +19,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/TouchArea.h"
 #include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
@@ -132,6 +133,10 @@ TEST_F(JackpotPlayTest, TheBetChoosersCabinetOffersNoPlayOfItsOwn)
     seconds(1);
     ASSERT_TRUE(isShown("Sizer/Cabinet/Single/Body/Art"));
     EXPECT_FALSE(isShown("Sizer/Cabinet/Single/Body/Base")) << textOf("Sizer/Cabinet/Single/Body/Base");
+    // The dialog refuses a tile's tap while it shows, so the press below would pass with the cabinet still taking
+    // presses: its touch areas are read as well.
+    for (const Ref<TouchArea>& area : find("Sizer/Cabinet/Single")->componentsInChildren<TouchArea>())
+        EXPECT_FALSE(area->isEnabled()) << area->sceneObject()->name() << " takes presses";
 
     tapAt(screenPointOf(find("Sizer/Cabinet/Single/Body/Art")));
     seconds(2);
