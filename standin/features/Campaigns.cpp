@@ -62,12 +62,61 @@ DataNode campaignsOf(const Player& player)
     return campaigns;
 }
 
-/// The player's progress in the campaign's run that starts then: a campaign on the calendar starts again with each run.
+/// What names the loss of the campaign's run that ends then.
+std::string lostEventOf(const DataNode& campaign, int64_t runEnd)
+{
+    return campaign["experiment"].asString() + "-" + std::to_string(runEnd);
+}
+
+/// The same, of a campaign as the client is told of it.
+std::string lostEventOf(const DataNode& campaign)
+{
+    return lostEventOf(campaign, campaign["end_time"].asLong());
+}
+
+/// The campaign of the tables that the experiment names; null when none does.
+const DataNode& listedOf(const Player& player, const std::string& experiment)
+{
+    for (const DataNode& listed : listedCampaigns(player).items()) {
+        if (listed["experiment"].asString() == experiment)
+            return listed;
+    }
+    static const DataNode none;
+    return none;
+}
+
+/// A run of the calendar that ended with missions left, once the player had begun them, is lost: what names the loss,
+/// or null. A player who never took up a week's missions is not told each week that they lost them.
+DataNode lostRunOf(const Player& player, const std::string& experiment, int64_t runStart, const DataNode& state)
+{
+    const DataNode& listed = listedOf(player, experiment);
+    if (!listed.has("schedule"))
+        return {};
+    const DataNode& schedule = Calendar::schedule(player.world, listed["schedule"].asString());
+    const Calendar::Window run = Calendar::windowAt(schedule, runStart);
+    const bool hasEnded = run.isOpen() && run.end <= player.world.now();
+    const bool isFinished = state.get("mission").asInt() >= listed["events"].size();
+    bool hasBegun = state.get("mission").asInt() > 0;
+    for (const DataNode& amount : state.get("amounts").items())
+        hasBegun = hasBegun || amount.asInt() > 0;
+    if (!hasEnded || isFinished || !hasBegun)
+        return {};
+    return DataNode::object({{"event", lostEventOf(listed, run.end)}});
+}
+
+/// The player's progress in the campaign's run that starts then: a campaign on the calendar starts again with each run,
+/// keeping only the loss of the run before until the player has seen it.
 DataNode& stateOf(Player& player, const DataNode& campaign, int64_t runStart)
 {
-    DataNode& state = player.state("campaigns")[campaign["experiment"].asString()];
-    if (state.get("run_start").asLong(runStart) != runStart)
+    const std::string experiment = campaign["experiment"].asString();
+    DataNode& state = player.state("campaigns")[experiment];
+    const int64_t kept = state.get("run_start").asLong(runStart);
+    if (kept != runStart) {
+        DataNode lost = lostRunOf(player, experiment, kept, state);
         state = DataNode::object();
+        if (!lost.isNull())
+            state["lost_run"] = std::move(lost);
+    }
     state["run_start"] = runStart;
     return state;
 }
@@ -156,18 +205,6 @@ void advance(Player& player, const DataNode& campaign, int64_t runStart, const S
         }));
 }
 
-/// What names the loss of the campaign's run that ends then.
-std::string lostEventOf(const DataNode& campaign, int64_t runEnd)
-{
-    return campaign["experiment"].asString() + "-" + std::to_string(runEnd);
-}
-
-/// The same, of a campaign as the client is told of it.
-std::string lostEventOf(const DataNode& campaign)
-{
-    return lostEventOf(campaign, campaign["end_time"].asLong());
-}
-
 /// A campaign whose time ran out before its last mission was done is lost, which the player hears of until they have
 /// seen it: once a session.
 void raiseLost(Player& player)
@@ -176,6 +213,17 @@ void raiseLost(Player& player)
     for (const DataNode& listed : listedCampaigns(player).items()) {
         const Run run = runOf(player, listed);
         DataNode& state = stateOf(player, listed, run.start);
+        if (listed.has("schedule")) {
+            // A run of the calendar ends as the next begins, so its loss is the one that the state keeps.
+            if (!state.has("lost_run") || state["lost_run"].get("seen").asBool()
+                || state["lost_run"].get("raised").asBool())
+                continue;
+            state["lost_run"]["raised"] = true;
+            const DataNode event = state["lost_run"]["event"];
+            player.raise(
+                "challenge_campaign_lost", DataNode::object({{"experiment", listed["experiment"]}, {"event", event}}));
+            continue;
+        }
         const bool isOver = run.isOn && now >= run.end;
         const bool isFinished = state.get("mission").asInt() >= listed["events"].size();
         if (!isOver || isFinished)
@@ -192,8 +240,12 @@ void raiseLost(Player& player)
 void addToLogin(Player& player, DataNode& login)
 {
     login["challenges"] = campaignsOf(player);
-    for (const DataNode& campaign : login["challenges"].items())
-        stateOf(player, campaign)["lost_raised"] = false;
+    for (const DataNode& campaign : login["challenges"].items()) {
+        DataNode& state = stateOf(player, campaign);
+        state["lost_raised"] = false;
+        if (state.has("lost_run"))
+            state["lost_run"]["raised"] = false;
+    }
     raiseLost(player);
 }
 
@@ -202,8 +254,11 @@ void acknowledgeLost(Player& player, const DataNode& action)
     const std::string event = action["event"].asString();
     const DataNode campaigns = campaignsOf(player);
     for (const DataNode& campaign : campaigns.items()) {
+        DataNode& state = stateOf(player, campaign);
         if (lostEventOf(campaign) == event)
-            stateOf(player, campaign)["lost_seen"] = event;
+            state["lost_seen"] = event;
+        if (state.has("lost_run") && state["lost_run"]["event"].asString() == event)
+            state["lost_run"]["seen"] = true;
     }
 }
 

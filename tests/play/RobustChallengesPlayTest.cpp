@@ -437,29 +437,53 @@ TEST_F(RobustChallengesPlayTest, TheTimeLeftAndTheMissionsEndStandInsideThePanel
 // A campaign on the calendar begins its next run while the game plays on. The message that the last run's end opens
 // shows the new run's first mission afresh, counting down to the new run's end: it said "EXPIRES IN 00:00" over the
 // new run's goals.
-TEST_F(RobustChallengesPlayTest, TheNextRunsMissionsCountDownToTheirOwnEnd)
-{
+/// The campaign on the calendar in runs of ten minutes, the first of which ends a minute after the start.
+class CalendarCampaignPlayTest : public RobustChallengesPlayTest {
+public:
+    static constexpr int64_t runSeconds = 600;
     const int64_t change = static_cast<int64_t>(unixStart) + 60;
-    constexpr int64_t runSeconds = 600;
-    std::string campaign = campaignJson();
-    campaign.replace(campaign.find("\"enabled\": true,"), 16, R"("enabled": true, "schedule": "challenges",)");
-    serveCampaign(campaign);
-    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true, "challenges": {"from": )"
-        + std::to_string(change - runSeconds) + R"(, "rotation": [{"name": "challenge_campaigns", "seconds": )"
-        + std::to_string(runSeconds) + "}]}}}}"));
-    startToLobby();
-    closeDialogs();
-    const Shared<RobustCampaign> robust = CampaignDirector::robust;
-    ASSERT_TRUE(robust);
-    ASSERT_EQ(robust->timerRange->endTimestamp, change);
-    openMachine("orchard01");
-    spinALoss("orchard01");
-    settle();
-    ASSERT_EQ(robust->currentMission()->objectives[0]->currentAmount, 1) << "a goal begun in the last run";
 
-    // The server's clock passes the change as the game's does.
-    waitFor("the last run's last seconds", [&] { return GameTimer::currentTime() >= change - 2; }, 90);
-    server.advanceClock(change + 1 - static_cast<int64_t>(unixStart));
+    void serveTheCalendarsCampaign()
+    {
+        std::string campaign = campaignJson();
+        campaign.replace(campaign.find("\"enabled\": true,"), 16, R"("enabled": true, "schedule": "challenges",)");
+        serveCampaign(campaign);
+        server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true, "challenges": {"from": )"
+            + std::to_string(change - runSeconds) + R"(, "rotation": [{"name": "challenge_campaigns", "seconds": )"
+            + std::to_string(runSeconds) + "}]}}}}"));
+    }
+
+    /// From the lobby, the first run's goal begun or not, on to the second run, the server's clock passing the change
+    /// as the game's does.
+    Shared<RobustCampaign> playIntoTheNextRun(bool beginsAGoal)
+    {
+        serveTheCalendarsCampaign();
+        startToLobby();
+        closeDialogs();
+        const Shared<RobustCampaign> robust = CampaignDirector::robust;
+        if (!robust || robust->timerRange->endTimestamp != change) {
+            ADD_FAILURE() << "The campaign's first run does not end at the change.";
+            return robust;
+        }
+        if (beginsAGoal) {
+            openMachine("orchard01");
+            spinALoss("orchard01");
+            settle();
+            EXPECT_EQ(robust->currentMission()->objectives[0]->currentAmount, 1) << "a goal begun in the last run";
+        }
+        waitFor("the last run's last seconds", [&] { return GameTimer::currentTime() >= change - 2; }, 90);
+        server.advanceClock(change + 1 - static_cast<int64_t>(unixStart));
+        return robust;
+    }
+};
+
+TEST_F(CalendarCampaignPlayTest, TheNextRunsMissionsCountDownToTheirOwnEnd)
+{
+    const Shared<RobustCampaign> robust = playIntoTheNextRun(true);
+    ASSERT_TRUE(robust);
+    // The last run's loss is told first.
+    waitForDialog("robust_challenges_ended", 10);
+    closeTopDialog();
     waitForDialog("robust_challenges_motd", 10);
     seconds(1);
     EXPECT_EQ(robust->timerRange->startTimestamp, change);
@@ -472,6 +496,38 @@ TEST_F(RobustChallengesPlayTest, TheNextRunsMissionsCountDownToTheirOwnEnd)
     EXPECT_EQ(motd->allBlocks[0]->progress->text(), "0/2") << "the new run starts its first mission afresh";
     EXPECT_EQ(motd->allBlocks[1]->progress->text(), "0/1");
     screenshot("campaigns/robust_next_run.png");
+}
+
+// A run of the calendar that ends with its missions begun and not done is lost: the player is told once, the notice
+// says so to the server, and the next start does not tell it again. A run whose missions were never begun is not.
+TEST_F(CalendarCampaignPlayTest, ARunThatEndsWithItsMissionsBegunIsToldOnceAsLost)
+{
+    playIntoTheNextRun(true);
+    waitForDialog("robust_challenges_ended", 20);
+    seconds(1);
+    screenshot("campaigns/robust_calendar_run_lost.png");
+    settle();
+    const List<DataNode> seen = actionsOfType("challenge_campaign_lost_seen");
+    ASSERT_EQ(seen.count(), 1);
+    EXPECT_EQ(seen[0]["event"].asString(), "challenge_campaigns-" + std::to_string(change));
+    closeDialogs();
+
+    restart();
+    closeDialogs();
+    seconds(2);
+    EXPECT_EQ(actionsOfType("challenge_campaign_lost_seen").count(), 1) << "Seen once, it is not told again.";
+}
+
+TEST_F(CalendarCampaignPlayTest, ARunWhoseMissionsWereNeverBegunIsNotToldAsLost)
+{
+    playIntoTheNextRun(false);
+    for (int step = 0; step < 30; ++step) {
+        seconds(0.5);
+        ASSERT_NE(Dialog::currentTypeKey(), "robust_challenges_ended");
+        if (Dialog::isShowing() && !Dialog::isAnimating())
+            closeTopDialog();
+    }
+    EXPECT_TRUE(actionsOfType("challenge_campaign_lost_seen").empty());
 }
 
 TEST_F(RobustChallengesPlayTest, TheActionsSayWhichCampaignAndWhichLossTheyMean)
