@@ -95,9 +95,15 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     restart();
     const List<std::string> seen = closeWhatSurfaces();
     EXPECT_EQ(seen, List<std::string>{"likely_to_lapse_intro"}) << "Seen: " << join(seen, ", ");
-    openMachine("orchard01");
-    returnToLobby();
-    const List<std::string> back = closeWhatSurfaces();
+    // The returns after bring what waited, one each: the last week's campaign, begun with the spin and lost, and the
+    // love week's look back.
+    List<std::string> back;
+    for (int visit = 0; visit < 2; ++visit) {
+        openMachine("orchard01");
+        returnToLobby();
+        back.append(closeWhatSurfaces());
+    }
+    EXPECT_TRUE(back.contains("robust_challenges_ended")) << join(back, ", ");
     EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The love week's first day looks back.";
     ASSERT_TRUE(LikelyToLapse::instance());
     EXPECT_TRUE(PlayerLoveWeek::isActive());
@@ -160,7 +166,15 @@ TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAre
         SCOPED_TRACE(week == 1 ? "the first week" : "the second week");
         server.advanceClock(8 * Common::SECONDS_PER_DAY);
         restart();
-        const List<std::string> back = closeWhatSurfacesByTheNextReturn();
+        List<std::string> back = closeWhatSurfacesByTheNextReturn();
+        // After the first week the campaign that the spin began is told as lost first, and the look back waits for
+        // the return after.
+        if (week == 1) {
+            EXPECT_TRUE(back.contains("robust_challenges_ended")) << join(back, ", ");
+            openMachine("orchard01");
+            returnToLobby();
+            back.append(closeWhatSurfaces());
+        }
         EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The week's first day looks back.";
         EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
 
@@ -208,6 +222,11 @@ TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
     restart();
     List<std::string> seen = closeWhatSurfaces("plw_highlights_dialog_sweetheart");
     ASSERT_NE(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "It waits for the first return.";
+    // The last week's campaign, begun with the spins and lost, takes the first return.
+    openMachine("orchard01");
+    returnToLobby();
+    seen.append(closeWhatSurfaces("plw_highlights_dialog_sweetheart"));
+    EXPECT_TRUE(seen.contains("robust_challenges_ended")) << join(seen, ", ");
     openMachine("orchard01");
     for (int spin = 0; spin < 2; ++spin) {
         spinALoss();
