@@ -34,6 +34,19 @@ public:
         return lit;
     }
 
+    /// Wins the purse of pearls and picks the first lotus pad: what the purse picked shows, once it shows it.
+    std::string pickAPurse()
+    {
+        server.force("lis01", "lis01_credit_bonus");
+        tap("Go/Spin");
+        waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
+        seconds(1);
+        tap("Buttons/Button1");
+        const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
+        waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
+        return textOf(amount);
+    }
+
     static bool wasPlayed(const std::string& sound)
     {
         return std::ranges::count(Sounds::instance().played(), sound) > 0;
@@ -134,17 +147,11 @@ TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsShowsItsAmountAndIsPai
 {
     enter("lis01");
     const int64_t before = server.credits();
-    server.force("lis01", "lis01_credit_bonus");
-    tap("Go/Spin");
-    waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
+    const std::string shown = pickAPurse();
     const int64_t prize = SlotBaseGame::instance()->getCreditBonusValue();
     EXPECT_GT(prize, 0);
-    seconds(1);
-    tap("Buttons/Button1");
     // The purse picked shows the prize, as the summary will.
-    const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
-    waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
-    EXPECT_EQ(textOf(amount), CreditsEconomy::convertCredits(prize));
+    EXPECT_EQ(shown, CreditsEconomy::convertCredits(prize));
     seconds(0.8);
     screenshot("lis01_pads_purse.png");
     waitUntilIdle();
@@ -183,14 +190,7 @@ TEST_F(CollectionPlayTest, APurseOfPearlsShowsWhatItPaysAtALowAndARaisedBet)
         bets.finishAt();
         const int64_t bet = SlotBaseGame::instance()->betAmount();
         const int64_t before = server.credits();
-        server.force("lis01", "lis01_credit_bonus");
-        tap("Go/Spin");
-        waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
-        seconds(1);
-        tap("Buttons/Button1");
-        const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
-        waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
-        const std::string shown = textOf(amount);
+        const std::string shown = pickAPurse();
         waitUntilIdle();
         const int64_t arrived = server.credits() - before + bet;
         EXPECT_EQ(shown, CreditsEconomy::convertCredits(arrived)) << "the forced spins win nothing beside the purse";
