@@ -32,14 +32,41 @@ using testing::Not;
 /// The bonus walk's watch of what a bonus pays, on bonuses played whole, with a fault put in by hand and without.
 class RevealWatchPlayTest : public MachinePlayTest {
 public:
-    /// Plays the machine's bonus to its end at the highest bet, with `meddle` after each frame, and tells what the
-    /// watch found.
-    std::string playWatched(const std::string& key, const std::string& bonus, const Delegate<void()>& meddle)
+    /// Opens the machine, unless one is open, and raises the bet to the highest that the player's level offers.
+    void enterAtTheTopBet(const std::string& key)
     {
         if (!SlotBaseGame::instance())
             enter(key);
         while (SpinPanel::instance()->currentWagerIndex < SpinPanel::instance()->wagerList.count() - 1)
             tap("Bet Up");
+    }
+
+    /// Taps the bonus's first pick, where it has one to tap, until the payout first rises, and waits past the few
+    /// seconds in which the pick's own figure, fresh on the screen, could stand for a rise as large.
+    void waitForTheFirstPay()
+    {
+        waitFor("the first pick's pay", [this] {
+            if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
+                tap(button);
+            return payout() > 0;
+        });
+        seconds(4);
+    }
+
+    /// Lets the bonus end under the watch, and tells what the watch found there, the balances agreeing.
+    std::string whatTheWatchFound(RevealWatch& reveals)
+    {
+        waitUntilIdle();
+        afterEachFrame = {};
+        expectCreditsAgree();
+        return reveals.take();
+    }
+
+    /// Plays the machine's bonus to its end at the highest bet, with `meddle` after each frame, and tells what the
+    /// watch found.
+    std::string playWatched(const std::string& key, const std::string& bonus, const Delegate<void()>& meddle)
+    {
+        enterAtTheTopBet(key);
         // Tycoon's Wheel shows its slices before the bet, whose multiplier flies in and multiplies the win on screen.
         RevealWatch reveals(RevealWatch::Payout::AsPaid, key == "million01");
         afterEachFrame = [&] {
@@ -49,10 +76,7 @@ public:
         };
         server.force(key, bonus);
         tap("Go/Spin");
-        waitUntilIdle();
-        afterEachFrame = {};
-        expectCreditsAgree();
-        return reveals.take();
+        return whatTheWatchFound(reveals);
     }
 
     /// A fault put back by hand: every label under `root` that holds a figure, and that `isAFigure` takes by its place
@@ -136,21 +160,12 @@ public:
         server.force(key, bonus);
         tap("Go/Spin");
         waitFor("the board", [] { return isBoardShown(); });
-        waitFor("the first pick's pay", [this] {
-            if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
-                tap(button);
-            return payout() > 0;
-        });
-        // Past the few seconds in which the pick's own figure, fresh on the board, could stand for a rise as large.
-        seconds(4);
+        waitForTheFirstPay();
         const int64_t rise = added(payout());
         BonusGamePresenter::instance()->currentPayout += rise;
         seconds(4);
         BonusGamePresenter::instance()->currentPayout -= rise;
-        waitUntilIdle();
-        afterEachFrame = {};
-        expectCreditsAgree();
-        return reveals.take();
+        return whatTheWatchFound(reveals);
     }
     /// What becomes of the value that `riseByTheBetOverAValue` shows: cleared away a second before the rise, left as it
     /// is, or raised to what was paid a second after it, beside a multiplier of the bonus's own.
@@ -161,20 +176,12 @@ public:
     /// that rise. The rise is taken back before the next pick.
     std::string riseByTheBetOverAValue(const std::string& key, const std::string& bonus, Value what)
     {
-        if (!SlotBaseGame::instance())
-            enter(key);
-        while (SpinPanel::instance()->currentWagerIndex < SpinPanel::instance()->wagerList.count() - 1)
-            tap("Bet Up");
+        enterAtTheTopBet(key);
         RevealWatch reveals;
         afterEachFrame = [&] { reveals.frame(); };
         server.force(key, bonus);
         tap("Go/Spin");
-        waitFor("the first pick's pay", [this] {
-            if (const Ref<SceneObject> button = bonusButton(); button && payout() == 0)
-                tap(button);
-            return payout() > 0;
-        });
-        seconds(4);
+        waitForTheFirstPay();
         constexpr int64_t value = 7'777;
         const Ref<Transform> bonusRoot = BonusGameManager::instance()->sceneObject()->transform();
         const Ref<SceneObject> shown = SceneObject::create("Value", bonusRoot);
@@ -196,10 +203,7 @@ public:
         BonusGamePresenter::instance()->currentPayout -= value;
         destroy(shown);
         destroy(multiplier);
-        waitUntilIdle();
-        afterEachFrame = {};
-        expectCreditsAgree();
-        return reveals.take();
+        return whatTheWatchFound(reveals);
     }
 };
 
