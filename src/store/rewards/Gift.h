@@ -11,8 +11,8 @@ class SocialMember;
 /// One gift or request on its way to friends: who it is for, what it says, and whom the network reached.
 class Gift : public Counted {
 public:
-    /// What a credit gift pays its sender back for, if anything.
-    enum class PayBack { NONE, SENDING, ANSWERING };
+    /// What a credit gift pays its sender back for, if anything: an invitation carries free credits too.
+    enum class PayBack { NONE, SENDING, ANSWERING, INVITING };
 
     void setRecipients(const List<Shared<SocialMember>>& recipients);
     void setSuccessfulRecipients(const List<std::string>& fbIds);

@@ -46,8 +46,10 @@ void payTheSenderBack(Gift::PayBack payBack, int sendBatch)
     const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
     SlotsPlayer::instance()->credits->addClaimed(
         Glb::CREDIT_SEND_RETURN_AMOUNT, sendBatch, isAnswer ? "answer credits gift" : "send credits gift", true, true);
-    ToasterManager::announceCredits(
-        isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}", Glb::CREDIT_SEND_RETURN_AMOUNT);
+    const char* toast = isAnswer             ? "credits_back_for_answering_{0}"
+        : payBack == Gift::PayBack::INVITING ? "credits_back_for_inviting_{0}"
+                                             : "credits_back_for_sending_{0}";
+    ToasterManager::announceCredits(toast, Glb::CREDIT_SEND_RETURN_AMOUNT);
 }
 
 } // namespace
@@ -66,7 +68,8 @@ void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std:
     args.set("category", isNeighbor ? "neighbor" : "gift_coin");
     args.set("subcategory", isNeighbor ? "all_friends" : qtrackSource);
     queueGift(recipients, std::move(args),
-        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, Gift::PayBack::SENDING);
+        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP,
+        isNeighbor ? Gift::PayBack::INVITING : Gift::PayBack::SENDING);
 }
 
 void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, const std::string& message,
