@@ -14,6 +14,7 @@
 #include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
 #include "features/dailybonus/superstreak/SuperStreakWheel.h"
 #include "features/quests/Quest.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/render/Screen.h"
@@ -373,6 +374,8 @@ TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusStandsBesideTheLinesItMultiplie
     EXPECT_EQ(creditsIn(textOf("Race Panel/New")), total);
     EXPECT_EQ(creditsIn(textOf("Race Panel/Original")) * 3, total);
     EXPECT_EQ(creditsIn(textOf("Race Panel/Original")), sumOfTheLines(dialog));
+    EXPECT_EQ(textOf("Race Panel/Race"), Localize::textUpper("race_to_riches_vault"))
+        << "It names the race that multiplies.";
 
     const auto rect = [](const std::string& path) {
         const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(find(path));
