@@ -239,6 +239,42 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
     }
 }
 
+// The Boulevard Wheel's pointer hung down over the slice under it, its point on the first digit of "5 000 000": the
+// player read "000 000". Laid with its point above the prize, it covers only the rim; put back where it stood, the
+// watch sees it, at either shape of the window.
+TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAWheelsPointerOverAPrize)
+{
+    visit("ruru01");
+    playAtTheHighestBet();
+    server.force("ruru01", "ruru_common_wheel");
+    tap("Go/Spin");
+    Ref<SceneObject> pointer;
+    ASSERT_TRUE(runUntil([&] {
+        for (const Ref<SceneObject>& root : Scenes::roots()) {
+            if (const Ref<SceneObject> found = root->find("Screen/Camera/Stage/Wheel Mount/Pointer");
+                found && found->isActive())
+                pointer = found;
+        }
+        return pointer != nullptr;
+    }));
+    seconds(2);
+    const Vec3 laid = pointer->transform()->localPosition();
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::setSize(size);
+        TextFitWatch mended(true, {"Slice*/Prize"});
+        pointer->transform()->setLocalPosition(laid);
+        EXPECT_EQ(watchAtRest(mended), "");
+        TextFitWatch putBack(true, {"Slice*/Prize"});
+        pointer->transform()->setLocalPosition({0, 495, laid.z});
+        EXPECT_NE(watchAtRest(putBack).find("the wheel's pointer lies over the \"5\" of the prize \"5000000\""),
+            std::string::npos);
+    }
+    Screen::setSize({1280, 720});
+    pointer->transform()->setLocalPosition(laid);
+    waitUntilIdle();
+}
+
 // Titan Grove's sign of its canopy wilds hung over the rim and reel 5's first cell, and Moonlit Meadow's words for the
 // first spin over its bottom row: the watch sees each put back where it stood.
 TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchSeesAPieceOverPartOfACell)

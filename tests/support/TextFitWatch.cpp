@@ -246,12 +246,69 @@ List<TextFitWatch::DrawnCharacter> drawnCharactersOf(RichText& text, const Ref<C
     return drawn;
 }
 
+/// Whether the point lies inside the convex outline, whichever way round it is traced.
+bool isInside(const List<Vec2>& outline, Vec2 point)
+{
+    int side = 0;
+    for (int i = 0; i < outline.count(); ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 to = outline[(i + 1) % outline.count()];
+        const float cross = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        const int now = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (now != 0 && side != 0 && now != side)
+            return false;
+        if (now != 0)
+            side = now;
+    }
+    return true;
+}
+
 } // namespace
+
+List<List<Vec2>> TextFitWatch::shownPointers()
+{
+    // The drop of the pointer's picture, 160 by 220 and drawn downward: its point, and its head of radius 60 about
+    // (80, 70), from where its left side meets it, over the top, to where its right side does; its outline stands a
+    // few units out.
+    static const List<Vec2> drop = [] {
+        List<Vec2> outline{{80, 206}};
+        for (int step = 0; step <= 12; ++step) {
+            const float radians = (154 + 232.0f * static_cast<float>(step) / 12) * 3.14159265f / 180;
+            outline.push_back({80 + 64 * std::cos(radians), 70 + 64 * std::sin(radians)});
+        }
+        for (Vec2& point : outline)
+            point = {point.x / 160, point.y / 220};
+        return outline;
+    }();
+    List<List<Vec2>> pointers;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<Sprite>& sprite : root->componentsInChildren<Sprite>()) {
+            const Ref<Camera> camera =
+                sprite->isEnabled() && sprite->color().a > 0 && sprite->spriteName().starts_with("art/wheel_pointer")
+                ? cameraDrawing(*sprite->sceneObject())
+                : nullptr;
+            if (!camera)
+                continue;
+            const OnScreen screen{camera, sprite->transform()};
+            const Rect rect = sprite->localRect();
+            List<Vec2> drawn;
+            for (const Vec2& point : drop) {
+                drawn.push_back(screen.point({rect.xMin() + point.x * (rect.xMax() - rect.xMin()),
+                    rect.yMax() - point.y * (rect.yMax() - rect.yMin()), 0}));
+            }
+            pointers.push_back(std::move(drawn));
+        }
+    }
+    return pointers;
+}
 
 void TextFitWatch::lookAtScreen()
 {
     {
         const List<Ref<Sprite>> frames = looksAtFrames ? shownFrames() : List<Ref<Sprite>>{};
+        const List<List<Vec2>> pointers = readsWheelPrizes ? shownPointers() : List<List<Vec2>>{};
         for (const Ref<Label>& label : shownLabels()) {
             const Ref<SceneObject> object = label->sceneObject();
             if (const std::optional<std::string> wrap =
@@ -263,8 +320,10 @@ void TextFitWatch::lookAtScreen()
                 lookAtColumn(object, label->text(), drawnCharactersOf(*label, cameraDrawing(*object)));
             else
                 lookAtUprightness(object, label->text());
-            if (readsWheelPrizes && object->componentInParents<WheelSliceLabels>())
+            if (readsWheelPrizes && object->componentInParents<WheelSliceLabels>()) {
                 lookAtWheelPrize(label);
+                lookAtThePointers(label, pointers);
+            }
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth < 0 || label->lineHeight < 0)
                 note(placeOf(object),
@@ -360,6 +419,28 @@ void TextFitWatch::lookAtWheelPrize(const Ref<Label>& label)
         note(placeOf(object),
             formatText("the prize \"{0}\" is drawn {1} px high, under the {2} px that a wheel's prize reads at",
                 join(charactersOf(label->text()), ""), std::lround(drawn * 10) / 10.0, std::lround(smallest)));
+}
+
+void TextFitWatch::lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers)
+{
+    if (pointers.empty() || !hasDigit(label->text()))
+        return;
+    // A character is hidden where the pointer lies over its upper half or its middle: what shows of it then is no
+    // longer the digit it is.
+    for (const DrawnCharacter& drawn : drawnCharactersOf(*label, cameraDrawing(*label->sceneObject()))) {
+        const Vec2 across{drawn.up.y * 0.3f, -drawn.up.x * 0.3f};
+        const Vec2 top = drawn.middle + drawn.up * 0.35f;
+        for (const List<Vec2>& pointer : pointers) {
+            const bool isCovered = std::ranges::any_of(List<Vec2>{drawn.middle, top, top + across, top - across},
+                [&](Vec2 point) { return isInside(pointer, point); });
+            if (isCovered) {
+                note(placeOf(label->sceneObject()),
+                    formatText("the wheel's pointer lies over the \"{0}\" of the prize \"{1}\"", drawn.character,
+                        join(charactersOf(label->text()), "")));
+                return;
+            }
+        }
+    }
 }
 
 bool TextFitWatch::isWrittenOneCharacterALine(const Ref<SceneObject>& object) const

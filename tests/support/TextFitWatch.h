@@ -15,7 +15,7 @@ namespace casino {
 /// text too small to read, a text that runs outside its box or whose box is laid out too small to be one, and a label
 /// that runs past what holds it: out of a panel that clips it, or over the edge of the card or panel that it is laid
 /// on, whether it has a box of its own or none; and a figure that reads upside down, as a wheel's prize on the wheel's
-/// lower half would if it did not keep upright; and a wheel's prize drawn too small to read.
+/// lower half would if it did not keep upright; and a wheel's prize drawn too small to read, or under its pointer.
 class TextFitWatch : public ScreenWatch {
 public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
@@ -50,6 +50,12 @@ private:
     void lookAtColumn(const Ref<SceneObject>& object, const std::string& text, const List<DrawnCharacter>& drawn);
     /// A prize on a wheel's slice drawn too small to read, as one of many digits squeezed along its spoke.
     void lookAtWheelPrize(const Ref<Label>& label);
+    /// A prize of a wheel whose digit lies under the wheel's pointer, as the slice that the wheel stops on does when
+    /// its prize is laid out to the rim.
+    void lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers);
+    /// The kit's wheel pointers that are drawn now, each its drop as the screen draws it: a point at its foot and a
+    /// round head, a convex outline traced from the picture's own shape.
+    static List<List<Vec2>> shownPointers();
     void lookAtShrinking(const Ref<SceneObject>& object, const std::string& text, float share);
     bool isWrittenOneCharacterALine(const Ref<SceneObject>& object) const;
 
