@@ -65,16 +65,28 @@ public:
     }
 
     static bool isCelebrating() { return isShown("Sizer/Celebration/Amount"); }
+
+    /// Opens the lobby and asks for the machine there, which a jackpot machine answers with its chooser of the first
+    /// bet; gives the machine once the chooser shows its bets.
+    Shared<LobbyGame> openTheBetChooser(const std::string& key = machine)
+    {
+        startToLobby();
+        closeDialogs();
+        const Shared<LobbyGame> game = LobbyGame::find(key);
+        if (!game) {
+            ADD_FAILURE() << "The lobby has no " << key;
+            return nullptr;
+        }
+        EXPECT_EQ(game->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET) << key;
+        waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+        return game;
+    }
 };
 
 TEST_F(JackpotPlayTest, TheLobbyAsksForTheFirstBetAndTheMachineStartsOnIt)
 {
-    startToLobby();
-    closeDialogs();
-    const Shared<LobbyGame> game = LobbyGame::find(machine);
+    const Shared<LobbyGame> game = openTheBetChooser();
     ASSERT_TRUE(game && game->isProgressive);
-    EXPECT_EQ(game->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
-    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
     seconds(1);
     screenshot("jackpot_select_bet.png");
 
@@ -111,10 +123,7 @@ TEST_F(JackpotPlayTest, TheLobbyAsksForTheFirstBetAndTheMachineStartsOnIt)
 
 TEST_F(JackpotPlayTest, ClosingTheBetChooserLaunchesNothing)
 {
-    startToLobby();
-    closeDialogs();
-    LobbyGame::find(machine)->askInitialBetOrTryLaunch(true);
-    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    openTheBetChooser();
     seconds(1);
     pressKey(KeyCode::Escape);
     seconds(2);
@@ -126,10 +135,7 @@ TEST_F(JackpotPlayTest, ClosingTheBetChooserLaunchesNothing)
 // and a press on it leaves the chooser where it is.
 TEST_F(JackpotPlayTest, TheBetChoosersCabinetOffersNoPlayOfItsOwn)
 {
-    startToLobby();
-    closeDialogs();
-    LobbyGame::find(machine)->askInitialBetOrTryLaunch(true);
-    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    openTheBetChooser();
     seconds(1);
     ASSERT_TRUE(isShown("Sizer/Cabinet/Single/Body/Art"));
     EXPECT_FALSE(isShown("Sizer/Cabinet/Single/Body/Base")) << textOf("Sizer/Cabinet/Single/Body/Base");
@@ -171,13 +177,9 @@ TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInF
 // captions above its reels and, in the dialog of a win, the size and the jackpot's own name, each on a line of its own.
 TEST_F(JackpotPlayTest, AJackpotOfThreeIsNamedOneWayOnItsTileAboveItsReelsAndInItsDialog)
 {
-    startToLobby();
-    closeDialogs();
-    const Shared<LobbyGame> game = LobbyGame::find("million01");
-    ASSERT_TRUE(game && game->isMultiProgressive && game->progressiveJackpots.count() == 3);
     // Its tile heads the chooser of the first bet that the lobby opens for it.
-    ASSERT_EQ(game->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
-    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    const Shared<LobbyGame> game = openTheBetChooser("million01");
+    ASSERT_TRUE(game && game->isMultiProgressive && game->progressiveJackpots.count() == 3);
     const Ref<LobbyOptionButtonMultiProgressiveJXT> tile =
         Dialog::current()->sceneObject()->componentInChildren<LobbyOptionButtonMultiProgressiveJXT>();
     ASSERT_TRUE(tile);
