@@ -228,14 +228,24 @@ TEST_F(MachineLookTest, EveryGameOfAMultiGameMachineIsBackedAsItsReels)
         const Ref<Sprite> sprite = strip ? strip->component<Sprite>() : nullptr;
         return sprite ? sprite->spriteName() : std::string("none");
     };
-    for (const char* key : {"rhw02", "gwtw01", "orchid01", "dodura01", "terrace01"}) {
-        const Shared<const DataNode> record = Resources::data(std::string("machines/") + key + "/machine");
+    // Every multi-game machine, and one whose layer stands in front of its reels.
+    List<std::string> keys{"terrace01"};
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        if (record && std::ranges::any_of(record->get("features").items(), [](const DataNode& feature) {
+                return feature["type"].asString() == "multi_game";
+            }))
+            keys.push_back(key);
+    }
+    EXPECT_GE(keys.count(), 5);
+    for (const std::string& key : keys) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
         const Ref<SceneObject> copy =
-            instantiate(Templates::load(std::string("machines/") + key + "/base_game"), shelf->transform());
+            instantiate(Templates::load("machines/" + key + "/base_game"), shelf->transform());
         ASSERT_TRUE(copy) << key;
         const std::string reels = stripOf(copy->find("Background/Strip0"));
         const List<DataNode> layers = record->get("grid")["layers"].items();
-        const bool isMultiGame = std::string(key) != "terrace01";
+        const bool isMultiGame = key != "terrace01";
         for (int i = 0; i < layers.count(); ++i) {
             const std::string layer = stripOf(copy->find("Layers/Layer" + std::to_string(i) + "/Reel0/Backing/Strip"));
             if (isMultiGame && !layers[i].has("in_front_of"))
