@@ -8,8 +8,10 @@
 #include "standin/slots/Wins.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 namespace standin {
 
@@ -514,6 +516,35 @@ std::string Generator::listed(List<std::string> names, std::string_view lastWord
     const std::string last = names.back();
     names.pop_back();
     return join(names, ", ") + " " + std::string(lastWord) + " " + last;
+}
+
+std::string SpinFeature::roleTold(const std::string& role, const List<std::string>& pictures)
+{
+    // A role is written for a symbol's entry, where the picture stands beside the words and "it" is that picture.
+    // Away from an entry the pictures take the place that a person would give the symbol in the sentence.
+    const std::string any = listed(pictures, "or");
+    if (role.starts_with("It "))
+        return any + role.substr(2);
+    if (const size_t firstWord = role.find(' '); firstWord != std::string::npos && role[firstWord - 1] == 's'
+        && std::isupper(static_cast<unsigned char>(role[0])))
+        return any + " " + toLower(role.substr(0, 1)) + role.substr(1);
+    static const std::regex afterClause(R"(^([A-Z][^,]*), ([a-z]+s) )");
+    if (std::smatch clause; std::regex_search(role, clause, afterClause))
+        return clause[1].str() + ", " + any + " " + role.substr(clause[1].length() + 2);
+    if (const size_t each = role.find(" one of each"); each != std::string::npos)
+        return role.substr(0, each) + " one each of " + listed(pictures, "and")
+            + role.substr(each + std::string_view(" one of each").size());
+    static const std::regex counted(R"(^(Land [0-9]+ or more|More than [0-9]+) )");
+    if (std::smatch count; std::regex_search(role, count, counted))
+        return count[1].str() + " " + any + " " + role.substr(count[1].length() + 1);
+    for (const std::string_view object : {" any one of these.", " it."}) {
+        if (role.ends_with(object))
+            return role.substr(0, role.size() - object.size()) + " " + any + ".";
+    }
+    static const std::regex it(R"(\bit\b)");
+    if (std::smatch word; std::regex_search(role, word, it))
+        return word.prefix().str() + any + word.suffix().str();
+    return any + ": " + role;
 }
 
 std::string SpinFeature::symbolNamed(const std::string& symbol) const

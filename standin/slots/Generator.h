@@ -104,6 +104,11 @@ public:
     /// The bet multiplier from which it plays: its recipe's "checkpoint", below which it never comes up by its roll.
     int64_t opensAt() const { return std::max<int64_t>(recipe["checkpoint"].asLong(1), 1); }
 
+    /// A role of `symbolRole`, written for a symbol's own entry, as a sentence of its own that names the symbols by
+    /// their pictures: "Whole reels can turn into 🎆.", "🧨 turns wild where it lands, and turns other cells wild
+    /// with it."
+    static std::string roleTold(const std::string& role, const List<std::string>& pictures);
+
 protected:
     /// What a feature priced by playing it adds to an average spin of its mode: the wins that it changes, counted in
     /// hits of the pay table, which hold at any scale of the pays, and how many times more (or fewer) than the stops

@@ -403,7 +403,7 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
     // A feature that tells only what it does with symbols of its own, which have no entries, says it of their
     // pictures, once for all the symbols that it treats alike.
     List<std::string> roles;
-    List<std::string> pictures;
+    List<List<std::string>> pictures;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         const std::string role = feature.symbolRole(name);
         if (role.empty())
@@ -411,14 +411,14 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
         const auto said = std::ranges::find(roles, role);
         if (said == roles.end()) {
             roles.push_back(role);
-            pictures.push_back(glyph.asString());
-        } else {
-            pictures[said - roles.begin()] += " " + glyph.asString();
+            pictures.push_back({glyph.asString()});
+        } else if (List<std::string>& shown = pictures[said - roles.begin()]; !shown.contains(glyph.asString())) {
+            shown.push_back(glyph.asString());
         }
     }
     List<std::string> lines;
     for (int i = 0; i < roles.count(); ++i)
-        lines.push_back(pictures[i] + ": " + roles[i]);
+        lines.push_back(SpinFeature::roleTold(roles[i], pictures[i]));
     return lines;
 }
 

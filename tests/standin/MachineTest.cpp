@@ -1711,12 +1711,20 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         {"viking01",
             {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
-        {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into any one of these."}},
+        // A feature told of symbols that have no entries names their pictures where a person would name them.
+        {"bazaar01", {"Whole reels can turn into \U0001F42A, \U0001F3FA, \U0001F9FF or \U0001FA95."}},
+        {"rir03", {"\U0001F9E8 turns wild where it lands, and turns other cells wild with it."}},
+        {"genie01",
+            {"On the multiplier reel, \U0001FA99, \U0001F4B0, \U0001F48E, \U0001F451 or \U0001F3C6 multiplies every "
+             "line win by its number."}},
+        {"dead01",
+            {"Some spins deal the symbols that stopped into new places, and pay them again. \U0001F9DB and "
+             "\U0001F9D9 pay as themselves where they land and as the wild wherever they are dealt."}},
         // A set collected over many spins is told against its pictures, and the sign beside the reels by what a
         // player reads on it.
         {"lis01",
-            {"\U0001FAB7 \U0001F33A \U0001F33C \U0001F33B: Collect one of each, kept from visit to visit, to win "
-             "the Lotus Pads."}},
+            {"Collect one each of \U0001FAB7, \U0001F33A, \U0001F33C and \U0001F33B, kept from visit to visit, to "
+             "win the Lotus Pads."}},
         {"pb01",
             {"Every spin shows a sign beside the reels: \u00d72, \u00d73, \u00d74 or \u00d710 multiplies every line "
              "win of exactly four symbols by its number, and WILDS turns some \U0001F989 and \U0001F33E wild before "
@@ -1736,6 +1744,47 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
                   DataNode("Invader Bonus"))["paytable_description"]
                   .asString(),
         "Pick your way through a board of hidden prizes.");
+}
+
+// A role written for a symbol's entry, told away from it, names the pictures where a person would name the symbol:
+// before, a feature's line opened with its pictures and a colon, as a legend does.
+TEST(FeatureRolesTest, ARoleToldAwayFromItsEntryNamesThePicturesInTheSentence)
+{
+    const List<std::string> one = {"\U0001F386"};
+    const List<std::string> three = {"\U0001F42A", "\U0001F3FA", "\U0001F9FF"};
+    struct Case {
+        std::string role;
+        List<std::string> pictures;
+        std::string told;
+    };
+    for (const Case& role :
+        List<Case>{
+            {"Turns wild where it lands, and turns other cells wild with it.", one,
+                "\U0001F386 turns wild where it lands, and turns other cells wild with it."},
+            {"Lights the meter: every second light turns the next symbol wild.", three,
+                "\U0001F42A, \U0001F3FA or \U0001F9FF lights the meter: every second light turns the next symbol "
+                "wild."},
+            {"Whole reels can turn into it.", one, "Whole reels can turn into \U0001F386."},
+            {"Whole reels can turn into any one of these.", three,
+                "Whole reels can turn into \U0001F42A, \U0001F3FA or \U0001F9FF."},
+            {"It can turn wild wherever it lands, for a spin.", one,
+                "\U0001F386 can turn wild wherever it lands, for a spin."},
+            {"In the free spins it opens a pick of baskets.", one,
+                "In the free spins \U0001F386 opens a pick of baskets."},
+            {"On the multiplier reel, multiplies every line win by its number.", three,
+                "On the multiplier reel, \U0001F42A, \U0001F3FA or \U0001F9FF multiplies every line win by its "
+                "number."},
+            {"When the wilds expand, fills the whole reel it lands on.", one,
+                "When the wilds expand, \U0001F386 fills the whole reel it lands on."},
+            {"Collect one of each, kept from visit to visit, to win the Lotus Pads.", three,
+                "Collect one each of \U0001F42A, \U0001F3FA and \U0001F9FF, kept from visit to visit, to win the Lotus "
+                "Pads."},
+            {"Land 3 or more anywhere to pick a prize among as many as landed.", one,
+                "Land 3 or more \U0001F386 anywhere to pick a prize among as many as landed."},
+            {"More than 4 in view win a progressive jackpot.", one,
+                "More than 4 \U0001F386 in view win a progressive jackpot."},
+        })
+        EXPECT_EQ(SpinFeature::roleTold(role.role, role.pictures), role.told);
 }
 
 // Every text that a machine's pay table shows a player speaks of what the player sees: no symbol's key ("B1", "WD",
@@ -1949,8 +1998,7 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
             DataNode("Free Spins"))["paytable_description"]
             .asString();
     };
-    EXPECT_EQ(
-        freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. \U0001F386: Whole reels can turn into it.");
+    EXPECT_EQ(freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. Whole reels can turn into \U0001F386.");
     EXPECT_EQ(freeSpinsPageOf("comet01"),
         "Play 10 free spins on richer reels. Each \u2604\uFE0F that lands is counted on its reel; at 3, that reel "
         "stays "

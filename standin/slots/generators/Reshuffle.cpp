@@ -60,12 +60,20 @@ public:
 
     std::string note() const override
     {
-        std::string said = "Some spins deal the symbols that stopped into new places, and pay them again.";
+        const std::string said = "Some spins deal the symbols that stopped into new places, and pay them again.";
+        List<std::string> dealtWild;
         for (const auto& [symbol, glyph] : machine.record["theme"]["symbols"].members()) {
             if (symbol.ends_with(wildMarker))
-                said += " " + glyph.asString() + " pays as itself where it lands and as the wild wherever it is dealt.";
+                dealtWild.push_back(symbol);
         }
-        return said;
+        if (dealtWild.empty())
+            return said;
+        // Told once for all of them, as a person would, rather than a sentence a symbol.
+        const std::string named = symbolsNamed(dealtWild, "and");
+        return said + " " + named
+            + (named == symbolNamed(dealtWild.front())
+                    ? " pays as itself where it lands and as the wild wherever it is dealt."
+                    : " pay as themselves where they land and as the wild wherever they are dealt.");
     }
 
 private:
