@@ -15,6 +15,8 @@
 #include "tests/content/MachinePictures.h"
 #include "tests/support/SessionTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -259,24 +261,106 @@ std::set<std::string> emojiOf(std::string_view text)
     return found;
 }
 
+/// Whether a drawing's file name, read as words, is no name that a person would give its symbol: it tells where the
+/// picture lies ("lotus above") or carries a file's mark, a lone letter or a number ("b tile").
+bool isFileNameOnly(const List<std::string>& words)
+{
+    static const std::set<std::string> placings = {
+        "above", "below", "behind", "left", "right", "front", "back", "side", "alt", "copy"};
+    return std::ranges::any_of(words, [](const std::string& word) {
+        return placings.contains(word) || word.size() == 1
+            || std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+/// What in the words of a machine's pay table reads as no person wrote it, against the machine's theme: an emoji that
+/// the machine draws no symbol of, which the page would show as the stock emoji beside its drawn reels; a sentence
+/// that opens with pictures and a colon, as a legend does, in place of naming them in the sentence ("🎆: Whole reels
+/// can turn into it."); and a symbol named by its drawing's file name where that is no name ("lotus above").
+List<std::string> payTableWordFaults(const std::string& key, const DataNode& theme, const std::set<std::string>& texts)
+{
+    constexpr float TEXT_HEIGHT = 48;
+    const Shared<const platform::InlinePictures> drawings =
+        SymbolArt::inlinePicturesOf(SymbolFrame::themed(theme, key));
+    List<std::string> fileNames;
+    for (const auto& [symbol, drawing] : theme["symbol_drawings"].members()) {
+        const std::string path = drawing.asString();
+        const List<std::string> words = split(path.substr(path.rfind('/') + 1), '_');
+        if (isFileNameOnly(words))
+            fileNames.push_back(join(words, " "));
+    }
+    List<std::string> faults;
+    for (const std::string& words : texts) {
+        for (const std::string& emoji : emojiOf(words)) {
+            if (!drawings || !drawings->pictureOf(emoji, TEXT_HEIGHT))
+                faults.push_back("the stock " + emoji + ", which it draws no symbol of: " + words);
+        }
+        for (size_t start = 0; start < words.size();) {
+            const size_t end = words.find(". ", start);
+            const std::string sentence = words.substr(start, end == std::string::npos ? end : end + 1 - start);
+            const std::string opening = sentence.substr(0, sentence.find(':'));
+            if (sentence.find(':') != std::string::npos && !emojiOf(opening).empty()
+                && std::ranges::none_of(opening, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+                faults.push_back("pictures as a legend: " + sentence);
+            start = end == std::string::npos ? words.size() : end + 2;
+        }
+        for (const std::string& name : fileNames) {
+            if (containsText(toLower(words), name))
+                faults.push_back("the file name \"" + name + "\": " + words);
+        }
+    }
+    return faults;
+}
+
+// What the check below finds, on a small theme: a lotus drawn from a file named for where it lies, a hibiscus drawn
+// and a shell that is not.
+TEST(PayTableWordsTest, WordsThatNoPersonWroteAreFound)
+{
+    const DataNode theme = DataNode::object({
+        {"symbols", DataNode::object({{"M1", "\U0001FAB7"}, {"M2", "\U0001F33A"}, {"M3", "\U0001F41A"}})},
+        {"symbol_drawings",
+            DataNode::object({{"M1", "art/lis01/symbols/lotus_above"}, {"M2", "art/lis01/symbols/pink_hibiscus"}})},
+    });
+    struct Case {
+        const char* words;
+        const char* fault;
+    };
+    for (const Case& told : std::initializer_list<Case>{
+             {"Collect one each of \U0001FAB7 and \U0001F33A to win the Lotus Pads.", ""},
+             {"Play 8 free spins. Whole reels can turn into \U0001F33A.", ""},
+             {"Pick a pink hibiscus for a prize.", ""},
+             {"Whole reels can turn into \U0001F41A.", "the stock \U0001F41A"},
+             {"Play 8 free spins. \U0001F33A: Whole reels can turn into it.", "pictures as a legend"},
+             {"\U0001FAB7 \U0001F33A: Collect one of each.", "pictures as a legend"},
+             {"Lotus above and pink hibiscus: Collect one of each.", "the file name \"lotus above\""},
+         }) {
+        const List<std::string> faults = payTableWordFaults("lis01", theme, {told.words});
+        if (std::string_view(told.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << told.words << ": " << join(faults, "; ");
+        } else {
+            ASSERT_EQ(faults.count(), 1) << told.words << ": " << join(faults, "; ");
+            EXPECT_TRUE(faults.front().starts_with(told.fault)) << faults.front();
+        }
+    }
+}
+
 // Every machine's pay table pages show its own pictures, never a stock emoji beside its drawn reels: where their
 // words name a symbol by its picture, the machine draws that symbol there as its reels do, at the text's height, and
 // they name nothing else by a picture; and the pages themselves draw theirs. The jackpots', the sweet surprise's and
-// the secret wheel's page showed a stock money bag, cupcake and Ferris wheel.
+// the secret wheel's page showed a stock money bag, cupcake and Ferris wheel. The words read as a person wrote them:
+// Fiesta Fireworks' free spins opened with "🎆:" as a legend does, and names read off the drawings' files gave Lotus
+// Lagoon a "lotus above".
 TEST_F(PayTablePicturesTest, EveryMachinesPayTablePagesShowItsOwnDrawingsAndNoStockEmoji)
 {
-    constexpr float TEXT_HEIGHT = 48;
     int machines = 0;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const Shared<JSON> file = request(server.url() + "/games/" + key + "_data.dat");
         ASSERT_TRUE(file) << key;
         ++machines;
-        const Shared<const platform::InlinePictures> drawings = SymbolArt::inlinePicturesOfMachine(key);
-        for (const std::string& words : payTableWordsOf(*file)) {
-            for (const std::string& emoji : emojiOf(words))
-                EXPECT_TRUE(drawings && drawings->pictureOf(emoji, TEXT_HEIGHT))
-                    << key << "'s pay table writes the stock " << emoji << ", which it draws no symbol of: " << words;
-        }
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        for (const std::string& fault : payTableWordFaults(key, record->get("theme"), payTableWordsOf(*file)))
+            ADD_FAILURE() << key << "'s pay table writes " << fault;
     }
     EXPECT_GT(machines, 200);
 
