@@ -1920,8 +1920,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         "symbol that lands in the respins sticks too.");
     // Where the number stuck is paid, not the picture, the entry tells what each number pays.
     EXPECT_THAT(textOf("skee01", "SC"),
-        testing::EndsWith("and every one of it that lands sticks. At the end, 2 stuck pay 0.5 times the bet, up to 120 "
-                          "for 15."));
+        testing::EndsWith("and every one of that symbol that lands sticks. At the end, 2 stuck pay 0.5 times the bet, "
+                          "and 15 pay 120 times the bet."));
 
     // A symbol entry says where that symbol lands and what it starts, in whichever of several games, never what its
     // kind usually does; a bonus symbol that no reel carries has no entry, and one numbered apart from its kind that

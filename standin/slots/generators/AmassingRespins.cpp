@@ -143,8 +143,8 @@ public:
         std::map<int, double> pays;
         for (const auto& [count, bets] : recipe["count_pays"].members())
             pays[std::stoi(count)] = bets.asDouble();
-        return formatText("Starts {0} respins: it turns into {1}, and every one of it that lands sticks. At the end, "
-                          "{2} stuck pay {3} times the bet, up to {4} for {5}.",
+        return formatText("Starts {0} respins: it turns into {1}, and every one of that symbol that lands sticks. At "
+                          "the end, {2} stuck pay {3} times the bet, and {5} pay {4} times the bet.",
             respins, symbolsNamed(names, "or"), pays.begin()->first, betsText(pays.begin()->second),
             betsText(pays.rbegin()->second), pays.rbegin()->first);
     }
