@@ -39,6 +39,7 @@
 #include "tests/support/StateNameWatch.h"
 #include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
+#include "tests/support/TextOverlapWatch.h"
 #include "tests/support/TournamentStrip.h"
 
 #include <algorithm>
@@ -245,6 +246,12 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// machine is watched: this list can only shrink.
 const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {};
 
+/// Machines whose bonus still shows two figures or words that run into one another, each until it is mended:
+/// duckdyn01's "GAME OVER" notice stands over the amounts of the pond's ducks as the board ends, pb01's second stage
+/// lays a pick's amount over the "WAIT" of the same pick by a few pixels, and ted01's kiss hint stands over the
+/// messages and the win of its wheel's stage.
+const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {"duckdyn01", "pb01", "ted01"};
+
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
@@ -290,8 +297,10 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         OverTheReelsWatch::laidAcrossTheRimOf(key), !MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS.contains(key));
     ScreenEdgeWatch edges;
     ParticleFloodWatch flood;
+    TextOverlapWatch runTogether;
     afterEachFrame = [&] {
         flood.frame();
+        runTogether.frame();
         symbols.frame();
         overTheReels.frame();
         texts.frame();
@@ -320,6 +329,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         expectCreditsAgree();
         EXPECT_EQ(texts.take(), "") << "A text of " << name
                                     << " splits a figure, shrinks too small to read or runs outside its box.";
+        if (!MACHINES_WITH_TEXTS_RUN_TOGETHER.contains(key))
+            EXPECT_EQ(runTogether.take(), "") << "Two texts of " << name << " run into one another at " << shape << ".";
         EXPECT_EQ(symbols.take(), "") << name << " shows a symbol over another at rest.";
         EXPECT_EQ(flood.take(), "") << "An effect of " << name << " floods the window with its particles.";
         EXPECT_EQ(overTheReels.take(), "")

@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetGeometry.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -20,8 +21,10 @@
 #include "tests/support/SpinsLeftWatch.h"
 #include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
+#include "tests/support/TextOverlapWatch.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -193,6 +196,59 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAFigureSplitOrUpsideDown)
     const Ref<Label> prize = labelOverTheReels("Prize", "8\n0\n0\n0", labelOverTheReels("Slice3", "")->sceneObject());
     prize->transform()->parent()->parent()->setLocalEulerAngles({0, 0, 200});
     EXPECT_EQ(watchAtRest(watch), "") << "A column on the wheel's lower half keeps upright.";
+}
+
+// Two prizes revealed side by side, each wider than its room, run into each other and a player reads neither: the
+// watch sees two such figures, and leaves alone the same two apart, one faded out or not drawn, and one on a panel of
+// its own.
+TEST_F(WalkWatchesPlayTest, TheTextOverlapWatchSeesTwoFiguresRunIntoEachOther)
+{
+    visit("orchard01");
+    const Ref<Label> left = labelOverTheReels("Left", "8,000,000");
+    const Ref<Label> right = labelOverTheReels("Right", "8,000,000", left->transform()->parent()->sceneObject());
+    // The width of its letters as drawn, in the label's own space.
+    WidgetGeometry letters;
+    left->fill(letters);
+    float from = std::numeric_limits<float>::max();
+    float to = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 9; ++i) {
+        for (int corner = 0; corner < 4; ++corner) {
+            from = std::min(from, letters.quad(i)[corner].position.x);
+            to = std::max(to, letters.quad(i)[corner].position.x);
+        }
+    }
+    const float width = to - from;
+    const auto standApart = [&](float share) { right->transform()->setLocalPosition({width * share * 0.3f, 0, 0}); };
+
+    standApart(1.1f);
+    TextOverlapWatch apart;
+    EXPECT_EQ(watchAtRest(apart), "");
+
+    standApart(0.6f);
+    TextOverlapWatch over;
+    const std::string seen = watchAtRest(over);
+    EXPECT_NE(seen.find("/Left & "), std::string::npos) << seen;
+    EXPECT_NE(seen.find("\"8,000,000\" runs"), std::string::npos) << seen;
+
+    // Touching at their letters' edges is no fault.
+    standApart(0.97f);
+    TextOverlapWatch touching;
+    EXPECT_EQ(watchAtRest(touching), "");
+
+    standApart(0.6f);
+    right->setColor(right->color().withAlpha(0.1f));
+    TextOverlapWatch faded;
+    EXPECT_EQ(watchAtRest(faded), "");
+
+    right->setColor(right->color().withAlpha(1));
+    right->setEnabled(false);
+    TextOverlapWatch hidden;
+    EXPECT_EQ(watchAtRest(hidden), "");
+
+    right->setEnabled(true);
+    right->sceneObject()->addComponent<Panel>();
+    TextOverlapWatch layered;
+    EXPECT_EQ(watchAtRest(layered), "");
 }
 
 // Tycoon's Wheel wrote 10000 down its slice at three o'clock turned with the slice, and a player read "0000 1" lying on

@@ -15,6 +15,7 @@
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 #include "tests/support/ParticleFloodWatch.h"
+#include "tests/support/TextOverlapWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,30 @@ TEST_F(OzMBTCTest, TheFiguresOfHatsSideBySideStandClearOfEachOther)
     for (int i = 1; i < spans.count(); ++i)
         EXPECT_GE(spans[i].first - spans[i - 1].second, 20) << "figure " << i << " runs into the one before it";
     screenshot("oz00_hats_large_figures.png");
+}
+
+// The walk's watch reads the same four figures as a player does: clear of each other as they are laid out, and run
+// into one another as they stood, each given a hat's whole width.
+TEST_F(OzMBTCTest, TheOverlapWatchSeesTheFiguresOfHatsRunIntoEachOtherAtTheWidthTheyHad)
+{
+    deal(R"("large", "large", "large", "large", "BAD")", R"("100", "bonus", "bonus", "bonus", "bonus", "100", "250")");
+    TextOverlapWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    for (const int index : {0, 1, 2, 3}) {
+        tap(hat(index));
+        seconds(1.2);
+    }
+    seconds(2);
+    EXPECT_EQ(watch.take(), "");
+    for (const Ref<Label>& label : stage()->find("Picking/Revealed")->componentsInChildren<Label>()) {
+        label->lineWidth = 325;
+        label->fit();
+    }
+    seconds(2);
+    afterEachFrame = {};
+    const std::string seen = watch.take();
+    EXPECT_NE(seen.find("runs"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(CreditsEconomy::convertCredits(scaled(largeCredits()))), std::string::npos) << seen;
 }
 
 TEST_F(OzMBTCTest, OverlappingCountsLeaveTheWinOnThePayout)
