@@ -13,6 +13,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/TextOverlapWatch.h"
 
 namespace casino {
 namespace {
@@ -76,6 +77,27 @@ TEST_F(BeaverBonusPickemTest, BeaversLowerThePondInThirdsAndTheThirdEndsTheBonus
     screenshot("duckdyn01_end_reveal.png");
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(400));
+}
+
+// "GAME OVER" stood over the middle row of the pond, over the amounts that the end had just revealed there: it now
+// stands clear of every duck's amount while it shows.
+TEST_F(BeaverBonusPickemTest, TheEndCaptionStandsClearOfTheAmountsThatTheEndReveals)
+{
+    deal(R"("1", "1", "1")", R"("50", "60", "70", "80", "90", "2", "40", "30", "20")");
+    TextOverlapWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    for (int index : {0, 1, 2}) {
+        tap(duck(index));
+        seconds(7);
+    }
+    waitFor("the end caption", [&] { return shows("Screen/Notice/Over"); });
+    seconds(2);
+    screenshot("duckdyn01_game_over.png");
+    afterEachFrame = {};
+    EXPECT_TRUE(shows("Screen/Notice/Game"));
+    EXPECT_TRUE(shows("Screen/Stage/Pond/Ducks/Duck7/Amount")) << "a duck of the middle row shows what it held";
+    EXPECT_EQ(watch.take(), "");
+    waitFor("the end", [&] { return hasEnded(); });
 }
 
 } // namespace
