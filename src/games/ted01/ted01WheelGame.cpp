@@ -248,6 +248,7 @@ Routine ted01WheelGame::displayWheelBonusText(std::string textKey, float delay)
     _activeWheelBonusText = 1 - _activeWheelBonusText;
     const int mine = _activeWheelBonusText;
     _finishShowingWheelBonusText[mine] = false;
+    const int show = ++_wheelBonusTextShows[mine];
     const Ref<Label> label = wheelBonusText[mine];
     if (!label)
         co_return;
@@ -263,8 +264,8 @@ Routine ted01WheelGame::displayWheelBonusText(std::string textKey, float delay)
     Tween::moveTo(label->sceneObject(), Vec3{0, -BANNER_IN_Y, BANNER_Z},
         {.time = BANNER_TIME, .ease = Ease::InBack, .local = true});
     co_yield RuxoWaitForSeconds(BANNER_OUT_WAIT);
-    // A newer message may have taken this label again meanwhile.
-    if (label && _activeWheelBonusText != mine)
+    // A newer message may have taken this label again meanwhile, and then it is that one's to hide.
+    if (label && _wheelBonusTextShows[mine] == show)
         label->sceneObject()->setActive(false);
 }
 

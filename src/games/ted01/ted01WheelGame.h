@@ -63,6 +63,9 @@ private:
 
     int _activeWheelBonusText = 0;
     std::array<bool, 2> _finishShowingWheelBonusText{false, false};
+    /// How often each banner label has been taken for a message, so that a message leaving hides its label only while
+    /// no newer message has taken it again.
+    std::array<int, 2> _wheelBonusTextShows{0, 0};
 };
 
 } // namespace casino

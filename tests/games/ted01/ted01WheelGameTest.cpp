@@ -1,9 +1,12 @@
 #include "games/ted01/ted01WheelGame.h"
 #include "bonus/wheel/WheelPointerWithGlow.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "media/text/Localize.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/games/ted01/MegaWheelTest.h"
+#include "tests/support/Layering.h"
+#include "tests/support/TextOverlapWatch.h"
 
 #include <cmath>
 
@@ -54,6 +57,36 @@ TEST_F(ted01WheelGameTest, WithNoPointerPickedTheSliceAfterTheStopPaysAndTheRest
     EXPECT_FALSE(stage()->find("Wheel Mount/Pointers/Left/Anticipation")->isActive());
     EXPECT_EQ(presenter->currentPayout, worth(0)) << "slice 11 + 1 wraps to slice 0";
     playToTheEnd();
+}
+
+// The banner's messages came to rest under the hint's plate, drawn behind the backdrop, so that no player read one, and
+// each left to stand over the win. They now rest in sight between the board and the win, clear of every other text,
+// and each is gone once it has left.
+TEST_F(ted01WheelGameTest, EachBannerMessageRestsInSightClearOfTheOtherTextsAndThenGoes)
+{
+    deal("1, 9", "2, 3, 4, 5, 6, 7", 0);
+    TextOverlapWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    const Ref<SceneObject> kiss = stage()->find("Messages/Message1");
+    seconds(0.5f);
+    ASSERT_TRUE(kiss->isActive());
+    EXPECT_EQ(kiss->component<Label>()->text(), Localize::text("select_a_kiss"));
+    EXPECT_GT(pixelsShownBy({kiss}), 0) << "the player reads it";
+    screenshot("ted01_mega_wheel_message.png");
+    seconds(3);
+    EXPECT_FALSE(kiss->isActive()) << "it has left, though no message came after it";
+
+    pick();
+    seconds(0.5f);
+    const Ref<SceneObject> boosted = stage()->find("Messages/Message0");
+    ASSERT_TRUE(boosted->isActive());
+    EXPECT_EQ(boosted->component<Label>()->text(), Localize::text("values_increased"));
+    EXPECT_GT(pixelsShownBy({boosted}), 0);
+    waitFor("the buttons back", [&] { return buttonsTakeTaps(); });
+    pick();
+    playToTheEnd();
+    afterEachFrame = {};
+    EXPECT_EQ(watch.take(), "");
 }
 
 TEST_F(ted01WheelGameTest, BoostsRaiseTheirSlicesByTheBaseValueAndGiveTheButtonsBackWhenTheirSlicesAreDone)
