@@ -247,6 +247,11 @@ Routine pb01Pickem::stage3ButtonSelectedCoroutine(Ref<SceneObject> button)
         co_return;
     }
     const auto& [pick, entry] = picked;
+    // The goblets take one pick: the other is only shown from now on, and a tap on it is no pick to wait for.
+    const int otherIndex = index == 0 ? 1 : 0;
+    const Shared<PickGameButtonData> other = getPickGameButton(otherIndex);
+    if (other)
+        removeButtonFromSelectableList(other->button);
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Ref<Animator> display = index == 0 ? gobletRevealObjLeft : gobletRevealObjRight;
     setActive(display, true);
@@ -275,8 +280,6 @@ Routine pb01Pickem::stage3ButtonSelectedCoroutine(Ref<SceneObject> button)
 
     // The goblet that was not picked shows what it held.
     if (const Shared<BasePick> reveal = currentRoundPick->getNextReveal()) {
-        const int otherIndex = index == 0 ? 1 : 0;
-        const Shared<PickGameButtonData> other = getPickGameButton(otherIndex);
         const Ref<Animator> otherDisplay = otherIndex == 0 ? gobletRevealObjLeft : gobletRevealObjRight;
         setActive(otherDisplay, true);
         if (reveal->credits == 0) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/RoundPickemTest.h"
+#include "tests/support/TextOverlapWatch.h"
 
 #include <algorithm>
 
@@ -96,6 +97,30 @@ TEST_F(pb01PickemTest, AGobletOfNoCreditsMultipliesTheWholeWinAndTheOtherGobletS
     EXPECT_EQ(amountOn(2, 0), credits(800));
     EXPECT_TRUE(item(2, 0)->find("Coins")->isActiveSelf());
     screenshot("pb01_goblets.png");
+}
+
+// Once a goblet is picked the other is only shown: a tap on it meanwhile is not told to wait, since no pick comes
+// after, and no "WAIT" is left standing under what it is shown to hold.
+TEST_F(pb01PickemTest, TheGobletLeftAfterThePickTakesNoTapAndShowsOnlyWhatItHeld)
+{
+    deal({{{R"({"credits": 100, "end_round": true})"}, {}}, {{R"({"end_round": true})"}, {}},
+        {{R"({"credits": 5000})"}, {R"({"credits": 800})"}}});
+    pick(0, 0);
+    pick(1, 0);
+    waitFor("the goblets", [&] { return game->inputEnabled; }, 10);
+    TextOverlapWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    tap(item(2, 1));
+    // A hurried player taps the other goblet all the while.
+    for (int taps = 0; taps < 60 && !hasEnded(); ++taps) {
+        tap(item(2, 0));
+        seconds(0.3f);
+    }
+    afterEachFrame = {};
+    ASSERT_TRUE(hasEnded());
+    EXPECT_FALSE(item(2, 0)->find("Wait")->isActiveSelf());
+    EXPECT_EQ(amountOn(2, 0), credits(800));
+    EXPECT_EQ(watch.take(), "");
 }
 
 } // namespace
