@@ -246,11 +246,9 @@ const List<std::string> MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN = {"hi01", "
 /// machine is watched: this list can only shrink.
 const List<std::string> MACHINES_CUT_BY_THE_WINDOWS_EDGE = {};
 
-/// Machines whose bonus still shows two figures or words that run into one another, each until it is mended:
-/// duckdyn01's "GAME OVER" notice stands over the amounts of the pond's ducks as the board ends, pb01's second stage
-/// lays a pick's amount over the "WAIT" of the same pick by a few pixels, and ted01's kiss hint stands over the
-/// messages and the win of its wheel's stage.
-const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {"duckdyn01", "pb01", "ted01"};
+/// Machines whose bonus still shows two figures or words that run into one another, each until it is mended. Every
+/// machine is watched: this list can only shrink.
+const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {};
 
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
