@@ -15,7 +15,9 @@
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Atlas.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace casino {
 
@@ -126,6 +128,71 @@ std::string coverNamedBy(const DataNode& recipe)
     return recipe["cover"].asString(recipe["rounds"][0]["cover"].asString());
 }
 
+/// The slices of a wheel's first spin: of its first round, or its first table, where it has them.
+const DataNode& firstSlicesOf(const DataNode& recipe)
+{
+    return recipe.has("rounds") ? recipe["rounds"][0]
+        : recipe.has("tables")  ? recipe["tables"][0]["slices"]
+                                : recipe["slices"];
+}
+
+/// How many picks a board deals, and in how many columns: a pick'em's `items`, or the first round's of a board of
+/// rounds, in the columns that the recipe gives, and a wheel played as a pick one pick for each slice of its first
+/// spin. A crossword's letters are dealt by its screen, and show two rows of three.
+struct Deal {
+    int items = 6;
+    int columns = 3;
+};
+
+Deal dealOf(const DataNode& recipe)
+{
+    const std::string type = shownTypeOf(recipe);
+    const DataNode& first = recipe["rounds"][0];
+    int items = 0;
+    int columns = 0;
+    if (type == "pickem") {
+        items = recipe["items"].asInt(15);
+        columns = recipe["columns"].asInt(0);
+    } else if (type == "pick_rounds") {
+        items = first["items"].asInt(12);
+        columns = first["columns"].asInt(0);
+    } else if (type == "pick")
+        items = firstSlicesOf(recipe).items().count();
+    if (items <= 0)
+        return {};
+    if (columns <= 0) {
+        // About square: of the square root and one more, the count of columns that leaves the last row the fewest
+        // gaps, the smaller where they tie.
+        const int root = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(items))));
+        const auto gaps = [items](int count) { return (count - items % count) % count; };
+        columns = gaps(root + 1) < gaps(root) ? root + 1 : root;
+    }
+    return {items, std::min(columns, items)};
+}
+
+/// The board laid out on the picture: rows about the middle, a short last row centred, and the pick turned up in the
+/// middle of the last row.
+BonusPicture::Board boardLaidOut(const Deal& deal)
+{
+    const int rows = (deal.items + deal.columns - 1) / deal.columns;
+    const float across = std::min(0.32f, 0.96f / static_cast<float>(deal.columns));
+    const float down = std::min(0.38f, 0.88f / static_cast<float>(rows));
+    const float side = std::min(across * 0.9375f, down * 0.79f);
+    BonusPicture::Board board;
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = row == rows - 1 ? deal.items - row * deal.columns : deal.columns;
+        for (int column = 0; column < inRow; ++column) {
+            const BonusPicture::Place place{0.5f + (static_cast<float>(column) - (inRow - 1) / 2.0f) * across,
+                0.51f + (static_cast<float>(row) - (rows - 1) / 2.0f) * down, side};
+            if (row == rows - 1 && column == inRow / 2)
+                board.shown = place;
+            else
+                board.hidden.push_back(place);
+        }
+    }
+    return board;
+}
+
 class BonusPainter {
 public:
     BonusPainter(const DataNode& theme, const std::string& key)
@@ -145,7 +212,7 @@ public:
             // A board of rounds shows its first round's.
             const DataNode& first = recipe["rounds"][0];
             paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
-                coverNamedBy(recipe));
+                coverNamedBy(recipe), boardLaidOut(dealOf(recipe)));
         } else if (type == "credits")
             paintPrize(recipe["icon"].asString(COIN_PRIZE));
         else if (type == "scatter")
@@ -196,10 +263,7 @@ private:
     void paintWheel(const DataNode& recipe)
     {
         // The same face as the machine's own wheel: as many slices as its first spin has, the wide ones as wide.
-        const DataNode& first = recipe.has("rounds") ? recipe["rounds"][0]
-            : recipe.has("tables")                   ? recipe["tables"][0]["slices"]
-                                                     : recipe["slices"];
-        const int slices = std::max(2, first.items().count());
+        const int slices = std::max(2, firstSlicesOf(recipe).items().count());
         put(formatText(
                 "wheel/{0}/{1}{2}{3}", slices, recipe["wide_every"].asInt(0), color("accent"), color("background")),
             0.5f, 0.54f, 0.88f);
@@ -248,23 +312,20 @@ private:
 
     /// The board shows one pick turned up among the hidden ones: what the pick holds where its recipe names it (or the
     /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
-    /// covers where the recipe names them, and the kit's gift box otherwise.
-    void paintBoard(const std::string& found, const std::string& covers)
+    /// covers where the recipe names them, and the kit's gift box otherwise. A cover or a prize fills two thirds of its
+    /// pick.
+    void paintBoard(const std::string& found, const std::string& covers, const BonusPicture::Board& board)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
-        const std::string shown = SymbolFrame::textureOf(theme, true);
-        for (int row = 0; row < 2; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const float x = 0.18f + column * 0.32f;
-                const float y = 0.32f + row * 0.38f;
-                const bool isShown = row == 1 && column == 1;
-                put(isShown ? shown : hidden, x, y, 0.3f);
-                if (isShown && !putPicture(found, x, y, 0.2f))
-                    putSymbol("M1", MISSING_TOP, x, y, 0.2f);
-                else if (!isShown && !putPicture(covers, x, y, 0.2f))
-                    put(std::string(HIDDEN_PICK), x, y, 0.2f);
-            }
+        for (const BonusPicture::Place& place : board.hidden) {
+            put(hidden, place.x, place.y, place.side);
+            if (!putPicture(covers, place.x, place.y, place.side * 2 / 3))
+                put(std::string(HIDDEN_PICK), place.x, place.y, place.side * 2 / 3);
         }
+        const BonusPicture::Place& shown = board.shown;
+        put(SymbolFrame::textureOf(theme, true), shown.x, shown.y, shown.side);
+        if (!putPicture(found, shown.x, shown.y, shown.side * 2 / 3))
+            putSymbol("M1", MISSING_TOP, shown.x, shown.y, shown.side * 2 / 3);
     }
 
     /// Three pick objects under the scatter symbol, the middle one showing the best prize, as the machine draws it
@@ -337,6 +398,15 @@ std::string BonusPicture::coverOf(const std::string& key, const std::string& bon
         return {};
     const std::string named = coverNamedBy(*found.recipe);
     return named.empty() ? std::string(HIDDEN_PICK) : named;
+}
+
+BonusPicture::Board BonusPicture::boardOf(const std::string& key, const std::string& bonus)
+{
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    const Found found = record ? recipeOf(*record, key, bonus) : Found{};
+    if (!found.recipe || !isBoard(shownTypeOf(*found.recipe)))
+        return {};
+    return boardLaidOut(dealOf(*found.recipe));
 }
 
 } // namespace casino

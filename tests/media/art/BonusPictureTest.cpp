@@ -8,8 +8,10 @@
 #include "platform/text/Emoji.h"
 #include "tests/support/SceneTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -100,16 +102,17 @@ TEST_F(BonusPictureTest, ASymbolThatTheThemeLacksShowsADrawingOfTheHouse)
     }
 }
 
-/// How much of the page's first hidden pick shows `cover`: a drawing as it is, and one of the machine's symbols, named
-/// by its emoji, as its painting, which is drawn a quarter wider for its rim.
-float coverShownOn(const Image& page, const std::string& key, const std::string& cover)
+/// How much of the pick at `at` shows `cover`: a drawing as it is, and one of the machine's symbols, named by its
+/// emoji, as its painting, which is drawn a quarter wider for its rim.
+float coverShownAt(const Image& page, const std::string& key, const std::string& cover, const BonusPicture::Place& at)
 {
+    const float side = at.side * 2 / 3;
     const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
     for (const auto& [symbol, emoji] : theme["symbols"].members()) {
         if (emoji.asString() == cover && !theme["symbol_drawings"][symbol].asString().empty())
-            return shownShareOf(page, SymbolArt::textureOf(theme, symbol), 0.18f, 0.32f, 0.2f * SymbolArt::MARGIN);
+            return shownShareOf(page, SymbolArt::textureOf(theme, symbol), at.x, at.y, side * SymbolArt::MARGIN);
     }
-    return shownShareOf(page, cover, 0.18f, 0.32f, 0.2f);
+    return shownShareOf(page, cover, at.x, at.y, side);
 }
 
 // A bonus that the server deals as a wheel but the machine plays as a pick shows a board of picks on its page, as its
@@ -142,9 +145,13 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
         const std::string bonus = std::string(name).substr(key.size() + 1);
         const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + bonus + "_paytable");
         ASSERT_TRUE(page) << name;
-        if (cover)
-            EXPECT_GT(coverShownOn(page->image(), key, cover), 0.9f) << name;
-        EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f), 0.5f) << name;
+        const BonusPicture::Board board = BonusPicture::boardOf(key, bonus);
+        ASSERT_EQ(board.hidden.empty(), !cover) << name;
+        if (!cover)
+            continue;
+        const BonusPicture::Place& first = board.hidden[0];
+        EXPECT_GT(coverShownAt(page->image(), key, cover, first), 0.9f) << name;
+        EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, first.x, first.y, first.side * 2 / 3), 0.5f) << name;
     }
 }
 
@@ -168,13 +175,68 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
              Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", "art/t201/bonus/sheriff_star"}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
         ASSERT_TRUE(picture) << page.name;
-        // A symbol's painting is drawn a quarter wider, for its rim.
-        const auto side = [&](const std::string& texture) {
-            return texture.starts_with("symbols/") ? 0.2f * SymbolArt::MARGIN : 0.2f;
+        const std::string name = page.name;
+        const BonusPicture::Board board =
+            BonusPicture::boardOf(name.substr(0, name.find('/')), name.substr(name.rfind('/') + 1));
+        ASSERT_FALSE(board.hidden.empty()) << page.name;
+        // A picture fills two thirds of its pick, and a symbol's painting a quarter more, for its rim.
+        const auto shownAt = [&](const std::string& texture, const BonusPicture::Place& at) {
+            const float side = at.side * 2 / 3 * (texture.starts_with("symbols/") ? SymbolArt::MARGIN : 1.0f);
+            return shownShareOf(picture->image(), texture, at.x, at.y, side);
         };
-        EXPECT_GT(shownShareOf(picture->image(), page.found, 0.5f, 0.7f, side(page.found)), 0.8f) << page.name;
-        EXPECT_GT(shownShareOf(picture->image(), page.cover, 0.18f, 0.32f, side(page.cover)), 0.8f) << page.name;
-        EXPECT_LT(shownShareOf(picture->image(), HIDDEN_PICK, 0.18f, 0.32f, 0.2f), 0.5f) << page.name;
+        const BonusPicture::Place& hidden = board.hidden[0];
+        EXPECT_GT(shownAt(page.found, board.shown), 0.8f) << page.name;
+        EXPECT_GT(shownAt(page.cover, hidden), 0.8f) << page.name;
+        EXPECT_LT(shownAt(HIDDEN_PICK, hidden), 0.5f) << page.name;
+    }
+}
+
+// A board's page deals as many picks as the board does, in its columns where the recipe gives them: the express's
+// three strongboxes in one row, Butterfly Glade's sixteen butterflies in four rows of four, the cook-off's first nine
+// cloches in three rows, and Treasure Map's twelve dig marks; each page showed six. A wheel played as a pick deals a
+// pick for each slice: the feast's three guests, the cauldron's four ingredients, Cyclone Fields' six rows.
+TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
+{
+    struct Deal {
+        const char* key;
+        const char* bonus;
+        int items;
+        int rows;
+    };
+    for (const Deal& deal : {Deal{"gen27", "gen27_strongbox", 3, 1}, Deal{"gen07", "gen07_pickem", 16, 4},
+             Deal{"hot01", "hot01_challenge", 9, 3}, Deal{"ee01", "ee01_pickem", 12, 3},
+             Deal{"bev02", "bev02_rerode_feast_wheel", 3, 1}, Deal{"gen01", "gen01_challenge", 4, 2},
+             Deal{"oz03", "oz03_challenge", 6, 2}}) {
+        const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
+        EXPECT_EQ(board.hidden.count() + 1, deal.items) << deal.bonus;
+        std::set<int> rows;
+        for (const BonusPicture::Place& place : board.hidden)
+            rows.insert(static_cast<int>(std::lround(place.y * 100)));
+        EXPECT_EQ(static_cast<int>(rows.size()), deal.rows) << deal.bonus;
+        // Every pick lies whole on the picture, clear of the others.
+        List<BonusPicture::Place> all = board.hidden;
+        all.push_back(board.shown);
+        for (const BonusPicture::Place& place : all) {
+            EXPECT_GE(place.x - place.side / 2, 0.0f) << deal.bonus;
+            EXPECT_LE(place.x + place.side / 2, 1.0f) << deal.bonus;
+            EXPECT_GE(place.y - place.side / 2, 0.0f) << deal.bonus;
+            EXPECT_LE(place.y + place.side / 2, 1.0f) << deal.bonus;
+            for (const BonusPicture::Place& other : all) {
+                if (&other != &place)
+                    EXPECT_GE(std::max(std::abs(place.x - other.x), std::abs(place.y - other.y)), place.side)
+                        << deal.bonus;
+            }
+        }
+        // The page paints a frame for every pick, and each hidden one shows the board's own cover.
+        const Shared<Texture> page =
+            Texture::tryFind(std::string("Games/any/") + deal.key + "/Images/" + deal.bonus + "_paytable");
+        ASSERT_TRUE(page) << deal.bonus;
+        const std::string cover = BonusPicture::coverOf(deal.key, deal.bonus);
+        for (const BonusPicture::Place& place : board.hidden) {
+            EXPECT_GT(coverShownAt(page->image(), deal.key, cover, place), 0.9f) << deal.bonus;
+            EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, place.x, place.y, place.side * 2 / 3), 0.5f)
+                << deal.bonus;
+        }
     }
 }
 
