@@ -144,6 +144,19 @@ TEST_F(JackpotPlayTest, TheBetChoosersCabinetOffersNoPlayOfItsOwn)
     for (const Ref<TouchArea>& area : find("Sizer/Cabinet/Single")->componentsInChildren<TouchArea>())
         EXPECT_FALSE(area->isEnabled()) << area->sceneObject()->name() << " takes presses";
 
+    // Nor does its case keep the empty band where the plate stood: it ends as far under the picture as it starts over.
+    const auto rect = [](const std::string& path) {
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(find(path));
+        EXPECT_TRUE(shown) << path;
+        return shown.value_or(Bounds{});
+    };
+    atBothScreenShapes("jackpot_bet_chooser_cabinet", 0.2, [&] {
+        const Bounds frame = rect("Sizer/Cabinet/Single/Body/Frame");
+        const Bounds box = rect("Sizer/Cabinet/Single/Body/Case");
+        EXPECT_NEAR(std::abs(frame.min().y - box.min().y), std::abs(box.max().y - frame.max().y), 2.0f);
+    });
+    Screen::setSize({1280, 720});
+
     tapAt(screenPointOf(find("Sizer/Cabinet/Single/Body/Art")));
     seconds(2);
     EXPECT_EQ(Dialog::currentTypeKey(), "progressive_jackpot_select_bet");

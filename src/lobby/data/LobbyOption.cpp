@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "core/collections/Dict.h"
 #include "core/input/Input.h"
+#include "core/scene/CommonSceneObject.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/promotions/DoSomething.h"
@@ -37,6 +38,27 @@ constexpr int UNAVAILABLE_SORT_ORDER = 100000;
 int compare(int a, int b)
 {
     return (a > b) - (a < b);
+}
+
+/// The case of a cabinet shown without its PLAY plate closes up under the picture, as far below it as its top stands
+/// above, unless a lock or a notice takes the plate's place.
+void closeUpCase(const Ref<SceneObject>& cabinet)
+{
+    for (const char* plate : {"Lock", "Notice"}) {
+        if (const Ref<SceneObject> shown = CommonSceneObject::findChild(cabinet, plate); shown && shown->isActiveSelf())
+            return;
+    }
+    const Ref<SceneObject> body = CommonSceneObject::findDirectChild(cabinet, "Body");
+    const Ref<Transform> box = body ? CommonSceneObject::findChildTransform(body, "Case") : nullptr;
+    if (!box)
+        return;
+    const Vec3 at = box->localPosition();
+    const Vec3 size = box->localScale();
+    const float top = at.y + size.y / 2;
+    if (top <= 0)
+        return;
+    box->setLocalPosition({at.x, 0, at.z});
+    box->setLocalScale({size.x, top * 2, size.z});
 }
 
 Shared<LoLaLobbyDisplay> displayIn(const Shared<LoLaLobby>& lobby, const LobbyGame& game)
@@ -101,6 +123,7 @@ Routine LobbyOption::setupStandaloneCabinet(
     // the dialog around it has buttons of its own, so it offers no PLAY and takes no presses.
     optionButton->enableSlotMachineBaseMesh(false);
     optionButton->setSelectable(false);
+    closeUpCase(optionButton->sceneObject());
 
     if (!optionButton->option)
         co_return logWarning(
