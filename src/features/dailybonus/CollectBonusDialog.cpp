@@ -193,8 +193,8 @@ Routine CollectBonusDialog::playRaceToRichesBonus()
     const std::string theme = RaceToRiches::themeName;
     const Ref<SceneObject> bonusTemplate = SkuResources::loadSkuSpecificResourceTemplate(
         formatText("Features/Race To Riches/{0}/Templates/Daily Bonus {0}", theme));
-    const Ref<SceneObject> made =
-        bonusTemplate ? platform::Widgets::addChild(sizer->sceneObject(), bonusTemplate) : nullptr;
+    const Ref<SceneObject> anchor = layout->raceAnchor ? layout->raceAnchor : sizer->sceneObject();
+    const Ref<SceneObject> made = bonusTemplate ? platform::Widgets::addChild(anchor, bonusTemplate) : nullptr;
     const Ref<RaceToRichesBonus> bonus = made ? made->component<RaceToRichesBonus>() : nullptr;
     if (!bonus) {
         logError("Did not find RaceToRichesBonus script on daily bonus object.");
@@ -263,6 +263,9 @@ void CollectBonusDialog::fillDayRow()
     for (const Ref<RichText>& label :
         {layout->streakMultiplierText, layout->streakMultiplierTextActive, layout->streakMultiplierTextGlow})
         label->setText(Localize::text("{0}X", CommonText::formatNumber(multiplier)));
+    // A streak multiplier of one multiplies nothing, and its badge beside the total would only contradict a race's.
+    if (layout->superStreakAnim && multiplier <= 1)
+        layout->superStreakAnim->sceneObject()->setActive(false);
 
     for (int i = 0; i < DAY_LIMIT; ++i) {
         const Ref<CollectBonusDayBox> box = layout->dayBoxes[i];

@@ -44,6 +44,8 @@ public:
     /// Stands in the place of the buttons on the first collection, which adds the bonus by itself.
     Ref<SceneObject> firstCollectionNote;
     Ref<SceneObject> sevenDaysPlusFX;
+    /// Where a race's multiplied bonus plays, clear of the boxes whose amounts it multiplies.
+    Ref<SceneObject> raceAnchor;
     Ref<RichText> connectButtonLabel;
     Ref<RichText> noVIPText;
     Ref<RichText> noFriendsText;

@@ -13,8 +13,10 @@
 #include "features/quests/RaceToRichesGame.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/overlay/Overlay.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Device.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
@@ -417,6 +419,67 @@ TEST_F(RaceToRichesPlayTest, TheSuperStreaksDailyBonusMarksNoDayAsCollected)
     }
     EXPECT_EQ(days, 7);
     screenshot("race_super_streak_daily_bonus.png");
+}
+
+// The race's bonus over the super streak's layout explains its total: the panel names the race and multiplies the
+// four boxes' sum, which stay in sight beside it, and no streak badge of "1X" stands beside a total it did not make.
+TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies)
+{
+    serveRace("vault",
+        R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""}]})");
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
+    startRace();
+    openMachine("orchard01");
+    spinToTheNextStop();
+    waitForMap();
+    waitFor(
+        "the daily bonus",
+        [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    const int64_t before = credits();
+    waitFor("the race's multiplier", [] { return isShown("Race Panel/Multiplier"); }, 30);
+    EXPECT_EQ(textOf("Race Panel/Race"), Localize::textUpper("race_to_riches_vault"));
+    EXPECT_EQ(textOf("Race Panel/Multiplier"), "X3");
+    EXPECT_FALSE(isShown("Sizer/Super Streak/Dial")) << textOf("Sizer/Super Streak/Dial/Text");
+
+    const auto figure = [](const std::string& path) {
+        std::string digits;
+        for (const char at : textOf(path))
+            if (at >= '0' && at <= '9')
+                digits += at;
+        return digits.empty() ? int64_t{0} : std::stoll(digits);
+    };
+    const std::string shares = "Sizer/Super Streak/Shares/";
+    int64_t sum = 0;
+    for (const char* box : {"Level", "Vip", "Friends", "Streak"})
+        sum += figure(shares + box + "/Score");
+    EXPECT_EQ(figure("Race Panel/Original"), sum);
+    waitFor("the multiplied total", [&] { return figure("Sizer/Super Streak/Total") == sum * 3; }, 10);
+    EXPECT_EQ(figure("Race Panel/New"), sum * 3);
+
+    const auto rect = [](const std::string& path) {
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(find(path));
+        EXPECT_TRUE(shown) << path;
+        return shown.value_or(Bounds{});
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(2);
+        const Bounds panel = rect("Race Panel/Back");
+        for (const char* box : {"Level", "Vip", "Friends", "Streak"}) {
+            const std::string card = shares + box + (isShown(shares + box + "/Normal") ? "/Normal" : "/Red");
+            EXPECT_FALSE(overlap(rect(card), panel)) << card << " lies under the race's panel at " << size.width;
+        }
+        for (const char* clear : {"Sizer/Super Streak/Well", "Sizer/Super Streak/Total"})
+            EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
+        screenshot("race_daily_bonus_super_streak_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
+    waitForMap();
+    EXPECT_EQ(credits() - before, sum * 3);
+    EXPECT_EQ(credits(), server.credits());
 }
 
 TEST_F(RaceToRichesPlayTest, AMysteryGiftStopHidesTheMapPlaysTheGiftAndTheMapComesBackWithItsWin)
