@@ -24,12 +24,15 @@ constexpr int nearRows = 3;
 using Entrant = Leaderboards::Entrant;
 
 /// The rivals' scores at the round's end, at the player's stake: the average bet of the round's spins, or before the
-/// first the bet that the client asked with, the machine's smallest.
-DataNode rivalFinals(const World& world, const DataNode& entry)
+/// first the bet of the player's last spin in any tournament, so that the rows do not start at the smallest bet and
+/// leap hundreds of times over at the first spin; a player who never spun gets the bet that the client asked with,
+/// the machine's smallest.
+DataNode rivalFinals(Player& player, const DataNode& entry)
 {
-    const int64_t stake =
-        Leaderboards::stakeOf(entry.get("wagered").asLong(), entry.get("spins").asLong(), entry.get("wager").asLong());
-    return Leaderboards::rivalFinals(contest.rules(world), "rival_scores", "rival_bets", stake);
+    const int64_t last = player.state(feature).get("last_stake").asLong();
+    const int64_t stake = Leaderboards::stakeOf(
+        entry.get("wagered").asLong(), entry.get("spins").asLong(), last > 0 ? last : entry.get("wager").asLong());
+    return Leaderboards::rivalFinals(contest.rules(player.world), "rival_scores", "rival_bets", stake);
 }
 
 /// Everybody in a machine's round at a moment, best first; the player loses a tie.
@@ -38,7 +41,7 @@ List<Entrant> standings(Player& player, const DataNode& entry, int64_t time)
     World& world = player.world;
     const int64_t round = entry.get("round").asLong();
     List<Entrant> entrants =
-        Leaderboards::friendsAt(world, rivalFinals(world, entry), round, contest.roundSeconds(world), time);
+        Leaderboards::friendsAt(world, rivalFinals(player, entry), round, contest.roundSeconds(world), time);
     entrants.push_back(Leaderboards::playerEntrant(player, entry.get("score").asLong()));
     std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant& a, const Entrant& b) {
         return a.score != b.score ? a.score > b.score : !a.isPlayer && b.isPlayer;
@@ -231,6 +234,7 @@ void countSpin(Player& player, SpinReport& spin)
     if (spin.wager > 0) {
         entry["wagered"] = entry.get("wagered").asLong() + spin.wager;
         entry["spins"] = entry.get("spins").asLong() + 1;
+        player.state(feature)["last_stake"] = spin.wager;
     }
     if (isWorthAnUpdate(player, entry))
         sendUpdate(player, spin.machine.key());

@@ -238,6 +238,26 @@ TEST_F(RacesTest, RivalsGivenInBetsPlayAtThePlayersStakeAndAWinSmallForItPaysNot
         << "A win under a hundred bets took a place against rivals who end with a hundred and more.";
 }
 
+// Before a round's first spin the rivals play at the player's last bet, on another machine or in an earlier round,
+// and not at the smallest bet that the client asks with: else the rows would leap at the first spin.
+TEST_F(RacesTest, RivalsPlayAtThePlayersLastBetUntilTheRoundsFirstSpin)
+{
+    start(R"("tournaments": {"enabled": true, "seconds": 3600, "prize_base": 10000, "prize_percent": 10,
+        "shares": [50, 30, 20], "rival_bets": [400, 200, 100, 0, 0, 0, 0]})");
+    const auto leaderOn = [this](const std::string& game) {
+        const DataNode update =
+            eventOf(client.act("get_race_tournament_update", DataNode::object({{"wager", 500}, {"game_key", game}})),
+                "race_tournament_update");
+        return update["leaders"][0]["credits"].asLong();
+    };
+    server.advanceClock(1800 - startTime % 3600);
+    ASSERT_EQ(leaderOn("orchard01"), 400 * 500 / 2) << "A player who never spun is met at the asked bet.";
+    spin("loss", 3000);
+    EXPECT_EQ(leaderOn("candy01"), 400 * 3000 / 2) << "Another machine's round starts at the bet last played.";
+    server.advanceClock(3600);
+    EXPECT_EQ(leaderOn("orchard01"), 400 * 3000 / 2) << "The next round starts at the bet last played.";
+}
+
 // Each standing redraws the rows beside the reels with a fade, so a spin sends one only when it changed what the
 // rows tell of the player, their score or their place; else once the rules' seconds have passed since the last.
 TEST_F(RacesTest, ASpinSendsTheStandingOnlyWhenItMovedThePlayerOrItsTimeHasCome)
