@@ -65,6 +65,23 @@ public:
 
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
 
+    /// Serves a race whose first stop pays a daily bonus, with the super streak on, and spins to that stop, until the
+    /// bonus's dialog has come in over the map.
+    void reachTheRacesSuperStreakDailyBonus()
+    {
+        serveRace("vault",
+            R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", )"
+            R"("quest_reward_paytable": ""}]})");
+        server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
+        startRace();
+        openMachine("orchard01");
+        spinToTheNextStop();
+        waitForMap();
+        waitFor(
+            "the daily bonus",
+            [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    }
+
     /// Starts the race in orchard01, plays its first two stops, whose coins are collected and the map closed, and
     /// spins to the third, the pick game's.
     void spinToThePickGamesStop(const std::string& extraRules = "")
@@ -399,16 +416,7 @@ TEST_F(RaceToRichesPlayTest, EscapeCollectsThePickGamesSummaryOnceAndTheMapComes
 TEST_F(RaceToRichesPlayTest, TheSuperStreaksDailyBonusMarksNoDayAsCollected)
 {
     // Its day row keeps the look of its template, so no box may carry a mark that the day has been collected.
-    serveRace("vault",
-        R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""}]})");
-    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
-    startRace();
-    openMachine("orchard01");
-    spinToTheNextStop();
-    waitForMap();
-    waitFor(
-        "the daily bonus",
-        [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    reachTheRacesSuperStreakDailyBonus();
     ASSERT_TRUE(isShown("Sizer/Super Streak/Days"));
     int days = 0;
     for (const Ref<Transform>& day : find("Sizer/Super Streak/Days")->transform()->children()) {
@@ -425,16 +433,7 @@ TEST_F(RaceToRichesPlayTest, TheSuperStreaksDailyBonusMarksNoDayAsCollected)
 // four boxes' sum, which stay in sight beside it, and no streak badge of "1X" stands beside a total it did not make.
 TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies)
 {
-    serveRace("vault",
-        R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""}]})");
-    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
-    startRace();
-    openMachine("orchard01");
-    spinToTheNextStop();
-    waitForMap();
-    waitFor(
-        "the daily bonus",
-        [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    reachTheRacesSuperStreakDailyBonus();
     const int64_t before = credits();
     waitFor("the race's multiplier", [] { return isShown("Race Panel/Multiplier"); }, 30);
     EXPECT_EQ(textOf("Race Panel/Race"), Localize::textUpper("race_to_riches_vault"));
