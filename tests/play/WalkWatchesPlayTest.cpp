@@ -325,10 +325,38 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAWheelsPointerOverAPrize)
         pointer->transform()->setLocalPosition({0, 495, laid.z});
         EXPECT_NE(watchAtRest(putBack).find("the wheel's pointer lies over the \"5\" of the prize \"5000000\""),
             std::string::npos);
+        // Scaled to nothing, as a pointer is before it pops in, it covers no prize.
+        TextFitWatch shrunk(true, {"Slice*/Prize"});
+        const Vec3 scale = pointer->transform()->localScale();
+        pointer->transform()->setLocalScale({0, 0, scale.z});
+        EXPECT_EQ(watchAtRest(shrunk), "");
+        pointer->transform()->setLocalScale(scale);
     }
     Screen::setSize({1280, 720});
     pointer->transform()->setLocalPosition(laid);
     waitUntilIdle();
+}
+
+// A pointer's outline holds what lies inside it or on its rim, traced either way round, and an outline with no area
+// holds nothing: drawn to a point, every prize of its wheel lay under it.
+TEST(TextFitWatchOutlineTest, AnOutlineHoldsOnlyWhatItsAreaCovers)
+{
+    const List<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const List<Vec2> turned{{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+    const List<Vec2> toAPoint{{3, 3}, {3, 3}, {3, 3}};
+    const List<Vec2> alongALine{{0, 0}, {5, 5}, {10, 10}};
+    const List<Vec2> none;
+    struct Case {
+        const List<Vec2>& outline;
+        Vec2 point;
+        bool isInside;
+    };
+    for (const Case& at :
+        List<Case>{{square, {5, 5}, true}, {turned, {5, 5}, true}, {square, {10, 5}, true}, {turned, {0, 0}, true},
+            {square, {11, 5}, false}, {turned, {-1, 4}, false}, {toAPoint, {3, 3}, false}, {toAPoint, {4, 3}, false},
+            {alongALine, {5, 5}, false}, {alongALine, {5, 6}, false}, {none, {0, 0}, false}})
+        EXPECT_EQ(TextFitWatch::isInside(at.outline, at.point), at.isInside)
+            << at.outline.count() << " points, at " << at.point.x << ", " << at.point.y;
 }
 
 // Titan Grove's sign of its canopy wilds hung over the rim and reel 5's first cell, and Moonlit Meadow's words for the

@@ -246,8 +246,9 @@ List<TextFitWatch::DrawnCharacter> drawnCharactersOf(RichText& text, const Ref<C
     return drawn;
 }
 
-/// Whether the point lies inside the convex outline, whichever way round it is traced.
-bool isInside(const List<Vec2>& outline, Vec2 point)
+} // namespace
+
+bool TextFitWatch::isInside(const List<Vec2>& outline, Vec2 point)
 {
     int side = 0;
     for (int i = 0; i < outline.count(); ++i) {
@@ -260,10 +261,10 @@ bool isInside(const List<Vec2>& outline, Vec2 point)
         if (now != 0)
             side = now;
     }
-    return true;
+    // A point lies to one side of some edge of any outline with an area, even on the rim; only an outline that has
+    // none, drawn to a point or along a line, leaves every edge level with it.
+    return side != 0;
 }
-
-} // namespace
 
 List<List<Vec2>> TextFitWatch::shownPointers()
 {

@@ -40,6 +40,9 @@ public:
     /// or a column that reads from its last character to its first, up the screen or leftward, as "0000 1" for 10000
     /// lying across a wheel at three o'clock. None where it reads as it is written.
     static std::optional<std::string> columnFault(const std::string& text, const List<DrawnCharacter>& drawn);
+    /// Whether the point lies inside the convex outline, or on its rim, whichever way round it is traced. An outline
+    /// with no area, as a pointer scaled to nothing draws, holds no point.
+    static bool isInside(const List<Vec2>& outline, Vec2 point);
 
 protected:
     void lookAtScreen() override;
