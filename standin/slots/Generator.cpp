@@ -8,7 +8,6 @@
 #include "standin/slots/Wins.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <regex>
@@ -521,27 +520,35 @@ std::string Generator::listed(List<std::string> names, std::string_view lastWord
 std::string SpinFeature::roleTold(const std::string& role, const List<std::string>& pictures)
 {
     // A role is written for a symbol's entry, where the picture stands beside the words and "it" is that picture.
-    // Away from an entry the pictures take the place that a person would give the symbol in the sentence.
+    // Away from an entry the pictures take the place that a person would give the symbol in the sentence. Each shape
+    // below is one that the roles are written in, told by its words, so that a sentence of another shape is never
+    // taken for it: a role that opens with a plural ("Wilds that land...") or with "Its" has a subject of its own.
     const std::string any = listed(pictures, "or");
+    // The verbs that a role opens with where the symbol is their subject: "Turns wild where it lands."
+    static const std::string verbs = "fills|lands|lights|multiplies|pays|slides|stands|starts|stays|turns";
     if (role.starts_with("It "))
         return any + role.substr(2);
-    if (const size_t firstWord = role.find(' '); firstWord != std::string::npos && role[firstWord - 1] == 's'
-        && std::isupper(static_cast<unsigned char>(role[0])))
+    static const std::regex opensWithAVerb("^(?:" + verbs + ")\\b", std::regex::icase);
+    if (std::regex_search(role, opensWithAVerb))
         return any + " " + toLower(role.substr(0, 1)) + role.substr(1);
-    static const std::regex afterClause(R"(^([A-Z][^,]*), ([a-z]+s) )");
+    // "On the multiplier reel, multiplies...": one of those verbs after an opening clause.
+    static const std::regex afterClause("^([A-Z][^,]*), (?:" + verbs + ")\\b");
     if (std::smatch clause; std::regex_search(role, clause, afterClause))
         return clause[1].str() + ", " + any + " " + role.substr(clause[1].length() + 2);
-    if (const size_t each = role.find(" one of each"); each != std::string::npos)
-        return role.substr(0, each) + " one each of " + listed(pictures, "and")
-            + role.substr(each + std::string_view(" one of each").size());
-    static const std::regex counted(R"(^(Land [0-9]+ or more|More than [0-9]+) )");
+    // "Collect one of each, ...": the set is the pictures, where "each" stands alone and not before a noun.
+    static const std::regex oneOfEach(R"(\bone of each(?=[,.]))");
+    if (std::smatch each; std::regex_search(role, each, oneOfEach))
+        return each.prefix().str() + "one each of " + listed(pictures, "and") + each.suffix().str();
+    // "Land 3 or more anywhere...": a count with no noun of its own, which the pictures then follow.
+    static const std::regex counted(R"(^(Land [0-9]+ or more|More than [0-9]+) (?=(?:anywhere|in view|on|across)\b))");
     if (std::smatch count; std::regex_search(role, count, counted))
         return count[1].str() + " " + any + " " + role.substr(count[1].length() + 1);
     for (const std::string_view object : {" any one of these.", " it."}) {
         if (role.ends_with(object))
             return role.substr(0, role.size() - object.size()) + " " + any + ".";
     }
-    static const std::regex it(R"(\bit\b)");
+    // "it" as a word of its own, and not the "it" of "it's", which the pictures cannot stand for.
+    static const std::regex it(R"(\bit\b(?!'))");
     if (std::smatch word; std::regex_search(role, word, it))
         return word.prefix().str() + any + word.suffix().str();
     return any + ": " + role;

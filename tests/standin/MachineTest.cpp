@@ -1783,8 +1783,26 @@ TEST(FeatureRolesTest, ARoleToldAwayFromItsEntryNamesThePicturesInTheSentence)
                 "Land 3 or more \U0001F386 anywhere to pick a prize among as many as landed."},
             {"More than 4 in view win a progressive jackpot.", one,
                 "More than 4 \U0001F386 in view win a progressive jackpot."},
+            {"Stands in for the symbols of a line and multiplies its win by 2.", one,
+                "\U0001F386 stands in for the symbols of a line and multiplies its win by 2."},
+            {"When it lands, turns its reel wild.", one, "When it lands, \U0001F386 turns its reel wild."},
+            // A sentence that only looks like one of those shapes names the pictures where its own "it" stands, or,
+            // with none, says them before it: a plural or "Its" that opens it is its subject, an "its" after a
+            // clause is no verb, "each" before a noun is no set, and a count with a noun of its own counts that.
+            {"Wilds that land beside it stay for a spin.", one, "Wilds that land beside \U0001F386 stay for a spin."},
+            {"Bonus spins start where it lands.", one, "Bonus spins start where \U0001F386 lands."},
+            {"Its reel turns wild for the rest of the feature.", one,
+                "\U0001F386: Its reel turns wild for the rest of the feature."},
+            {"When it lands, its reel turns wild.", one, "When \U0001F386 lands, its reel turns wild."},
+            {"In free spins, wilds spread from it.", three,
+                "In free spins, wilds spread from \U0001F42A, \U0001F3FA or \U0001F9FF."},
+            {"A jackpot is won when one of each row holds it.", one,
+                "A jackpot is won when one of each row holds \U0001F386."},
+            {"More than 2 wilds beside it double the win.", one, "More than 2 wilds beside \U0001F386 double the win."},
+            {"Every reel turns wild while it's in view.", one, "\U0001F386: Every reel turns wild while it's in view."},
+            {"Turnstiles open where it lands.", one, "Turnstiles open where \U0001F386 lands."},
         })
-        EXPECT_EQ(SpinFeature::roleTold(role.role, role.pictures), role.told);
+        EXPECT_EQ(SpinFeature::roleTold(role.role, role.pictures), role.told) << role.role;
 }
 
 // Every text that a machine's pay table shows a player speaks of what the player sees: no symbol's key ("B1", "WD",
@@ -1796,6 +1814,9 @@ TEST_F(MachineTest, NoPayTableTellsAPlayerTheMachinesOwnWords)
         R"(\b1 (rounds|spins|free spins|respins|picks|times|prizes|reels|symbols|cells|steps|wilds|games|rows|lines|bets))");
     const List<std::string> insideWords = {"feature symbol", "trigger wild", "pick object", "major symbol",
         "minor symbol", "reel set", "strips of", "mutation", "reevaluat", "recipe", "tier"};
+    // A feature told of its pictures in words that none of the sentence's shapes knows is said as a legend, its
+    // pictures and a colon before the words.
+    const std::regex legend(R"(^[^ -~]+(?:(?:, | or )[^ -~]+)*: )");
     int told = 0;
     for (const std::string& machineKey : server.machineKeys()) {
         const DataNode& gameData = world.machine(machineKey).gameData;
@@ -1814,6 +1835,7 @@ TEST_F(MachineTest, NoPayTableTellsAPlayerTheMachinesOwnWords)
             ++told;
             EXPECT_FALSE(std::regex_search(text, key)) << machineKey << " shows a symbol's key: " << text;
             EXPECT_FALSE(std::regex_search(text, oneOfMany)) << machineKey << " counts one as many: " << text;
+            EXPECT_FALSE(std::regex_search(text, legend)) << machineKey << " tells a feature as a legend: " << text;
             for (const std::string& word : insideWords)
                 EXPECT_FALSE(containsText(toLower(text), word)) << machineKey << " says \"" << word << "\": " << text;
         }
