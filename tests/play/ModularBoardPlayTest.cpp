@@ -10,6 +10,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/ReelGame.h"
 #include "store/CreditsEconomy.h"
@@ -305,6 +306,51 @@ TEST_F(ModularBoardPlayTest, TheSpiresFloorsLeadUpToItsStarsWhichMultiplyThePriz
     enter("spire01");
     for (int climb = 0; climb < 3; ++climb)
         playForcedBoard("spire01", "spire01_challenge", "spire01_climb" + std::to_string(climb));
+}
+
+// Each key found in the library lights the next key of the row beside the wizard, and shows on its book as a key, as
+// the keys that the player leaves do once the round is over.
+TEST_F(ModularBoardPlayTest, TheLibrarysKeysLightTheirRowAsTheyAreFoundAndShowAsKeys)
+{
+    enter("spire01");
+    int keysFound = 0;
+    for (int climb = 0; climb < 6 && keysFound < 2; ++climb) {
+        server.force("spire01", "spire01_challenge");
+        tap("Go/Spin");
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)
+            && board()->roundIndex <= 1) {
+            const Ref<ModularPickingGameVariant> round = board();
+            const bool isKey = round->roundIndex == 1 && round->getCurrentPickOutcome()->groupId() == "KEY";
+            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                if (item->isRevealed)
+                    continue;
+                tap(item->sceneObject());
+                seconds(3);
+                if (isKey) {
+                    const Ref<SceneObject> slot =
+                        round->sceneObject()->find("Meter/Slot" + std::to_string(keysFound) + "/Full");
+                    ASSERT_TRUE(slot);
+                    EXPECT_TRUE(slot->isActive()) << "key " << keysFound << " lit";
+                    // The lit key shows, where the dark one that stood for it showed over it.
+                    EXPECT_GT(colourAddedBy({slot}), 60) << "key " << keysFound;
+                    EXPECT_LE(colourAddedBy({slot->parent()->find("Empty")}), 12) << "key " << keysFound;
+                    List<Ref<SceneObject>> faces = pickFacesShown(item->sceneObject());
+                    std::erase_if(faces, [](const Ref<SceneObject>& face) { return face->name() == "Tag"; });
+                    ASSERT_EQ(faces.count(), 1);
+                    EXPECT_EQ(faces[0]->name(), "Advance");
+                    EXPECT_EQ(faces[0]->component<Sprite>()->spriteName(),
+                        round->sceneObject()->find("Meter/Slot0/Full")->component<Sprite>()->spriteName())
+                        << "the book holds the key that the row counts";
+                    screenshot("spire01_key" + std::to_string(keysFound) + ".png");
+                    ++keysFound;
+                }
+                break;
+            }
+        }
+        finishBoard("spire01_keys" + std::to_string(climb));
+    }
+    EXPECT_GE(keysFound, 1);
 }
 
 TEST_F(ModularBoardPlayTest, TheBaysThirdPearlWinsItsJackpotAsTheServerPricesIt)
