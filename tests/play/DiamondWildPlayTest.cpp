@@ -1,5 +1,6 @@
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/ruru01/RURU01FreeSpinDiamondTrail.h"
 #include "games/ruru01/RURUFreeSpins.h"
 #include "platform/engine/Time.h"
@@ -35,6 +36,29 @@ public:
             flying += diamond && diamond->isActive();
         return flying;
     }
+
+    /// The first diamond in flight whose gem the screen draws past the rim round the reels, as "diamond 3 at
+    /// (x, y)-(x, y) outside (x, y)-(x, y)"; empty while every one flies within it.
+    static std::string diamondOutsideTheReels(const Ref<RURUFreeSpins>& game)
+    {
+        const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+        if (!reels)
+            return "no reels on the screen";
+        const auto corners = [](const Bounds& box) {
+            return "(" + std::to_string(int(box.min().x)) + ", " + std::to_string(int(box.min().y)) + ")-("
+                + std::to_string(int(box.max().x)) + ", " + std::to_string(int(box.max().y)) + ")";
+        };
+        for (int reel = 0; reel < game->cachedDiamondTemplates.count(); ++reel) {
+            const Ref<SceneObject>& diamond = game->cachedDiamondTemplates[reel];
+            const Ref<SceneObject> gem = diamond && diamond->isActive() ? diamond->find("Art/Gem") : nullptr;
+            const std::optional<Bounds> drawn = gem ? ThemedSidebarFit::screenRectOf(gem) : std::nullopt;
+            if (drawn
+                && (drawn->min().x < reels->min().x || drawn->max().x > reels->max().x
+                    || drawn->min().y < reels->min().y || drawn->max().y > reels->max().y))
+                return "diamond " + std::to_string(reel) + " at " + corners(*drawn) + " outside " + corners(*reels);
+        }
+        return "";
+    }
 };
 
 TEST_F(DiamondWildPlayTest, DiamondsFlyToTheNamedReelsAndEverySpinEndsWhateverItsMutationSays)
@@ -56,11 +80,23 @@ TEST_F(DiamondWildPlayTest, DiamondsFlyToTheNamedReelsAndEverySpinEndsWhateverIt
     EXPECT_EQ(game->engine->wildReelIndexes, (List<int>{0, 4}));
     EXPECT_TRUE(diamonds[0]->isActive() && diamonds[4]->isActive());
     EXPECT_EQ(diamonds[0]->transform()->parent(), game->transform());
-    frames(20);
+    // Diamond Boulevard's diamonds once crossed over its title, above the rim, before they dropped onto their reels:
+    // each flies within the reels' window from its start to its landing.
+    std::string outside = diamondOutsideTheReels(game);
+    for (int frame = 0; frame < 20; ++frame) {
+        frames(1);
+        if (outside.empty())
+            outside = diamondOutsideTheReels(game);
+    }
     EXPECT_FALSE(game->engine->isStopped()) << "the reels spin on while the diamonds fly";
     screenshotBothShapes("ruru01_free_diamonds");
 
-    waitFor("the landings", [&] { return shownWilds(game).count() == 2; }, 10);
+    waitFor("the landings", [&] {
+        if (outside.empty())
+            outside = diamondOutsideTheReels(game);
+        return shownWilds(game).count() == 2;
+    }, 10);
+    EXPECT_EQ(outside, "");
     EXPECT_NEAR(Time::gameTime() - sent, RURUFreeSpins::DIAMOND_FLIGHT_SECONDS, 0.15f);
     EXPECT_EQ(shownWilds(game), (List<int>{0, 4})) << "each diamond shows its own reel's wild only";
     EXPECT_EQ(flyingDiamonds(game), 0);
