@@ -19,6 +19,23 @@
 
 namespace casino {
 
+namespace {
+
+const std::set<std::string> SERIES = {"oz", "wow", "com"};
+
+std::string seriesOf(const std::string& key)
+{
+    const std::string letters = key.substr(0, key.find_first_of("0123456789"));
+    return SERIES.contains(letters) ? letters : key;
+}
+
+} // namespace
+
+bool isOneOwner(const std::string& key, const std::string& other)
+{
+    return seriesOf(key) == seriesOf(other);
+}
+
 void addPictures(const Ref<SceneObject>& original, std::set<std::string>& found, const PictureFilter& accept)
 {
     const auto shelf = SceneObject::create();

@@ -15,6 +15,12 @@ namespace casino {
 
 class JSON;
 
+/// Whether what is its own may be shared by the two machines of these keys: one machine, or two of one series. The
+/// machines of a series, which the lobby opens as one journey, share its own pieces: the Emerald Road's machines its
+/// road and curtain, Around the Globe's its globe and jackpots, the comic strips their Sunday Jackpots. A series is the
+/// letters that begin its machines' keys.
+bool isOneOwner(const std::string& key, const std::string& other);
+
 /// Whether a walk of pictures keeps a picture it meets, by its name.
 using PictureFilter = std::function<bool(const std::string& picture)>;
 

@@ -23,23 +23,6 @@
 namespace casino {
 namespace {
 
-/// The machines of a series, which the lobby opens as one journey, share its own pieces: the Emerald Road's
-/// machines its road and curtain, Around the Globe's its globe and jackpots, the comic strips their Sunday Jackpots.
-/// A series is the letters that begin its machines' keys.
-const std::set<std::string> SERIES = {"oz", "wow", "com"};
-
-std::string seriesOf(const std::string& key)
-{
-    const std::string letters = key.substr(0, key.find_first_of("0123456789"));
-    return SERIES.contains(letters) ? letters : key;
-}
-
-/// Whether the two machines may share what is their own: one machine, or two of one series.
-bool isOneOwner(const std::string& key, const std::string& other)
-{
-    return seriesOf(key) == seriesOf(other);
-}
-
 /// The drawings of machines' own folders that a picture is, or is painted of: `art/<key>/...` itself, or a painting
 /// of it as `symbols/<look>/art/<key>/...@<side>`, by the drawing's name and the machine whose folder holds it.
 std::map<std::string, std::string> drawingsIn(const std::string& picture, const std::set<std::string>& machines)
