@@ -173,33 +173,9 @@ TEST(RedrawnPicturesRuleTest, FindsADrawingPaintedAgainInAnotherMachinesColours)
     EXPECT_TRUE(drawnAgainIn({{"oz00/symbols/road_wolf.svg", wolf}, {"oz02/symbols/lion.svg", fox}}).empty());
 }
 
-/// Drawings that are still another machine's painted again, to be drawn anew for the machine that shows them; a set
-/// drawn anew leaves this list, and none joins it.
-const std::set<std::set<std::string>> STILL_PAINTED_AGAIN = {
-    {"ani02/symbols/plains_cactus.svg", "osa03/symbols/sunrise_cactus.svg"},
-    {"ani02/symbols/plains_djembe.svg", "osa03/symbols/sunrise_djembe.svg"},
-    {"ani02/symbols/plains_elephant.svg", "osa05/symbols/waterhole_elephant.svg"},
-    {"ani02/symbols/plains_rock.svg", "osa05/symbols/waterhole_rock.svg"},
-    {"ani02/symbols/plains_sunflower.svg", "farrowyn01/symbols/field_sunflower.svg", "oz00/symbols/road_poppy.svg", "wendrith01/symbols/meadow_sunflower.svg"},
-    {"ani02/symbols/thunder_zebra.svg", "osa05/symbols/waterhole_zebra.svg"},
-    {"baldrun01/symbols/glacier_eagle.svg", "gen06/symbols/golden_eagle.svg"},
-    {"bride01/bonus/wedding_gown.svg", "ruru01/bonus/boutique_dress.svg"},
-    {"com05/symbols/siege_axe.svg", "gen22/symbols/raider_axe.svg"},
-    {"duckdyn01/symbols/pond_perch.svg", "shark01/symbols/reef_fish.svg"},
-    {"duckdyn01/symbols/pond_turtle.svg", "gen09/symbols/jade_turtle.svg", "shark01/symbols/reef_turtle.svg", "wow02/symbols/carnival_turtle.svg"},
-    {"duckdyn01/symbols/river_mussel.svg", "shark01/symbols/reef_shell.svg"},
-    {"ee02/symbols/parchment_scroll.svg", "gen20/symbols/parchment_scroll.svg"},
-    {"farrowyn01/symbols/bombing_target.svg", "t201/symbols/chase_target.svg"},
-    {"farrowyn01/symbols/field_cow.svg", "wendrith01/symbols/dutch_cow.svg"},
-    {"farrowyn01/symbols/flight_compass.svg", "wow02/symbols/carnival_compass.svg", "wow04/symbols/voyage_compass.svg"},
-    {"gen06/symbols/victor_laurel.svg", "gen11/symbols/temple_sprig.svg"},
-    {"gen22/symbols/fjord_wolf.svg", "zazurovav02/symbols/fair_fox.svg"},
-    {"lls07/symbols/snowfight_mittens.svg", "zazurovav02/symbols/fair_mittens.svg"},
-    {"osa05/symbols/waterhole_flamingo.svg", "wow02/symbols/carnival_flamingo.svg"},
-};
-
 // No machine shows another machine's drawing in other colours under a name of its own: Frost Fair's fox was Fjord
-// Raiders' wolf painted orange, and the turtles of four machines were one turtle.
+// Raiders' wolf painted orange, the Emerald Road's poppy a sunflower painted red, and the turtles of four machines
+// were one turtle.
 TEST(NamedPicturesTest, NoMachineShowsAnothersDrawingPaintedAgain)
 {
     std::map<std::string, std::string> drawings;
@@ -213,17 +189,12 @@ TEST(NamedPicturesTest, NoMachineShowsAnothersDrawingPaintedAgain)
         }
     }
     EXPECT_GT(drawings.size(), 2000u);
-    const std::set<std::set<std::string>> found = drawnAgainIn(drawings);
-    for (const std::set<std::string>& paths : found) {
-        if (STILL_PAINTED_AGAIN.contains(paths))
-            continue;
+    for (const std::set<std::string>& paths : drawnAgainIn(drawings)) {
         std::string list;
         for (const std::string& path : paths)
             list += (list.empty() ? "" : ", ") + path;
         ADD_FAILURE() << "one drawing painted again for machines of their own: " << list;
     }
-    for (const std::set<std::string>& paths : STILL_PAINTED_AGAIN)
-        EXPECT_TRUE(found.contains(paths)) << *paths.begin() << " and the rest are drawn anew: take them off the list";
 }
 
 } // namespace
