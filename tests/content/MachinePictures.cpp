@@ -36,6 +36,17 @@ bool isOneOwner(const std::string& key, const std::string& other)
     return seriesOf(key) == seriesOf(other);
 }
 
+std::map<std::string, std::string> allTexts()
+{
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
+        const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/text/" + file).value_or("{}"));
+        for (const auto& [key, value] : table.members())
+            texts[key] = value.asString();
+    }
+    return texts;
+}
+
 void addPictures(const Ref<SceneObject>& original, std::set<std::string>& found, const PictureFilter& accept)
 {
     const auto shelf = SceneObject::create();

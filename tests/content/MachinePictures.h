@@ -4,6 +4,7 @@
 #include "platform/base/DataNode.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,6 +21,9 @@ class JSON;
 /// road and curtain, Around the Globe's its globe and jackpots, the comic strips their Sunday Jackpots. A series is the
 /// letters that begin its machines' keys.
 bool isOneOwner(const std::string& key, const std::string& other);
+
+/// Every text of the game by its key, from the files of `content/text/`.
+std::map<std::string, std::string> allTexts();
 
 /// Whether a walk of pictures keeps a picture it meets, by its name.
 using PictureFilter = std::function<bool(const std::string& picture)>;

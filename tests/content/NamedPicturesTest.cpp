@@ -83,18 +83,6 @@ TEST(NamedPicturesRuleTest, FindsAPictureNamedForAnotherThingThanItsSymbol)
     }
 }
 
-/// Every text of the game by its key.
-std::map<std::string, std::string> allTexts()
-{
-    std::map<std::string, std::string> texts;
-    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
-        const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/text/" + file).value_or("{}"));
-        for (const auto& [key, value] : table.members())
-            texts[key] = value.asString();
-    }
-    return texts;
-}
-
 // Every symbol that its machine names in words is drawn as what its name says: Temple of the Tigress drew its Snow
 // Tigress as a leopard and its Cub as a grown cat, Fjord Raiders its Sea Serpent as a ship's dragon prow.
 TEST(NamedPicturesTest, EverySymbolThatItsMachineNamesIsDrawnAsWhatItsNameSays)

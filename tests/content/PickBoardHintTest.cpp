@@ -1,6 +1,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/storage/Resources.h"
+#include "tests/content/MachinePictures.h"
 #include "tests/support/SceneTest.h"
 
 #include <functional>
@@ -12,17 +13,6 @@ namespace casino {
 namespace {
 
 using PickBoardHintTest = SceneTest;
-
-std::map<std::string, std::string> allTexts()
-{
-    std::map<std::string, std::string> texts;
-    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
-        const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/text/" + file).value_or("{}"));
-        for (const auto& [key, value] : table.members())
-            texts[key] = value.asString();
-    }
-    return texts;
-}
 
 /// Whether a card of the board ends the night before its picks have run out, as the stand-in deals it.
 bool mayEndEarly(const DataNode& recipe)
