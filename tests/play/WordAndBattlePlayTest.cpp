@@ -1,4 +1,6 @@
 #include "bonus/BonusSpinPanel.h"
+#include "features/campaigns/ThemedSidebarFit.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -27,6 +29,33 @@ bool isAnySymbolFlying()
     return false;
 }
 
+/// What each letter of the bar is worth stands whole on its tile, under the letter, not across the tile's edge.
+void expectEachLettersWorthOnItsTile()
+{
+    const auto game = FreeSpinGame::instance();
+    const Ref<SceneObject> bar = game ? game->sceneObject()->find("Word Bar/Panel") : nullptr;
+    ASSERT_TRUE(bar);
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("tile " + std::to_string(i));
+        const Ref<SceneObject> tile = bar->find("Tile" + std::to_string(i));
+        ASSERT_TRUE(tile);
+        const Ref<LabelWrapperComponent> worth = tile->find("Value")->component<LabelWrapperComponent>();
+        if (!worth || worth->text().empty())
+            continue;
+        ++shown;
+        const std::optional<Bounds> card = ThemedSidebarFit::screenRectOf(tile->find("Face/Card"));
+        const std::optional<Bounds> text = ThemedSidebarFit::screenRectOf(tile->find("Value"));
+        const std::optional<Bounds> letter = ThemedSidebarFit::screenRectOf(tile->find("Letter"));
+        ASSERT_TRUE(card && text && letter);
+        // The tile's art keeps a rim inside its box, as its shadow; the worth stands above it.
+        EXPECT_GE(text->min().y, card->min().y + 0.12f * card->size.y) << "The worth keeps off the tile's lower edge.";
+        EXPECT_LE(text->max().y, letter->min().y) << "The worth stands under the letter.";
+        EXPECT_LE(letter->max().y, card->max().y - 0.05f * card->size.y) << "The letter keeps off the upper edge.";
+    }
+    EXPECT_GT(shown, 0) << "The bar shows what its letters are worth.";
+}
+
 /// The word game's free spins, forced: the specials fly up to the bar, each paid word rolls into the winnings, and
 /// the balance ends as the server's.
 TEST_F(MachineVisitTest, TheWordGamesSpecialsFlyToTheBarAndItsWordsArePaidAsTheServerPaysThem)
@@ -38,6 +67,7 @@ TEST_F(MachineVisitTest, TheWordGamesSpecialsFlyToTheBarAndItsWordsArePaidAsTheS
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
     waitFor("a symbol on its way to the bar", [] { return isAnySymbolFlying(); }, 300);
     screenshot("word_inkwell01_flying.png");
+    expectEachLettersWorthOnItsTile();
     waitUntilIdle();
     expectCreditsAgree();
 }
