@@ -15,7 +15,7 @@ using KilledBonusPlayTest = MachineVisitTest;
 
 // The game is killed in free spins behind a portal, on the spin that also reached a stop of the race: the server has
 // paid both. The next start, by a link to another machine, names each with its amount, and what it names is all that
-// the balance rose by.
+// the balance rose by. The race's stop is named by the race itself, as its map calls it.
 TEST_F(KilledBonusPlayTest, AStartAfterAKilledBonusNamesEachCreditThatTheBalanceGained)
 {
     server.overrideTables(raceTables());
@@ -44,7 +44,7 @@ TEST_F(KilledBonusPlayTest, AStartAfterAKilledBonusNamesEachCreditThatTheBalance
             screenshot("killed_bonus_told.png");
         } else if (key == "generic") {
             const std::string message = textOf("Sizer");
-            const std::string named = "Race to Riches – ";
+            const std::string named = "Vault Run – ";
             const size_t at = message.find(named);
             if (at != std::string::npos) {
                 const std::string amount =

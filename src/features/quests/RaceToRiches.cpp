@@ -101,9 +101,15 @@ void RaceToRiches::processQuestEvents(EventGroup data)
     // the autospins that may come between; so is the pick game's total, which its collect takes in.
     const Shared<QuestReward> stop = milestone ? QuestReward::find(milestone->getInt("inventory")) : nullptr;
     if (stop && reward && (stop->type == "avg_wager_reward" || stop->type == "coin_reward"))
-        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRiches, Localize::text("race_to_riches"));
+        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRiches, raceName());
     else if (stop && reward && stop->type == "mini_game")
-        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRichesGame, Localize::text("race_to_riches"));
+        CreditLedger::book(reward->getLong("credits"), PrizeSource::RaceToRichesGame, raceName());
+}
+
+std::string RaceToRiches::raceName()
+{
+    const std::string theme = themeKey.empty() ? std::string(DEFAULT_THEME_KEY) : themeKey;
+    return Localize::textOr(formatText("race_to_riches_{0}", theme), Localize::text("race_to_riches"));
 }
 
 void RaceToRiches::processDailyBonusMultiplier(Shared<JSON> json)

@@ -31,6 +31,8 @@ public:
     /// Makes the reward and its outcome that the server sent with this stop the quest's again. Under autospins the
     /// map may show a stop after the events of the next one have come, and what it pays and opens is the stop's own.
     static void recallStop(int inventory);
+    /// The running race's own name ("Vault Run"), as its map and the daily bonus's panel call it.
+    static std::string raceName();
 
     static inline std::string themeKey;
     static inline std::string themeName;
