@@ -472,6 +472,15 @@ bool ToDoList::isFunctionQueued(const ToDoListDelegate& func)
     return false;
 }
 
+Shared<Dict> ToDoList::waitingArgs(const std::string& key)
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key)
+            return entry->args;
+    }
+    return nullptr;
+}
+
 std::string ToDoList::printQueue()
 {
     std::string dump = "Dumping ToDoList Queue:";

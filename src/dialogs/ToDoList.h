@@ -97,6 +97,9 @@ public:
     static bool isDialogQueued(const std::string& key, const std::string& skinName = {});
     static bool isDialogQueued(const Shared<DialogType>& dialogType);
     static bool isFunctionQueued(const ToDoListDelegate& func);
+    /// The arguments of a dialog of this type that waits, not yet started, or none: what comes for it meanwhile can
+    /// join it rather than open a dialog of its own after it.
+    static Shared<Dict> waitingArgs(const std::string& key);
     static std::string printQueue();
     /// Adds D::STACK = false unless the key is there.
     static Shared<Dict> setStackArgs(Shared<Dict> args);

@@ -38,12 +38,33 @@ void TournamentWonDialog::describe(Description<TournamentWonDialog>& type)
         .field("playerBackgrounds", &TournamentWonDialog::playerBackgrounds)
         .field("nonPlayerBackgrounds", &TournamentWonDialog::nonPlayerBackgrounds)
         .field("machineLabel", &TournamentWonDialog::machineLabel)
+        .field("moreLabel", &TournamentWonDialog::moreLabel)
         .method("okClicked", &TournamentWonDialog::okClicked)
         .method("closeClicked", &TournamentWonDialog::closeClicked);
 }
 
+// The rounds of every machine played end together on the hour, and a start after a while away announces every award
+// left unclaimed: one dialog for each would stand in a row of them. What comes while one shows, or waits for its turn,
+// joins it.
 void TournamentWonDialog::showDialog(const Shared<JSON>& data)
 {
+    if (data && data->isValid()) {
+        const Ref<TournamentWonDialog> open = Dialog::findOpenDialogOfType(DIALOG_KEY).as<TournamentWonDialog>();
+        if (open && open->hasAward && !open->didClaim) {
+            open->laterAwards.push_back(data);
+            open->dialogArgs->set(D::VALUES, open->laterAwards);
+            open->showLaterAwards();
+            return;
+        }
+        const Shared<Dict> waiting = ToDoList::waitingArgs(DIALOG_KEY);
+        const Shared<JSON> first = waiting ? waiting->valueOr(D::DATA).valueOr(Shared<JSON>()) : nullptr;
+        if (first && first->isValid()) {
+            List<Shared<JSON>> later = waiting->valueOr(D::VALUES).valueOr(List<Shared<JSON>>());
+            later.push_back(data);
+            waiting->set(D::VALUES, later);
+            return;
+        }
+    }
     ToDoList::addDialog(DIALOG_KEY, Dict::create(D::DATA, data), false);
 }
 
@@ -80,6 +101,8 @@ void TournamentWonDialog::init()
         nonPlayerBackgrounds[i]->setActive(!isPlayer);
     }
     showMachine(data->getString("game_key"));
+    laterAwards = dialogArgs->valueOr(D::VALUES).valueOr(List<Shared<JSON>>());
+    showLaterAwards();
     Audio::play("TournamentsWinDialog");
     countDialog(KINGDOM, PHYLUM, "", "", "view");
 }
@@ -94,6 +117,29 @@ void TournamentWonDialog::showMachine(const std::string& gameKey)
     machineLabel->sceneObject()->setActive(game != nullptr);
     if (game)
         machineLabel->setText(Localize::text("tournament_won_machine_{0}", game->name));
+}
+
+void TournamentWonDialog::showLaterAwards()
+{
+    if (!moreLabel)
+        return;
+    moreLabel->sceneObject()->setActive(!laterAwards.empty());
+    if (laterAwards.empty())
+        return;
+    const std::string more = CreditsEconomy::convertCredits(totalCredits() - credits, true);
+    const std::string total = CreditsEconomy::convertCredits(totalCredits(), true);
+    if (laterAwards.count() == 1)
+        moreLabel->setText(Localize::text("tournament_won_one_more_{0}_{1}", more, total));
+    else
+        moreLabel->setText(Localize::text("tournament_won_more_{0}_{1}_{2}", laterAwards.count(), more, total));
+}
+
+int64_t TournamentWonDialog::totalCredits() const
+{
+    int64_t total = credits;
+    for (const Shared<JSON>& award : laterAwards)
+        total += award->getLong("credits");
+    return total;
 }
 
 void TournamentWonDialog::update()
@@ -130,9 +176,16 @@ void TournamentWonDialog::claim()
     if (didClaim || !hasAward)
         return;
     didClaim = true;
-    // An award of nothing is still claimed, but adds nothing.
+    // An award of nothing is still claimed, but adds nothing. Each award that joined this one is claimed by its own
+    // event, in the same batch, so that the balances agree once its reply has come.
     SlotsPlayer::instance()->credits->addClaimed(
-        credits, [this] { TournamentsAction::claimWin(eventId); }, CREDIT_REASON, true, true);
+        totalCredits(),
+        [this] {
+            TournamentsAction::claimWin(eventId);
+            for (const Shared<JSON>& award : laterAwards)
+                TournamentsAction::claimWin(award->getString("event"));
+        },
+        CREDIT_REASON, true, true);
     Tournaments::cachedPlayers.reset();
 }
 

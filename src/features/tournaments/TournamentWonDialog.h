@@ -12,6 +12,7 @@ class FacebookFriendInfo;
 class JSON;
 
 /// A won tournament: its top winners, the player's own place marked, and the award paid and claimed on dismissal.
+/// Awards of other machines' rounds that come while it waits for its turn join it, and are paid and claimed with it.
 class TournamentWonDialog : public DialogBase {
 public:
     static constexpr const char* DIALOG_KEY = "tournament_won";
@@ -33,8 +34,12 @@ public:
     List<Ref<SceneObject>> nonPlayerBackgrounds;
     /// Optional: names the machine whose tournament it was, when the award says.
     Ref<RichText> machineLabel;
+    /// Optional: tells the awards that joined this one, when there are any.
+    Ref<RichText> moreLabel;
     int64_t credits = 0;
     std::string eventId;
+    /// The awards that joined the first, each still to be claimed by its own event.
+    List<Shared<JSON>> laterAwards;
 
 protected:
     void update() override;
@@ -43,6 +48,8 @@ private:
     void claimAndClose();
     void claim();
     void showMachine(const std::string& gameKey);
+    void showLaterAwards();
+    int64_t totalCredits() const;
 
     bool hasAward = false;
     bool didClaim = false;

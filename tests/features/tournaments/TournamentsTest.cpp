@@ -13,6 +13,7 @@
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "features/tournaments/TournamentWonDialog.h"
 #include "features/tournaments/TournamentsPlayerPanel.h"
+#include "features/tournaments/TournamentsRulesDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
@@ -593,6 +594,61 @@ TEST_F(TournamentsTest, TheWonDialogShowsTheTopThreeAndPaysOnceHoweverItCloses)
     waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
     settle();
     EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 2);
+}
+
+// Rounds of several machines end together on the hour, and a start announces every award left unclaimed: those that
+// come while a won dialog shows, or while one waits behind another dialog, join it, and its one collect pays and
+// claims each of them.
+TEST_F(TournamentsTest, AwardsThatComeTogetherShowInOneDialogThatPaysAndClaimsEachOfThem)
+{
+    startToLobby();
+    const auto award = [&](const std::string& event, int64_t credits, const std::string& game) {
+        server.withPlayer([&](standin::Player& player) { player.state("tournaments")["pending"][event] = credits; });
+        const std::string me = SlotsPlayer::instance()->socialMember->qId;
+        return JSON::parse(R"({"type": "race_tournament_won", "event": ")" + event + R"(", "credits": )"
+            + std::to_string(credits) + R"(, "game_key": ")" + game + R"(", "winners": [)"
+            + R"({"player_id": "a", "first_name": "Ada", "credits_won": )" + std::to_string(credits * 2) + "}, "
+            + R"({"player_id": ")" + me + R"(", "credits_won": )" + std::to_string(credits) + "}, "
+            + R"({"player_id": "c", "first_name": "Cleo", "credits_won": )" + std::to_string(credits / 2) + "}]}");
+    };
+    const auto collectOne = [&](const std::string& told, const std::string& shot) {
+        waitForDialog("tournament_won");
+        waitFor("the dialog to stand", [] { return !Dialog::isAnimating(); });
+        EXPECT_EQ(textOf("Sizer/More"), told);
+        screenshot(shot);
+        tap("Sizer/Ok");
+        waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+        seconds(3);
+        EXPECT_FALSE(Dialog::isShowing())
+            << "No second dialog for the awards that joined: " << Dialog::currentTypeKey();
+        settle();
+    };
+
+    // The first opens at once; the two that come in the same reply join it as it shows.
+    int64_t before = credits();
+    Tournaments::processTournamentWon(award("t-1", 90000, "orchard01"));
+    Tournaments::processTournamentWon(award("t-2", 40000, "ani04"));
+    Tournaments::processTournamentWon(award("t-3", 10000, "million01"));
+    EXPECT_EQ(textOf("Sizer/Machine"), LobbyGame::find("orchard01")->name + " tournament");
+    collectOne("+50,000 from 2 more tournaments: 140,000 in all", "tournaments/won_three_at_once.png");
+    EXPECT_EQ(credits(), before + 140000);
+    List<std::string> claimed;
+    for (const DataNode& claim : actionsOfType("claim_race_tournament_award"))
+        claimed.push_back(claim["event"].asString());
+    EXPECT_EQ(claimed, (List<std::string>{"t-1", "t-2", "t-3"}));
+    EXPECT_EQ(credits(), server.credits());
+
+    // Behind another dialog, the second award joins the first where it waits.
+    before = credits();
+    TournamentsRulesDialog::showDialog();
+    waitForDialog("tournaments_rules");
+    Tournaments::processTournamentWon(award("t-4", 30000, "orchard01"));
+    Tournaments::processTournamentWon(award("t-5", 20000, "ani04"));
+    closeTopDialog();
+    collectOne("+20,000 from one more tournament: 50,000 in all", "tournaments/won_two_behind_another.png");
+    EXPECT_EQ(credits(), before + 50000);
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 5);
+    EXPECT_EQ(credits(), server.credits());
 }
 
 TEST_F(TournamentsTest, TheServersTournamentFillsTheStripAfterEachSpinAndPaysItsWinnerOnce)
