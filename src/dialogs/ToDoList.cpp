@@ -11,6 +11,7 @@
 #include "features/friends/AntisocialDialog.h"
 #include "features/friends/MFSDialog.h"
 #include "features/inbox/InboxDialog.h"
+#include "features/promotions/MOTDFramework.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -154,6 +155,7 @@ void ToDoList::beginArrival()
         return;
     }
     list->isArrivalShown = false;
+    list->arrivalListMark = MOTDFramework::listsAskedSoFar();
     list->startNext();
 }
 
@@ -176,8 +178,21 @@ bool ToDoList::isRunnable(const Queued& entry) const
     if (entry.isStarted || !entry.isArrivalPrompt)
         return true;
     if (entry.isKeptBack)
-        return GameState::isMainLobby() && !isArrivalShown;
+        return GameState::isMainLobby() && !isArrivalShown && !isAwaitingOffer(entry);
     return !isAtArrival() || !isArrivalShown;
+}
+
+// What the player did since a message was kept back may have made it pointless, as collecting the daily bonus makes
+// the Super Streak's introduction: the server then offers it no longer. Each return asks for the list afresh.
+bool ToDoList::isAwaitingOffer(const Queued& entry) const
+{
+    return !entry.motdKey.empty() && !MOTDFramework::hasAnsweredListAfter(arrivalListMark);
+}
+
+bool ToDoList::isWithdrawn(const Queued& entry) const
+{
+    return entry.isKeptBack && !entry.isStarted && !entry.motdKey.empty() && GameState::isMainLobby()
+        && MOTDFramework::hasAnsweredListAfter(arrivalListMark) && !MOTDFramework::isStillOffered(entry.motdKey);
 }
 
 Shared<ToDoList::Queued> ToDoList::candidateAfter(int index) const
@@ -283,6 +298,8 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     entry->closeDelegate = argumentOr(args, D::CLOSE, DialogBase::CloseDelegate()).held();
     entry->isAnswer = entry->dialogType && isQueuingInAnswer();
     entry->isArrivalPrompt = entry->dialogType && comesUnasked(*entry->dialogType, args) && !entry->isAnswer;
+    if (entry->isArrivalPrompt)
+        entry->motdKey = argumentOr(args, D::MOTD_KEY, std::string());
     // Not the answer of a dialog that closed by itself: a dialog that autospins closed brings nothing the player asked.
     entry->isPlayersAsk =
         entry->dialogType && !isRunningFunction && !isQueuingByItself && (isPressed() || isQueuingAnswer);
@@ -312,6 +329,12 @@ void ToDoList::checkForNothingHappening()
 
 void ToDoList::startNext()
 {
+    std::erase_if(queue, [this](const Shared<Queued>& entry) {
+        if (!isWithdrawn(*entry))
+            return false;
+        logInfo(formatText("ToDoList -- {0} is no longer offered, and waits no more", entry->motdKey));
+        return true;
+    });
     if (queue.empty()) {
         logInfo("ToDoList::_checkForNothingHappening - checkForNothingHappening found nothing in the queue to do");
         return;

@@ -43,6 +43,8 @@ public:
         bool isAnswer = false;
         /// An arrival prompt that came after its arrival's dialog: it waits for a later return to the lobby.
         bool isKeptBack = false;
+        /// The message of the day that it is, if it is one.
+        std::string motdKey;
         /// Asked for by a press of the player's, or in answer to one: it need not wait for autospins to end.
         bool isPlayersAsk = false;
         Delegate<void(Shared<Dict>)> answerDelegate;
@@ -117,6 +119,10 @@ private:
     /// A dialog that came by itself while autospins run, and waits for them to end.
     static bool isHeldForAutospins(const Queued& entry);
     bool isAtArrival() const;
+    /// A kept-back message of the day waits for the server's list of this arrival, and is dropped when that list no
+    /// longer offers it.
+    bool isAwaitingOffer(const Queued& entry) const;
+    bool isWithdrawn(const Queued& entry) const;
     /// The first entry to start. A prompt waits behind the dialogs that the player is owed, so that one of those is
     /// the arrival's dialog, and the prompt comes at a later return.
     Shared<Queued> candidateAfter(int index) const;
@@ -131,6 +137,9 @@ private:
     bool isQueuingAnswer = false;
     /// This arrival's dialog has opened.
     bool isArrivalShown = false;
+    /// The lists of the messages of the day asked for before this arrival: a message that waited for it opens on the
+    /// word of a later one.
+    int arrivalListMark = 0;
     /// The lobby has come up once in this run of the game: each later coming is a return.
     bool hasLobbyCome = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "store/vip/VIPLobby.h"
+#include "tests/support/CollectDailyBonus.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
 
@@ -162,6 +163,26 @@ TEST_F(ArrivalPlayTest, TheMessagesThatSkippingTheConnectPromptLetsSurfaceWaitFo
         returns.append(back);
     }
     EXPECT_GE(promptsIn(returns), 1) << "The messages that waited come at the returns: " << join(returns, ", ");
+}
+
+// The first return of a guest is the connect prompt's, and the Super Streak's introduction waits for a later one. A
+// player who collects the daily bonus in between has met the streak: the server offers its introduction no longer,
+// and it does not come at the next return to explain what the player has done.
+TEST_F(ArrivalPlayTest, AMessageThatWaitedIsDroppedOnceThePlayerHasDoneWhatItExplains)
+{
+    startToLobby();
+    (void)dialogsThatSurface();
+    playAMachine();
+    const List<std::string> first = dialogsThatSurface();
+    expectOneAtMost("the first return", first);
+    ASSERT_TRUE(ToDoList::isDialogQueued("super_streak_motd")) << join(first, ", ") << "\n" << ToDoList::printQueue();
+
+    ASSERT_TRUE(collectTheDailyBonus(*this));
+    playAMachine();
+    const List<std::string> second = dialogsThatSurface();
+    screenshot("arrival/second_return_after_the_streak.png");
+    EXPECT_FALSE(second.contains("super_streak_motd")) << join(second, ", ");
+    EXPECT_FALSE(ToDoList::isDialogQueued("super_streak_motd")) << ToDoList::printQueue();
 }
 
 // The start's dialog pays a welcome grant, so an Escape pressed as soon as it shows, as it slides in, leaves it up for

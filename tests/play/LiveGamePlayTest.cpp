@@ -40,6 +40,7 @@
 #include "standin/features/Quests.h"
 #include "store/charms/Charm.h"
 #include "tests/features/quests/RacePicks.h"
+#include "tests/support/CollectDailyBonus.h"
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ReactivateFriendOffer.h"
@@ -71,24 +72,6 @@ public:
         seconds(1);
         waitFor("the spin to end",
             [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
-    }
-
-    /// Collects the daily bonus by the lobby's button, the super streak's wheels played through to their breakdown
-    /// when it comes, and says whether it came.
-    bool collectTheDailyBonus()
-    {
-        waitFor("the daily bonus", [] {
-            const Held<DailyBonusButton> button = DailyBonusButton::instance();
-            return button && button->sceneObject()->find("Ready/Collect");
-        });
-        tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
-        seconds(3);
-        const bool isSuperStreak = Dialog::currentTypeKey() == "super_streak_bonus";
-        if (const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>())
-            waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
-        closeDialogs();
-        settle();
-        return isSuperStreak;
     }
 
     /// The video that the daily bonus button offers while the next bonus counts down, once it has grown in.
@@ -338,7 +321,7 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
             missing.push_back(feature);
     };
 
-    meets("the super streak", collectTheDailyBonus());
+    meets("the super streak", collectTheDailyBonus(*this));
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the daily bonus";
 
     // While the next bonus counts down, its button offers a video that pays.
@@ -579,7 +562,7 @@ TEST_P(FirstSpinsTest, ANewPlayersFirstHundredSpinsBringOneRewardAtATimeAndTheOp
     if (!visit.isPlayedAsAPlayer) {
         openMachine(firstMachine);
     } else {
-        ASSERT_TRUE(collectTheDailyBonus()) << "The daily bonus comes through the super streak.";
+        ASSERT_TRUE(collectTheDailyBonus(*this)) << "The daily bonus comes through the super streak.";
         const Ref<SceneObject> watch = videoButton();
         ASSERT_TRUE(watch) << "The daily bonus button offers a video.";
         watchAVideo(watch);

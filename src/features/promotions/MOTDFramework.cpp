@@ -220,6 +220,7 @@ void MOTDFramework::resetStaticClassData()
     callToActionGameKey.clear();
     callToActionFreeSpins.clear();
     unconfirmedViews.clear();
+    lastListed.clear();
     listsAsked = listsAnswered = 0;
 }
 
@@ -230,8 +231,11 @@ void MOTDFramework::motdListAction(Shared<JSON> response)
     std::erase_if(unconfirmedViews,
         [](const UnconfirmedView& view) { return view.reportedBy && *view.reportedBy <= listsAnswered; });
     processMotdQueue(response->getJsonArray("motd"));
+    lastListed = sortingOrder.keys();
     // What the player has seen in this session is not offered again on the word of a list that predates the view.
     std::erase_if(sortedMOTDQueue, isAwaitingConfirmation);
+    // A message that waits for this return was waiting for this list's word on it.
+    ToDoList::checkForNothingHappening();
 }
 
 bool MOTDFramework::motdQueueSorter(const std::string& one, const std::string& two)

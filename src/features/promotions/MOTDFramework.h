@@ -41,6 +41,14 @@ public:
     static void resetStaticClassData();
 
     static inline List<std::string> sortedMOTDQueue;
+
+    /// How many lists of the messages the server has been asked for so far.
+    static int listsAskedSoFar() { return listsAsked; }
+    /// Whether the server has answered a list asked for after the first `asked` ones.
+    static bool hasAnsweredListAfter(int asked) { return listsAnswered > asked; }
+    /// Whether the server's last list still offers the message. One that waited for a later return may have been
+    /// withdrawn meanwhile, as a message that explains a feature is once the player has taken part in it.
+    static bool isStillOffered(const std::string& key) { return lastListed.contains(key); }
     /// A key's place in the order of the messages of the day, for the developer panel.
     static std::optional<int> sortOrderOf(const std::string& key)
     {
@@ -77,6 +85,8 @@ private:
         std::optional<int> reportedBy;
     };
     static inline List<UnconfirmedView> unconfirmedViews;
+    /// The messages that the server's last list offered, whether or not this session has shown them since.
+    static inline List<std::string> lastListed;
     static inline int listsAsked = 0;
     static inline int listsAnswered = 0;
     static void noteShown(const std::string& key);
