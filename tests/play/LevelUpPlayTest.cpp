@@ -17,6 +17,8 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
+#include "store/vip/VIPLevelUpDialog.h"
 #include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
@@ -64,6 +66,35 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
 /// Levels a thousand points of experience apart, so that the first spin reaches one.
 constexpr const char* quickLevels =
     R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
+
+// A level's VIP points that cross into the next VIP level reach it with the same spin: "Level Up!" names the points,
+// and the VIP level's own dialog follows it, where it came first and the level that brought it after.
+TEST_F(LevelUpPlayTest, AVIPLevelThatALevelsPointsReachIsAnnouncedAfterTheLevel)
+{
+    server.overrideTables(DataNode::parse(quickLevels));
+    startToLobby();
+    closeDialogs();
+    server.withPlayer([](standin::Player& player) { player.record["vip_points"] = 149; });
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    List<std::string> seen;
+    for (int step = 0; step < 60 && !seen.contains(VIPLevelUpDialog::TYPE_KEY); ++step) {
+        seconds(0.5);
+        if (!Dialog::isShowing() || Dialog::isAnimating())
+            continue;
+        seen.push_back(Dialog::currentTypeKey());
+        closeTopDialog();
+    }
+    EXPECT_EQ(SlotsPlayer::instance()->vipNewLevel, 1);
+    const auto at = [&](const std::string& key) { return std::ranges::find(seen, key) - seen.begin(); };
+    ASSERT_LT(at("level_up"), seen.count()) << join(seen, ", ");
+    ASSERT_LT(at(VIPLevelUpDialog::TYPE_KEY), seen.count()) << join(seen, ", ");
+    EXPECT_LT(at("level_up"), at(VIPLevelUpDialog::TYPE_KEY)) << join(seen, ", ");
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
 
 // The server pays a level's credits with the spin that reaches it, and the player takes them in at the dialog's
 // collect. A wager that goes between, as the next autospin's may when a big win's dialogs hold the level-up back,

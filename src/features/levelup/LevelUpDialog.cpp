@@ -66,6 +66,7 @@ void LevelUpDialog::resetStaticClassData()
     passiveLevelUps = 0;
     bookedLevel = 0;
     waitingLevel = 0;
+    vipLevelAfterLevelUp = 0;
     devLevelUpTarget = 0;
 }
 
@@ -155,6 +156,16 @@ void LevelUpDialog::close()
 {
     if (!_isPassiveMode)
         collect();
+    if (const int vipLevel = std::exchange(vipLevelAfterLevelUp, 0); vipLevel > 0)
+        VIPLevelUpDialog::showDialog(vipLevel);
+}
+
+// From the server's word of a level until its dialog has closed.
+bool LevelUpDialog::isLevelUpUnderWay()
+{
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const int level = player && player->socialMember ? player->socialMember->experienceLevel : 0;
+    return eventNewLevel > level || waitingLevel > 0 || static_cast<bool>(Dialog::findOpenDialogOfType("level_up"));
 }
 
 void LevelUpDialog::update()
@@ -224,7 +235,12 @@ void LevelUpDialog::levelVIPEvent(Shared<JSON> data)
     countDialog("vip_status", "", "view");
     if (MainLobby::instance())
         MainLobby::instance()->refreshEarlyAccessTag();
-    VIPLevelUpDialog::showDialog(vipLevel);
+    // The points of a level-up reach a VIP level with the spin that reaches the level: its announcement follows the
+    // level's, which tells where the points came from, rather than come before it.
+    if (isLevelUpUnderWay())
+        vipLevelAfterLevelUp = std::max(vipLevelAfterLevelUp, vipLevel);
+    else
+        VIPLevelUpDialog::showDialog(vipLevel);
     DevGUI::setIsActive(false);
 }
 

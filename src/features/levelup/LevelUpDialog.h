@@ -79,6 +79,9 @@ private:
     static inline int bookedLevel = 0;
     /// The level of the dialog that waits in the queue, or 0 when none does.
     static inline int waitingLevel = 0;
+    /// A VIP level that the points of a level-up reached, announced once that level-up has closed; 0 when none waits.
+    static inline int vipLevelAfterLevelUp = 0;
+    static bool isLevelUpUnderWay();
     /// The level that the server announced for the developer panel's jump, until a level-up takes it in; 0 while
     /// the jump's announcement has yet to come.
     static inline int devLevelUpTarget = 0;
