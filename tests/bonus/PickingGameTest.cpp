@@ -109,6 +109,28 @@ TEST_F(PickingGameTest, EachFaceOfTheKitsButtonShowsGreyOnAnItemLeftAndInColourW
     }
 }
 
+// A reveal may cut the kit button's shrug short at any moment, as a hurried player's second tap lands on a button
+// whose pick is on its way: the button then shows what it holds, and no "WAIT" stands on it or under its figure.
+TEST_F(PickingGameTest, AShrugCutShortByARevealLeavesNoWaitOnTheButton)
+{
+    for (const char* reveal : {"reveal", "reveal_gray", "reveal_end_gray", "revealAdvance", "revealMultiplier"}) {
+        for (const float after : {0.05f, 0.3f, 0.6f}) {
+            SCOPED_TRACE(std::string(reveal) + " after " + std::to_string(after));
+            const Ref<SceneObject> button = spawnJson(R"({"extends": "kit/slots/pick"})");
+            const Ref<Animator> animator = button->component<Animator>();
+            animator->play("refused");
+            seconds(after);
+            EXPECT_TRUE(button->find("Wait")->isActive());
+            animator->play(reveal);
+            seconds(1.5);
+            EXPECT_FALSE(button->find("Wait")->isActive());
+            EXPECT_EQ(button->find("Cover")->transform()->localScale().x, 0) << "the cover is gone";
+            destroy(button);
+            frames(1);
+        }
+    }
+}
+
 TEST_F(PickingGameTest, EachSpinOfAWheelOutcomeIsOnePick)
 {
     startToLobby();
