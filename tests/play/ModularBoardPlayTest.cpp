@@ -353,6 +353,53 @@ TEST_F(ModularBoardPlayTest, TheLibrarysKeysLightTheirRowAsTheyAreFoundAndShowAs
     EXPECT_GE(keysFound, 1);
 }
 
+// A bell tapped while the last is still being rung takes no pick: it shrugs, saying "WAIT", and the board takes the
+// next tap once that pick has climbed the ladder. A chime, which raises every rung above, hands the board back soon.
+TEST_F(ModularBoardPlayTest, ABellTappedWhileTheLastRingsShrugsAndTheBoardSoonTakesTapsAgain)
+{
+    enter("belfry01");
+    bool hasRefused = false;
+    bool hasChimed = false;
+    for (int climb = 0; climb < 6 && !(hasRefused && hasChimed); ++climb) {
+        server.force("belfry01", "belfry01_challenge");
+        tap("Go/Spin");
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        while (runUntil([] { return static_cast<bool>(board()) || !ChallengeGame::instance(); }, 20) && board()) {
+            const Ref<ModularPickingGameVariant> round = board();
+            const std::string group = round->getCurrentPickOutcome()->groupId();
+            List<Ref<PickingGameBasePickItem>> closed;
+            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                if (!item->isRevealed)
+                    closed.push_back(item);
+            }
+            const double tappedAt = clock.elapsedSeconds();
+            tap(closed[0]->sceneObject());
+            seconds(0.4);
+            if (closed.count() > 1 && group != "BAD") {
+                ASSERT_FALSE(round->inputEnabled()) << "the " << group << " is still being revealed";
+                tap(closed[1]->sceneObject());
+                frames(2);
+                EXPECT_TRUE(closed[1]->pickAnimator->isInState("refused")) << "the tap is seen, not lost";
+                frames(6);
+                if (!hasRefused)
+                    screenshot("belfry01_tap_refused.png");
+                hasRefused = true;
+                EXPECT_FALSE(closed[1]->isRevealed) << "a refused tap takes no pick";
+            }
+            if (!runUntil([&] { return round->inputEnabled() || !round->sceneObject()->isActive(); }, 20))
+                break;
+            if (group == "CHIME" && round->inputEnabled()) {
+                hasChimed = true;
+                EXPECT_LT(clock.elapsedSeconds() - tappedAt, 6) << "a chime holds the board back";
+            }
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(hasRefused);
+    EXPECT_TRUE(hasChimed);
+}
+
 TEST_F(ModularBoardPlayTest, TheBaysThirdPearlWinsItsJackpotAsTheServerPricesIt)
 {
     // Three pearls may not turn up in one dive, so the bay is dived a few times over.
