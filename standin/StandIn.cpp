@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/base/SystemClock.h"
 #include "standin/backend/AppStore.h"
+#include "standin/core/Refusal.h"
 #include "standin/core/Registry.h"
 #include "standin/core/Router.h"
 #include "standin/http/Disturber.h"
@@ -129,6 +130,16 @@ void StandIn::priceMachinesAhead()
 {
     const std::lock_guard lock(parts->mutex);
     parts->world.priceMachinesAhead();
+}
+
+void StandIn::prepareMachine(const std::string& key)
+{
+    const std::lock_guard lock(parts->mutex);
+    try {
+        parts->world.machine(key);
+    } catch (const Refusal&) {
+        // A machine that the server does not have is refused to the client that asks for it, as ever.
+    }
 }
 
 bool StandIn::hasPricedEveryMachine() const

@@ -65,6 +65,10 @@ public:
     void priceMachinesAhead();
     /// Whether that thread has worked out every machine's pays, which it keeps for good.
     bool hasPricedEveryMachine() const;
+    /// Makes the machine now, with its pays worked out, as that thread would have ahead of its player: for a test that
+    /// is about to open it, so that the request for its data file does not wait, silent, while its features are
+    /// played for their prices.
+    void prepareMachine(const std::string& key);
 
     Names machineKeys() const;
     /// The names of the machine's features and bonuses, however deep they lie.

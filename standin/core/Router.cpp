@@ -38,7 +38,7 @@ Response answer(World& world, const Request& request)
 {
     try {
         Response response;
-        world.transact([&] { response = route(world, request); });
+        world.serve([&] { response = route(world, request); });
         return response;
     } catch (const Refusal& refusal) {
         return refuse(world, request, refusal);

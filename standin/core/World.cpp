@@ -44,8 +44,11 @@ Machine& World::machine(const std::string& key)
                 paysBook.settle(key, std::nullopt);
             throw;
         }
-        if (isPricing)
+        if (isPricing) {
             paysBook.settle(key, machine->prices());
+            if (isServingARequest)
+                note("priced_on_a_request", DataNode::object({{"machine", key}}));
+        }
     }
     machinesInUse.remove(key);
     machinesInUse.push_back(key);
@@ -143,6 +146,18 @@ void World::transact(const std::function<void()>& work)
         throw;
     }
     replays.commit();
+}
+
+void World::serve(const std::function<void()>& work)
+{
+    isServingARequest = true;
+    try {
+        transact(work);
+    } catch (...) {
+        isServingARequest = false;
+        throw;
+    }
+    isServingARequest = false;
 }
 
 void World::note(const std::string& kind, DataNode entry)

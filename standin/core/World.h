@@ -33,7 +33,8 @@ public:
     void keepClockAhead(int64_t seconds);
 
     /// Built from its record on first use. Refuses an unknown key. Only the few used last are kept between requests,
-    /// since a machine is made again from its record alone, with the pays that it settled on the first time.
+    /// since a machine is made again from its record alone, with the pays that it settled on the first time. One
+    /// whose pays are worked out for a request is noted as "priced_on_a_request": its client waited for all of it.
     Machine& machine(const std::string& key);
     /// Works out every machine's pays on a thread of its own, in the order in which the machines unlock, so that a
     /// player who opens one finds it priced. One that a player opens before its turn is priced at once, for that
@@ -49,6 +50,8 @@ public:
 
     /// Runs the work and saves what it changed, or undoes that if it throws.
     void transact(const std::function<void()>& work);
+    /// The same for a request's work.
+    void serve(const std::function<void()>& work);
 
     /// Keeps the latest entries of each kind, as many as `keepJournal` asked, for tests to look at.
     void note(const std::string& kind, DataNode entry);
@@ -77,6 +80,7 @@ private:
     /// Their keys, the one used last at the end.
     List<std::string> machinesInUse;
     PaysBook paysBook;
+    bool isServingARequest = false;
     bool isPricingAhead = false;
     std::atomic<bool> hasPricedAll = false;
     /// Last, so that it stops before what it reads goes.

@@ -62,6 +62,10 @@ public:
     void TearDown() override
     {
         log.expectNoWarnings("The machine " + GetParam() + " logged a warning in its walk");
+        // A data file whose machine is made for its request waits as long as its features take to be played: a
+        // download that stood silent that long ran past the client's limit for a stalled transfer under load.
+        for (const DataNode& priced : server.received("priced_on_a_request"))
+            EXPECT_NE(priced["machine"].asString(), GetParam()) << "The walk's machine was priced on a request.";
         MachinePlayTest::TearDown();
     }
 

@@ -186,6 +186,9 @@ void GameTest::openMachine(const std::string& key)
     if (!game)
         throw Fault("The lobby has no machine " + key);
     openMachineForGood(server, key);
+    // Its pays are played for on the test's thread, as the program's thread does ahead of its players, and not on the
+    // request for its data file, whose download would stand silent meanwhile.
+    server.prepareMachine(key);
     closeDialogs();
     GameState::pushGame(game);
     Loading::show(Loading::LoadingTransactionTarget::GAME);
