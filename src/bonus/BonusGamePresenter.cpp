@@ -246,7 +246,16 @@ int64_t BonusGamePresenter::paidFor(int64_t credits)
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     if (!current || !manager || !current->useMultiplier)
         return credits;
-    return credits * std::max<int64_t>(1, manager->currentMultiplier);
+    const int64_t multiplier = std::max<int64_t>(1, manager->currentMultiplier);
+    if (multiplier > 1)
+        current->hasShownFiguresAtTheBet = true;
+    return credits * multiplier;
+}
+
+bool BonusGamePresenter::isWinToldTimesBet() const
+{
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    return useMultiplier && manager && manager->currentMultiplier > 1 && !hasShownFiguresAtTheBet;
 }
 
 void BonusGamePresenter::setPayoutTimesBet(int64_t payout)

@@ -26,8 +26,13 @@ public:
     /// gone, and a later summary must not name one of them.
     static void resetStaticClassData();
     /// What credits that a bonus counts pay the player: times the bet's multiplier while the presenter is to multiply
-    /// the payout as the bonus ends, so that a figure written with it is what is paid.
+    /// the payout as the bonus ends, so that a figure written with it is what is paid. Where that multiplier is above
+    /// 1, the bonus has now shown a figure at the bet.
     static int64_t paidFor(int64_t credits);
+    /// Whether the bonus's win is told as what it counted times the bet's multiplier, as its summary reveals it: only
+    /// where the payout is so multiplied and the bonus showed what it counted. A bonus that wrote its figures at the
+    /// bet showed the win paid already, which read again as a base times the bet would be a second, bigger sum.
+    bool isWinToldTimesBet() const;
 
     virtual void init();
     virtual void welcomeButtonClicked();
@@ -83,6 +88,8 @@ private:
     static inline List<BonusEventIdentifier> bonusEventIdentifiers;
 
     bool canEnd = false;
+    /// A figure of the bonus was written times the bet's multiplier through paidFor().
+    bool hasShownFiguresAtTheBet = false;
 };
 
 } // namespace casino

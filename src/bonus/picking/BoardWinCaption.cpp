@@ -1,6 +1,6 @@
 #include "bonus/picking/BoardWinCaption.h"
 
-#include "bonus/summary/BonusSummary.h"
+#include "bonus/BonusGamePresenter.h"
 #include "media/text/Localize.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -17,12 +17,18 @@ void BoardWinCaption::describe(Description<BoardWinCaption>& type)
 void BoardWinCaption::onCreate()
 {
     label = component<RichText>();
-    show(BonusSummary::isUsingMultiplier() && !isFigureMultiplied);
+    show(isFigureABase());
 }
 
 void BoardWinCaption::update()
 {
-    show(BonusSummary::isUsingMultiplier() && !isFigureMultiplied);
+    show(isFigureABase());
+}
+
+bool BoardWinCaption::isFigureABase() const
+{
+    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+    return presenter && presenter->isWinToldTimesBet() && !isFigureMultiplied;
 }
 
 void BoardWinCaption::figureIsMultiplied(const SceneObject& amount)

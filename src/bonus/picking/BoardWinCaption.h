@@ -8,9 +8,10 @@ class RichText;
 
 namespace casino {
 
-/// The caption over a pick board's running win. The board counts the win at the base bet and the summary multiplies
-/// it by the bet afterwards, calling the board's figure its base win: so does the caption then, where the plain caption
-/// would name as the bonus's win a figure that the player was never paid.
+/// The caption over a pick board's running win. Where the board counts the win at the base bet and the summary
+/// multiplies it by the bet afterwards, calling the board's figure its base win, so does the caption, where the plain
+/// caption would name as the bonus's win a figure that the player was never paid. A board that writes its win at the
+/// bet shows what is paid, under the plain caption.
 class BoardWinCaption : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<BoardWinCaption>& type);
@@ -30,6 +31,8 @@ protected:
     void update() override;
 
 private:
+    /// Whether the board's figure is a base that the summary multiplies by the bet.
+    bool isFigureABase() const;
     void show(bool isMultiplied);
 
     Ref<RichText> label;

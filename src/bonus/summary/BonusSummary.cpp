@@ -101,7 +101,9 @@ bool BonusSummary::isUsingMultiplier()
 
 bool BonusSummary::showsMultiplier()
 {
-    return isUsingMultiplier() && BonusGameManager::instance()->finalPayout > 0;
+    // A bonus whose board showed its win at the bet is not told it again as a base times the bet.
+    return isUsingMultiplier() && BonusGamePresenter::instance()->isWinToldTimesBet()
+        && BonusGameManager::instance()->finalPayout > 0;
 }
 
 void BonusSummary::init()

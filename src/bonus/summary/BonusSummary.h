@@ -24,7 +24,8 @@ public:
     static void releaseTemplate();
     static bool isUsingMultiplier();
     /// Whether this summary reveals the base win and the multiplier before the total: a bonus that paid nothing
-    /// shows its 0 alone, with no bet multiplier over it.
+    /// shows its 0 alone, with no bet multiplier over it, and one whose board showed its win at the bet shows that win
+    /// alone, as the board last showed it.
     static bool showsMultiplier();
     void init() override;
     void closeClicked();
