@@ -300,6 +300,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     ScreenEdgeWatch edges;
     ParticleFloodWatch flood;
     TextOverlapWatch runTogether;
+    // Each bonus's summary is read to its total, which the watch holds against what was paid.
+    readsSummaries = true;
     afterEachFrame = [&] {
         flood.frame();
         runTogether.frame();
@@ -813,6 +815,8 @@ std::set<std::string> kindsOf(const DataNode& record, const std::map<std::string
 
 /// The machines that the highest bet has found at fault before, then, for each kind that none before is made of, the
 /// machine of that kind with the fewest bonuses to play, so that every kind is walked once and the walk stays short.
+/// gen07, gravenna02 and hot01 write their boards at the bet, and their summaries once read that win again as a base
+/// times the bet: 7,300 x 1,000X under a board that had shown the 7,300,000 paid.
 List<std::string> machinesOfEveryKind()
 {
     std::map<std::string, DataNode> records;
@@ -826,7 +830,7 @@ List<std::string> machinesOfEveryKind()
             ++classUses[role + " " + name.asString()];
     }
     const auto kinds = [&](const std::string& key) { return kindsOf(records.at(key), classUses); };
-    List<std::string> machines = {"zom01", "wow04", "million01"};
+    List<std::string> machines = {"zom01", "wow04", "million01", "gen07", "gravenna02", "hot01"};
     std::set<std::string> covered;
     for (const std::string& key : machines)
         covered.merge(kinds(key));

@@ -1,7 +1,9 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "bonus/summary/BonusSummary.h"
 #include "core/text/CommonText.h"
+#include "dialogs/Dialog.h"
 #include "games/com01/RaiseWheel.h"
 #include "games/wow01/EarthBonus.h"
 #include "platform/base/Strings.h"
@@ -67,6 +69,7 @@ public:
     std::string playWatched(const std::string& key, const std::string& bonus, const Delegate<void()>& meddle)
     {
         enterAtTheTopBet(key);
+        readsSummaries = true;
         // Tycoon's Wheel shows its slices before the bet, whose multiplier flies in and multiplies the win on screen.
         RevealWatch reveals(RevealWatch::Payout::AsPaid, key == "million01");
         afterEachFrame = [&] {
@@ -144,6 +147,36 @@ public:
                 if (label->sceneObject()->path().ends_with(labelPath))
                     label->setText(CreditsEconomy::convertCredits(payout()));
             }
+        };
+    }
+
+    /// How a summary put back by hand reveals its base win and the bet's multiplier beside its total.
+    enum class Base {
+        /// The win as the board counted it, as every summary did.
+        AsCounted,
+        /// As counted, under a multiplier one more than the bet's.
+        UnderAnotherMultiplier,
+        /// The win that the board showed paid, as though the bet were still to come.
+        AsPaid
+    };
+
+    /// A fault put back by hand: a summary whose figures are in shows a base win and the bet's multiplier beside its
+    /// total again.
+    static Delegate<void()> summaryRevealingTheBet(Base base)
+    {
+        return [base] {
+            const Ref<BonusSummary> summary =
+                Dialog::findOpenDialogOfType(BonusSummary::DIALOG_TYPE).as<BonusSummary>();
+            if (!summary || !summary->collectButton->isActive())
+                return;
+            for (const Ref<SceneObject>& shown : {summary->baseWinLabel, summary->multiplierLabel,
+                     summary->baseWinAmount->sceneObject(), summary->multiplierAmount->sceneObject()})
+                shown->setActive(true);
+            const Held<BonusGameManager> manager = BonusGameManager::instance();
+            if (base == Base::UnderAnotherMultiplier)
+                summary->multiplierAmount->setText(CommonText::formatNumber(manager->currentMultiplier + 1) + "X");
+            if (base == Base::AsPaid)
+                summary->baseWinAmount->setText(CreditsEconomy::convertCredits(manager->finalPayout));
         };
     }
 
@@ -511,6 +544,28 @@ TEST_F(RevealWatchPlayTest, AFaceThatItsOwnMultiplierRaisesToThePayIsTheFigurePa
     ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
     EXPECT_THAT(riseByTheBetOverAValue("bev02", "bev02_rerode_feast_wheel", Value::Standing),
         HasSubstr("the bonus stood a value of 7777 before it paid"));
+}
+
+// Unicorn Glide's butterflies and its win show what they pay at the bet, and its summary tells that win alone. Put back
+// as it was, the summary reveals the win as the board counted it times the bet: a base that the board never showed,
+// under the total that it did, as though the bet were applied twice. The watch says so, as it does of a base and a
+// multiplier that do not come to what is paid, and of a base that is the win the board showed paid, as a summary that
+// read "14,000" times "2X" after a board that had paid 14,000.
+TEST_F(RevealWatchPlayTest, ASummaryThatMultipliesAgainAWinShownAtTheBetFails)
+{
+    EXPECT_EQ(playWatched("gen07", "gen07_pickem", nullptr), "");
+    ASSERT_GT(BonusGameManager::instance()->currentMultiplier, 1);
+
+    const struct {
+        Base base;
+        const char* fault;
+    } cases[] = {
+        {Base::AsCounted, "it multiplies again a win already paid at the bet"},
+        {Base::UnderAnotherMultiplier, "which does not come to what is paid"},
+        {Base::AsPaid, "its base win a figure that the board showed as paid at the bet"},
+    };
+    for (const auto& one : cases)
+        EXPECT_THAT(playWatched("gen07", "gen07_pickem", summaryRevealingTheBet(one.base)), HasSubstr(one.fault));
 }
 
 // What an outcome holds as amounts: numbers that stand as values, and strings of a number alone, and not the numbers

@@ -8,7 +8,9 @@
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/picking/PickingGameBase.h"
+#include "bonus/summary/BonusSummary.h"
 #include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "server/actions/PlayerAction.h"
 #include "slots/display/SpinPanel.h"
@@ -104,7 +106,8 @@ void MachinePlayTest::playBoard()
     const std::string picture = "picking_" + GameState::gameKey();
     seconds(1);
     screenshot(picture + ".png");
-    for (int taps = 0; isBoardShown(); ++taps) {
+    // The board stands behind its summary until that is collected: a summary to be read is not tapped through.
+    for (int taps = 0; isBoardShown() && !isSummaryToRead(); ++taps) {
         if (taps == 1000)
             throw Fault("The picking bonus does not end");
         if (taps == 16)
@@ -155,6 +158,31 @@ int MachinePlayTest::roundInPlay()
         }
     }
     return PickingGameBase::CURRENT_ROUND;
+}
+
+void MachinePlayTest::playOwnBonus()
+{
+    if (!isSummaryToRead())
+        playBoard();
+    // A board's last pick brings its summary on.
+    if (isSummaryToRead())
+        readSummary();
+}
+
+bool MachinePlayTest::isSummaryToRead() const
+{
+    return readsSummaries && Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE;
+}
+
+void MachinePlayTest::readSummary()
+{
+    waitFor("the summary's figures", [] { return isShown("Sizer/Collect"); });
+    seconds(1);
+    if (!stepPicture.empty())
+        screenshot(stepPicture + "_summary_at_" + std::to_string(SpinPanel::betAmount()) + ".png");
+    const Ref<DialogBase> summary = Dialog::current();
+    tap("Sizer/Collect");
+    waitFor("the summary to close", [&] { return Dialog::current() != summary; });
 }
 
 void MachinePlayTest::showStep(const std::string& what)

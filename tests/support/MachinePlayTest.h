@@ -35,9 +35,13 @@ public:
 
     void expectCreditsAgree();
 
+    /// Whether a bonus's summary is read whole, its figures all in, and then collected, as a player who reads it does.
+    /// Otherwise it is closed as it opens, as a hurried player closes it.
+    bool readsSummaries = false;
+
 protected:
-    bool showsOwnBonus() override { return isBoardShown(); }
-    void playOwnBonus() override { playBoard(); }
+    bool showsOwnBonus() override { return isSummaryToRead() || isBoardShown(); }
+    void playOwnBonus() override;
 
     /// Names the pictures that showStep() takes; empty takes none.
     std::string stepPicture;
@@ -46,6 +50,9 @@ protected:
     void showStep(const std::string& what);
 
 private:
+    bool isSummaryToRead() const;
+    /// Waits for the summary's last figure, reads it a moment, pictured where the steps are, and collects.
+    void readSummary();
     /// The round of the board whose buttons the player can pick now.
     int roundInPlay();
 

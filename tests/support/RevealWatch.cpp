@@ -4,7 +4,9 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/CorePickData.h"
+#include "bonus/summary/BonusSummary.h"
 #include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -184,6 +186,7 @@ int64_t RevealWatch::asPaid(int64_t counted) const
 
 void RevealWatch::lookAtScreen()
 {
+    lookAtTheSummary();
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Shared<SlotOutcome> outcome = BonusGameManager::currentBonusGameOutcome;
@@ -192,6 +195,8 @@ void RevealWatch::lookAtScreen()
         reads.clear();
         heldFor.clear();
         keepUnshownRises();
+        boardFigures.clear();
+        paidTotalsShown.clear();
         return;
     }
     const std::string written = outcome->getJsonObject()->ToString();
@@ -305,10 +310,17 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     std::map<std::string, double> shownNow;
     // The values that the bonus stands are its own: the bet beside it is no slice.
     std::map<std::string, double> shownByTheBonus;
+    // What the summary shows, which tells only a portal's own prize.
+    std::set<double> shownBySummary;
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const Ref<SceneObject> bonus = manager ? manager->sceneObject() : Ref<SceneObject>();
     const auto read = [&](const Ref<SceneObject>& object, const std::string& text) {
         const std::optional<Figure> figure = paidFigureOf(text);
+        if (summaryOpen && object->transform()->isWithin(summaryOpen->transform())) {
+            if (figure && figure->kind == Kind::Credits)
+                shownBySummary.insert(figure->value);
+            return;
+        }
         const bool isTheBonusOwn = bonus && object->transform()->isWithin(bonus->transform());
         if (figure && figure->kind == Kind::Multiplier && isTheBonusOwn)
             multipliersShown.insert(figure->value);
@@ -339,6 +351,7 @@ void RevealWatch::lookAtThePayout(int64_t payout)
     }
     // A place that stops showing a figure shows it anew when it comes back.
     std::erase_if(shownSince, [&](const auto& since) { return !shownByTheBonus.contains(since.first); });
+    keepTheBoardsFigures(shownByTheBonus);
     lookForAWinCountedAtTheSmallestBet(shownByTheBonus);
     lookForACountUpByTheBet(shownByTheBonus);
     lastShown = std::move(shownNow);
@@ -356,7 +369,8 @@ void RevealWatch::lookAtThePayout(int64_t payout)
         keepValuesNotCountedUp();
         Rise rise{.amount = payout - *lastPayout,
             .total = payout,
-            .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0};
+            .isMultiple = *lastPayout > 0 && payout % *lastPayout == 0,
+            .isAPortalsPrize = manager->currentGameType == "portal"};
         lookForAFigureOverTheBet(rise, static_cast<double>(asPaid(BonusGamePresenter::portalPayout)), shownByTheBonus);
         risesPaid.insert(rise.amount);
         for (const auto& [before, freshBefore] : recentFigures) {
@@ -369,6 +383,8 @@ void RevealWatch::lookAtThePayout(int64_t payout)
             if (++rise.looks > LOOKS_BEFORE_A_RISE && rise.isOvertaken)
                 continue;
             rise.shown.insert(figures.begin(), figures.end());
+            if (rise.isAPortalsPrize)
+                rise.shown.insert(shownBySummary.begin(), shownBySummary.end());
             if (rise.looks <= LOOKS_BEFORE_A_RISE)
                 rise.addFresh(fresh);
         }
@@ -523,6 +539,63 @@ void RevealWatch::lookForAWinCountedAtTheSmallestBet(const std::map<std::string,
             note(place,
                 "counts a win of " + std::to_string(counted) + ", credits of the smallest bet, where the bonus pays "
                     + std::to_string(counted * multiplier));
+    }
+}
+
+void RevealWatch::keepTheBoardsFigures(const std::map<std::string, double>& shownByTheBonus)
+{
+    const int64_t counted = BonusGamePresenter::instance()->currentPayout;
+    const int64_t paidNow = asPaid(counted);
+    for (const auto& [place, value] : shownByTheBonus) {
+        boardFigures.insert(std::llround(value));
+        if (paidNow != counted && addsUpTo({value}, static_cast<double>(paidNow)))
+            paidTotalsShown.insert(paidNow);
+    }
+}
+
+void RevealWatch::lookAtTheSummary()
+{
+    // Its figures are all in once its buttons show.
+    const Ref<BonusSummary> summary = Dialog::findOpenDialogOfType(BonusSummary::DIALOG_TYPE).as<BonusSummary>();
+    summaryOpen = summary ? summary->sceneObject() : nullptr;
+    if (!summary || summary == summaryRead || !summary->collectButton || !summary->collectButton->isActive())
+        return;
+    summaryRead = summary;
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    const auto shown = [](const Ref<RichText>& amount) -> std::optional<Figure> {
+        if (!amount || !amount->sceneObject()->isActive())
+            return std::nullopt;
+        return figureOf(amount->plainText());
+    };
+    // A figure written short reads as near as its digits go.
+    const auto reads = [](const Figure& figure, int64_t amount) {
+        return figure.isShortened ? addsUpTo({figure.value}, static_cast<double>(amount))
+                                  : std::llround(figure.value) == amount;
+    };
+    const int64_t paidTotal = manager ? manager->finalPayout : 0;
+    // Each summary is told of by itself, though every one stands in the same place.
+    const std::string place = "The summary of a bonus that pays " + std::to_string(paidTotal);
+    const std::optional<Figure> total = shown(summary->finalWinAmount);
+    if (!total || !reads(*total, paidTotal)) {
+        ScreenWatch::keep(
+            place + ",", "shows a total of " + (total ? std::to_string(std::llround(total->value)) : "nothing"));
+    }
+    const std::optional<Figure> base = shown(summary->baseWinAmount);
+    const std::optional<Figure> multiplier = shown(summary->multiplierAmount);
+    if (!base || !multiplier || multiplier->kind != Kind::Multiplier || multiplier->value <= 1)
+        return;
+    const int64_t baseWin = std::llround(base->value);
+    const int64_t times = std::llround(multiplier->value);
+    const std::string sum = std::to_string(baseWin) + " x " + std::to_string(times) + "X";
+    if (paidTotalsShown.contains(baseWin)) {
+        ScreenWatch::keep(place, "reveals " + sum + ", its base win a figure that the board showed as paid at the bet");
+    } else if (base->isShortened || baseWin * times != paidTotal) {
+        ScreenWatch::keep(place, "reveals " + sum + ", which does not come to what is paid");
+    } else if (paidTotalsShown.contains(paidTotal) && !boardFigures.contains(baseWin)) {
+        ScreenWatch::keep(place,
+            "reveals " + sum
+                + " where the board showed that total paid and never the base: it multiplies again a win "
+                  "already paid at the bet");
     }
 }
 

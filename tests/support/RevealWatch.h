@@ -8,6 +8,8 @@
 
 namespace casino {
 
+class BonusSummary;
+
 /// Reads the figures that a bonus shows, every few frames, as a player would: the credits, multipliers and spins that
 /// its picks reveal. It keeps each place once where a figure that revealed something reads nothing of it later while
 /// it still shows ("+2X" turned to "0"), where a multiplier of 0 shows, and where what a pick adds ("+500", "+2X",
@@ -34,6 +36,13 @@ namespace casino {
 ///
 /// What the outcome holds is what it holds as amounts: numbers standing as values, not those within names nor under
 /// keys of place or order, which a reveal of a pick's index would match by chance.
+///
+/// And it reads the bonus's summary once its figures are all in: its total must be what is paid, and a base win times
+/// the bet's multiplier, where it shows them, must come to that total. A base that the board showed as a payout at the
+/// bet, or a base times the bet over a board that showed the total paid and never that base, multiplies again a win
+/// that was already paid at the bet: the player reads a second, bigger sum, or a sum that does not add up. A summary
+/// tells no rise of the payout that the bonus's own figures should have shown, only a prize that a portal pays as its
+/// own, as a credit prize picked from its cards, which ends in the summary.
 class RevealWatch : public ScreenWatch {
 public:
     /// How the payout is read: as the player is paid, or, for a bonus that still counts in credits of the smallest
@@ -68,6 +77,9 @@ private:
         int64_t total = 0;
         /// A whole multiple of what the payout held before.
         bool isMultiple = false;
+        /// A prize that a portal pays as its own, as a credit prize picked from its cards: the summary that ends the
+        /// portal tells it. Any other rise is shown by the bonus, whose summary only tells the total again.
+        bool isAPortalsPrize = false;
         int looks = 0;
         bool isOvertaken = false;
         std::set<double> shown;
@@ -103,6 +115,10 @@ private:
     /// of the rest, which its summary may still show.
     void keepUnshownRises();
     void keep(const Rise& rise);
+    /// Reads a bonus summary whose figures are all in, once, against what is paid and what the board showed.
+    void lookAtTheSummary();
+    /// Notes what the bonus's own figures show at this look, which its summary is read against.
+    void keepTheBoardsFigures(const std::map<std::string, double>& shownByTheBonus);
 
     int64_t paid() const;
     /// Credits that the bonus counts, as the player is paid them.
@@ -160,6 +176,13 @@ private:
     /// Those of them that are prizes, which a slice's column is read against.
     std::set<double> prizes;
     std::string heldFor;
+    /// Every credits figure that the bonus's own places have shown since it began, and those of them that read the
+    /// payout as the player is paid it, at a bet whose multiplier makes that more than the bonus counts.
+    std::set<int64_t> boardFigures;
+    std::set<int64_t> paidTotalsShown;
+    /// The summary read last, which is read once, and the one open now, if any.
+    Ref<BonusSummary> summaryRead;
+    Ref<SceneObject> summaryOpen;
 };
 
 } // namespace casino
