@@ -77,7 +77,8 @@ void BonusSummaryMVL::init()
 Routine BonusSummaryMVL::showResults()
 {
     co_yield StartCoroutine(showResultsBase({baseWinLabel, multiplierLabel}));
-    while (glow) {
+    shouldPulse = true;
+    while (shouldPulse && glow) {
         glow->setAlpha(CommonEffects::pulsateBetween(0.25f, 0.75f, 5, 0));
         co_yield nextFrame;
     }

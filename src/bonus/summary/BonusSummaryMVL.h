@@ -20,9 +20,12 @@ public:
     Ref<RichText> gameName;
     Ref<Sprite> glow;
     Ref<SceneObject> giftedVipMultiplierBadgeAnchor;
+    /// The glow pulses from the end of the reveal until the dialog goes.
+    bool shouldPulse = false;
 
 protected:
     Routine showResults() override;
+    void onDestroy() override { shouldPulse = false; }
 };
 
 } // namespace casino
