@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -19,6 +20,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/TextFitWatch.h"
 
 namespace casino {
 
@@ -302,6 +304,37 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     waitFor("the second prize", [&] { return shownPayout() > first; });
     EXPECT_EQ(amountUnder(wheel), shownPayout() - first);
     collect("wheel_won.png");
+}
+
+// Carnival's ten slices stand 36 degrees apart, so at rest four of its prizes lean a tenth and two fifths of the way
+// round from upright, and turning every prize passes through every lean. Kept to its spoke, a prize leaning a third of
+// the way across stood its digits corner to corner and read as well from the top as from the left; each reads in one
+// piece, stacked or in a row, at rest and as the wheel turns, at either shape of the window.
+TEST_F(WheelPlayTest, AWheelsPrizesReadInOnePieceAtRestAndAsItTurns)
+{
+    winWheel("carnival01");
+    waitFor("the portal", [] { return isShown("Root1/Pick Me"); });
+    tap("Root1/Pick Me");
+    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    TextFitWatch watch(true, {"Slice*/Prize"});
+    afterEachFrame = [&] { watch.frame(); };
+    // A frame at each shape, so that the wheel stands where it turned to.
+    const auto look = [&](const std::string& name) { atBothScreenShapes(name, frameSeconds, [] {}); };
+    seconds(2);
+    look("wheel_carnival_at_rest");
+    tap("Stage/Spin");
+    for (int moment = 1; moment <= 3; ++moment) {
+        seconds(0.9);
+        look("wheel_carnival_turning_" + std::to_string(moment));
+    }
+    waitFor("the first prize", [] { return shownPayout() > 0; });
+    look("wheel_carnival_stopped");
+    seconds(1.5);
+    afterEachFrame = {};
+    EXPECT_EQ(watch.take(), "");
+    waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
+    tap("Stage/Spin");
+    collect("wheel_carnival_won.png");
 }
 
 // At the highest bet the credits card that the player passed over shows the longest prize that it can, written a

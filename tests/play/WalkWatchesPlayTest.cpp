@@ -252,8 +252,10 @@ TEST_F(WalkWatchesPlayTest, TheTextOverlapWatchSeesTwoFiguresRunIntoEachOther)
 }
 
 // Tycoon's Wheel wrote 10000 down its slice at three o'clock turned with the slice, and a player read "0000 1" lying on
-// its side; on the lower half the column stood upside down. However its slice is turned, a column that the game draws
-// stands each digit upright and reads from the top left; drawn as it was, the watch sees it.
+// its side; on the lower half the column stood upside down. Turning, a wheel's "3X" stood its digit and its X corner to
+// corner on a spoke that leaned a third of the way across, and read "X 3". However its slice is turned, a column that
+// the game draws stands each digit upright and reads in one piece from the top left; drawn as it was, the watch sees
+// it.
 TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackwards)
 {
     visit("orchard01");
@@ -265,7 +267,8 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
     const Ref<RichText> rich = SceneObject::create("Prize", slice->transform())->addComponent<RichText>();
     rich->setText("2\n5\n0");
     rich->setFontSize(40);
-    for (const float angle : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f, -100.0f}) {
+    for (const float angle : {0.0f, 22.5f, 30.0f, 36.0f, 45.0f, 72.0f, 90.0f, 135.0f, 144.0f, 180.0f, 216.0f, 225.0f,
+             270.0f, 315.0f, 324.0f, -100.0f}) {
         SCOPED_TRACE(angle);
         prize->transform()->parent()->parent()->setLocalEulerAngles({0, 0, angle});
         slice->transform()->parent()->setLocalEulerAngles({0, 0, angle});
@@ -281,6 +284,9 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
         return drawn;
     };
     const Drawn down = {{"1", {50, 300}, {0, -1}}, {"0", {50, 280}, {0, -1}}, {"0", {50, 260}, {0, -1}}};
+    const Drawn cornerToCorner = {{"3", {50, 300}, {0, 1}}, {"X", {70, 335}, {0, 1}}};
+    const Drawn stacked = {{"3", {50, 300}, {0, 1}}, {"X", {58, 265}, {0, 1}}};
+    const Drawn inARow = {{"3", {50, 300}, {0, 1}}, {"X", {72, 302}, {0, 1}}};
     const std::string tenThousand = "1\n0\n0\n0\n0";
     for (const auto& [text, drawn, fault] : {
              std::tuple{tenThousand, across({1, 0}, true),
@@ -290,6 +296,10 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
              std::tuple{std::string("1\n0\n0"), down,
                  "\"100\" written a character a line stands its characters turned 180 degrees"},
              std::tuple{tenThousand, across({0, 1}, false), ""},
+             std::tuple{std::string("3\nX"), cornerToCorner,
+                 "\"3X\" written a character a line stands in pieces: its \"X\" is neither below its \"3\" nor beside it"},
+             std::tuple{std::string("3\nX"), stacked, ""},
+             std::tuple{std::string("3\nX"), inARow, ""},
          }) {
         EXPECT_EQ(TextFitWatch::columnFault(text, drawn).value_or(""), fault);
     }

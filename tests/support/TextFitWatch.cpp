@@ -185,6 +185,29 @@ constexpr float COLUMN_LEAN = 20;
 /// A column reads out of order where, from its first character to its last, it runs up the screen while it stands
 /// steeply, or leftward while it leans further or lies across, by more than this share of its length.
 constexpr float COLUMN_ORDER_SLACK = 0.15f;
+/// A column reads in one piece where each character stands below the one before it, leaning from it by no more than
+/// this share of the drop (some twenty-nine degrees), or beside it on its level, off it by no more than
+/// `ROW_TILT_SLACK` of the step. In between the characters stand corner to corner, in steps that read as well downward
+/// as from the left, as "3X" read "X 3" on a wheel turning.
+constexpr float STACK_LEAN_SLACK = 0.55f;
+constexpr float ROW_TILT_SLACK = 0.2f;
+
+/// The first character of a column, drawn so, that stands neither below the one before it nor beside it, all of them
+/// one way; none where the column reads in one piece.
+std::optional<int> firstOutOfPiece(const List<TextFitWatch::DrawnCharacter>& drawn)
+{
+    const auto isBelow = [](Vec2 step) { return step.y < 0 && std::abs(step.x) <= STACK_LEAN_SLACK * -step.y; };
+    const auto isBeside = [](Vec2 step) { return step.x > 0 && std::abs(step.y) <= ROW_TILT_SLACK * step.x; };
+    if (drawn.count() < 2)
+        return std::nullopt;
+    const bool isStack = isBelow(drawn[1].middle - drawn[0].middle);
+    for (int i = 1; i < drawn.count(); ++i) {
+        const Vec2 step = drawn[i].middle - drawn[i - 1].middle;
+        if (isStack ? !isBelow(step) : !isBeside(step))
+            return i;
+    }
+    return std::nullopt;
+}
 
 /// The characters that a text shows, a line break left out.
 List<std::string> charactersOf(const std::string& text)
@@ -381,8 +404,13 @@ std::optional<std::string> TextFitWatch::columnFault(const std::string& text, co
     if (drawn.count() < 2)
         return std::nullopt;
     const Vec2 run = drawn.back().middle - drawn.front().middle;
-    if (platform::column::readsInOrder(-run, COLUMN_ORDER_SLACK))
+    if (platform::column::readsInOrder(-run, COLUMN_ORDER_SLACK)) {
+        if (const std::optional<int> apart = firstOutOfPiece(drawn))
+            return formatText("\"{0}\" written a character a line stands in pieces: its \"{1}\" is neither below its "
+                              "\"{2}\" nor beside it",
+                shownText, drawn[*apart].character, drawn[*apart - 1].character);
         return std::nullopt;
+    }
     // Read as a player reads it: a steep column from the top down, any other from left to right.
     const bool isSteep = std::abs(run.x) <= platform::column::STEEP * run.length();
     List<DrawnCharacter> read = drawn;

@@ -37,8 +37,10 @@ public:
         Vec2 up;
     };
     /// What a player meets in a text written one character a line, drawn so: a character that does not stand upright,
-    /// or a column that reads from its last character to its first, up the screen or leftward, as "0000 1" for 10000
-    /// lying across a wheel at three o'clock. None where it reads as it is written.
+    /// a column that reads from its last character to its first, up the screen or leftward, as "0000 1" for 10000
+    /// lying across a wheel at three o'clock, or one whose characters stand in pieces, neither stacked nor in a row, as
+    /// "3X" stood corner to corner on a spoke that leaned a third of the way across and read "X 3". None where it reads
+    /// as it is written.
     static std::optional<std::string> columnFault(const std::string& text, const List<DrawnCharacter>& drawn);
     /// Whether the point lies inside the convex outline, or on its rim, whichever way round it is traced. An outline
     /// with no area, as a pointer scaled to nothing draws, holds no point.

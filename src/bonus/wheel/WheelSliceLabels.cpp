@@ -2,11 +2,14 @@
 
 #include "platform/templates/Description.h"
 #include "platform/text/ColumnText.h"
+#include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 namespace casino {
@@ -108,6 +111,7 @@ double WheelSliceLabels::highestBetRatio()
 void WheelSliceLabels::update()
 {
     RuxoCoroutineBehaviour::update();
+    fitRowsToTheirSlices();
     List<std::string> texts;
     for (const Ref<Label>& label : labels) {
         if (label)
@@ -122,6 +126,60 @@ void WheelSliceLabels::update()
     for (const Ref<Label>& label : labels) {
         if (label)
             label->roomFor = roomFor(room, platform::column::isColumn(label->text()));
+    }
+}
+
+float WheelSliceLabels::roomAcross(Vec2 hub, Vec2 middle, float from, float to)
+{
+    // Where the level line through the prize's middle meets each edge of its slice, an edge being a ray from the hub
+    // at that angle, counterclockwise from the screen's right. An edge that never meets it leaves that side open.
+    float room = std::numeric_limits<float>::infinity();
+    for (const float edge : {from, to}) {
+        const Vec2 along{std::cos(edge), std::sin(edge)};
+        const float reach = std::abs(along.y) > 1e-4f ? (middle.y - hub.y) / along.y : -1;
+        if (reach > 0)
+            room = std::min(room, std::abs(hub.x + along.x * reach - middle.x));
+    }
+    return room;
+}
+
+void WheelSliceLabels::fitRowsToTheirSlices()
+{
+    // The spokes of the face's slices, as the screen turns them, with or without a prize.
+    const Vec3 hub = transform()->position();
+    List<float> spokes;
+    for (const Ref<Transform>& child : transform()->children()) {
+        if (child->sceneObject()->name().starts_with("Slice")) {
+            const Vec3 up = child->up();
+            spokes.push_back(std::atan2(up.y, up.x));
+        }
+    }
+    for (const Ref<Label>& label : labels) {
+        if (!label)
+            continue;
+        const Ref<Transform> at = label->transform();
+        const Ref<Transform> slice = at->parent();
+        if (label->rowWidth() <= 0 || !slice || spokes.count() < 2) {
+            label->rowScale = 1;
+            continue;
+        }
+        // The slice reaches half way to the spoke of each slice beside it.
+        const Vec3 up = slice->up();
+        const float spoke = std::atan2(up.y, up.x);
+        float before = std::numbers::pi_v<float>;
+        float after = std::numbers::pi_v<float>;
+        for (const float other : spokes) {
+            const float apart = std::remainder(other - spoke, 2 * std::numbers::pi_v<float>);
+            if (apart > 1e-3f)
+                after = std::min(after, apart);
+            else if (apart < -1e-3f)
+                before = std::min(before, -apart);
+        }
+        const Vec2 centre = at->toWorld({label->localRect().center().x, label->localRect().center().y, 0}).xy();
+        const float room = roomAcross(hub.xy(), centre, spoke - before / 2, spoke + after / 2);
+        const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
+        const float width = label->rowWidth() * unit;
+        label->rowScale = width > 0 ? std::min(1.0f, 2 * room * ROW_ROOM_SHARE / width) : 1;
     }
 }
 

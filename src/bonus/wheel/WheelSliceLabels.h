@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Vector.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace casino {
 
 /// Gives the prizes written on a wheel's slices one size: the one at which the longest figure that the wheel can show
 /// fits its slice at the highest bet that the player can choose. So no prize reads smaller than a lesser one beside
-/// it, and the wheel reads at any bet as it does at the highest.
+/// it, and the wheel reads at any bet as it does at the highest. A prize that stands as a row as the wheel turns keeps
+/// within its slice.
 class WheelSliceLabels : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<WheelSliceLabels>& type);
@@ -26,10 +28,21 @@ public:
     /// How many times the bet played the highest bet that the player can choose is; 1 away from a machine.
     static double highestBetRatio();
 
+    /// How far the level line through `middle` runs from it, either way, before it leaves the slice between the rays
+    /// from `hub` at the angles `from` and `to` (radians, counterclockwise from the screen's right); the nearer side.
+    static float roomAcross(Vec2 hub, Vec2 middle, float from, float to);
+
 protected:
     void update() override;
 
 private:
+    /// A prize that stands as a row across the screen may run wider than its slice at that lean, into the prizes
+    /// beside it: it is lowered, as it turns, to what the slice has room for.
+    void fitRowsToTheirSlices();
+
+    /// The share of its slice's room that a row may take, leaving the rest between it and its neighbours.
+    static constexpr float ROW_ROOM_SHARE = 0.92f;
+
     List<Ref<Label>> labels;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.
     bool figuresFollowTheBet = true;

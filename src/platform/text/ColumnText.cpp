@@ -1,5 +1,6 @@
 #include "platform/text/ColumnText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,7 +40,13 @@ float uprightTurn(Vec2 up)
     return -std::atan2(-up.x, up.y) * 180 / std::numbers::pi_v<float>;
 }
 
-List<Vec2> standingPlaces(const List<Vec2>& middles, float widest, Vec2 up, bool isReversed)
+bool liesAcross(Vec2 up)
+{
+    const float length = up.length();
+    return length > 0 && std::abs(up.x) > STEEP * length;
+}
+
+List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up, bool isReversed)
 {
     const int count = middles.count();
     if (count == 0)
@@ -47,16 +54,40 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, float widest, Vec2 up, bool
     Vec2 middle;
     for (const Vec2 at : middles)
         middle += at / static_cast<float>(count);
+    const float widest = widths.empty() ? 0 : *std::ranges::max_element(widths);
+    const float length = count > 1 ? (middles.back() - middles.front()).length() : 0;
+    const float step = length / static_cast<float>(std::max(1, count - 1));
+    List<Vec2> places;
+    if (liesAcross(up) && step > 0) {
+        // Along the screen's own left to right, told in the column's space, each character beside the one before it,
+        // as close as letters of a word stand, and further by the room that the layout left between them past the
+        // nearest two, a line apart, as between the groups of a figure.
+        float line = length;
+        for (int i = 1; i < count; ++i) {
+            if (const float apart = (middles[i] - middles[i - 1]).length(); apart > 0)
+                line = std::min(line, apart);
+        }
+        const auto widthOf = [&](int i) { return widths.hasIndex(i) ? widths[i] : widest; };
+        List<float> along{0};
+        for (int i = 1; i < count; ++i) {
+            const float room = (middles[i] - middles[i - 1]).length() - line;
+            along.push_back(along.back() + (widthOf(i - 1) + widthOf(i)) / 2 * LETTER_GAP + room * widest * LETTER_GAP / line);
+        }
+        float mean = 0;
+        for (const float at : along)
+            mean += at / static_cast<float>(count);
+        const Vec2 across = turnedAbout({1, 0}, {}, uprightTurn(up));
+        for (const float at : along)
+            places.push_back(middle + across * (at - mean));
+        return places;
+    }
     float closing = 1;
-    if (count > 1) {
-        const float step = (middles.back() - middles.front()).length() / static_cast<float>(count - 1);
-        const float across = std::sin(uprightTurn(up) * std::numbers::pi_v<float> / 180);
-        if (step > 0 && widest * LETTER_GAP < step)
-            closing = 1 + (widest * LETTER_GAP / step - 1) * across * across;
+    if (step > 0 && widest * LETTER_GAP < step) {
+        const float leaning = std::sin(uprightTurn(up) * std::numbers::pi_v<float> / 180);
+        closing = 1 + (widest * LETTER_GAP / step - 1) * leaning * leaning;
     }
     // A reversed column stands each character where its mirror image about the middle stood, so that the room the
     // layout left between two groups of digits stays between the same two digits as the column reads.
-    List<Vec2> places;
     for (int i = 0; i < count; ++i)
         places.push_back(middle + (middles[i] - middle) * (isReversed ? -closing : closing));
     return places;

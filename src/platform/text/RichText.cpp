@@ -347,16 +347,16 @@ List<Vec3> RichText::drawnVertices()
     const Vec2 up = transform()->up().xy();
     List<Vec2> middles;
     List<int> firstVertices;
-    float widest = 0;
+    List<float> widths;
     for (const CharacterInfo& info : laidOut.characters) {
         if (!info.isVisible)
             continue;
         middles.push_back(((info.topLeft + info.bottomRight) / 2).xy());
         firstVertices.push_back(info.vertexIndex);
-        widest = std::max(widest, info.topRight.x - info.topLeft.x);
+        widths.push_back(info.topRight.x - info.topLeft.x);
     }
     const float turn = column::uprightTurn(up);
-    const List<Vec2> places = column::standingPlaces(middles, widest, up, !column::readsInOrder(up));
+    const List<Vec2> places = column::standingPlaces(middles, widths, up, !column::readsInOrder(up));
     for (int i = 0; i < middles.count(); ++i) {
         for (int corner = 0; corner < 4; ++corner) {
             Vec3& vertex = drawn[firstVertices[i] + corner];

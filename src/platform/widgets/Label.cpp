@@ -252,6 +252,7 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
     const List<GradientStep> stops = gradient();
 
     const bool isStacked = column::isColumn(m_text);
+    m_rowWidth = 0;
     List<StandingCharacter> standing;
     for (const PlacedCharacter& character : laidOut.characters) {
         if (!character.glyph->isVisible())
@@ -300,16 +301,27 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     const float turn = column::uprightTurn(up);
     m_columnTurn = turn;
     List<Vec2> middles;
-    float widest = 0;
+    List<float> widths;
     for (const StandingCharacter& character : standing) {
         middles.push_back(character.middle);
-        widest = std::max(widest, character.width);
+        widths.push_back(character.width);
     }
-    const List<Vec2> places = column::standingPlaces(middles, widest, up);
+    List<Vec2> places = column::standingPlaces(middles, widths, up);
+    const bool isRow = column::liesAcross(up) && places.count() > 1;
+    m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
+    // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
+    const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
+    if (scale < 1) {
+        Vec2 middle;
+        for (const Vec2 at : places)
+            middle += at / static_cast<float>(places.count());
+        for (Vec2& at : places)
+            at = middle + (at - middle) * scale;
+    }
     const auto stand = [&](WidgetGeometry& into, int first, int end, Vec2 from, Vec2 to) {
         for (int vertex = first * WidgetGeometry::cornerCount; vertex < end * WidgetGeometry::cornerCount; ++vertex) {
             Vertex& corner = into.vertices[vertex];
-            const Vec2 moved = column::turnedAbout(corner.position.xy(), from, turn) + to - from;
+            const Vec2 moved = from + (column::turnedAbout(corner.position.xy(), from, turn) - from) * scale + to - from;
             corner.position = {moved.x, moved.y, corner.position.z};
         }
     };

@@ -63,6 +63,12 @@ public:
     /// With shrinkToFit, a text that the label keeps room for: its own is shown no larger than that one would fit, so
     /// that labels kept for the same text show theirs at one size, and a text that grows to it keeps that size.
     std::string roomFor;
+    /// A column that lies across the screen stands as a row, its characters at this share of their size: a wheel
+    /// whose slice is too narrow at the row's lean for all of it lowers it. 1 draws them as laid.
+    float rowScale = 1;
+    /// The width of the row, in the label's own units and at the characters' laid size, that the column stood as when
+    /// it was last drawn; 0 where it stood as a column or is no column.
+    float rowWidth() const { return m_rowWidth; }
     /// Added between lines.
     int lineSpacing = 0;
     /// Whether "[rrggbb]" and "[-]" change the colour.
@@ -133,6 +139,7 @@ private:
     Vec3 m_turnShift;
     /// How far the characters of a column were turned to stand upright when it was last printed.
     float m_columnTurn = 0;
+    float m_rowWidth = 0;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);

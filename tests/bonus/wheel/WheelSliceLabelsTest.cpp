@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace casino {
 
 namespace {
@@ -32,6 +34,27 @@ TEST(WheelSliceLabelsTest, TheLongestPrizeIsKeptRoomForAtTheHighestBet)
         EXPECT_EQ(WheelSliceLabels::roomAtBet(c.texts, c.betRatio), c.room) << join(c.texts, "|");
     EXPECT_EQ(WheelSliceLabels::roomFor("0,000", true), "0\n,\n0\n0\n0");
     EXPECT_EQ(WheelSliceLabels::roomFor("0,000", false), "0,000");
+}
+
+// A prize set in a row is kept to the room that the level line through its middle has inside its slice, up to the
+// nearer edge: on a slice of twenty degrees standing upright a hundred units out, a tenth of a radian either side; leaning
+// forty-five degrees, the edge nearer the top comes closer; and lying across, its edges never meet the line on the
+// hub's far side.
+TEST(WheelSliceLabelsTest, ARowIsGivenTheRoomOfItsSliceAtItsLean)
+{
+    constexpr float degree = 3.14159265f / 180;
+    const auto at = [](float degrees, float radius) {
+        return Vec2{std::cos(degrees * degree) * radius, std::sin(degrees * degree) * radius};
+    };
+    EXPECT_NEAR(WheelSliceLabels::roomAcross({0, 0}, at(90, 100), 80 * degree, 100 * degree), 100 * std::tan(10 * degree),
+        0.01f);
+    const Vec2 leaning = at(45, 100);
+    EXPECT_NEAR(WheelSliceLabels::roomAcross({0, 0}, leaning, 35 * degree, 55 * degree),
+        leaning.x - leaning.y / std::tan(55 * degree), 0.01f);
+    EXPECT_NEAR(WheelSliceLabels::roomAcross({10, 20}, at(45, 100) + Vec2{10, 20}, 35 * degree, 55 * degree),
+        leaning.x - leaning.y / std::tan(55 * degree), 0.01f)
+        << "The room is the slice's wherever its hub stands.";
+    EXPECT_TRUE(std::isinf(WheelSliceLabels::roomAcross({0, 0}, at(0, 100), -10 * degree, 10 * degree)));
 }
 
 } // namespace

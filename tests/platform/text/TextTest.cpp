@@ -244,9 +244,9 @@ TEST_F(TextTest, AFigureInAColumnStandsInItsGroups)
 TEST_F(TextTest, AColumnReadFromItsOtherEndKeepsItsGroups)
 {
     const List<Vec2> laid{{0, 0}, {0, -10}, {0, -25}, {0, -35}, {0, -45}};
-    for (const Vec2 up : {Vec2{0, -1}, Vec2{-1, 0}}) {
+    for (const Vec2 up : {Vec2{0, -1}, Vec2{-0.3f, -0.95f}}) {
         SCOPED_TRACE(testing::Message() << up.x << ", " << up.y);
-        const List<Vec2> places = platform::column::standingPlaces(laid, 1, up, true);
+        const List<Vec2> places = platform::column::standingPlaces(laid, {1, 1, 1, 1, 1}, up, true);
         ASSERT_EQ(places.count(), laid.count());
         float laidMiddle = 0;
         float placedMiddle = 0;
@@ -260,6 +260,47 @@ TEST_F(TextTest, AColumnReadFromItsOtherEndKeepsItsGroups)
             EXPECT_LT((places[i] - places[i - 1]).length(), wide) << "The room between the groups moved to " << i;
         EXPECT_LT(places.front().y, places.back().y) << "The first character stands at the last's end.";
     }
+}
+
+// A column that leans past steep stands as one row, level on the screen and in order from the left, whichever of its
+// ends is up: on a spoke leaning a third of the way across, "3X" kept to the spoke stood corner to corner and read
+// "X 3". Its characters stand side by side as the letters of a word, the room between its groups kept, about the
+// column's middle.
+TEST_F(TextTest, AColumnThatLeansStandsInOneRowInOrderFromTheLeft)
+{
+    const List<Vec2> laid{{0, 0}, {0, -10}, {0, -25}, {0, -35}, {0, -45}};
+    for (const float turn : {30.0f, 45.0f, 90.0f, 144.0f, 216.0f, 270.0f, 324.0f}) {
+        SCOPED_TRACE(turn);
+        // The column's top on the screen, turned counterclockwise with its wheel.
+        const Vec2 up = platform::column::turnedAbout({0, 1}, {}, turn);
+        ASSERT_TRUE(platform::column::liesAcross(up));
+        for (const bool isReversed : {false, true}) {
+            const List<Vec2> places = platform::column::standingPlaces(laid, {4, 4, 4, 4, 4}, up, isReversed);
+            ASSERT_EQ(places.count(), laid.count());
+            // Seen on the screen, where the column is turned as its wheel turns it.
+            List<Vec2> seen;
+            Vec2 middle;
+            for (const Vec2 place : places) {
+                seen.push_back(platform::column::turnedAbout(place, {}, turn));
+                middle += place / 5;
+            }
+            EXPECT_NEAR(middle.x, 0, 0.01f);
+            EXPECT_NEAR(middle.y, -23, 0.01f) << "The row left the column's middle.";
+            for (int i = 1; i < seen.count(); ++i) {
+                EXPECT_NEAR(seen[i].y, seen[0].y, 0.01f) << "The row is not level at " << i;
+                EXPECT_GT(seen[i].x, seen[i - 1].x) << "The row reads from the right at " << i;
+            }
+            const float letter = seen[1].x - seen[0].x;
+            EXPECT_NEAR(letter, 4 * platform::column::LETTER_GAP, 0.01f);
+            EXPECT_NEAR(seen[2].x - seen[1].x, letter * 1.5f, 0.01f) << "The room between the groups moved.";
+        }
+    }
+    // A narrow digit stands as close to the next as its own width lets it, not the widest's: "10X", not "1 0X".
+    const List<Vec2> word = platform::column::standingPlaces({{0, 0}, {0, -10}, {0, -20}}, {2, 4, 6}, {-1, 0});
+    EXPECT_NEAR((word[1] - word[0]).length(), 3 * platform::column::LETTER_GAP, 0.01f);
+    EXPECT_NEAR((word[2] - word[1]).length(), 5 * platform::column::LETTER_GAP, 0.01f);
+    EXPECT_FALSE(platform::column::liesAcross({0.3f, 0.95f}));
+    EXPECT_FALSE(platform::column::liesAcross({0.3f, -0.95f}));
 }
 
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the

@@ -11,6 +11,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -33,6 +34,7 @@
 #include "tests/support/Layering.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NetworkLogin.h"
+#include "tests/support/TextFitWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +316,35 @@ TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegre
     EXPECT_NEAR(wheelAngle(), 135, 0.5);
     waitForSummary();
     EXPECT_EQ(dialog->multiplier, 10);
+}
+
+// The sweets' wheel writes each wedge's multiplier a character a line, "1\n0\nX" for 10X. Kept to its spoke as the
+// wheel turned, the characters stood corner to corner a third of the way across and read "X 01"; each reads in one
+// piece, at rest and as the wheel turns, at either shape of the window.
+TEST_F(MysteryGiftDialogTest, TheSweetsWheelReadsEachMultiplierInOnePieceAsItTurns)
+{
+    enterGiftMachine();
+    const Ref<MysteryGiftBaseDialog> dialog =
+        openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
+    tapPresent(dialog);
+    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    TextFitWatch watch(true, {"Slice*/Prize"});
+    // A frame at each shape, so that the wheel stands where it turned to.
+    const auto look = [&](const std::string& name) { atBothScreenShapes(name, frameSeconds, [] {}); };
+    afterEachFrame = [&] { watch.frame(); };
+    seconds(2);
+    look("sweet_surprize_wheel_at_rest");
+    tap("Sizer/Game/Wheel/Hub");
+    for (int moment = 1; moment <= 3; ++moment) {
+        seconds(0.9);
+        look("sweet_surprize_wheel_turning_" + std::to_string(moment));
+    }
+    waitForTheWheelsMultiplier();
+    look("sweet_surprize_wheel_stopped");
+    seconds(1.5);
+    afterEachFrame = {};
+    EXPECT_EQ(watch.take(), "");
+    waitForSummary();
 }
 
 TEST_F(MysteryGiftDialogTest, TheScratchCardEndsOnTheSecondStarOfAValue)
