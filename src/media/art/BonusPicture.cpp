@@ -137,8 +137,9 @@ const DataNode& firstSlicesOf(const DataNode& recipe)
 }
 
 /// How many picks a board deals, and in how many columns: a pick'em's `items`, or the first round's of a board of
-/// rounds, in the columns that the recipe gives, and a wheel played as a pick one pick for each slice of its first
-/// spin. A crossword's letters are dealt by its screen, and show two rows of three.
+/// rounds, and a wheel played as a pick one pick for each slice of its first spin unless its screen deals another
+/// count (`items`), in the columns that the recipe gives as its screen lays them. A crossword's letters are dealt by
+/// its screen, and show two rows of three.
 struct Deal {
     int items = 6;
     int columns = 3;
@@ -156,8 +157,10 @@ Deal dealOf(const DataNode& recipe)
     } else if (type == "pick_rounds") {
         items = first["items"].asInt(12);
         columns = first["columns"].asInt(0);
-    } else if (type == "pick")
-        items = firstSlicesOf(recipe).items().count();
+    } else if (type == "pick") {
+        items = recipe["items"].asInt(firstSlicesOf(recipe).items().count());
+        columns = recipe["columns"].asInt(0);
+    }
     if (items <= 0)
         return {};
     if (columns <= 0) {

@@ -27,6 +27,10 @@ constexpr const char* HIDDEN_PICK = "art/pick_gift#c8324a";
 
 /// How much of a picture, shrunk to `side` of the page's picture about (x, y), the page shows as it is: the share of
 /// its solid pixels that the page has in about their colour.
+/// A cover painted on a page shows at least this share of its own pixels where the test looks: where six picks stand in
+/// a row, each a seventh of the page wide, the edge lost to where a pixel rounds takes a tenth of it.
+constexpr float COVER_SHOWN = 0.85f;
+
 float shownShareOf(const Image& page, const std::string& texture, float x, float y, float side)
 {
     const int pixels = static_cast<int>(std::lround(side * page.width()));
@@ -150,7 +154,7 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
         if (!cover)
             continue;
         const BonusPicture::Place& first = board.hidden[0];
-        EXPECT_GT(coverShownAt(page->image(), key, cover, first), 0.9f) << name;
+        EXPECT_GT(coverShownAt(page->image(), key, cover, first), COVER_SHOWN) << name;
         EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, first.x, first.y, first.side * 2 / 3), 0.5f) << name;
     }
 }
@@ -194,7 +198,9 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 // A board's page deals as many picks as the board does, in its columns where the recipe gives them: the express's
 // three strongboxes in one row, Butterfly Glade's sixteen butterflies in four rows of four, the cook-off's first nine
 // cloches in three rows, and Treasure Map's twelve dig marks; each page showed six. A wheel played as a pick deals a
-// pick for each slice: the feast's three guests, the cauldron's four ingredients, Cyclone Fields' six rows.
+// pick for each slice: the feast's three guests, the cauldron's four ingredients, the six apples of Cyclone Fields'
+// first row; or as many as its screen does, in its rows: the revue's five curtains and the bridal shop's five stalls
+// in one row, the phantom's lair six items a stage where its wheel has five kinds.
 TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
 {
     struct Deal {
@@ -206,7 +212,8 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
     for (const Deal& deal : {Deal{"gen27", "gen27_strongbox", 3, 1}, Deal{"gen07", "gen07_pickem", 16, 4},
              Deal{"hot01", "hot01_challenge", 9, 3}, Deal{"ee01", "ee01_pickem", 12, 3},
              Deal{"bev02", "bev02_rerode_feast_wheel", 3, 1}, Deal{"gen01", "gen01_challenge", 4, 2},
-             Deal{"oz03", "oz03_challenge", 6, 2}}) {
+             Deal{"oz03", "oz03_challenge", 6, 1}, Deal{"mm01", "mm01_dancer_wheel", 5, 1},
+             Deal{"bride01", "bride01_stall_wheel", 5, 1}, Deal{"com06", "com06_challenge", 6, 2}}) {
         const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
         EXPECT_EQ(board.hidden.count() + 1, deal.items) << deal.bonus;
         std::set<int> rows;
@@ -233,7 +240,7 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
         ASSERT_TRUE(page) << deal.bonus;
         const std::string cover = BonusPicture::coverOf(deal.key, deal.bonus);
         for (const BonusPicture::Place& place : board.hidden) {
-            EXPECT_GT(coverShownAt(page->image(), deal.key, cover, place), 0.9f) << deal.bonus;
+            EXPECT_GT(coverShownAt(page->image(), deal.key, cover, place), COVER_SHOWN) << deal.bonus;
             EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, place.x, place.y, place.side * 2 / 3), 0.5f)
                 << deal.bonus;
         }
