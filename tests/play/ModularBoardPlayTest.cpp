@@ -309,48 +309,54 @@ TEST_F(ModularBoardPlayTest, TheSpiresFloorsLeadUpToItsStarsWhichMultiplyThePriz
 }
 
 // Each key found in the library lights the next key of the row beside the wizard, and shows on its book as a key, as
-// the keys that the player leaves do once the round is over.
-TEST_F(ModularBoardPlayTest, TheLibrarysKeysLightTheirRowAsTheyAreFoundAndShowAsKeys)
+// the keys that the player leaves do once the round is over. In the workshop the wings, which bring a pick, show as
+// wings, apart from the lift.
+TEST_F(ModularBoardPlayTest, TheSpiresKeysLightTheirRowAndEachFindShowsAsWhatItIs)
 {
     enter("spire01");
     int keysFound = 0;
-    for (int climb = 0; climb < 6 && keysFound < 2; ++climb) {
+    int wingsFound = 0;
+    for (int climb = 0; climb < 8 && (keysFound < 2 || wingsFound < 1); ++climb) {
         server.force("spire01", "spire01_challenge");
         tap("Go/Spin");
         waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
         while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)
-            && board()->roundIndex <= 1) {
+            && board()->roundIndex <= 2) {
             const Ref<ModularPickingGameVariant> round = board();
-            const bool isKey = round->roundIndex == 1 && round->getCurrentPickOutcome()->groupId() == "KEY";
-            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
-                if (item->isRevealed)
-                    continue;
-                tap(item->sceneObject());
-                seconds(3);
-                if (isKey) {
-                    const Ref<SceneObject> slot =
-                        round->sceneObject()->find("Meter/Slot" + std::to_string(keysFound) + "/Full");
-                    ASSERT_TRUE(slot);
-                    EXPECT_TRUE(slot->isActive()) << "key " << keysFound << " lit";
-                    // The lit key shows, where the dark one that stood for it showed over it.
-                    EXPECT_GT(colourAddedBy({slot}), 60) << "key " << keysFound;
-                    EXPECT_LE(colourAddedBy({slot->parent()->find("Empty")}), 12) << "key " << keysFound;
-                    List<Ref<SceneObject>> faces = pickFacesShown(item->sceneObject());
-                    std::erase_if(faces, [](const Ref<SceneObject>& face) { return face->name() == "Tag"; });
-                    ASSERT_EQ(faces.count(), 1);
-                    EXPECT_EQ(faces[0]->name(), "Advance");
-                    EXPECT_EQ(faces[0]->component<Sprite>()->spriteName(),
-                        round->sceneObject()->find("Meter/Slot0/Full")->component<Sprite>()->spriteName())
-                        << "the book holds the key that the row counts";
-                    screenshot("spire01_key" + std::to_string(keysFound) + ".png");
-                    ++keysFound;
-                }
-                break;
+            const std::string group = round->getCurrentPickOutcome()->groupId();
+            const auto it = std::ranges::find_if(
+                round->itemList, [](const Ref<PickingGameBasePickItem>& item) { return !item->isRevealed; });
+            ASSERT_NE(it, round->itemList.end());
+            const Ref<PickingGameBasePickItem> item = *it;
+            tap(item->sceneObject());
+            seconds(3);
+            List<Ref<SceneObject>> faces = pickFacesShown(item->sceneObject());
+            std::erase_if(faces, [](const Ref<SceneObject>& face) { return face->name() == "Tag"; });
+            if (round->roundIndex == 1 && group == "KEY") {
+                SCOPED_TRACE("key " + std::to_string(keysFound));
+                const Ref<SceneObject> slot =
+                    round->sceneObject()->find("Meter/Slot" + std::to_string(keysFound) + "/Full");
+                ASSERT_TRUE(slot);
+                EXPECT_TRUE(slot->isActive());
+                // The lit key shows, where the dark one that stood for it showed over it.
+                EXPECT_GT(colourAddedBy({slot}), 60);
+                EXPECT_LE(colourAddedBy({slot->parent()->find("Empty")}), 12);
+                ASSERT_EQ(faces.count(), 1);
+                EXPECT_EQ(faces[0]->name(), "Advance");
+                EXPECT_EQ(faces[0]->component<Sprite>()->spriteName(), slot->component<Sprite>()->spriteName())
+                    << "the book holds the key that the row counts";
+                screenshot("spire01_key" + std::to_string(keysFound++) + ".png");
+            } else if (round->roundIndex == 2 && (group == "WINGS" || group == "LIFT")) {
+                ASSERT_EQ(faces.count(), 1) << group;
+                EXPECT_EQ(faces[0]->name(), group == "WINGS" ? "Special" : "Advance") << group;
+                if (group == "WINGS" && wingsFound++ == 0)
+                    screenshot("spire01_wings.png");
             }
         }
-        finishBoard("spire01_keys" + std::to_string(climb));
+        finishBoard("spire01_finds" + std::to_string(climb));
     }
-    EXPECT_GE(keysFound, 1);
+    EXPECT_GE(keysFound, 2);
+    EXPECT_GE(wingsFound, 1);
 }
 
 // A bell tapped while the last is still being rung takes no pick: it shrugs, saying "WAIT", and the board takes the
