@@ -60,6 +60,20 @@ TEST_F(MachinePaysTest, MachinesPricedAheadOfThePlayersPayAsTheyWouldMadeOnTheSp
         EXPECT_EQ(payTablesOf(ahead.machine(key)), payTablesOf(Machine(key, world.content))) << key;
 }
 
+// A data file is served from its machine as made: one made before the request is asked for serves it at once, and one
+// made for the request, whose client waited while its features were played for their pays, is noted.
+TEST_F(MachinePaysTest, AMachinePricedForTheRequestOfItsDataFileIsNoted)
+{
+    server.prepareMachine("ani04");
+    server.prepareMachine("no_such_machine");
+    for (const char* key : {"ani04", "orchard01", "ani04"})
+        EXPECT_TRUE(client.get("/games/" + std::string(key) + "_data.dat").json().has("reel_sets")) << key;
+    List<std::string> priced;
+    for (const DataNode& entry : server.received("priced_on_a_request"))
+        priced.push_back(entry["machine"].asString());
+    EXPECT_EQ(priced, List<std::string>{"orchard01"});
+}
+
 // A machine whose record changes is priced again, though its pays were worked out before.
 TEST_F(MachinePaysTest, AMachineWhoseRecordChangesIsPricedAfresh)
 {
