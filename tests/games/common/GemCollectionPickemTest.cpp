@@ -169,6 +169,27 @@ TEST_F(GemCollectionPickemTest, TheCoffinsPrizesReadWhatTheyPayAtTheBet)
     expectPrizesReadAtTheBet("gravenna02");
 }
 
+// The butterflies' prizes are written at the bet, so the board has shown the win paid, and the summary tells it alone
+// rather than as a base times the bet. A bonus at the same bet that has written nothing at the bet yet still has its
+// win told times the bet, until it writes a figure so; at the smallest bet there is no multiplier to tell.
+TEST_F(GemCollectionPickemTest, AWinThatTheBoardShowedAtTheBetIsNotToldAgainTimesTheBet)
+{
+    open("gen07", R"("group_M5", "group_M5")", "", 5);
+    EXPECT_FALSE(presenter->isWinToldTimesBet());
+
+    const Ref<BonusGamePresenter> fresh =
+        SceneObject::create("Another Presenter", screen->transform())->addComponent<BonusGamePresenter>();
+    ASSERT_EQ(BonusGamePresenter::instance(), fresh);
+    EXPECT_TRUE(fresh->isWinToldTimesBet());
+    EXPECT_EQ(BonusGamePresenter::paidFor(100), 500);
+    EXPECT_FALSE(fresh->isWinToldTimesBet());
+
+    const Ref<BonusGamePresenter> atTheSmallestBet =
+        SceneObject::create("A Presenter At The Smallest Bet", screen->transform())->addComponent<BonusGamePresenter>();
+    BonusGameManager::instance()->currentMultiplier = 1;
+    EXPECT_FALSE(atTheSmallestBet->isWinToldTimesBet());
+}
+
 // Each row's prize stands clear of its last gem's well, the lions' three as the others' two, at a bet whose prizes read
 // long: the first prize, centred after two slots' room, ran over its third well.
 TEST_F(GemCollectionPickemTest, EachOfTheCoffinsPrizesStandsClearOfItsRowsLastWell)
