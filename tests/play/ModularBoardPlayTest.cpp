@@ -392,11 +392,21 @@ TEST_F(ModularBoardPlayTest, ABellTappedWhileTheLastRingsShrugsAndTheBoardSoonTa
                 hasRefused = true;
                 EXPECT_FALSE(closed[1]->isRevealed) << "a refused tap takes no pick";
             }
-            if (!runUntil([&] { return round->inputEnabled() || !round->sceneObject()->isActive(); }, 20))
-                break;
+            // The board takes taps again, or has ended and shown what the bells left held.
+            static_cast<void>(runUntil([&] { return round->inputEnabled(); }, 8));
             if (group == "CHIME" && round->inputEnabled()) {
                 hasChimed = true;
                 EXPECT_LT(clock.elapsedSeconds() - tappedAt, 6) << "a chime holds the board back";
+            }
+            if (!round->inputEnabled()) {
+                // A bell left holds no rung of its own, whose prize goes to the bell that takes it: it shows none.
+                for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                    for (const Ref<SceneObject>& face : pickFacesShown(item->sceneObject())) {
+                        if (face->name() == "CoinsGray")
+                            EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive()) << item->sceneObject()->name();
+                    }
+                }
+                break;
             }
         }
         waitUntilIdle();
