@@ -57,6 +57,7 @@ void Ee01Pickem::describe(Description<Ee01Pickem>& type)
         .field("wheelSprite", &Ee01Pickem::wheelSprite)
         .field("wheelLabels", &Ee01Pickem::wheelLabels)
         .field("instructionText", &Ee01Pickem::instructionText)
+        .field("mapHint", &Ee01Pickem::mapHint)
         .field("spinButtonTween", &Ee01Pickem::spinButtonTween)
         .field("spinButtonImage", &Ee01Pickem::spinButtonImage)
         .field("burnVFX", &Ee01Pickem::burnVFX)
@@ -115,13 +116,13 @@ Routine Ee01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> pirateButton)
     co_yield RuxoWaitForSeconds(POST_REVEAL_WAIT);
 
     if (pick->isBonus) {
-        PickGameButtonData::setLabelText(instructionText, Localize::text("congratulations_ex"));
+        showHeadline("congratulations_ex");
         const Shared<WheelOutcome> wheelOutcome = FoundWheel::outcomeOf(pick->bonusGame, "Ee01Pickem");
         wheelResult = wheelOutcome ? wheelOutcome->getNextEntry() : nullptr;
         Audio::play(REVEAL_BONUS);
         StartCoroutine(revealChests(true));
     } else if (pick->isGameOver) {
-        PickGameButtonData::setLabelText(instructionText, Localize::text("game_over"));
+        showHeadline("game_over");
         Audio::play(REVEAL_GAME_OVER);
         StartCoroutine(revealChests(false));
     } else {
@@ -132,6 +133,13 @@ Routine Ee01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> pirateButton)
         co_yield StartCoroutine(addCredits(pick->credits));
         inputEnabled = true;
     }
+}
+
+void Ee01Pickem::showHeadline(const std::string& key)
+{
+    PickGameButtonData::setLabelText(instructionText, Localize::text(key));
+    if (mapHint)
+        mapHint->setActive(false);
 }
 
 void Ee01Pickem::showRevealItem(const Shared<PickemPick>& pick, const Ref<Widget>& xImage, int indexArray)

@@ -69,11 +69,15 @@ private:
     void onWheelSpinComplete();
     Routine endWheelGame();
     void endGame();
+    /// The hunt is over: the headline says how, where the hint said how to dig.
+    void showHeadline(const std::string& key);
 
     Ref<SceneObject> wheel;
     Ref<Widget> wheelSprite;
     List<Ref<Label>> wheelLabels;
     Ref<Label> instructionText;
+    /// How to dig, under the headline until the hunt ends.
+    Ref<SceneObject> mapHint;
     Ref<ColorTween> spinButtonTween;
     Ref<ImageButton> spinButtonImage;
     List<Ref<Animator>> burnVFX;

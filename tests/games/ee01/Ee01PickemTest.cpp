@@ -131,7 +131,9 @@ TEST_F(Ee01PickemTest, ASwipeSpinsTheWheelAndTheFirstSliceStopsAtItsOffset)
 TEST_F(Ee01PickemTest, TheSkullEndsTheHuntAndATapLeavesTheRestOfTheRevealWithoutItsSound)
 {
     deal(R"("400", "BAD")", R"("250", "bonus", "400", "250", "400", "250", "400", "250", "400", "250", "400", "250")");
+    const Ref<SceneObject> hint = screen->find("Screen/Stage/Map/Hint");
     pick(11);
+    EXPECT_TRUE(hint->isActive()) << "the hint tells how to dig while the hunt is on";
     tap(x(10));
     waitFor("the reveal", [&] { return text(spot(0)) != ""; }, 10);
     const int before = timesHeard("reveal_not_chosen");
@@ -144,6 +146,7 @@ TEST_F(Ee01PickemTest, TheSkullEndsTheHuntAndATapLeavesTheRestOfTheRevealWithout
     EXPECT_EQ(text(spot(9)), CreditsEconomy::convertCredits(scaled(250))) << "the twelfth reveal finds no spot";
     EXPECT_FALSE(screen->find("Screen/Stage/Wheel Stage")->isActive());
     EXPECT_EQ(presenter->currentPayout, scaled(400));
+    EXPECT_FALSE(hint->isActive()) << "the headline stands alone once the hunt is over";
 }
 
 TEST_F(Ee01PickemTest, EverySliceShowsItsPrizeAtTheSizeOfTheSmallest)
