@@ -2,6 +2,7 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace casino {
 namespace {
@@ -137,6 +139,68 @@ TEST_F(Oz03ScarecrowChallengeTest, PassingTheFifthRowMeetsTheCrowsAndAMultiplier
     EXPECT_EQ(timesHeard("MS_reveal_crow_multiplied_value"), 1);
     EXPECT_EQ(timesHeard("MS_advance_to_scarecrow_fanfare"), 1);
     screenshot("oz03_crows.png");
+}
+
+/// The pictures that a marching row shows on the screen.
+List<Bounds> picturesOf(const Ref<SceneObject>& row)
+{
+    List<Bounds> shown;
+    for (int item = 0; item < 6; ++item) {
+        if (const std::optional<Bounds> rect = ThemedSidebarFit::screenRectOf(row->find("Item" + std::to_string(item))))
+            shown.push_back(*rect);
+    }
+    return shown;
+}
+
+float lowest(const List<Bounds>& rects)
+{
+    float low = std::numeric_limits<float>::max();
+    for (const Bounds& rect : rects)
+        low = std::min(low, rect.min().y);
+    return low;
+}
+
+float highest(const List<Bounds>& rects)
+{
+    float high = std::numeric_limits<float>::lowest();
+    for (const Bounds& rect : rects)
+        high = std::max(high, rect.max().y);
+    return high;
+}
+
+// Each round the rows march a place nearer: whichever pictures stand where, a row keeps clear of the circles of the
+// row in front, of the row in front of it, and the last row of the line under the title.
+TEST_F(Oz03ScarecrowChallengeTest, EveryRoundEachRowStandsClearOfTheOneInFrontAndTheLastOfTheTitle)
+{
+    deal({1, 1, 1, 1, 1, 8});
+    const Ref<SceneObject> marching = screen->find("Screen/Stage/Rows/Marching");
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        waitFor("the row to take a pick", [&] { return canTap(front("Glow3")); });
+        List<Bounds> circles;
+        for (int item = 0; item < 6; ++item)
+            circles.push_back(*ThemedSidebarFit::screenRectOf(front("Glow" + std::to_string(item))));
+        List<Bounds> inFront = circles;
+        for (int row = round + 1; row < 5; ++row) {
+            const List<Bounds> pictures = picturesOf(marching->find("Row" + std::to_string(row)));
+            ASSERT_EQ(pictures.count(), 6);
+            EXPECT_GE(lowest(pictures), highest(inFront)) << "Row " << row << " stands over the one in front of it.";
+            inFront = pictures;
+        }
+        if (round < 4) {
+            const std::optional<Bounds> heading = ThemedSidebarFit::screenRectOf(screen->find("Screen/Stage/Rows/Title"));
+            ASSERT_TRUE(heading);
+            EXPECT_LE(highest(inFront), heading->min().y) << "The last row stands under the title.";
+        }
+        if (round == 0)
+            screenshot("oz03_rows.png");
+        pick(3);
+        if (round < 4)
+            waitFor("the next row", [&] {
+                return screen->find("Screen/Stage/Rows/Round")->component<Label>()->text()
+                    == std::to_string(round + 2) + "/5";
+            });
+    }
 }
 
 TEST(Oz03ScarecrowWinAll, OnATieTheFirstOfTheHighestCollects)
