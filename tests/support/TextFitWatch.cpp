@@ -186,10 +186,10 @@ constexpr float COLUMN_LEAN = 20;
 /// steeply, or leftward while it leans further or lies across, by more than this share of its length.
 constexpr float COLUMN_ORDER_SLACK = 0.15f;
 /// A column reads in one piece where each character stands below the one before it, leaning from it by no more than
-/// this share of the drop (some twenty-nine degrees), or beside it on its level, off it by no more than
+/// this share of the drop (some thirty degrees), or beside it on its level, off it by no more than
 /// `ROW_TILT_SLACK` of the step. In between the characters stand corner to corner, in steps that read as well downward
 /// as from the left, as "3X" read "X 3" on a wheel turning.
-constexpr float STACK_LEAN_SLACK = 0.55f;
+constexpr float STACK_LEAN_SLACK = 0.58f;
 constexpr float ROW_TILT_SLACK = 0.2f;
 
 /// The first character of a column, drawn so, that stands neither below the one before it nor beside it, all of them

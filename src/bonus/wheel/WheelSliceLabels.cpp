@@ -63,7 +63,8 @@ int charactersIn(const std::string& text)
 void WheelSliceLabels::describe(Description<WheelSliceLabels>& type)
 {
     type.field("labels", &WheelSliceLabels::labels)
-        .field("figuresFollowTheBet", &WheelSliceLabels::figuresFollowTheBet);
+        .field("figuresFollowTheBet", &WheelSliceLabels::figuresFollowTheBet)
+        .field("prizesFrom", &WheelSliceLabels::prizesFrom);
 }
 
 std::string WheelSliceLabels::roomAtBet(const List<std::string>& texts, double betRatio)
@@ -129,57 +130,92 @@ void WheelSliceLabels::update()
     }
 }
 
-float WheelSliceLabels::roomAcross(Vec2 hub, Vec2 middle, float from, float to)
+float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom)
 {
-    // Where the level line through the prize's middle meets each edge of its slice, an edge being a ray from the hub
-    // at that angle, counterclockwise from the screen's right. An edge that never meets it leaves that side open.
-    float room = std::numeric_limits<float>::infinity();
-    for (const float edge : {from, to}) {
-        const Vec2 along{std::cos(edge), std::sin(edge)};
-        const float reach = std::abs(along.y) > 1e-4f ? (middle.y - hub.y) / along.y : -1;
-        if (reach > 0)
-            room = std::min(room, std::abs(hub.x + along.x * reach - middle.x));
+    float scale = row.halfWidth > 0 ? std::min(1.0f, rimRoom / row.halfWidth) : 1;
+    for (const Box& other : others) {
+        // A prize's own shadow stands where it does, less than a letter apart.
+        if ((other.middle - row.middle).length() < 2 * row.halfHeight)
+            continue;
+        // Only what stands level with the row can meet it: of a column, the stretch of its spoke within the row's
+        // height, a letter wide.
+        const float reach = row.halfHeight + other.halfHeight;
+        float from = other.middle.x - other.halfWidth;
+        float to = other.middle.x + other.halfWidth;
+        if (std::abs(other.along.y) > 1e-4f) {
+            const float low = std::clamp((row.middle.y - reach - other.middle.y) / other.along.y, -1.0f, 1.0f);
+            const float high = std::clamp((row.middle.y + reach - other.middle.y) / other.along.y, -1.0f, 1.0f);
+            if (low == high)
+                continue;
+            const float x0 = other.middle.x + other.along.x * low;
+            const float x1 = other.middle.x + other.along.x * high;
+            from = std::min(x0, x1) - other.halfWidth;
+            to = std::max(x0, x1) + other.halfWidth;
+        } else if (std::abs(other.middle.y - row.middle.y) >= reach) {
+            continue;
+        } else {
+            from -= std::abs(other.along.x);
+            to += std::abs(other.along.x);
+        }
+        // The gap keeps a little of a letter between them.
+        const float room = (row.middle.x < from ? from - row.middle.x : row.middle.x > to ? row.middle.x - to : 0)
+            - row.halfHeight * ROW_GAP;
+        scale = std::min(scale, std::max(room, 0.0f) / row.halfWidth);
     }
-    return room;
+    return std::clamp(scale, SMALLEST_ROW_SCALE, 1.0f);
 }
 
 void WheelSliceLabels::fitRowsToTheirSlices()
 {
-    // The spokes of the face's slices, as the screen turns them, with or without a prize.
-    const Vec3 hub = transform()->position();
-    List<float> spokes;
-    for (const Ref<Transform>& child : transform()->children()) {
-        if (child->sceneObject()->name().starts_with("Slice")) {
-            const Vec3 up = child->up();
-            spokes.push_back(std::atan2(up.y, up.x));
-        }
-    }
+    // Where each prize stands on the screen as it was last drawn: a row level through its middle, a column along its
+    // spoke, each a letter high or wide about it.
+    struct Placed {
+        Ref<Label> label;
+        Box box;
+        float unit = 0;
+    };
+    List<Placed> placed;
     for (const Ref<Label>& label : labels) {
-        if (!label)
+        if (!label || !label->isEnabled() || !label->sceneObject()->isActive() || label->text().empty())
             continue;
         const Ref<Transform> at = label->transform();
-        const Ref<Transform> slice = at->parent();
-        if (label->rowWidth() <= 0 || !slice || spokes.count() < 2) {
-            label->rowScale = 1;
+        const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
+        const Vec2 middle = label->columnMiddle();
+        Box box{at->toWorld({middle.x, middle.y, 0}).xy(), unit * 0.35f, unit * 0.5f, {}};
+        if (label->rowWidth() > 0)
+            box.halfWidth = label->rowWidth() * unit * label->rowScale / 2;
+        else
+            box.along = at->up().xy() * (label->columnLength() * unit / 2);
+        placed.push_back({label, box, unit});
+    }
+    const Vec2 hub = transform()->position().xy();
+    const float rim = prizesFrom * (transform()->toWorld({1, 0, 0}) - transform()->position()).length();
+    for (const Placed& prize : placed) {
+        if (prize.label->rowWidth() <= 0) {
+            prize.label->rowScale = 1;
             continue;
         }
-        // The slice reaches half way to the spoke of each slice beside it.
-        const Vec3 up = slice->up();
-        const float spoke = std::atan2(up.y, up.x);
-        float before = std::numbers::pi_v<float>;
-        float after = std::numbers::pi_v<float>;
-        for (const float other : spokes) {
-            const float apart = std::remainder(other - spoke, 2 * std::numbers::pi_v<float>);
-            if (apart > 1e-3f)
-                after = std::min(after, apart);
-            else if (apart < -1e-3f)
-                before = std::min(before, -apart);
+        Box row = prize.box;
+        row.halfWidth = prize.label->rowWidth() * prize.unit / 2;
+        // Both ends of the row keep inside the ring where the prizes begin.
+        const Vec2 fromHub = row.middle - hub;
+        const float rimRoom = rim > std::abs(fromHub.y)
+            ? std::sqrt(rim * rim - fromHub.y * fromHub.y) - std::abs(fromHub.x)
+            : std::numeric_limits<float>::infinity();
+        List<Box> others;
+        for (const Placed& other : placed) {
+            if (other.label != prize.label)
+                others.push_back(other.box);
         }
-        const Vec2 centre = at->toWorld({label->localRect().center().x, label->localRect().center().y, 0}).xy();
-        const float room = roomAcross(hub.xy(), centre, spoke - before / 2, spoke + after / 2);
-        const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
-        const float width = label->rowWidth() * unit;
-        label->rowScale = width > 0 ? std::min(1.0f, 2 * room * ROW_ROOM_SHARE / width) : 1;
+        prize.label->rowScale = rowScaleBeside(row, others, rim > 0 ? rimRoom : std::numeric_limits<float>::infinity());
+    }
+    // A prize and its shadow are lowered alike, so that the shadow stays under it.
+    for (const Placed& prize : placed) {
+        for (const Placed& shadow : placed) {
+            if (shadow.label != prize.label
+                && (shadow.box.middle - prize.box.middle).length() < 2 * prize.box.halfHeight)
+                prize.label->rowScale = std::min(prize.label->rowScale, shadow.label->rowScale);
+        }
     }
 }
 

@@ -28,20 +28,34 @@ public:
     /// How many times the bet played the highest bet that the player can choose is; 1 away from a machine.
     static double highestBetRatio();
 
-    /// How far the level line through `middle` runs from it, either way, before it leaves the slice between the rays
-    /// from `hub` at the angles `from` and `to` (radians, counterclockwise from the screen's right); the nearer side.
-    static float roomAcross(Vec2 hub, Vec2 middle, float from, float to);
+    /// Between a row and a prize beside it stays this much of a letter's height.
+    static constexpr float ROW_GAP = 0.3f;
+    /// A row is lowered no further than this share of its size, which still reads.
+    static constexpr float SMALLEST_ROW_SCALE = 0.45f;
+
+    /// Where a prize stands on the screen: its middle, and half its width and height; for a column, each character's,
+    /// and from its middle to its last character's along its spoke.
+    struct Box {
+        Vec2 middle;
+        float halfWidth = 0;
+        float halfHeight = 0;
+        Vec2 along;
+    };
+    /// The share of its laid size at which a prize set in a row, `row` at that size, clears the prizes beside it that
+    /// stand level with it, its own shadow aside, and keeps within `rimRoom` of its middle either way, where the ring
+    /// that the prizes begin at lets it; never below `SMALLEST_ROW_SCALE`.
+    static float rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom);
 
 protected:
     void update() override;
 
 private:
-    /// A prize that stands as a row across the screen may run wider than its slice at that lean, into the prizes
-    /// beside it: it is lowered, as it turns, to what the slice has room for.
+    /// A prize that stands as a row across the screen may run, on a narrow slice, into the prizes beside it that stand
+    /// level with it, or past the ring that the prizes begin at: it is lowered, as it turns, to the room that it has.
     void fitRowsToTheirSlices();
 
-    /// The share of its slice's room that a row may take, leaving the rest between it and its neighbours.
-    static constexpr float ROW_ROOM_SHARE = 0.92f;
+    /// The radius of the ring at which the prizes begin, in the face's own units; 0 leaves the rows unbounded by it.
+    float prizesFrom = 0;
 
     List<Ref<Label>> labels;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.

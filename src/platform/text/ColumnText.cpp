@@ -30,7 +30,9 @@ bool readsInOrder(Vec2 up, float slack)
     // Read from its top down, the column runs against `up`.
     const Vec2 run = -up / length;
     const float lean = std::abs(run.x);
-    return (lean <= STEEP + slack && run.y <= slack) || (lean >= STEEP - slack && run.x >= -slack);
+    // A column drawn stacked reads only downward; past steep, where it is drawn as a row, either way round reads, so
+    // that one standing at the very angle where it turns stays as it is.
+    return (lean <= STEEP + slack && run.y <= slack) || (lean > STEEP && run.x >= -slack);
 }
 
 float uprightTurn(Vec2 up)

@@ -17,11 +17,12 @@ namespace column {
 bool isColumn(std::string_view text);
 
 /// A column that leans from upright by no more than this share of its length across the screen reads from the top
-/// down (some twenty-six degrees); one that leans further is set in a row. A column leaning less, as a prize just off
-/// the bottom of an eight-slice wheel at 22.5 degrees, looks upright to a player, who reads it downward; one that
-/// leans more and kept to its spoke would stand its characters corner to corner, in steps that read as well from the
-/// top as from the left, "X 3" for "3X".
-constexpr float STEEP = 0.44f;
+/// down (some twenty-eight degrees); one that leans further is set in a row. A column leaning less, as a prize just
+/// off the bottom of an eight-slice wheel at 22.5 degrees or beside the top slice of a wheel of sixteen at 27, looks
+/// upright to a player, who reads it downward, and a row there would run into the long column of the slice beside it;
+/// one that leans more and kept to its spoke would stand its characters corner to corner, in steps that read as well
+/// from the top as from the left, "X 3" for "3X".
+constexpr float STEEP = 0.47f;
 
 /// Whether a column whose top points `up` on the screen leans too far from upright to read downward.
 bool liesAcross(Vec2 up);
@@ -30,8 +31,8 @@ bool liesAcross(Vec2 up);
 /// very angle does not flicker between its two ways.
 constexpr float TURN_SLACK = 0.05f;
 
-/// Whether a column whose top points `up` on the screen reads in order from its top down as it stands, give or take
-/// `slack`: otherwise it is turned half round about its middle.
+/// Whether a column whose top points `up` on the screen reads in order as it stands, give or take `slack`: a steep one
+/// from its top down, one that lies across from left to right; otherwise it is turned half round about its middle.
 bool readsInOrder(Vec2 up, float slack = TURN_SLACK);
 
 /// The turn in degrees, counterclockwise about the view's axis, that stands each character of a column upright on the

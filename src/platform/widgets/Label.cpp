@@ -311,10 +311,12 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
     // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
     const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
+    Vec2 middle;
+    for (const Vec2 at : places)
+        middle += at / static_cast<float>(places.count());
+    m_columnMiddle = middle;
+    m_columnLength = (places.back() - places.front()).length();
     if (scale < 1) {
-        Vec2 middle;
-        for (const Vec2 at : places)
-            middle += at / static_cast<float>(places.count());
         for (Vec2& at : places)
             at = middle + (at - middle) * scale;
     }

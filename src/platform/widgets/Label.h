@@ -69,6 +69,10 @@ public:
     /// The width of the row, in the label's own units and at the characters' laid size, that the column stood as when
     /// it was last drawn; 0 where it stood as a column or is no column.
     float rowWidth() const { return m_rowWidth; }
+    /// The middle of a column's characters, stacked or in a row, as it was last drawn, in the label's own units, and
+    /// how far its first character's middle stood from its last's.
+    Vec2 columnMiddle() const { return m_columnMiddle; }
+    float columnLength() const { return m_columnLength; }
     /// Added between lines.
     int lineSpacing = 0;
     /// Whether "[rrggbb]" and "[-]" change the colour.
@@ -140,6 +144,8 @@ private:
     /// How far the characters of a column were turned to stand upright when it was last printed.
     float m_columnTurn = 0;
     float m_rowWidth = 0;
+    Vec2 m_columnMiddle;
+    float m_columnLength = 0;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);

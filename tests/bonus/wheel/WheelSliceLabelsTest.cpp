@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <limits>
 
 namespace casino {
 
@@ -36,25 +36,35 @@ TEST(WheelSliceLabelsTest, TheLongestPrizeIsKeptRoomForAtTheHighestBet)
     EXPECT_EQ(WheelSliceLabels::roomFor("0,000", false), "0,000");
 }
 
-// A prize set in a row is kept to the room that the level line through its middle has inside its slice, up to the
-// nearer edge: on a slice of twenty degrees standing upright a hundred units out, a tenth of a radian either side; leaning
-// forty-five degrees, the edge nearer the top comes closer; and lying across, its edges never meet the line on the
-// hub's far side.
-TEST(WheelSliceLabelsTest, ARowIsGivenTheRoomOfItsSliceAtItsLean)
+// A prize set in a row on a narrow slice is lowered to clear the prizes beside it that stand level with it, a little
+// of a letter apart, and to keep within the ring that the prizes begin at; what stands above or below it, and its own
+// shadow, leave it as laid, and it is never lowered past reading.
+TEST(WheelSliceLabelsTest, ARowIsLoweredToClearThePrizesLevelWithIt)
 {
-    constexpr float degree = 3.14159265f / 180;
-    const auto at = [](float degrees, float radius) {
-        return Vec2{std::cos(degrees * degree) * radius, std::sin(degrees * degree) * radius};
+    using Box = WheelSliceLabels::Box;
+    const Box row{{0, 0}, 100, 20};
+    const float gap = 20 * WheelSliceLabels::ROW_GAP;
+    const float unbounded = std::numeric_limits<float>::infinity();
+    struct Case {
+        List<Box> others;
+        float rimRoom;
+        float scale;
     };
-    EXPECT_NEAR(WheelSliceLabels::roomAcross({0, 0}, at(90, 100), 80 * degree, 100 * degree), 100 * std::tan(10 * degree),
-        0.01f);
-    const Vec2 leaning = at(45, 100);
-    EXPECT_NEAR(WheelSliceLabels::roomAcross({0, 0}, leaning, 35 * degree, 55 * degree),
-        leaning.x - leaning.y / std::tan(55 * degree), 0.01f);
-    EXPECT_NEAR(WheelSliceLabels::roomAcross({10, 20}, at(45, 100) + Vec2{10, 20}, 35 * degree, 55 * degree),
-        leaning.x - leaning.y / std::tan(55 * degree), 0.01f)
-        << "The room is the slice's wherever its hub stands.";
-    EXPECT_TRUE(std::isinf(WheelSliceLabels::roomAcross({0, 0}, at(0, 100), -10 * degree, 10 * degree)));
+    const Case cases[] = {
+        {{}, unbounded, 1},
+        {{{{0, 50}, 300, 20}}, unbounded, 1}, // above, clear of it
+        {{{{100, 10}, 10, 20}}, unbounded, (100 - 10 - gap) / 100.0f}, // a row level with it on the right
+        {{{{-80, -5}, 0, 20}, {{100, 10}, 10, 20}}, unbounded, (80 - gap) / 100.0f}, // the nearer of two
+        // A column leaning along its spoke, its foot down to the left beside the row's end: of it only the stretch
+        // level with the row counts, the rest running above the row and away.
+        {{{{120, 100}, 10, 10, {40, 80}}}, unbounded, (120 - 40 - 10 - gap) / 100.0f},
+        {{{{300, 400}, 10, 10, {40, 80}}}, unbounded, 1}, // a column well above it
+        {{}, 80, 0.8f}, // the ring
+        {{{{4, -4}, 100, 20}}, unbounded, 1}, // its own shadow
+        {{{{50, 0}, 60, 20}}, unbounded, WheelSliceLabels::SMALLEST_ROW_SCALE}, // no room at all
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(WheelSliceLabels::rowScaleBeside(row, c.others, c.rimRoom), c.scale, 1e-4f);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
     frames();
     const Vec3 laid = prize->transform()->localPosition();
     EXPECT_GT(prize->transform()->up().y, 0.99f);
-    for (const float turn : {80.0f, 100.0f, 157.5f, 180.0f, 202.5f, 260.0f, 300.0f}) {
+    // At 152.5 degrees the column stands just steep enough to stack, running up to the right as laid: it turns.
+    for (const float turn : {80.0f, 100.0f, 152.5f, 157.5f, 180.0f, 202.5f, 260.0f, 300.0f}) {
         SCOPED_TRACE(turn);
         wheel->transform()->setLocalEulerAngles({0, 0, turn});
         const Vec3 whereItIs = middle();
