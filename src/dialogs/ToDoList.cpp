@@ -504,6 +504,17 @@ Shared<Dict> ToDoList::waitingArgs(const std::string& key)
     return nullptr;
 }
 
+void ToDoList::keepForLobby(const std::string& key)
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key) {
+            entry->isLobbyOnly = true;
+            if (entry->args)
+                entry->args->set(D::IS_LOBBY_ONLY_DIALOG, true);
+        }
+    }
+}
+
 std::string ToDoList::printQueue()
 {
     std::string dump = "Dumping ToDoList Queue:";

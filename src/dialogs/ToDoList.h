@@ -102,6 +102,9 @@ public:
     /// The arguments of a dialog of this type that waits, not yet started, or none: what comes for it meanwhile can
     /// join it rather than open a dialog of its own after it.
     static Shared<Dict> waitingArgs(const std::string& key);
+    /// The dialogs of this type that wait, not yet started, open in the main lobby only: the player is on the way there
+    /// and on to what they chose, and these follow at a visit of the lobby rather than stand in the way.
+    static void keepForLobby(const std::string& key);
     static std::string printQueue();
     /// Adds D::STACK = false unless the key is there.
     static Shared<Dict> setStackArgs(Shared<Dict> args);

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
@@ -6,6 +7,7 @@
 #include "dialogs/ToDoList.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpDialog.h"
+#include "features/unlocks/GameUnlockedDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -66,6 +68,48 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
 /// Levels a thousand points of experience apart, so that the first spin reaches one.
 constexpr const char* quickLevels =
     R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
+
+// A spin that climbs two levels opens a machine at each, and each gets its "New Machine!" dialog. PLAY on the first
+// takes the player to that machine before anything else, as it says, and the other machine's dialog follows in the
+// lobby: it used to open in the machine that was played, in the first one's place, and its own button then decided
+// where the player went.
+TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOtherFollowsInTheLobby)
+{
+    server.overrideTables(DataNode::parse(quickLevels));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("level_up", 30);
+    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
+    tap("Sizer/Collect");
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    seconds(6);
+    const Shared<LobbyGame> first = Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(ToDoList::isDialogQueued(GameUnlockedDialog::DIALOG_TYPE_KEY)) << ToDoList::printQueue();
+    tap("Sizer/Share");
+    List<std::string> before;
+    for (int step = 0; step < 240 && !(GameState::gameKey() == first->keyName && isMachineIdle()); ++step) {
+        seconds(0.5);
+        if (Dialog::isShowing() && !Dialog::isAnimating()) {
+            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+    }
+    EXPECT_EQ(GameState::gameKey(), first->keyName);
+    EXPECT_TRUE(before.empty()) << "Before the machine: " << join(before, ", ");
+
+    returnToLobby();
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    const Shared<LobbyGame> second = Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->keyName, first->keyName);
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
 
 // A level's VIP points that cross into the next VIP level reach it with the same spin: "Level Up!" names the points,
 // and the VIP level's own dialog follows it, where it came first and the level that brought it after.

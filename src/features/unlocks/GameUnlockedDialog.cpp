@@ -96,7 +96,7 @@ void GameUnlockedDialog::showDialog(const Shared<LobbyGame>& unlockedGame, const
     if (nextUnlockGame)
         images.push_back(nextUnlockGame->lobbyImagePath(""));
     Dialog::instance()->showDialogAfterDownloadingTextures(
-        "game_unlocked", images, Dict::create(D::OPTION, unlockedGame, D::OPTION1, nextUnlockGame));
+        DIALOG_TYPE_KEY, images, Dict::create(D::OPTION, unlockedGame, D::OPTION1, nextUnlockGame));
 }
 
 void GameUnlockedDialog::init()
@@ -278,10 +278,14 @@ void GameUnlockedDialog::postAndClose()
 
     Settings::setString("autoLoadGameKey", unlockedGame->keyName);
     Settings::save();
-    if (GameState::isMainLobby())
+    if (GameState::isMainLobby()) {
         refreshLobby();
-    else
-        ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
+        return;
+    }
+    // A level-up that opens several machines queues a dialog for each. The player chose this one: the others follow in
+    // the lobby, rather than open here first and send the player wherever their own button says.
+    ToDoList::keepForLobby(DIALOG_TYPE_KEY);
+    ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
 }
 
 void GameUnlockedDialog::refreshLobby()

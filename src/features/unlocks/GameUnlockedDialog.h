@@ -17,6 +17,8 @@ class LobbyGame;
 /// Announces a machine that has opened to the player, beside the one that will open next.
 class GameUnlockedDialog : public DialogBase {
 public:
+    static constexpr const char* DIALOG_TYPE_KEY = "game_unlocked";
+
     static void describe(Description<GameUnlockedDialog>& type);
 
     static constexpr int NUMBER_OF_FIREWORKS = 6;
