@@ -310,18 +310,18 @@ TEST_F(ModularBoardPlayTest, TheSpiresFloorsLeadUpToItsStarsWhichMultiplyThePriz
 
 // Each key found in the library lights the next key of the row beside the wizard, and shows on its book as a key, as
 // the keys that the player leaves do once the round is over. In the workshop the wings, which bring a pick, show as
-// wings, apart from the lift.
+// wings, apart from the lift; in the dome a star shows as the spire's star, with no coins under it.
 TEST_F(ModularBoardPlayTest, TheSpiresKeysLightTheirRowAndEachFindShowsAsWhatItIs)
 {
     enter("spire01");
     int keysFound = 0;
     int wingsFound = 0;
-    for (int climb = 0; climb < 8 && (keysFound < 2 || wingsFound < 1); ++climb) {
+    int starsFound = 0;
+    for (int climb = 0; climb < 10 && (keysFound < 2 || wingsFound < 1 || starsFound < 1); ++climb) {
         server.force("spire01", "spire01_challenge");
         tap("Go/Spin");
         waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
-        while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)
-            && board()->roundIndex <= 2) {
+        while (ChallengeGame::instance() && runUntil([] { return static_cast<bool>(board()); }, 20)) {
             const Ref<ModularPickingGameVariant> round = board();
             const std::string group = round->getCurrentPickOutcome()->groupId();
             const auto it = std::ranges::find_if(
@@ -351,12 +351,21 @@ TEST_F(ModularBoardPlayTest, TheSpiresKeysLightTheirRowAndEachFindShowsAsWhatItI
                 EXPECT_EQ(faces[0]->name(), group == "WINGS" ? "Special" : "Advance") << group;
                 if (group == "WINGS" && wingsFound++ == 0)
                     screenshot("spire01_wings.png");
+            } else if (round->roundIndex == 3 && group == "STAR") {
+                ASSERT_EQ(faces.count(), 1);
+                EXPECT_EQ(faces[0]->name(), "Multiplier");
+                EXPECT_TRUE(faces[0]->component<Sprite>()->spriteName().find("art/spire01/symbols/compass_star") != std::string::npos)
+                    << faces[0]->component<Sprite>()->spriteName();
+                EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive()) << "a star holds no coins";
+                if (starsFound++ == 0)
+                    screenshot("spire01_star.png");
             }
         }
         finishBoard("spire01_finds" + std::to_string(climb));
     }
     EXPECT_GE(keysFound, 2);
     EXPECT_GE(wingsFound, 1);
+    EXPECT_GE(starsFound, 1);
 }
 
 // A bell tapped while the last is still being rung takes no pick: it shrugs, saying "WAIT", and the board takes the
