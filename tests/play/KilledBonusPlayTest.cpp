@@ -47,6 +47,7 @@ TEST_F(KilledBonusPlayTest, AStartAfterAKilledBonusNamesEachCreditThatTheBalance
             const std::string named = "Vault Run – ";
             const size_t at = message.find(named);
             if (at != std::string::npos) {
+                screenshot("killed_bonus_race_named.png");
                 const std::string amount =
                     message.substr(at + named.size(), message.find('\n', at) - at - named.size());
                 told += tryParseLong(replaceAll(amount, ",", "")).value_or(0);
