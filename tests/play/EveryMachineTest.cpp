@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGame.h"
+#include "bonus/ChallengeGame.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -13,6 +14,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
@@ -162,6 +164,22 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
     EXPECT_EQ(betLineOnEntry, SpinPanel::instance()->messageLabel->text());
 }
 
+/// The pick buttons of the bonus on the screen that still show the WAIT of a shrug that is over: one that a reveal
+/// cut short, and left standing on the button.
+std::string waitsLeftOnTheBoard()
+{
+    std::string left;
+    const Ref<ChallengeGame> game = ChallengeGame::instance();
+    if (!game)
+        return left;
+    for (const Ref<Animator>& animator : game->sceneObject()->componentsInChildren<Animator>()) {
+        const Ref<SceneObject> wait = animator->sceneObject()->find("Wait");
+        if (wait && wait->isActive() && animator->hasState("refused") && !animator->isInState("refused"))
+            left += animator->sceneObject()->path() + " ";
+    }
+    return left;
+}
+
 TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
 {
     const std::string key = GetParam();
@@ -187,6 +205,7 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
             playOwnChallenge();
         else
             playBoard();
+        EXPECT_EQ(waitsLeftOnTheBoard(), "") << "a tap that the board refused left its WAIT standing";
         // The summary brings in its amounts one after another.
         seconds(4);
         screenshot("summary_" + key + ".png");
