@@ -10,7 +10,6 @@
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Particles.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -20,7 +19,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachinePlayTest.h"
-#include "tests/support/TextFitWatch.h"
+#include "tests/support/WheelPrizesThroughASpin.h"
 
 namespace casino {
 
@@ -316,22 +315,9 @@ TEST_F(WheelPlayTest, AWheelsPrizesReadInOnePieceAtRestAndAsItTurns)
     waitFor("the portal", [] { return isShown("Root1/Pick Me"); });
     tap("Root1/Pick Me");
     waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
-    TextFitWatch watch(true, {"Slice*/Prize"});
-    afterEachFrame = [&] { watch.frame(); };
-    // A frame at each shape, so that the wheel stands where it turned to.
-    const auto look = [&](const std::string& name) { atBothScreenShapes(name, frameSeconds, [] {}); };
-    seconds(2);
-    look("wheel_carnival_at_rest");
-    tap("Stage/Spin");
-    for (int moment = 1; moment <= 3; ++moment) {
-        seconds(0.9);
-        look("wheel_carnival_turning_" + std::to_string(moment));
-    }
-    waitFor("the first prize", [] { return shownPayout() > 0; });
-    look("wheel_carnival_stopped");
-    seconds(1.5);
-    afterEachFrame = {};
-    EXPECT_EQ(watch.take(), "");
+    EXPECT_EQ(readWheelPrizesThroughASpin(*this, "wheel_carnival", "Stage/Spin",
+                  [this] { waitFor("the first prize", [] { return shownPayout() > 0; }); }),
+        "");
     waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
     tap("Stage/Spin");
     collect("wheel_carnival_won.png");

@@ -34,7 +34,7 @@
 #include "tests/support/Layering.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NetworkLogin.h"
-#include "tests/support/TextFitWatch.h"
+#include "tests/support/WheelPrizesThroughASpin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,22 +328,9 @@ TEST_F(MysteryGiftDialogTest, TheSweetsWheelReadsEachMultiplierInOnePieceAsItTur
         openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
     tapPresent(dialog);
     waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
-    TextFitWatch watch(true, {"Slice*/Prize"});
-    // A frame at each shape, so that the wheel stands where it turned to.
-    const auto look = [&](const std::string& name) { atBothScreenShapes(name, frameSeconds, [] {}); };
-    afterEachFrame = [&] { watch.frame(); };
-    seconds(2);
-    look("sweet_surprize_wheel_at_rest");
-    tap("Sizer/Game/Wheel/Hub");
-    for (int moment = 1; moment <= 3; ++moment) {
-        seconds(0.9);
-        look("sweet_surprize_wheel_turning_" + std::to_string(moment));
-    }
-    waitForTheWheelsMultiplier();
-    look("sweet_surprize_wheel_stopped");
-    seconds(1.5);
-    afterEachFrame = {};
-    EXPECT_EQ(watch.take(), "");
+    EXPECT_EQ(readWheelPrizesThroughASpin(
+                  *this, "sweet_surprize_wheel", "Sizer/Game/Wheel/Hub", [this] { waitForTheWheelsMultiplier(); }),
+        "");
     waitForSummary();
 }
 
