@@ -20,6 +20,8 @@
 #include "platform/text/RichText.h"
 #include "store/CreditsEconomy.h"
 
+#include <algorithm>
+
 namespace casino {
 
 REGISTER_COMPONENT(TournamentWonDialog, DialogBase);
@@ -43,14 +45,32 @@ void TournamentWonDialog::describe(Description<TournamentWonDialog>& type)
         .method("closeClicked", &TournamentWonDialog::closeClicked);
 }
 
+namespace {
+
+/// Whether the awards of a dialog hold the award of this event already. The server announces each award left
+/// unclaimed at every start, and one that a dialog holds is not claimed until that dialog closes: counted twice, it
+/// would be paid twice here and once by the server.
+bool holdsEvent(const std::string& firstEvent, const List<Shared<JSON>>& later, const std::string& event)
+{
+    if (event.empty())
+        return false;
+    return firstEvent == event
+        || std::ranges::any_of(later, [&](const Shared<JSON>& award) { return award->getString("event") == event; });
+}
+
+} // namespace
+
 // The rounds of every machine played end together on the hour, and a start after a while away announces every award
 // left unclaimed: one dialog for each would stand in a row of them. What comes while one shows, or waits for its turn,
 // joins it.
 void TournamentWonDialog::showDialog(const Shared<JSON>& data)
 {
     if (data && data->isValid()) {
+        const std::string event = data->getString("event");
         const Ref<TournamentWonDialog> open = Dialog::findOpenDialogOfType(DIALOG_KEY).as<TournamentWonDialog>();
         if (open && open->hasAward && !open->didClaim) {
+            if (holdsEvent(open->eventId, open->laterAwards, event))
+                return;
             open->laterAwards.push_back(data);
             open->dialogArgs->set(D::VALUES, open->laterAwards);
             open->showLaterAwards();
@@ -60,6 +80,8 @@ void TournamentWonDialog::showDialog(const Shared<JSON>& data)
         const Shared<JSON> first = waiting ? waiting->valueOr(D::DATA).valueOr(Shared<JSON>()) : nullptr;
         if (first && first->isValid()) {
             List<Shared<JSON>> later = waiting->valueOr(D::VALUES).valueOr(List<Shared<JSON>>());
+            if (holdsEvent(first->getString("event"), later, event))
+                return;
             later.push_back(data);
             waiting->set(D::VALUES, later);
             return;

@@ -598,7 +598,7 @@ TEST_F(TournamentsTest, TheWonDialogShowsTheTopThreeAndPaysOnceHoweverItCloses)
 
 // Rounds of several machines end together on the hour, and a start announces every award left unclaimed: those that
 // come while a won dialog shows, or while one waits behind another dialog, join it, and its one collect pays and
-// claims each of them.
+// claims each of them, once however often a start announces it again.
 TEST_F(TournamentsTest, AwardsThatComeTogetherShowInOneDialogThatPaysAndClaimsEachOfThem)
 {
     startToLobby();
@@ -629,6 +629,9 @@ TEST_F(TournamentsTest, AwardsThatComeTogetherShowInOneDialogThatPaysAndClaimsEa
     Tournaments::processTournamentWon(award("t-1", 90000, "orchard01"));
     Tournaments::processTournamentWon(award("t-2", 40000, "ani04"));
     Tournaments::processTournamentWon(award("t-3", 10000, "million01"));
+    // A start announces again what is still unclaimed, as these are until the dialog closes: each is held once.
+    Tournaments::processTournamentWon(award("t-1", 90000, "orchard01"));
+    Tournaments::processTournamentWon(award("t-2", 40000, "ani04"));
     EXPECT_EQ(textOf("Sizer/Machine"), LobbyGame::find("orchard01")->name + " tournament");
     collectOne("+50,000 from 2 more tournaments: 140,000 in all", "tournaments/won_three_at_once.png");
     EXPECT_EQ(credits(), before + 140000);
@@ -642,6 +645,8 @@ TEST_F(TournamentsTest, AwardsThatComeTogetherShowInOneDialogThatPaysAndClaimsEa
     before = credits();
     TournamentsRulesDialog::showDialog();
     waitForDialog("tournaments_rules");
+    Tournaments::processTournamentWon(award("t-4", 30000, "orchard01"));
+    Tournaments::processTournamentWon(award("t-5", 20000, "ani04"));
     Tournaments::processTournamentWon(award("t-4", 30000, "orchard01"));
     Tournaments::processTournamentWon(award("t-5", 20000, "ani04"));
     closeTopDialog();
