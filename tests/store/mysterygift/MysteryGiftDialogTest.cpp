@@ -171,6 +171,18 @@ public:
         return openGift(templateName, outcome, bet);
     }
 
+    /// Opens the sweets' reward gift in the gift machine, whose second present leads to the eight-wedge wheel of the
+    /// 10X win, and taps that present: the wheel stands, waiting for the player's touch.
+    Ref<MysteryGiftBaseDialog> openTheSweetsWheel()
+    {
+        enterGiftMachine();
+        const Ref<MysteryGiftBaseDialog> dialog =
+            openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
+        tapPresent(dialog);
+        waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+        return dialog;
+    }
+
     /// The wheel has stopped and its wedge's multiplier has reached the bar.
     void waitForTheWheelsMultiplier()
     {
@@ -300,11 +312,7 @@ TEST_F(MysteryGiftDialogTest, TheRacesGiftSpinsItsOwnWheelAfterTheRaceHasMovedOn
 
 TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegreesAWedge)
 {
-    enterGiftMachine();
-    const Ref<MysteryGiftBaseDialog> dialog =
-        openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
-    tapPresent(dialog);
-    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    const Ref<MysteryGiftBaseDialog> dialog = openTheSweetsWheel();
     const Layering overValue = layeringOf(find("Sizer/Game/Wheel/Pointer"), find("Sizer/Game/Wheel/Spin/Slice0/Prize"));
     EXPECT_EQ(overValue.firstOnTop + overValue.secondOnTop, 0) << "The pointer's tip touches the top wedge's value";
     EXPECT_TRUE(isShown("Sizer/Game/Wheel/Hint"));
@@ -323,11 +331,7 @@ TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegre
 // piece, at rest and as the wheel turns, at either shape of the window.
 TEST_F(MysteryGiftDialogTest, TheSweetsWheelReadsEachMultiplierInOnePieceAsItTurns)
 {
-    enterGiftMachine();
-    const Ref<MysteryGiftBaseDialog> dialog =
-        openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
-    tapPresent(dialog);
-    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    openTheSweetsWheel();
     EXPECT_EQ(readWheelPrizesThroughASpin(
                   *this, "sweet_surprize_wheel", "Sizer/Game/Wheel/Hub", [this] { waitForTheWheelsMultiplier(); }),
         "");
