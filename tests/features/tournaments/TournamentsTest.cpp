@@ -236,7 +236,8 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_EQ(third->trophySprite->spriteName(), "Rank Icon 3");
     EXPECT_FALSE(panel->playerPanels[1]->spinToRankLabel->isActiveSelf());
     EXPECT_FLOAT_EQ(panel->playerPanels[0]->fader->alpha, 1) << "The rows have faded back in.";
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+    {
+        const PixelSize size = std::getenv("PROBE_4_3") ? PixelSize{1024, 768} : PixelSize{1280, 720};
         Screen::setSize(size);
         frames(3);
         screenshot("tournaments/strip_expanded_" + std::to_string(size.width) + ".png");
@@ -274,7 +275,8 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_FALSE(panel->isExpanded);
     seconds(1.5);
     EXPECT_FLOAT_EQ(panel->floatingPlayer->transform()->localScale().x, 1) << "Collapsed, the marker shows.";
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+    {
+        const PixelSize size = std::getenv("PROBE_4_3") ? PixelSize{1024, 768} : PixelSize{1280, 720};
         Screen::setSize(size);
         frames(3);
         screenshot("tournaments/strip_collapsed_" + std::to_string(size.width) + ".png");
@@ -501,6 +503,29 @@ TEST_F(TournamentsTest, AnUpdateThatMovesNobodyKeepsTheRowsShownWithTheirNewScor
     seconds(2);
     EXPECT_EQ(rows[2]->friendInfo->nameSdfText->text(), "z");
     EXPECT_EQ(rows[2]->fader->alpha, 1);
+}
+
+// Beside the reels the strip shows at about half its size, and the scores of the first three stand on gold, silver and
+// bronze: they are drawn in bold outlined figures, tall enough to read, on their dark plates.
+TEST_F(TournamentsTest, TheTopThreeScoresReadOnTheirMedalCards)
+{
+    openMachineInTheExperiment(true, "50,30,20", "2400000, 1500000, 900000, 500000, 250000, 90000, 30000");
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    strip()->showTopThreeClicked();
+    seconds(2);
+    screenshot("tournaments/top_three_1280.png");
+    for (const Ref<TournamentsPlayerPanel>& row : strip()->playerPanels) {
+        const Ref<RichText> score = row->friendInfo->creditsSdfText;
+        SCOPED_TRACE(score->text());
+        ASSERT_TRUE(row->background->sceneObject()->isActiveSelf()) << "A medal card of the first three.";
+        const Bounds printed = printedOnScreen(score->sceneObject());
+        EXPECT_GE(printed.size.y, 16) << "Tall enough to read at 1280x720.";
+        EXPECT_GT(score->outlineWidth, 0) << "Outlined against the plate and the card.";
+        const std::optional<Bounds> plate = ThemedSidebarFit::screenRectOf(row->sceneObject()->find("Player/Score Plate"));
+        ASSERT_TRUE(plate);
+        EXPECT_GE(printed.min().x, plate->min().x);
+        EXPECT_LE(printed.max().x, plate->max().x) << "On its plate.";
+    }
 }
 
 TEST_F(TournamentsTest, TheStripLeavesWithTheSpinPanelWhileABonusGameHasTheScreenAndComesBackAfter)
