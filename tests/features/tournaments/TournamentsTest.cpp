@@ -236,8 +236,7 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_EQ(third->trophySprite->spriteName(), "Rank Icon 3");
     EXPECT_FALSE(panel->playerPanels[1]->spinToRankLabel->isActiveSelf());
     EXPECT_FLOAT_EQ(panel->playerPanels[0]->fader->alpha, 1) << "The rows have faded back in.";
-    {
-        const PixelSize size = std::getenv("PROBE_4_3") ? PixelSize{1024, 768} : PixelSize{1280, 720};
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
         Screen::setSize(size);
         frames(3);
         screenshot("tournaments/strip_expanded_" + std::to_string(size.width) + ".png");
@@ -275,8 +274,7 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_FALSE(panel->isExpanded);
     seconds(1.5);
     EXPECT_FLOAT_EQ(panel->floatingPlayer->transform()->localScale().x, 1) << "Collapsed, the marker shows.";
-    {
-        const PixelSize size = std::getenv("PROBE_4_3") ? PixelSize{1024, 768} : PixelSize{1280, 720};
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
         Screen::setSize(size);
         frames(3);
         screenshot("tournaments/strip_collapsed_" + std::to_string(size.width) + ".png");
