@@ -18,13 +18,17 @@ DataNode& unseenOf(Player& player)
 /// The first bonus of the spin that ends on a summary. A credit bonus shows its prize among the spin's wins instead,
 /// and so does a portal's credit prize, which the client pays on the reels. A portal's own screen leads on without a
 /// summary, so the bonus that it led to is the one summarised; a portal that led to nothing on this spin (its choice
-/// is sent later) is summarised itself.
+/// is sent later) is summarised itself. A tug of war's jackpot is played over the reels and paid there, with no
+/// summary: an event booked for it would be acknowledged by the next summary shown, and that summary's own kept as
+/// missed.
 const Bonus* summarisedBonus(const SpinReport& report)
 {
     const Bonus* portal = nullptr;
     for (const std::string& name : report.played) {
         const Bonus* bonus = report.machine.bonusNamed(name);
         if (!bonus)
+            continue;
+        if (bonus->parent && bonus->parent->recipe["type"].asString() == "tug_of_war")
             continue;
         const std::string type = bonus->recipe["type"].asString();
         if (type == "portal") {

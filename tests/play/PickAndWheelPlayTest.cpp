@@ -17,6 +17,7 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/WheelPrizesThroughASpin.h"
@@ -123,6 +124,29 @@ TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
         expectCreditsAgree();
     }
     spin();
+    expectCreditsAgree();
+}
+
+// The jackpot over the reels has no summary, so the free spins' summary that follows is the one acknowledged, and the
+// next start tells of no bonus that the player watched.
+TEST_F(MachinePlayTest, FreeSpinsAfterARopePullJackpotAreNotToldOfAgainAtTheNextStart)
+{
+    readsSummaries = true;
+    enter("viking01");
+    for (const char* bonus : {"viking01_tug_of_war", "viking01_free_spins"}) {
+        SCOPED_TRACE(bonus);
+        server.force("viking01", bonus);
+        tap("Go/Spin");
+        waitUntilIdle();
+    }
+    exchangeBatch();
+    server.withPlayer([](standin::Player& player) {
+        EXPECT_EQ(player.state("bonus_summaries")["unseen"].size(), 0) << player.state("bonus_summaries").toText();
+    });
+    restart();
+    seconds(3);
+    EXPECT_FALSE(showsText("YOU WON A BONUS"));
+    closeDialogs();
     expectCreditsAgree();
 }
 

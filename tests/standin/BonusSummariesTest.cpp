@@ -62,5 +62,26 @@ TEST_F(BonusSummariesTest, APortalBooksTheSummaryOfTheBonusItLedToAndNoneForItsC
     EXPECT_EQ(missed["bonus_game_key"].asString(), "observatory01_challenge");
 }
 
+// The jackpot of a tug of war is played over the reels and paid there, without a summary to acknowledge it, so that the
+// free spins that follow it are the summary that the client's next acknowledgement names.
+TEST_F(BonusSummariesTest, ATugOfWarsJackpotBooksNoSummaryAndTheNextBonusIsTheOneAcknowledged)
+{
+    client.logIn();
+    casino::openMachineForGood(server, "viking01");
+    const auto spin = [&](const char* bonus) {
+        server.force("viking01", bonus);
+        return client.act("slots_spin15", DataNode::object({{"game", "viking01"}, {"flat_wager_amount", 3000}}));
+    };
+    EXPECT_TRUE(eventOf(spin("viking01_tug_of_war"), "pending_bonus_summary_id").isNull());
+    const std::string event = eventOf(spin("viking01_free_spins"), "pending_bonus_summary_id")["event"].asString();
+    ASSERT_FALSE(event.empty());
+    client.act("bonus_game_summary_seen", DataNode::object({{"event", event}}));
+
+    client.logIn();
+    const DataNode missed = eventOf(
+        client.act("bonus_game_summary_seen", DataNode::object({{"event", "unknown"}})), "show_missed_bonus_summary");
+    EXPECT_TRUE(missed.isNull()) << missed.toText();
+}
+
 } // namespace
 } // namespace standin
