@@ -157,9 +157,18 @@ Routine BonusSummary::showResultsBase(List<Ref<SceneObject>> objectsToHideWithou
     playCorrectSound();
     setAmounts();
 
-    List<Ref<RichText>> amounts = {baseWinAmount, multiplierAmount, finalWinAmount};
-    for (const Ref<RichText>& amount : amounts)
-        amount->sceneObject()->setActive(false);
+    // A caption comes in with its figure, so that none stands over an empty place while the reveal runs.
+    struct Revealed {
+        Ref<RichText> amount;
+        Ref<SceneObject> caption;
+    };
+    List<Revealed> values = {
+        {baseWinAmount, baseWinLabel}, {multiplierAmount, multiplierLabel}, {finalWinAmount, bonusWinLabel}};
+    for (const Revealed& value : values) {
+        value.amount->sceneObject()->setActive(false);
+        if (value.caption)
+            value.caption->setActive(false);
+    }
 
     // Each amount has its own track of this playlist.
     const std::string revealSound = Audio::soundMap("bonus_summary_reveal_value");
@@ -170,11 +179,13 @@ Routine BonusSummary::showResultsBase(List<Ref<SceneObject>> objectsToHideWithou
         }
         for (const Ref<SceneObject>& object : objectsToHideWithoutMultiplier)
             object->setActive(false);
-        amounts = {finalWinAmount};
+        values = {Revealed{finalWinAmount, bonusWinLabel}};
     }
-    for (const Ref<RichText>& amount : amounts) {
+    for (const Revealed& value : values) {
         co_yield RuxoWaitForSeconds(REVEAL_INTERVAL);
-        amount->sceneObject()->setActive(true);
+        if (value.caption)
+            value.caption->setActive(true);
+        value.amount->sceneObject()->setActive(true);
         Audio::play(revealSound);
     }
     showButtons(true);
