@@ -440,6 +440,23 @@ TEST_F(WheelPlayTest, NoSliceOfTheGlobetrottersWheelStandsEmpty)
     collect("wheel_wow01_slices_won.png");
 }
 
+// The suitcases say what they hold while they wait for the pick, and the words go with them, clear of the wheel.
+TEST_F(WheelPlayTest, TheGlobetrottersSuitcasesSayWhatTheyHoldUntilOneIsPicked)
+{
+    winWheel("wow01", "wow01_wheel");
+    waitFor(
+        "the suitcases", [] { return isShown("Stage/Pick0") && !SlotBaseGame::instance()->sceneObject()->isActive(); });
+    seconds(1);
+    screenshot("wheel_wow01_suitcases.png");
+    EXPECT_TRUE(isShown("Stage/Pick6/Hint"));
+    EXPECT_TRUE(showsText("Every lit pointer wins the slice it stops on."));
+    tap("Stage/Pick4");
+    waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
+    EXPECT_FALSE(isShown("Stage/Pick6/Hint")) << "the words stand over the wheel";
+    tap("Spin Frame/Spin");
+    collect("wheel_wow01_suitcases_won.png");
+}
+
 TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
 {
     // By swipe, and then by button.
