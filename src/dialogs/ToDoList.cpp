@@ -495,13 +495,14 @@ bool ToDoList::isFunctionQueued(const ToDoListDelegate& func)
     return false;
 }
 
-Shared<Dict> ToDoList::waitingArgs(const std::string& key)
+List<Shared<Dict>> ToDoList::waitingArgsOf(const std::string& key)
 {
+    List<Shared<Dict>> waiting;
     for (const Shared<Queued>& entry : instance()->queue) {
         if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key)
-            return entry->args;
+            waiting.push_back(entry->args);
     }
-    return nullptr;
+    return waiting;
 }
 
 void ToDoList::keepForLobby(const std::string& key)

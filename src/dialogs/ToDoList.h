@@ -99,9 +99,8 @@ public:
     static bool isDialogQueued(const std::string& key, const std::string& skinName = {});
     static bool isDialogQueued(const Shared<DialogType>& dialogType);
     static bool isFunctionQueued(const ToDoListDelegate& func);
-    /// The arguments of a dialog of this type that waits, not yet started, or none: what comes for it meanwhile can
-    /// join it rather than open a dialog of its own after it.
-    static Shared<Dict> waitingArgs(const std::string& key);
+    /// The arguments of each dialog of this type that waits, not yet started, in the order they are to open.
+    static List<Shared<Dict>> waitingArgsOf(const std::string& key);
     /// The dialogs of this type that wait, not yet started, open in the main lobby only: the player is on the way there
     /// and on to what they chose, and these follow at a visit of the lobby rather than stand in the way.
     static void keepForLobby(const std::string& key);

@@ -40,53 +40,37 @@ void TournamentWonDialog::describe(Description<TournamentWonDialog>& type)
         .field("playerBackgrounds", &TournamentWonDialog::playerBackgrounds)
         .field("nonPlayerBackgrounds", &TournamentWonDialog::nonPlayerBackgrounds)
         .field("machineLabel", &TournamentWonDialog::machineLabel)
-        .field("moreLabel", &TournamentWonDialog::moreLabel)
         .method("okClicked", &TournamentWonDialog::okClicked)
         .method("closeClicked", &TournamentWonDialog::closeClicked);
 }
 
 namespace {
 
-/// Whether the awards of a dialog hold the award of this event already. The server announces each award left
-/// unclaimed at every start, and one that a dialog holds is not claimed until that dialog closes: counted twice, it
-/// would be paid twice here and once by the server.
-bool holdsEvent(const std::string& firstEvent, const List<Shared<JSON>>& later, const std::string& event)
+/// Whether a won dialog, shown or waiting for its turn, holds the award of this event already. The server announces
+/// each award left unclaimed at every start, and one that a dialog holds is not claimed until that dialog closes:
+/// shown twice, it would be paid twice here and once by the server.
+bool isHeld(const std::string& event)
 {
     if (event.empty())
         return false;
-    return firstEvent == event
-        || std::ranges::any_of(later, [&](const Shared<JSON>& award) { return award->getString("event") == event; });
+    const Ref<TournamentWonDialog> open =
+        Dialog::findOpenDialogOfType(TournamentWonDialog::DIALOG_KEY).as<TournamentWonDialog>();
+    if (open && open->eventId == event)
+        return true;
+    return std::ranges::any_of(ToDoList::waitingArgsOf(TournamentWonDialog::DIALOG_KEY), [&](const Shared<Dict>& args) {
+        const Shared<JSON> data = args ? args->valueOr(D::DATA).valueOr(Shared<JSON>()) : nullptr;
+        return data && data->isValid() && data->getString("event") == event;
+    });
 }
 
 } // namespace
 
-// The rounds of every machine played end together on the hour, and a start after a while away announces every award
-// left unclaimed: one dialog for each would stand in a row of them. What comes while one shows, or waits for its turn,
-// joins it.
+// Each award is a dialog of its own, with its round's winners, even where the rounds of several machines end together
+// on the hour and a start announces every one left unclaimed: each says which machine's round it was.
 void TournamentWonDialog::showDialog(const Shared<JSON>& data)
 {
-    if (data && data->isValid()) {
-        const std::string event = data->getString("event");
-        const Ref<TournamentWonDialog> open = Dialog::findOpenDialogOfType(DIALOG_KEY).as<TournamentWonDialog>();
-        if (open && open->hasAward && !open->didClaim) {
-            if (holdsEvent(open->eventId, open->laterAwards, event))
-                return;
-            open->laterAwards.push_back(data);
-            open->dialogArgs->set(D::VALUES, open->laterAwards);
-            open->showLaterAwards();
-            return;
-        }
-        const Shared<Dict> waiting = ToDoList::waitingArgs(DIALOG_KEY);
-        const Shared<JSON> first = waiting ? waiting->valueOr(D::DATA).valueOr(Shared<JSON>()) : nullptr;
-        if (first && first->isValid()) {
-            List<Shared<JSON>> later = waiting->valueOr(D::VALUES).valueOr(List<Shared<JSON>>());
-            if (holdsEvent(first->getString("event"), later, event))
-                return;
-            later.push_back(data);
-            waiting->set(D::VALUES, later);
-            return;
-        }
-    }
+    if (data && data->isValid() && isHeld(data->getString("event")))
+        return;
     ToDoList::addDialog(DIALOG_KEY, Dict::create(D::DATA, data), false);
 }
 
@@ -123,8 +107,6 @@ void TournamentWonDialog::init()
         nonPlayerBackgrounds[i]->setActive(!isPlayer);
     }
     showMachine(data->getString("game_key"));
-    laterAwards = dialogArgs->valueOr(D::VALUES).valueOr(List<Shared<JSON>>());
-    showLaterAwards();
     Audio::play("TournamentsWinDialog");
     countDialog(KINGDOM, PHYLUM, "", "", "view");
 }
@@ -139,29 +121,6 @@ void TournamentWonDialog::showMachine(const std::string& gameKey)
     machineLabel->sceneObject()->setActive(game != nullptr);
     if (game)
         machineLabel->setText(Localize::text("tournament_won_machine_{0}", game->name));
-}
-
-void TournamentWonDialog::showLaterAwards()
-{
-    if (!moreLabel)
-        return;
-    moreLabel->sceneObject()->setActive(!laterAwards.empty());
-    if (laterAwards.empty())
-        return;
-    const std::string more = CreditsEconomy::convertCredits(totalCredits() - credits, true);
-    const std::string total = CreditsEconomy::convertCredits(totalCredits(), true);
-    if (laterAwards.count() == 1)
-        moreLabel->setText(Localize::text("tournament_won_one_more_{0}_{1}", more, total));
-    else
-        moreLabel->setText(Localize::text("tournament_won_more_{0}_{1}_{2}", laterAwards.count(), more, total));
-}
-
-int64_t TournamentWonDialog::totalCredits() const
-{
-    int64_t total = credits;
-    for (const Shared<JSON>& award : laterAwards)
-        total += award->getLong("credits");
-    return total;
 }
 
 void TournamentWonDialog::update()
@@ -198,16 +157,9 @@ void TournamentWonDialog::claim()
     if (didClaim || !hasAward)
         return;
     didClaim = true;
-    // An award of nothing is still claimed, but adds nothing. Each award that joined this one is claimed by its own
-    // event, in the same batch, so that the balances agree once its reply has come.
+    // An award of nothing is still claimed, but adds nothing.
     SlotsPlayer::instance()->credits->addClaimed(
-        totalCredits(),
-        [this] {
-            TournamentsAction::claimWin(eventId);
-            for (const Shared<JSON>& award : laterAwards)
-                TournamentsAction::claimWin(award->getString("event"));
-        },
-        CREDIT_REASON, true, true);
+        credits, [this] { TournamentsAction::claimWin(eventId); }, CREDIT_REASON, true, true);
     Tournaments::cachedPlayers.reset();
 }
 

@@ -34,12 +34,8 @@ public:
     List<Ref<SceneObject>> nonPlayerBackgrounds;
     /// Optional: names the machine whose tournament it was, when the award says.
     Ref<RichText> machineLabel;
-    /// Optional: tells the awards that joined this one, when there are any.
-    Ref<RichText> moreLabel;
     int64_t credits = 0;
     std::string eventId;
-    /// The awards that joined the first, each still to be claimed by its own event.
-    List<Shared<JSON>> laterAwards;
 
 protected:
     void update() override;
@@ -48,8 +44,6 @@ private:
     void claimAndClose();
     void claim();
     void showMachine(const std::string& gameKey);
-    void showLaterAwards();
-    int64_t totalCredits() const;
 
     bool hasAward = false;
     bool didClaim = false;

@@ -660,64 +660,56 @@ TEST_F(TournamentsTest, TheWonDialogShowsTheTopThreeAndPaysOnceHoweverItCloses)
     EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 2);
 }
 
-// Rounds of several machines end together on the hour, and a start announces every award left unclaimed: those that
-// come while a won dialog shows, or while one waits behind another dialog, join it, and its one collect pays and
-// claims each of them, once however often a start announces it again.
-TEST_F(TournamentsTest, AwardsThatComeTogetherShowInOneDialogThatPaysAndClaimsEachOfThem)
+// Rounds of several machines end together on the hour, and a start announces every award left unclaimed: each award
+// is a dialog of its own, naming its machine and showing its round's winners, that pays and claims only its own award
+// as it closes, and an award announced again while a dialog shows or waits with it is held once.
+TEST_F(TournamentsTest, AwardsThatComeTogetherOpenOneAfterAnotherEachPaidOnce)
 {
     startToLobby();
     const auto award = [&](const std::string& event, int64_t credits, const std::string& game) {
         server.withPlayer([&](standin::Player& player) { player.state("tournaments")["pending"][event] = credits; });
-        const std::string me = SlotsPlayer::instance()->socialMember->qId;
-        return JSON::parse(R"({"type": "race_tournament_won", "event": ")" + event + R"(", "credits": )"
-            + std::to_string(credits) + R"(, "game_key": ")" + game + R"(", "winners": [)"
-            + R"({"player_id": "a", "first_name": "Ada", "credits_won": )" + std::to_string(credits * 2) + "}, "
-            + R"({"player_id": ")" + me + R"(", "credits_won": )" + std::to_string(credits) + "}, "
-            + R"({"player_id": "c", "first_name": "Cleo", "credits_won": )" + std::to_string(credits / 2) + "}]}");
+        Tournaments::processTournamentWon(JSON::parse(R"({"type": "race_tournament_won", "event": ")" + event
+            + R"(", "credits": )" + std::to_string(credits) + R"(, "game_key": ")" + game
+            + R"(", "winners": [{"player_id": "a", "first_name": "Ada", "credits_won": )"
+            + std::to_string(credits * 2) + "}]}"));
     };
-    const auto collectOne = [&](const std::string& told, const std::string& shot) {
-        waitForDialog("tournament_won");
-        waitFor("the dialog to stand", [] { return !Dialog::isAnimating(); });
-        EXPECT_EQ(textOf("Sizer/More"), told);
-        screenshot(shot);
-        tap("Sizer/Ok");
-        waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    const auto collectEach = [&](const List<std::pair<std::string, int64_t>>& shown) {
+        const int64_t before = credits();
+        int64_t paid = 0;
+        for (const auto& [game, credits] : shown) {
+            waitForDialog("tournament_won");
+            waitFor("the dialog to stand", [] { return !Dialog::isAnimating(); });
+            EXPECT_EQ(textOf("Sizer/Machine"), LobbyGame::find(game)->name + " tournament");
+            tap("Sizer/Ok");
+            waitFor("the dialog to go", [] { return !Dialog::isShowing() || !Dialog::isAnimating(); });
+            settle();
+            paid += credits;
+            EXPECT_EQ(this->credits(), before + paid) << game;
+        }
         seconds(3);
-        EXPECT_FALSE(Dialog::isShowing())
-            << "No second dialog for the awards that joined: " << Dialog::currentTypeKey();
-        settle();
+        EXPECT_FALSE(Dialog::isShowing()) << "An award shown again: " << Dialog::currentTypeKey();
+        EXPECT_EQ(this->credits(), server.credits());
     };
 
-    // The first opens at once; the two that come in the same reply join it as it shows.
-    int64_t before = credits();
-    Tournaments::processTournamentWon(award("t-1", 90000, "orchard01"));
-    Tournaments::processTournamentWon(award("t-2", 40000, "ani04"));
-    Tournaments::processTournamentWon(award("t-3", 10000, "million01"));
-    // A start announces again what is still unclaimed, as these are until the dialog closes: each is held once.
-    Tournaments::processTournamentWon(award("t-1", 90000, "orchard01"));
-    Tournaments::processTournamentWon(award("t-2", 40000, "ani04"));
-    EXPECT_EQ(textOf("Sizer/Machine"), LobbyGame::find("orchard01")->name + " tournament");
-    collectOne("+50,000 from 2 more tournaments: 140,000 in all", "tournaments/won_three_at_once.png");
-    EXPECT_EQ(credits(), before + 140000);
+    // The first opens at once and the others wait their turn; those announced again are not shown again.
+    award("t-1", 90000, "orchard01");
+    award("t-2", 40000, "ani04");
+    award("t-1", 90000, "orchard01");
+    award("t-2", 40000, "ani04");
+    collectEach({{"orchard01", 90000}, {"ani04", 40000}});
+
+    // Behind another dialog, both wait, each once.
+    TournamentsRulesDialog::showDialog();
+    waitForDialog("tournaments_rules");
+    award("t-3", 30000, "million01");
+    award("t-4", 20000, "orchard01");
+    award("t-3", 30000, "million01");
+    closeTopDialog();
+    collectEach({{"million01", 30000}, {"orchard01", 20000}});
     List<std::string> claimed;
     for (const DataNode& claim : actionsOfType("claim_race_tournament_award"))
         claimed.push_back(claim["event"].asString());
-    EXPECT_EQ(claimed, (List<std::string>{"t-1", "t-2", "t-3"}));
-    EXPECT_EQ(credits(), server.credits());
-
-    // Behind another dialog, the second award joins the first where it waits.
-    before = credits();
-    TournamentsRulesDialog::showDialog();
-    waitForDialog("tournaments_rules");
-    Tournaments::processTournamentWon(award("t-4", 30000, "orchard01"));
-    Tournaments::processTournamentWon(award("t-5", 20000, "ani04"));
-    Tournaments::processTournamentWon(award("t-4", 30000, "orchard01"));
-    Tournaments::processTournamentWon(award("t-5", 20000, "ani04"));
-    closeTopDialog();
-    collectOne("+20,000 from one more tournament: 50,000 in all", "tournaments/won_two_behind_another.png");
-    EXPECT_EQ(credits(), before + 50000);
-    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 5);
-    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(claimed, (List<std::string>{"t-1", "t-2", "t-3", "t-4"}));
 }
 
 TEST_F(TournamentsTest, TheServersTournamentFillsTheStripAfterEachSpinAndPaysItsWinnerOnce)
