@@ -138,8 +138,8 @@ const DataNode& firstSlicesOf(const DataNode& recipe)
 
 /// How many picks a board deals, and in how many columns: a pick'em's `items`, or the first round's of a board of
 /// rounds, and a wheel played as a pick one pick for each slice of its first spin unless its screen deals another
-/// count (`items`), in the columns that the recipe gives as its screen lays them. A crossword's letters are dealt by
-/// its screen, and show two rows of three.
+/// count (`items`), in the columns that the recipe gives as its screen lays them. A crossword deals the letter tiles
+/// that its recipe gives its screen, and two rows of three where it gives none.
 struct Deal {
     int items = 6;
     int columns = 3;
@@ -159,6 +159,9 @@ Deal dealOf(const DataNode& recipe)
         columns = first["columns"].asInt(0);
     } else if (type == "pick") {
         items = recipe["items"].asInt(firstSlicesOf(recipe).items().count());
+        columns = recipe["columns"].asInt(0);
+    } else if (type == "crossword") {
+        items = recipe["items"].asInt(0);
         columns = recipe["columns"].asInt(0);
     }
     if (items <= 0)
