@@ -95,11 +95,6 @@ Shape shapeOf(const List<float>& heights, float tolerance)
 /// own.
 const List<std::string> LAID_OUT_FREELY = {"gen01_challenge", "gen02_challenge", "com05_challenge"};
 
-/// Boards whose pages still deal another count than their screens, each until it is mended: the crossword's page
-/// shows six of its twelve letter tiles, the toy box ten toys where its screen shows nine, and the hat trick eight hats
-/// where its screen shows five.
-const List<std::string> PAGES_STILL_DEALT_APART = {"qorvex04_crossword", "grandma01_challenge", "osa02_challenge"};
-
 /// Bonuses whose first board is not the one that their page shows, or that the harness does not reach by the picks
 /// it offers: the pasture's milk crates choose how many animals its board of twelve raises, and the party's pick'em
 /// and the big buck hunt come by steps of their own screens.
@@ -171,8 +166,15 @@ TEST_P(BonusPageBoardPlayTest, ThePageDealsTheBoardThatThePlayerMeets)
         }
         return !picks.empty();
     }, 120);
-    seconds(1);
-    picks = picksInPlay();
+    // A board may bring its picks in one after another, as the hat trick's hats grow and the toy box's toys: it is
+    // measured once a second brings no more.
+    for (int waited = 0; waited < 20; ++waited) {
+        seconds(1);
+        const List<Ref<SceneObject>> dealt = picksInPlay();
+        if (dealt.count() == picks.count())
+            break;
+        picks = dealt;
+    }
     screenshot("board_page_" + page.bonus + ".png");
 
     List<float> onScreen;
@@ -185,9 +187,7 @@ TEST_P(BonusPageBoardPlayTest, ThePageDealsTheBoardThatThePlayerMeets)
     onPage.push_back(dealt.shown.y);
     const Shape paged = shapeOf(onPage, 0.02f);
     const Shape met = shapeOf(onScreen, 12);
-    if (PAGES_STILL_DEALT_APART.contains(page.bonus))
-        EXPECT_NE(paged.items, met.items) << page.bonus << " is mended: take it off the list";
-    else if (LAID_OUT_FREELY.contains(page.bonus))
+    if (LAID_OUT_FREELY.contains(page.bonus))
         EXPECT_EQ(paged.items, met.items) << "The page of " << page.bonus << " against its board";
     else
         EXPECT_EQ(paged, met) << "The page of " << page.bonus << " against its board";
