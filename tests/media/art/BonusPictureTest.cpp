@@ -161,8 +161,8 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 
 // A pick's page turns up what that pick holds among the covers its player picks: each of Firework Bazaar's stalls
 // shows the creature of the wheel's slice that opens it among the bazaar's paper lanterns, Knockwood Hall's cellar
-// shoot a shell among its oil bubbles, and the getaway drum's pools the character that the slice's sprite names, not
-// the machine's top symbol.
+// shoot a shell among its oil bubbles, the getaway drum's pools the character that the slice's sprite names, and
+// Buttercup's bonus the outlaw's bow that leads on, not the machine's top symbol, a gator that its board never holds.
 TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 {
     const DataNode bazaar = SymbolFrame::themed(Resources::data("machines/gen21/machine")->get("theme"), "gen21");
@@ -193,6 +193,15 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
         EXPECT_GT(shownAt(page.cover, hidden), 0.8f) << page.name;
         EXPECT_LT(shownAt(HIDDEN_PICK, hidden), 0.5f) << page.name;
     }
+    const Shared<Texture> buttercup = Texture::tryFind("Games/any/pb01/Images/pb01_paytable");
+    ASSERT_TRUE(buttercup);
+    const BonusPicture::Place shown = BonusPicture::boardOf("pb01", "pb01").shown;
+    const DataNode marsh = SymbolFrame::themed(Resources::data("machines/pb01/machine")->get("theme"), "pb01");
+    EXPECT_GT(
+        shownShareOf(buttercup->image(), "art/pb01/bonus/outlaw_bow", shown.x, shown.y, shown.side * 2 / 3), 0.8f);
+    EXPECT_LT(shownShareOf(buttercup->image(), SymbolArt::textureOf(marsh, "M1"), shown.x, shown.y,
+                  shown.side * 2 / 3 * SymbolArt::MARGIN),
+        0.5f);
 }
 
 // A board's page deals as many picks as the board does, in its columns where the recipe gives them: the express's
@@ -200,7 +209,8 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 // cloches in three rows, and Treasure Map's twelve dig marks; each page showed six. A wheel played as a pick deals a
 // pick for each slice: the feast's three guests, the cauldron's four ingredients, the six apples of Cyclone Fields'
 // first row; or as many as its screen does, in its rows: the revue's five curtains and the bridal shop's five stalls
-// in one row, the phantom's lair six items a stage where its wheel has five kinds.
+// in one row, the phantom's lair six items a stage where its wheel has five kinds. The crossword deals the twelve
+// letter tiles of its screen, in rows of three, where its page showed six.
 TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
 {
     struct Deal {
@@ -213,7 +223,8 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
              Deal{"hot01", "hot01_challenge", 9, 3}, Deal{"ee01", "ee01_pickem", 12, 3},
              Deal{"bev02", "bev02_rerode_feast_wheel", 3, 1}, Deal{"gen01", "gen01_challenge", 4, 2},
              Deal{"oz03", "oz03_challenge", 6, 1}, Deal{"mm01", "mm01_dancer_wheel", 5, 1},
-             Deal{"bride01", "bride01_stall_wheel", 5, 1}, Deal{"com06", "com06_challenge", 6, 2}}) {
+             Deal{"bride01", "bride01_stall_wheel", 5, 1}, Deal{"com06", "com06_challenge", 6, 2},
+             Deal{"qorvex04", "qorvex04_crossword", 12, 4}}) {
         const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
         EXPECT_EQ(board.hidden.count() + 1, deal.items) << deal.bonus;
         std::set<int> rows;
