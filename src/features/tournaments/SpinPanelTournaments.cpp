@@ -193,16 +193,9 @@ void SpinPanelTournaments::refreshPlayers()
         }
         const bool wasHidden = !row->sceneObject()->isActiveSelf();
         row->sceneObject()->setActive(true);
-        const int rank = isShowingMyRank ? Tournaments::myRanks[i] : i + 1;
         // A refill still under way gives way to this one, which fades on from where the row stands: beside it, the
         // row would jump back to full and fade out a second time.
         const bool wasRefilling = row->refill && !row->refill->isFinished();
-        // A row that keeps its player at its place only takes the new score. Faded out and back in, it would stand
-        // empty for a second after each win of a run of autospins while nothing on it moved.
-        if (!wasHidden && !wasRefilling && row->shows(players[i], rank)) {
-            row->takeNewScore(players[i], rank);
-            continue;
-        }
         if (wasRefilling) {
             StopCoroutine(row->refill);
             row->StopAllCoroutines();
@@ -215,6 +208,7 @@ void SpinPanelTournaments::refreshPlayers()
         } else if (!wasRefilling) {
             row->fader->setAlpha(1);
         }
+        const int rank = isShowingMyRank ? Tournaments::myRanks[i] : i + 1;
         row->refill = StartCoroutine(row->init(players[i], rank, i));
     }
     playerPanelsGrid->repositionNow = true;

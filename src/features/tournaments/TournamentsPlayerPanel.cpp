@@ -32,33 +32,15 @@ Routine TournamentsPlayerPanel::init(Shared<FacebookMember> member, int rank, in
 {
     if (!background->sceneObject()->isActiveSelf())
         background->setAlpha(0);
-    showBackgroundFor(member, rank);
+    const int spriteRank = SpinPanelTournaments::getSpriteRank(member, rank);
+    background->sceneObject()->setActive(spriteRank >= 1);
+    if (spriteRank >= 1)
+        background->setSpriteName(formatText("Rank Background {0} Stretchy", spriteRank));
     co_yield RuxoWaitForSeconds(static_cast<float>(index) * DELAY_BETWEEN_PANELS);
     co_yield StartCoroutine(fadeTo(0));
     setMemberAndRank(member, rank);
     co_yield RuxoWaitForSeconds(THROB_TIME);
     co_yield StartCoroutine(fadeTo(1));
-}
-
-void TournamentsPlayerPanel::takeNewScore(const Shared<FacebookMember>& member, int rank)
-{
-    if (!background->sceneObject()->isActiveSelf())
-        background->setAlpha(fader->alpha);
-    showBackgroundFor(member, rank);
-    setMemberAndRank(member, rank);
-}
-
-bool TournamentsPlayerPanel::shows(const Shared<FacebookMember>& member, int rank) const
-{
-    return member && friendInfo->member() == member && friendInfo->rank() == rank;
-}
-
-void TournamentsPlayerPanel::showBackgroundFor(const Shared<FacebookMember>& member, int rank)
-{
-    const int spriteRank = SpinPanelTournaments::getSpriteRank(member, rank);
-    background->sceneObject()->setActive(spriteRank >= 1);
-    if (spriteRank >= 1)
-        background->setSpriteName(formatText("Rank Background {0} Stretchy", spriteRank));
 }
 
 Routine TournamentsPlayerPanel::fadeTo(float alpha)

@@ -24,10 +24,6 @@ public:
     /// Fades the row out, puts the player in and fades it back, a little after the rows above it.
     Routine init(Shared<FacebookMember> member, int rank, int index);
     void setMemberAndRank(const Shared<FacebookMember>& member, int rank);
-    /// The same player at the same place with another score: the row shows it where it stands, without a fade.
-    void takeNewScore(const Shared<FacebookMember>& member, int rank);
-    /// Whether the row shows that player at that place.
-    bool shows(const Shared<FacebookMember>& member, int rank) const;
     Routine fadeTo(float alpha);
     void setFade(float alpha);
     void setPlayerBackgroundFade(float alpha);
@@ -40,10 +36,6 @@ public:
 
     /// The strip's refill of this row while it runs, so that the next one can take over from it.
     Shared<RuxoCoroutine> refill;
-
-private:
-    /// The rank's colour behind the row, or none below the first three.
-    void showBackgroundFor(const Shared<FacebookMember>& member, int rank);
 };
 
 } // namespace casino

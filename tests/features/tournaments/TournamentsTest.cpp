@@ -462,47 +462,6 @@ TEST_F(TournamentsTest, ARowFadesOnceToItsNewPlayerThoughAnUpdateComesMidFadeOrT
     EXPECT_EQ(rows[2]->friendInfo->rankSdfText->text(), "#5");
 }
 
-// A win that leaves every player at their place changes only the scores: the rows take them where they stand and never
-// empty, while a row that takes another player still fades to them.
-TEST_F(TournamentsTest, AnUpdateThatMovesNobodyKeepsTheRowsShownWithTheirNewScores)
-{
-    openMachineInTheExperiment();
-    const List<Ref<TournamentsPlayerPanel>> rows = strip()->playerPanels;
-    const auto standing = [](int64_t own, int64_t below, const std::string& belowName = "y") {
-        return update(6, 9, element("x", 900, 5) + "," + element("me", own, 6) + "," + element(belowName, below, 7),
-            element("a", 9000));
-    };
-    Tournaments::processTournamentInfo(standing(50, 10));
-    seconds(2);
-    const auto scores = [&] {
-        List<std::string> shown;
-        for (const Ref<TournamentsPlayerPanel>& row : rows)
-            shown.push_back(row->friendInfo->creditsSdfText->text());
-        return shown;
-    };
-    ASSERT_EQ(scores(), (List<std::string>{"900", "50", "10"}));
-
-    Tournaments::processTournamentInfo(standing(80, 20));
-    strip()->refreshPlayers();
-    float lowest = 1;
-    for (int frame = 0; frame < 90; ++frame) {
-        frames(1);
-        for (const Ref<TournamentsPlayerPanel>& row : rows)
-            lowest = std::min(lowest, row->fader->alpha);
-    }
-    EXPECT_EQ(lowest, 1) << "A row that keeps its player emptied for the new score.";
-    EXPECT_EQ(scores(), (List<std::string>{"900", "80", "20"}));
-
-    Tournaments::processTournamentInfo(standing(80, 20, "z"));
-    strip()->refreshPlayers();
-    seconds(0.7);
-    EXPECT_EQ(rows[0]->fader->alpha, 1);
-    EXPECT_LT(rows[2]->fader->alpha, 0.5f) << "The row that takes another player fades to them.";
-    seconds(2);
-    EXPECT_EQ(rows[2]->friendInfo->nameSdfText->text(), "z");
-    EXPECT_EQ(rows[2]->fader->alpha, 1);
-}
-
 // Beside the reels the strip shows at about half its size, and the scores of the first three stand on gold, silver and
 // bronze: they are drawn in bold outlined figures, tall enough to read, on their dark plates.
 TEST_F(TournamentsTest, TheTopThreeScoresReadOnTheirMedalCards)
