@@ -1,8 +1,12 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularChallengeGameOutcome.h"
+#include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
+#include "bonus/modular/ModularChallengeGameOutcomeRound.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "core/data/PlayerResource.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/animation/Animator.h"
@@ -21,6 +25,8 @@
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/WheelPrizesThroughASpin.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -202,7 +208,31 @@ TEST_F(MachinePlayTest, TheRopePullJackpotsWinCountsOnFromShieldToShield)
             CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout));
     }
     screenshot("tug_jackpot_two_shields.png");
+    const Shared<ModularChallengeGameOutcome> outcome = round()->outcome;
+    const int64_t crown = outcome->newBaseBonusAwardMultiplier();
+    ASSERT_GT(crown, 1) << "the crown reached multiplies the board";
+    List<int64_t> unpicked;
+    for (const Shared<ModularChallengeGameOutcomeEntry>& reveal : outcome->getRound(0)->reveals.value())
+        unpicked.push_back(reveal->credits() * crown);
+    ASSERT_EQ(unpicked.size(), 6u);
     tap(items[2]->sceneObject());
+    // The shields not picked show what they would have paid here, on the scale of those picked beside them.
+    const auto shown = [&](const Ref<PickingGameBasePickItem>& item) {
+        return PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+            item->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default)
+            ->currentCreditsValue;
+    };
+    waitFor("the unpicked shields shown", [&] {
+        return std::ranges::all_of(items, [&](const Ref<PickingGameBasePickItem>& item) { return shown(item) > 0; });
+    });
+    seconds(1);
+    screenshot("tug_jackpot_unpicked.png");
+    List<int64_t> leftovers;
+    for (size_t item = 3; item < items.size(); ++item)
+        leftovers.push_back(shown(items[item]));
+    std::ranges::sort(leftovers);
+    std::ranges::sort(unpicked);
+    EXPECT_EQ(leftovers, unpicked);
     waitUntilIdle();
     expectCreditsAgree();
 }

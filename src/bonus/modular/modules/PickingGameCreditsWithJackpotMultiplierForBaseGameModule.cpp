@@ -7,6 +7,7 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "core/scene/Layers.h"
+#include "media/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/games/ReelGame.h"
@@ -74,6 +75,27 @@ Routine PickingGameCreditsWithJackpotMultiplierForBaseGameModule::onParticleTrai
         currentCreditsRevealItem->setCreditLabels(currentPick->credits() * awardMultiplier);
     }
     co_return;
+}
+
+Routine PickingGameCreditsWithJackpotMultiplierForBaseGameModule::executeOnRevealLeftover(
+    Ref<PickingGameBasePickItem> leftover)
+{
+    // The picks are shown multiplied, so a leftover at its bare amount would sit beside them on another scale.
+    const Shared<ModularChallengeGameOutcomeEntry> entry = pickingVariantParent->getCurrentLeftoverOutcome();
+    const Ref<PickingGameCreditPickItem> creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
+        leftover->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default);
+    if (entry) {
+        if (creditItem) {
+            const int64_t awardMultiplier = roundVariantParent->outcome->newBaseBonusAwardMultiplier();
+            creditItem->setCreditLabels(entry->credits() * (awardMultiplier > 0 ? awardMultiplier : 1));
+            creditItem->setREVEAL_ANIMATION_GRAY(REVEAL_GRAY_ANIMATION_NAME);
+        } else {
+            logError("PickingGameCreditsModule.executeOnRevealLeftover() - leftover item didn't have an attached "
+                     "PickingGameCreditPickItem!");
+        }
+    }
+    Audio::play(Audio::soundMap(REVEAL_LEFTOVER_AUDIO));
+    co_yield StartCoroutine(PickingGameRevealModule::executeOnRevealLeftover(leftover));
 }
 
 } // namespace casino

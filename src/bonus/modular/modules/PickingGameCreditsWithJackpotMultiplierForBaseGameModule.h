@@ -15,6 +15,8 @@ public:
 
     Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
     Routine onParticleTrailArrive();
+    /// A leftover shows what it would have paid here, at the crown's multiplier, so that the board shows one scale.
+    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
 
     List<Ref<ParticleTrailController>> multiplierIcons;
     float PRE_MULTIPLIER_EFFECTS_DELAY = 0;
