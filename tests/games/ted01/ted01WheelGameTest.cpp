@@ -2,10 +2,13 @@
 #include "bonus/wheel/WheelPointerWithGlow.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/games/ted01/MegaWheelTest.h"
 #include "tests/support/Layering.h"
+#include "tests/support/ScreenWatch.h"
 #include "tests/support/TextOverlapWatch.h"
 
 #include <cmath>
@@ -87,6 +90,28 @@ TEST_F(ted01WheelGameTest, EachBannerMessageRestsInSightClearOfTheOtherTextsAndT
     playToTheEnd();
     afterEachFrame = {};
     EXPECT_EQ(watch.take(), "");
+}
+
+// The hint said what each pair of lips does in words too many for its plate, which shrank them to letters about nine
+// pixels high beside the board's larger words: it now says less, at a size that reads.
+TEST_F(ted01WheelGameTest, TheHintReadsAtTheSizeItWasLaidOutAt)
+{
+    deal("1, 9", "2, 3, 4, 5, 6, 7", 0);
+    const Ref<SceneObject> hint = stage()->find("Hint");
+    const Ref<RichText> text = hint->component<RichText>();
+    ASSERT_TRUE(text);
+    frames(2);
+    EXPECT_EQ(text->fontSize(), text->largestFontSize()) << "it fits its box without shrinking";
+    struct Screen : ScreenWatch {
+        using ScreenWatch::cameraDrawing;
+    };
+    const Ref<Camera> camera = Screen::cameraDrawing(*hint);
+    ASSERT_TRUE(camera);
+    const Ref<Transform> at = hint->transform();
+    const float pixels = std::abs(camera->worldToScreenPoint(at->toWorld({0, text->fontSize(), 0})).y
+        - camera->worldToScreenPoint(at->toWorld({0, 0, 0})).y);
+    EXPECT_GE(pixels, 20.0f) << "letters a player reads at a glance";
+    screenshot("ted01_mega_wheel_hint.png");
 }
 
 TEST_F(ted01WheelGameTest, BoostsRaiseTheirSlicesByTheBaseValueAndGiveTheButtonsBackWhenTheirSlicesAreDone)
