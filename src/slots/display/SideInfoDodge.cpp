@@ -78,12 +78,25 @@ std::optional<Vec3> SideInfoDodge::placeClearOf(
     return std::nullopt;
 }
 
+void SideInfoDodge::followIntoBand(const Ref<SceneObject>& tag, const std::optional<Bounds>& band, float largest)
+{
+    if (!tag)
+        return;
+    goHome(tag);
+    const std::optional<Bounds> home = ThemedSidebarFit::screenRectOf(tag);
+    const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(tag);
+    if (!band || !home || !pixelsPerUnit || *pixelsPerUnit <= 0)
+        return;
+    if (!placeInBand(tag, *home, *band, *pixelsPerUnit, largest))
+        goHome(tag);
+}
+
 bool SideInfoDodge::placeInBand(
-    const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit)
+    const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit, float largest)
 {
     if (band.size.x <= 0 || band.size.y <= 0 || home.size.x <= 0 || home.size.y <= 0)
         return false;
-    const float scale = std::min({1.0f, band.size.x / home.size.x, band.size.y / home.size.y});
+    const float scale = std::min({1.0f, largest, band.size.x / home.size.x, band.size.y / home.size.y});
     if (scale < SMALLEST_IN_BAND)
         return false;
     tag->transform()->setLocalScale(Vec3(scale, scale, 1));
@@ -93,6 +106,7 @@ bool SideInfoDodge::placeInBand(
     const Vec3 offset = band.center - shrunk->center;
     moveBy(tag, Vec3(offset.x, offset.y, 0) / pixelsPerUnit);
     isInBand = true;
+    bandScale = scale;
     return true;
 }
 

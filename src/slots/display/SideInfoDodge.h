@@ -34,6 +34,13 @@ public:
     /// In the band it has left their side, and its partner across the reels stays at home.
     float risen() const { return movedFrom && !isInBand ? movedTo.y - movedFrom->y : 0; }
     bool inBand() const { return isInBand; }
+    /// How large the tag stands in the band against its size at home; 1 out of it.
+    float scaleInBand() const { return isInBand ? bandScale : 1; }
+
+    /// Follows the partner across the reels into a band of its own, such as the band on the title's other side, so
+    /// that the two still read as a pair: in its middle, no larger than `largest`. Where the band does not hold the
+    /// tag legibly, or there is none, the tag stays at its own place.
+    void followIntoBand(const Ref<SceneObject>& tag, const std::optional<Bounds>& band, float largest);
     /// Whether the last call found no room for the tag and folded it away.
     bool folded() const { return isFolded; }
 
@@ -41,7 +48,8 @@ private:
     /// Where the tag's middle goes, in pixels, or none where no room beside the cover holds it.
     std::optional<Vec3> placeClearOf(const Bounds& tag, const Bounds& cover, const Bounds& area, float gapPixels) const;
     /// Whether the band holds the tag legibly; if so the tag stands in its middle.
-    bool placeInBand(const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit);
+    bool placeInBand(
+        const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit, float largest = 1);
     void goHome(const Ref<SceneObject>& tag);
     void fold(const Ref<SceneObject>& tag);
     /// From its own place, which is kept for the way home.
@@ -52,6 +60,7 @@ private:
     std::optional<Vec3> movedFrom;
     Vec3 movedTo;
     bool isInBand = false;
+    float bandScale = 1;
     bool isFolded = false;
 };
 

@@ -211,6 +211,9 @@ private:
     /// Where the tags at the left may stand when the cover leaves them no room beside the reels: the band above the
     /// reels left of the title, past the cover, on the wider side of what a machine shows there.
     std::optional<Bounds> leftBand() const;
+    /// Where the tags at the right stand while those at the left are in the band: the band right of the title, clear
+    /// of the cover at the right and of the overlay's pieces there; none where nothing is left.
+    std::optional<Bounds> rightBand() const;
 
     Ref<Transform> backgroundWingsWidth;
     Ref<Transform> freeSpinsBackgroundWingsWidth;

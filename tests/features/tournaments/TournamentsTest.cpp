@@ -16,6 +16,7 @@
 #include "features/tournaments/TournamentsRulesDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/engine/Time.h"
@@ -845,9 +846,69 @@ TEST_F(TournamentsTest, AnAwardCollectedWhileABatchIsOnItsWayIsNeitherTakenBackN
 
 } // namespace
 
+namespace {
+
+/// The tag at the right stands in the band right of the title, level with its partner at the left and as large, clear
+/// of the title, the reels and the overlay's pieces, on the screen and under the top bar.
+void expectTheRightTagBesideTheTitle(const Ref<SceneObject>& left, const Ref<SceneObject>& right)
+{
+    SCOPED_TRACE(right->name());
+    const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(right);
+    const std::optional<Bounds> partner = ThemedSidebarFit::screenRectOf(left);
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> title =
+        ThemedSidebarFit::printedOnScreen(ReelGame::activeGame()->sceneObject()->find("Frame/Title"));
+    const std::optional<Bounds> topBar =
+        ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+    ASSERT_TRUE(shown && partner && reels && title && topBar);
+    EXPECT_NEAR(shown->center.y, partner->center.y, 0.5f) << "Level with its partner.";
+    EXPECT_NEAR(right->transform()->localScale().x, left->transform()->localScale().x, 0.01f) << "As large.";
+    EXPECT_GT(shown->min().x, title->max().x) << "Right of the title.";
+    EXPECT_TRUE(GameTest::areApart(*shown, *title)) << "Clear of the title.";
+    EXPECT_TRUE(GameTest::areApart(*shown, *reels)) << "Clear of the reels.";
+    EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "On the screen.";
+    EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
+    if (Overlay::instance()->jackpotMystery) {
+        for (const Ref<SceneObject>& part : Overlay::instance()->jackpotMystery->shownParts()) {
+            if (const std::optional<Bounds> piece = ThemedSidebarFit::screenRectOf(part))
+                EXPECT_TRUE(GameTest::areApart(*shown, *piece)) << "Clear of " << part->name() << ".";
+        }
+    }
+}
+
+} // namespace
+
+// With the strip folded to its tab, the tab and its marker leave the Viking's lines no room beside the reels at 4:3:
+// the tag goes up into the band left of the title, and its partner across the reels goes with it to the title's other
+// side, so that the two still read as a pair; with the strip gone, both come home.
+TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStandsLevelAcrossTheTitle)
+{
+    openAtFourToThree("viking01");
+    ASSERT_TRUE(strip());
+    const Ref<SceneObject> left = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> right = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(left && right);
+    const Vec3 rightHome = right->transform()->localPosition();
+    placeThePlayerSecond();
+    seconds(1);
+    if (strip()->isExpanded)
+        strip()->collapseClicked();
+    seconds(2.2);
+    screenshot("tournaments/viking_tags_across_the_title_1024.png");
+    ASSERT_GT(ThemedSidebarFit::screenRectOf(left)->min().y, ThemedSidebarFit::reelsOnScreen()->max().y)
+        << "The tag at the left stands above the reels.";
+    expectTheRightTagBesideTheTitle(left, right);
+
+    Screen::setSize({1280, 720});
+    frames(3);
+    EXPECT_EQ(right->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(right->transform()->localPosition().x, rightHome.x) << "At 16:9 the right tag is at home.";
+    EXPECT_FLOAT_EQ(right->transform()->localPosition().y, rightHome.y);
+}
+
 // Opened on a 4:3 screen the strip fills the side of the reels from bar to bar, where the tags of lines stand: they
 // move up into the band above the reels, left of the title, where they still read, rather than fold away. Their
-// partners across the reels stay at home, and once the strip folds to its tab they come back beside it.
+// partners across the reels go to the title's other side, and once the strip folds to its tab all come back.
 TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheReels)
 {
     openAtFourToThree("hi03");
@@ -884,13 +945,16 @@ TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheR
     EXPECT_TRUE(areApart(*ThemedSidebarFit::screenRectOf(lower), *ThemedSidebarFit::screenRectOf(upper)));
     EXPECT_LT(ThemedSidebarFit::screenRectOf(upper)->center.x, ThemedSidebarFit::screenRectOf(lower)->center.x)
         << "The upper row reads first.";
-    EXPECT_EQ(lowerRight->transform()->localScale().x, 1);
-    EXPECT_FLOAT_EQ(lowerRight->transform()->localPosition().y, rightY) << "The right tag keeps its place.";
+    expectTheRightTagBesideTheTitle(lower, lowerRight);
+    if (const Ref<SceneObject> upperRight = sides->find("Sides/Tag3"))
+        expectTheRightTagBesideTheTitle(upper, upperRight);
 
     strip()->collapseClicked();
     seconds(2.2);
     expectTagBesideTheTab(lower, strip());
     expectTagBesideTheTab(upper, strip());
+    EXPECT_EQ(lowerRight->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(lowerRight->transform()->localPosition().y, rightY) << "The right tag is back at its place.";
 }
 
 } // namespace casino
