@@ -31,7 +31,7 @@ public:
         float rise = 0, const std::function<std::optional<Bounds>()>& band = {});
 
     /// How far up the tag stands from its own place beside the reels, in the units of its parent; below 0 for down.
-    /// In the band it has left their side, and its partner across the reels stays at home.
+    /// In the band it has left their side, and its partner across the reels follows into a band of its own.
     float risen() const { return movedFrom && !isInBand ? movedTo.y - movedFrom->y : 0; }
     bool inBand() const { return isInBand; }
     /// How large the tag stands in the band against its size at home; 1 out of it.
