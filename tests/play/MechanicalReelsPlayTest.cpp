@@ -1,19 +1,13 @@
 #include "bonus/BonusGameManager.h"
-#include "core/text/CommonText.h"
 #include "games/hi01/Hi01.h"
 #include "games/wendrith01/Wendrith01.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/Animator.h"
-#include "platform/base/Format.h"
 #include "platform/engine/Time.h"
-#include "platform/text/RichText.h"
-#include "slots/data/SlotOutcome.h"
-#include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/engine/symbols/SymbolInfo.h"
-#include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
 
 namespace casino {
@@ -37,30 +31,6 @@ public:
         return animator;
     }
 };
-
-// Jackpot Bells pays its prize at once, with no screen of its own: the line under the win names it and says how many
-// bets it paid, where it went back to the bet line and left the win unexplained.
-TEST_F(MechanicalReelsPlayTest, APrizePaidAtOnceIsNamedUnderTheWinInBets)
-{
-    enter("hi01");
-    server.force("hi01", "hi01_jackpot_bells");
-    tap("Go/Spin");
-    waitUntilIdle();
-    const Held<SlotBaseGame> game = SlotBaseGame::instance();
-    ASSERT_TRUE(game->outcome && game->outcome->isCredit);
-    const int64_t paid = game->outcome->winAmount * game->relativeMultiplier();
-    const int64_t bet = game->betAmount();
-    ASSERT_GT(paid, 0);
-    ASSERT_EQ(paid % bet, 0);
-    EXPECT_EQ(SpinPanel::instance()->messageLabel->text(),
-        formatText("Jackpot Bells pays {0} x bet", CommonText::formatNumber(paid / bet)));
-    screenshot("hi01_jackpot_bells_named.png");
-    expectCreditsAgree();
-    tap("Go/Spin");
-    waitUntilIdle();
-    EXPECT_EQ(SpinPanel::instance()->messageLabel->text().rfind("Bet ", 0), 0u)
-        << "a spin without it goes back to the bet line";
-}
 
 TEST_F(MechanicalReelsPlayTest, EachSpinHumsUntilItsReelsStopAndOnlyAWildThatAnimatesFirstIsHeard)
 {

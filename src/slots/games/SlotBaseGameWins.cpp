@@ -3,14 +3,11 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
-#include "bonus/BonusGame.h"
-#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/collections/Dict.h"
 #include "core/data/SpecialWinSurfacing.h"
 #include "core/input/Input.h"
-#include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/BigWinDialog.h"
 #include "features/friends/Sharing.h"
@@ -19,12 +16,10 @@
 #include "lobby/overlay/Overlay.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
-#include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/RateMe.h"
 #include "services/experiments/ExperimentWrapper.h"
-#include "slots/data/SlotOutcome.h"
 #include "slots/display/BigWinEffect.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
@@ -210,31 +205,6 @@ Routine SlotBaseGame::continueWhenReady()
         startNextUnpaidSpin();
 }
 
-namespace {
-
-/// The line under the win for a spin whose bonus paid its prize at once: the bonus's title and its prize in bets.
-/// Empty for any other spin, or a bonus without a title of its own.
-std::string creditBonusNamed(const SlotBaseGame& game)
-{
-    const Shared<SlotOutcome>& outcome = game.outcome;
-    // A bonus that pays its prize at once has no screen of its own: the line under the win is the one place that
-    // tells the player where the prize came from, and how it stands to the bet.
-    if (!outcome || !outcome->isCredit || outcome->winAmount == 0)
-        return {};
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    const std::string key = manager ? manager->bonusGameName : std::string();
-    const Shared<BonusGame> bonus = key.empty() ? nullptr : BonusGame::find(key);
-    if (!bonus || bonus->name.empty() || containsText(bonus->name, key))
-        return {};
-    const int64_t paid = outcome->winAmount * game.relativeMultiplier();
-    const int64_t bet = game.betAmount();
-    if (bet > 0 && paid % bet == 0)
-        return Localize::text("credit_bonus_pays_{0}_{1}", bonus->name, CommonText::formatNumber(paid / bet));
-    return Localize::text("credit_bonus_won_{0}", bonus->name);
-}
-
-} // namespace
-
 Routine SlotBaseGame::finishSpinSequence(int sequenceSpin)
 {
     co_yield StartCoroutine(doSpecialWins(SpecialWinSurfacing::POST_NORMAL_OUTCOMES));
@@ -258,12 +228,8 @@ Routine SlotBaseGame::finishSpinSequence(int sequenceSpin)
     setIsGameBusy(false);
     if (!isAutospinning) {
         endSpinAndEnableButtons();
-        if (!wereRespinsEmpty) {
-            if (const std::string named = creditBonusNamed(*this); !named.empty())
-                setMessageText(named);
-            else
-                resetSlotMessage();
-        }
+        if (!wereRespinsEmpty)
+            resetSlotMessage();
         lastSpinXPMultiplier = 0;
         SwipeableReel::canSwipeToSpin = true;
     } else if (!Glb::isNothingHappening() || hasReevaluationSpinsRemaining()) {
