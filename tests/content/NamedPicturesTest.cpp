@@ -23,14 +23,49 @@ namespace {
 /// The things that the words of a name or of a picture's file can name, by each word that names one. Words that name
 /// none of them (a temple, a warrior, a queen) say nothing either way.
 const std::map<std::string, std::string> KINDS = {
-    {"tiger", "tiger"}, {"tigress", "tiger"}, {"bengal", "tiger"}, {"leopard", "leopard"}, {"cheetah", "cheetah"},
-    {"cat", "cat"}, {"kitten", "cat"}, {"cub", "cub"}, {"lion", "lion"}, {"lioness", "lion"}, {"wolf", "wolf"},
-    {"fox", "fox"}, {"dog", "dog"}, {"hound", "dog"}, {"bear", "bear"}, {"dragon", "dragon"}, {"serpent", "snake"},
-    {"snake", "snake"}, {"cobra", "snake"}, {"viper", "snake"}, {"eagle", "eagle"}, {"hawk", "hawk"}, {"owl", "owl"},
-    {"parrot", "parrot"}, {"duck", "duck"}, {"beaver", "beaver"}, {"raccoon", "raccoon"}, {"whale", "whale"},
-    {"shark", "shark"}, {"dolphin", "dolphin"}, {"turtle", "turtle"}, {"frog", "frog"}, {"unicorn", "unicorn"},
-    {"horse", "horse"}, {"mustang", "horse"}, {"boat", "boat"}, {"sailboat", "boat"}, {"ship", "boat"},
-    {"longship", "boat"}, {"prow", "boat"}, {"anchor", "anchor"}, {"chief", "chief"}, {"chieftain", "chief"},
+    {"tiger", "tiger"},
+    {"tigress", "tiger"},
+    {"bengal", "tiger"},
+    {"leopard", "leopard"},
+    {"cheetah", "cheetah"},
+    {"cat", "cat"},
+    {"kitten", "cat"},
+    {"cub", "cub"},
+    {"lion", "lion"},
+    {"lioness", "lion"},
+    {"wolf", "wolf"},
+    {"fox", "fox"},
+    {"dog", "dog"},
+    {"hound", "dog"},
+    {"bear", "bear"},
+    {"dragon", "dragon"},
+    {"serpent", "snake"},
+    {"snake", "snake"},
+    {"cobra", "snake"},
+    {"viper", "snake"},
+    {"eagle", "eagle"},
+    {"hawk", "hawk"},
+    {"owl", "owl"},
+    {"parrot", "parrot"},
+    {"duck", "duck"},
+    {"beaver", "beaver"},
+    {"raccoon", "raccoon"},
+    {"whale", "whale"},
+    {"shark", "shark"},
+    {"dolphin", "dolphin"},
+    {"turtle", "turtle"},
+    {"frog", "frog"},
+    {"unicorn", "unicorn"},
+    {"horse", "horse"},
+    {"mustang", "horse"},
+    {"boat", "boat"},
+    {"sailboat", "boat"},
+    {"ship", "boat"},
+    {"longship", "boat"},
+    {"prow", "boat"},
+    {"anchor", "anchor"},
+    {"chief", "chief"},
+    {"chieftain", "chief"},
 };
 
 /// A word in lower case without the "s" of its plural ("Whales" is "whale", "tigress" stays).
@@ -109,13 +144,14 @@ TEST(NamedPicturesTest, EverySymbolThatItsMachineNamesIsDrawnAsWhatItsNameSays)
 std::string shapesOf(const std::string& svg)
 {
     static const std::regex shape(R"re(<(path|circle|ellipse|rect|polygon|polyline|line)\b([^>]*)>)re");
-    static const std::regex geometry(R"re(\b(d|points|cx|cy|r|rx|ry|x|y|x1|y1|x2|y2|width|height|transform)="([^"]*)")re");
+    static const std::regex geometry(
+        R"re(\b(d|points|cx|cy|r|rx|ry|x|y|x1|y1|x2|y2|width|height|transform)="([^"]*)")re");
     std::string shapes;
     for (auto at = std::sregex_iterator(svg.begin(), svg.end(), shape); at != std::sregex_iterator(); ++at) {
         const std::string attributes = (*at)[2];
         shapes += (*at)[1].str() + ":";
         for (auto value = std::sregex_iterator(attributes.begin(), attributes.end(), geometry);
-             value != std::sregex_iterator(); ++value)
+            value != std::sregex_iterator(); ++value)
             shapes += (*value)[1].str() + "=" + (*value)[2].str() + " ";
         shapes += "\n";
     }
@@ -143,13 +179,16 @@ std::set<std::set<std::string>> drawnAgainIn(const std::map<std::string, std::st
 
 TEST(RedrawnPicturesRuleTest, FindsADrawingPaintedAgainInAnotherMachinesColours)
 {
-    const std::string wolf = R"svg(<svg viewBox="0 0 128 128"><defs><linearGradient id="fur" x1="0%" y1="0%" x2="30%" y2="100%">
+    const std::string wolf =
+        R"svg(<svg viewBox="0 0 128 128"><defs><linearGradient id="fur" x1="0%" y1="0%" x2="30%" y2="100%">
         <stop offset="0%" stop-color="#a08060"/></linearGradient></defs>
         <path d="M22 46 L20 8 L52 30 Z" fill="url(#fur)"/><circle cx="46" cy="60" r="4" fill="#ffd040"/></svg>)svg";
-    const std::string fox = R"svg(<svg viewBox="0 0 128 128"><defs><linearGradient id="fur" x1="0%" y1="0%" x2="30%" y2="100%">
+    const std::string fox =
+        R"svg(<svg viewBox="0 0 128 128"><defs><linearGradient id="fur" x1="0%" y1="0%" x2="30%" y2="100%">
         <stop offset="0%" stop-color="#ff8020"/></linearGradient></defs>
         <path fill="#ff8020" d="M22 46 L20 8 L52 30 Z" stroke="#000"/><circle cx="46" cy="60" r="4" fill="#40d0ff"/></svg>)svg";
-    const std::string owl = R"svg(<svg viewBox="0 0 128 128"><path d="M10 10 L60 10 L30 50 Z"/><circle cx="46" cy="60" r="4"/></svg>)svg";
+    const std::string owl =
+        R"svg(<svg viewBox="0 0 128 128"><path d="M10 10 L60 10 L30 50 Z"/><circle cx="46" cy="60" r="4"/></svg>)svg";
     EXPECT_EQ(drawnAgainIn({{"gen22/symbols/fjord_wolf.svg", wolf}, {"zazurovav02/symbols/fair_fox.svg", fox},
                   {"oz00/symbols/road_wolf.svg", wolf}, {"oz01/symbols/city_wolf.svg", fox},
                   {"gen22/symbols/sea_wolf.svg", fox}, {"qorvex02/symbols/wizard_owl.svg", owl},

@@ -6,9 +6,9 @@
 #include "bonus/portals/ModularPickPortal.h"
 #include "bonus/portals/PickPortalBase.h"
 #include "media/art/BonusPicture.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/input/TouchArea.h"
-#include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/MachinePlayTest.h"
@@ -136,7 +136,8 @@ public:
             }
         } else if (isOwnChallengeShown()) {
             // A bonus of a machine's own class offers its picks to the finger and nothing else at first.
-            for (const Ref<TouchArea>& area : ChallengeGame::instance()->sceneObject()->componentsInChildren<TouchArea>()) {
+            for (const Ref<TouchArea>& area :
+                ChallengeGame::instance()->sceneObject()->componentsInChildren<TouchArea>()) {
                 if (canTap(area->sceneObject()))
                     picks.push_back(area->sceneObject());
             }
@@ -146,8 +147,8 @@ public:
 };
 
 // A bonus's pay-table page deals the board that the player meets: as many picks, in as many rows of as many. The
-// Midnight Revue's five curtains and the bridal shop's five stalls stand in one row, where the page drew three over two;
-// the phantom's lair deals six items a stage in two rows, where the page drew one for each of its five kinds.
+// Midnight Revue's five curtains and the bridal shop's five stalls stand in one row, where the page drew three over
+// two; the phantom's lair deals six items a stage in two rows, where the page drew one for each of its five kinds.
 TEST_P(BonusPageBoardPlayTest, ThePageDealsTheBoardThatThePlayerMeets)
 {
     const BoardPage& page = GetParam();
@@ -158,14 +159,17 @@ TEST_P(BonusPageBoardPlayTest, ThePageDealsTheBoardThatThePlayerMeets)
     tap("Go/Spin");
     List<Ref<SceneObject>> picks;
     // A portal, banners over the reels or a start button may stand before the board: what they offer is picked.
-    waitFor("the board", [&] {
-        picks = picksInPlay();
-        if (picks.empty()) {
-            if (const Ref<SceneObject> offered = bonusButton(); offered && canTap(offered))
-                tap(offered);
-        }
-        return !picks.empty();
-    }, 120);
+    waitFor(
+        "the board",
+        [&] {
+            picks = picksInPlay();
+            if (picks.empty()) {
+                if (const Ref<SceneObject> offered = bonusButton(); offered && canTap(offered))
+                    tap(offered);
+            }
+            return !picks.empty();
+        },
+        120);
     // A board may bring its picks in one after another, as the hat trick's hats grow and the toy box's toys: it is
     // measured once a second brings no more.
     for (int waited = 0; waited < 20; ++waited) {

@@ -91,11 +91,14 @@ TEST_F(DiamondWildPlayTest, DiamondsFlyToTheNamedReelsAndEverySpinEndsWhateverIt
     EXPECT_FALSE(game->engine->isStopped()) << "the reels spin on while the diamonds fly";
     screenshotBothShapes("ruru01_free_diamonds");
 
-    waitFor("the landings", [&] {
-        if (outside.empty())
-            outside = diamondOutsideTheReels(game);
-        return shownWilds(game).count() == 2;
-    }, 10);
+    waitFor(
+        "the landings",
+        [&] {
+            if (outside.empty())
+                outside = diamondOutsideTheReels(game);
+            return shownWilds(game).count() == 2;
+        },
+        10);
     EXPECT_EQ(outside, "");
     EXPECT_NEAR(Time::gameTime() - sent, RURUFreeSpins::DIAMOND_FLIGHT_SECONDS, 0.15f);
     EXPECT_EQ(shownWilds(game), (List<int>{0, 4})) << "each diamond shows its own reel's wild only";

@@ -354,7 +354,8 @@ TEST_F(ModularBoardPlayTest, TheSpiresKeysLightTheirRowAndEachFindShowsAsWhatItI
             } else if (round->roundIndex == 3 && group == "STAR") {
                 ASSERT_EQ(faces.count(), 1);
                 EXPECT_EQ(faces[0]->name(), "Multiplier");
-                EXPECT_TRUE(faces[0]->component<Sprite>()->spriteName().find("art/spire01/symbols/compass_star") != std::string::npos)
+                EXPECT_TRUE(faces[0]->component<Sprite>()->spriteName().find("art/spire01/symbols/compass_star")
+                    != std::string::npos)
                     << faces[0]->component<Sprite>()->spriteName();
                 EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive()) << "a star holds no coins";
                 if (starsFound++ == 0)
@@ -412,7 +413,8 @@ TEST_F(ModularBoardPlayTest, ABellTappedWhileTheLastRingsShrugsAndTheBoardSoonTa
                 for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
                     for (const Ref<SceneObject>& face : pickFacesShown(item->sceneObject())) {
                         if (face->name() == "CoinsGray")
-                            EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive()) << item->sceneObject()->name();
+                            EXPECT_FALSE(item->sceneObject()->find("Amount")->isActive())
+                                << item->sceneObject()->name();
                     }
                 }
                 break;

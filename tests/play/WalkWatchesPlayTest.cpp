@@ -297,7 +297,8 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
                  "\"100\" written a character a line stands its characters turned 180 degrees"},
              std::tuple{tenThousand, across({0, 1}, false), ""},
              std::tuple{std::string("3\nX"), cornerToCorner,
-                 "\"3X\" written a character a line stands in pieces: its \"X\" is neither below its \"3\" nor beside it"},
+                 "\"3X\" written a character a line stands in pieces: its \"X\" is neither below its \"3\" nor beside "
+                 "it"},
              std::tuple{std::string("3\nX"), stacked, ""},
              std::tuple{std::string("3\nX"), inARow, ""},
          }) {

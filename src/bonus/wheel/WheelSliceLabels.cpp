@@ -1,8 +1,8 @@
 #include "bonus/wheel/WheelSliceLabels.h"
 
+#include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/ColumnText.h"
-#include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
 
@@ -158,8 +158,11 @@ float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, 
             to += std::abs(other.along.x);
         }
         // The gap keeps a little of a letter between them.
-        const float room = (row.middle.x < from ? from - row.middle.x : row.middle.x > to ? row.middle.x - to : 0)
-            - row.halfHeight * ROW_GAP;
+        float room = -row.halfHeight * ROW_GAP;
+        if (row.middle.x < from)
+            room += from - row.middle.x;
+        else if (row.middle.x > to)
+            room += row.middle.x - to;
         scale = std::min(scale, std::max(room, 0.0f) / row.halfWidth);
     }
     return std::clamp(scale, SMALLEST_ROW_SCALE, 1.0f);

@@ -73,7 +73,8 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, 
         List<float> along{0};
         for (int i = 1; i < count; ++i) {
             const float room = (middles[i] - middles[i - 1]).length() - line;
-            along.push_back(along.back() + (widthOf(i - 1) + widthOf(i)) / 2 * LETTER_GAP + room * widest * LETTER_GAP / line);
+            along.push_back(
+                along.back() + (widthOf(i - 1) + widthOf(i)) / 2 * LETTER_GAP + room * widest * LETTER_GAP / line);
         }
         float mean = 0;
         for (const float at : along)

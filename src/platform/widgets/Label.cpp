@@ -323,7 +323,8 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     const auto stand = [&](WidgetGeometry& into, int first, int end, Vec2 from, Vec2 to) {
         for (int vertex = first * WidgetGeometry::cornerCount; vertex < end * WidgetGeometry::cornerCount; ++vertex) {
             Vertex& corner = into.vertices[vertex];
-            const Vec2 moved = from + (column::turnedAbout(corner.position.xy(), from, turn) - from) * scale + to - from;
+            const Vec2 moved =
+                from + (column::turnedAbout(corner.position.xy(), from, turn) - from) * scale + to - from;
             corner.position = {moved.x, moved.y, corner.position.z};
         }
     };

@@ -51,8 +51,7 @@ TEST(WheelSliceLabelsTest, ARowIsLoweredToClearThePrizesLevelWithIt)
         float scale;
     };
     const Case cases[] = {
-        {{}, unbounded, 1},
-        {{{{0, 50}, 300, 20}}, unbounded, 1}, // above, clear of it
+        {{}, unbounded, 1}, {{{{0, 50}, 300, 20}}, unbounded, 1}, // above, clear of it
         {{{{100, 10}, 10, 20}}, unbounded, (100 - 10 - gap) / 100.0f}, // a row level with it on the right
         {{{{-80, -5}, 0, 20}, {{100, 10}, 10, 20}}, unbounded, (80 - gap) / 100.0f}, // the nearer of two
         // A column leaning along its spoke, its foot down to the left beside the row's end: of it only the stretch

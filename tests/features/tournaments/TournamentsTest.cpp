@@ -479,7 +479,8 @@ TEST_F(TournamentsTest, TheTopThreeScoresReadOnTheirMedalCards)
         const Bounds printed = printedOnScreen(score->sceneObject());
         EXPECT_GE(printed.size.y, 16) << "Tall enough to read at 1280x720.";
         EXPECT_GT(score->outlineWidth, 0) << "Outlined against the plate and the card.";
-        const std::optional<Bounds> plate = ThemedSidebarFit::screenRectOf(row->sceneObject()->find("Player/Score Plate"));
+        const std::optional<Bounds> plate =
+            ThemedSidebarFit::screenRectOf(row->sceneObject()->find("Player/Score Plate"));
         ASSERT_TRUE(plate);
         EXPECT_GE(printed.min().x, plate->min().x);
         EXPECT_LE(printed.max().x, plate->max().x) << "On its plate.";
@@ -630,8 +631,8 @@ TEST_F(TournamentsTest, AwardsThatComeTogetherOpenOneAfterAnotherEachPaidOnce)
         server.withPlayer([&](standin::Player& player) { player.state("tournaments")["pending"][event] = credits; });
         Tournaments::processTournamentWon(JSON::parse(R"({"type": "race_tournament_won", "event": ")" + event
             + R"(", "credits": )" + std::to_string(credits) + R"(, "game_key": ")" + game
-            + R"(", "winners": [{"player_id": "a", "first_name": "Ada", "credits_won": )"
-            + std::to_string(credits * 2) + "}]}"));
+            + R"(", "winners": [{"player_id": "a", "first_name": "Ada", "credits_won": )" + std::to_string(credits * 2)
+            + "}]}"));
     };
     const auto collectEach = [&](const List<std::pair<std::string, int64_t>>& shown) {
         const int64_t before = credits();

@@ -188,7 +188,8 @@ TEST_F(Oz03ScarecrowChallengeTest, EveryRoundEachRowStandsClearOfTheOneInFrontAn
             inFront = pictures;
         }
         if (round < 4) {
-            const std::optional<Bounds> heading = ThemedSidebarFit::screenRectOf(screen->find("Screen/Stage/Rows/Title"));
+            const std::optional<Bounds> heading =
+                ThemedSidebarFit::screenRectOf(screen->find("Screen/Stage/Rows/Title"));
             ASSERT_TRUE(heading);
             EXPECT_LE(highest(inFront), heading->min().y) << "The last row stands under the title.";
         }
