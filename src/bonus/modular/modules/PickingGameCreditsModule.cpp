@@ -72,7 +72,7 @@ Routine PickingGameCreditsModule::executeOnRevealLeftover(Ref<PickingGameBasePic
         leftover->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default);
     if (entry) {
         if (creditItem) {
-            creditItem->setCreditLabels(entry->credits());
+            creditItem->setCreditLabels(leftoverCredits(*entry));
             creditItem->setREVEAL_ANIMATION_GRAY(REVEAL_GRAY_ANIMATION_NAME);
         } else {
             logError("PickingGameCreditsModule.executeOnRevealLeftover() - leftover item didn't have an attached "
@@ -81,6 +81,11 @@ Routine PickingGameCreditsModule::executeOnRevealLeftover(Ref<PickingGameBasePic
     }
     Audio::play(Audio::soundMap(REVEAL_LEFTOVER_AUDIO));
     co_yield StartCoroutine(PickingGameRevealModule::executeOnRevealLeftover(leftover));
+}
+
+int64_t PickingGameCreditsModule::leftoverCredits(const ModularChallengeGameOutcomeEntry& entry) const
+{
+    return entry.credits();
 }
 
 } // namespace casino

@@ -29,6 +29,8 @@ protected:
     bool isPlainCreditAward(const ModularChallengeGameOutcomeEntry& entry) const;
     /// The sounds and the item's reveal state, which every credit reveal starts with.
     void prepareReveal(const Ref<PickingGameBasePickItem>& pickItem);
+    /// What a leftover shows it would have paid: its amount, on the scale that the picks are shown at.
+    virtual int64_t leftoverCredits(const ModularChallengeGameOutcomeEntry& entry) const;
 };
 
 } // namespace casino

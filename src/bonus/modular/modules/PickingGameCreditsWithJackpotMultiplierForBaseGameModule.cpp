@@ -77,25 +77,11 @@ Routine PickingGameCreditsWithJackpotMultiplierForBaseGameModule::onParticleTrai
     co_return;
 }
 
-Routine PickingGameCreditsWithJackpotMultiplierForBaseGameModule::executeOnRevealLeftover(
-    Ref<PickingGameBasePickItem> leftover)
+int64_t PickingGameCreditsWithJackpotMultiplierForBaseGameModule::leftoverCredits(
+    const ModularChallengeGameOutcomeEntry& entry) const
 {
-    // The picks are shown multiplied, so a leftover at its bare amount would sit beside them on another scale.
-    const Shared<ModularChallengeGameOutcomeEntry> entry = pickingVariantParent->getCurrentLeftoverOutcome();
-    const Ref<PickingGameCreditPickItem> creditItem = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(
-        leftover->sceneObject(), PickingGameCreditPickItem::CreditsPickItemType::Default);
-    if (entry) {
-        if (creditItem) {
-            const int64_t awardMultiplier = roundVariantParent->outcome->newBaseBonusAwardMultiplier();
-            creditItem->setCreditLabels(entry->credits() * (awardMultiplier > 0 ? awardMultiplier : 1));
-            creditItem->setREVEAL_ANIMATION_GRAY(REVEAL_GRAY_ANIMATION_NAME);
-        } else {
-            logError("PickingGameCreditsModule.executeOnRevealLeftover() - leftover item didn't have an attached "
-                     "PickingGameCreditPickItem!");
-        }
-    }
-    Audio::play(Audio::soundMap(REVEAL_LEFTOVER_AUDIO));
-    co_yield StartCoroutine(PickingGameRevealModule::executeOnRevealLeftover(leftover));
+    const int64_t awardMultiplier = roundVariantParent->outcome->newBaseBonusAwardMultiplier();
+    return entry.credits() * (awardMultiplier > 0 ? awardMultiplier : 1);
 }
 
 } // namespace casino

@@ -15,14 +15,16 @@ public:
 
     Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
     Routine onParticleTrailArrive();
-    /// A leftover shows what it would have paid here, at the crown's multiplier, so that the board shows one scale.
-    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
 
     List<Ref<ParticleTrailController>> multiplierIcons;
     float PRE_MULTIPLIER_EFFECTS_DELAY = 0;
     float BEFORE_ROLLUP_DELAY = 0;
     Shared<ModularChallengeGameOutcomeEntry> currentPick;
     Ref<PickingGameCreditPickItem> currentCreditsRevealItem;
+
+protected:
+    /// A leftover shows what it would have paid here, at the crown's multiplier, so that the board shows one scale.
+    int64_t leftoverCredits(const ModularChallengeGameOutcomeEntry& entry) const override;
 };
 
 } // namespace casino
