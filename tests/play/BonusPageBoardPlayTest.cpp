@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/MachineRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,7 @@ void PrintTo(const BoardPage& page, std::ostream* out)
 List<BoardPage> boardPages()
 {
     List<BoardPage> pages;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const std::optional<std::string> text = Files::read(Resources::folder() + "/machines/" + key + "/machine.json");
-        if (!text)
-            continue;
-        const DataNode record = DataNode::parse(*text);
+    for (const auto& [key, record] : machineRecords()) {
         List<DataNode> recipes = record.get("bonuses").items();
         for (const DataNode& recipe : record.get("bonuses").items()) {
             if (recipe["type"].asString() == "portal")

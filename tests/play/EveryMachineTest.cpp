@@ -32,6 +32,7 @@
 #include "tests/support/CongratulationWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
+#include "tests/support/MachineRecords.h"
 #include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ParticleFloodWatch.h"
 #include "tests/support/ReelWindowWatch.h"
@@ -885,11 +886,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, HighestBetWalkTest, testing::ValuesIn(machine
 List<std::string> machinesWithWheels()
 {
     List<std::string> machines;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const std::optional<std::string> text = Files::read(Resources::folder() + "/machines/" + key + "/machine.json");
-        if (!text)
-            continue;
-        const DataNode record = DataNode::parse(*text);
+    for (const auto& [key, record] : machineRecords()) {
         List<DataNode> recipes = record.get("bonuses").items();
         for (const DataNode& recipe : record.get("bonuses").items())
             recipes.append(recipe["bonuses"].items());
