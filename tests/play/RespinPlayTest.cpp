@@ -35,6 +35,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/Layering.h"
 #include "tests/support/MachinePlayTest.h"
 
 #include <optional>
@@ -539,6 +540,38 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
         Screen::setSize(Screen::defaultSize);
         frames(3);
         spin();
+        expectCreditsAgree();
+        returnToLobby();
+    }
+}
+
+// The respins' tag stands in front of the machine's frame, and a big win's celebration comes in front of it all:
+// the tag must not show through its title and coins.
+TEST_F(MachinePlayTest, ABigWinComesInFrontOfTheRespinsTag)
+{
+    startToLobby();
+    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        const Ref<SceneObject> tag = find("Teaser");
+        ASSERT_TRUE(tag);
+        int framesOfBigWin = 0;
+        std::optional<Layering> layering;
+        afterEachFrame = [&] {
+            const Ref<SlotBaseGame> game = SlotBaseGame::instance();
+            // Once its title has come in and its coins have spread, as the player sees it.
+            if (!layering && game && game->bigWinEffect && ++framesOfBigWin == 90) {
+                layering = layeringOf(game->bigWinSceneObject, tag);
+                screenshot("bigwin_over_tag_" + key + ".png");
+            }
+        };
+        server.force(key, "big_win");
+        spin();
+        afterEachFrame = {};
+        ASSERT_TRUE(layering) << "no big win came";
+        EXPECT_GT(layering->firstOnTop, 0) << "the big win and the tag no longer meet, so this shows nothing";
+        EXPECT_EQ(layering->secondOnTop, 0) << "the tag shows in front of the big win";
         expectCreditsAgree();
         returnToLobby();
     }
