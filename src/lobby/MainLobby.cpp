@@ -127,6 +127,10 @@ void MainLobby::playLobbyMusic()
 void MainLobby::refresh(Shared<Dict> args)
 {
     ToDoList::removeFunction(&refresh);
+    // A dialog queued before this one may have sent the player into a machine, as a bet chosen for it does: the lobby
+    // left behind is built afresh on the way back, and building it now would pull the player out of the machine.
+    if (!GameState::isMainLobby())
+        return;
     Loading::show(Loading::LoadingTransactionTarget::LOBBY);
     Glb::loadLobby();
 }

@@ -2,6 +2,7 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "features/unlocks/GameUnlockedDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
@@ -10,8 +11,10 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
+#include "store/mysterygift/selectbet/MysteryGiftBaseSelectBetDialog.h"
 #include "store/vip/VIPLevel.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/LogRecorder.h"
 
 namespace casino {
 
@@ -53,6 +56,31 @@ TEST_F(UnlockTest, ClosingTheAnnouncementInTheLobbyBuildsTheLobbyAgainBehindABri
     EXPECT_LE(framesShown, 90);
     EXPECT_FALSE(before) << "The lobby is made afresh, so its tiles show the machine open.";
     EXPECT_FALSE(Dialog::isShowing());
+}
+
+// Closing the announcement in the lobby queues the lobby's rebuild, and a dialog already queued goes before it: here
+// the bet of a machine that the player asked for. The bet chosen opens that machine, and the rebuild, now late, must
+// not begin the lobby's loading over the machine's, which took the player back out of it.
+TEST_F(UnlockTest, AMachineOpenedFromADialogBeforeTheLobbysRebuildStaysOpen)
+{
+    constexpr const char* machine = "gen08";
+    startToLobby();
+    closeDialogs();
+    LobbyGame::find(machine)->isUnlocked = true;
+    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    waitFor("the close button", [] { return isShown("Sizer/Close"); });
+    ASSERT_EQ(LobbyGame::find(machine)->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
+
+    LogRecorder log;
+    tap("Sizer/Close");
+    waitForDialog(MysteryGiftBaseSelectBetDialog::DIALOG_TYPE);
+    seconds(1);
+    tap("Sizer/Bets/Bet 2");
+    waitFor("the machine", [] { return GameState::gameKey() == machine && !Loading::isLoading() && isMachineIdle(); });
+    seconds(3);
+    EXPECT_EQ(GameState::gameKey(), machine);
+    EXPECT_FALSE(ToDoList::isFunctionQueued(&MainLobby::refresh)) << ToDoList::printQueue();
+    log.expectNoWarnings();
 }
 
 TEST_F(UnlockTest, AnExpiredPreviewLeadsBackToTheLobby)
