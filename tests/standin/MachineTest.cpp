@@ -994,6 +994,59 @@ TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
     }
 }
 
+namespace {
+
+/// Every tier that a recipe of the record carries, however deep the recipe lies: the tiers that testers' keys send.
+void addTiers(const DataNode& node, std::set<int>& tiers)
+{
+    if (node.isObject() && node.has("type") && node.has("tier"))
+        tiers.insert(node["tier"].asInt());
+    for (const auto& [name, member] : node.members())
+        addTiers(member, tiers);
+    for (const DataNode& item : node.items())
+        addTiers(item, tiers);
+}
+
+} // namespace
+
+// A tester reaches a bonus only through a key, and each key sends a tier: a bonus that no tier brings, such as a
+// scatter pick whose feature carries none, can be met only by luck. Each tier is forced a few times over, since a
+// forced scatter takes each of its counts in turn.
+TEST_F(MachineTest, EveryBonusOfEveryMachineIsBroughtByATierThatATestersKeySends)
+{
+    constexpr int spinsForEachTier = 6;
+    for (const auto& [key, record] : world.content.machines().members()) {
+        const Machine& machine = world.machine(key);
+        std::set<int> tiers;
+        addTiers(record["features"], tiers);
+        addTiers(record["bonuses"], tiers);
+        std::set<std::string> brought;
+        for (const int tier : tiers) {
+            DataNode memory;
+            Dice dice = Dice::seededBy(key + " tier " + std::to_string(tier));
+            for (int spin = 0; spin < spinsForEachTier; ++spin) {
+                Round round{.dice = dice, .memory = memory};
+                machine.forceTier(round, tier);
+                (void)machine.play(round);
+                brought.insert(round.played.begin(), round.played.end());
+            }
+        }
+        // A bonus that lies in another, such as the board that a wheel's slice leads to, is dealt by the other's dice
+        // and comes whenever a key brings the other often enough.
+        const auto isBrought = [&](const Generator* generator) {
+            for (; generator; generator = generator->parent) {
+                if (brought.contains(generator->name))
+                    return true;
+            }
+            return false;
+        };
+        for (const std::string& name : machine.generatorNames()) {
+            if (const Bonus* bonus = machine.bonusNamed(name))
+                EXPECT_TRUE(isBrought(bonus)) << "No tester's key of " << key << " brings its bonus " << name;
+        }
+    }
+}
+
 TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
 {
     variant(R"({"features": [{"type": "scatter_pay", "pays": {"3": 2, "5": 50}}, {"type": "wild_reels"}]})");

@@ -431,8 +431,9 @@ void addTieredRecipes(const DataNode& node, bool isFeature, List<std::pair<DataN
         addTieredRecipes(item, isFeature, recipes);
 }
 
-/// Puts each recipe that has a `tier` on a tester's key. Free spins take G and the first other bonus C, features M
-/// and W, a big win B; a jackpot, and whatever finds its key taken, gets the next digit from 0.
+/// Puts each recipe that has a `tier` on a tester's key. Free spins take G, an instant prize Y and the first other
+/// bonus C, scatters U and I, features M and W, a big win B; a jackpot, and whatever finds its key taken, gets the next
+/// digit from 0.
 DataNode forcedOutcomesOf(const DataNode& record)
 {
     DataNode list = DataNode::array();
@@ -447,8 +448,15 @@ DataNode forcedOutcomesOf(const DataNode& record)
         list.push(DataNode::object({{"forcedOutcomeType", kind + "_FORCED_OUTCOME"},
             {"forcedOutcome", DataNode::object({{"tierId", recipe["tier"]}})}}));
     };
+    // An instant prize is the other bonus, so that C stays with the bonus that the machine plays on a board or wheel
+    // of its own.
     const auto bonusKind = [](const DataNode& recipe) {
-        return List<std::string>{recipe["type"].asString() == "free_spins" ? "FREESPIN" : "CHALLENGE"};
+        const std::string type = recipe["type"].asString();
+        if (type == "free_spins")
+            return List<std::string>{"FREESPIN"};
+        if (type == "credits")
+            return List<std::string>{"OTHER_BONUS", "CHALLENGE"};
+        return List<std::string>{"CHALLENGE"};
     };
     // The bonuses and what their boards lead to come first, so that their keys stay where testers know them.
     for (const DataNode& bonus : bonusesOf(record)) {
@@ -467,6 +475,8 @@ DataNode forcedOutcomesOf(const DataNode& record)
             put(recipe, {"BIG_WIN"});
         else if (recipe["type"].asString() == "jackpot")
             put(recipe, {});
+        else if (recipe["type"].asString() == "scatter")
+            put(recipe, {"SCATTER_BONUS", "SECONDARY_SCATTER_BONUS"});
         else
             put(recipe, isFeature ? List<std::string>{"MUTATION", "SECONDARY_MUTATION"} : bonusKind(recipe));
     }
