@@ -13,6 +13,7 @@
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
 #include "features/dailybonus/superstreak/SuperStreakWheel.h"
+#include "features/dailybonus/superstreak/SuperStreakWheelScoreBox.h"
 #include "features/quests/Quest.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
@@ -391,7 +393,7 @@ TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusStandsBesideTheLinesItMultiplie
         frames(2);
         const Bounds panel = rect("Race Panel/Back");
         EXPECT_TRUE(inside(panel, rect("Sizer/Background"))) << "The race's panel leaves the dialog at " << size.width;
-        for (const char* clear : {"Sizer/Win/Wheels Line", "Sizer/Win/Streak/Back", "Sizer/Win/Friends/Back",
+        for (const char* clear : {"Sizer/Win/Wheels/Line", "Sizer/Win/Streak/Back", "Sizer/Win/Friends/Back",
                  "Sizer/Win/Vip/Back", "Sizer/Win/Multiplier Grey/Back", "Sizer/Win/Total/Back",
                  "Sizer/Results/Total/Back", "Sizer/Win/Balance/Caption", "Sizer/Win/Balance/Amount"})
             EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
@@ -399,6 +401,79 @@ TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusStandsBesideTheLinesItMultiplie
     }
     continueAndCheckCredits(dialog);
     EXPECT_EQ(server.credits() - serverBefore, total);
+}
+
+// While the wheels fade out and the breakdown fades in, nothing of the breakdown lies over a wheel: the lines' dark
+// wells let the wheels' figures through, and "STREAK, FROM DAY 7" read with a slice's digit in it. Looked at frame by
+// frame, from the first of the fade until the wheels are gone.
+TEST_F(LiveSuperStreakPlayTest, NothingOfTheBreakdownLiesOverTheWheelsAsTheyFade)
+{
+    startToLobby();
+    closeDialogs();
+    standOnDay(2);
+    restart();
+    closeDialogs();
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    ASSERT_TRUE(dialog);
+    waitFor("the wheels to stop", [dialog] { return dialog->gameEnded; }, 120);
+    const Ref<Panel> wheels = dialog->_game->sceneObject()->component<Panel>();
+    ASSERT_TRUE(wheels);
+
+    struct Disc {
+        Vec2 centre;
+        float radius;
+    };
+    const auto overDisc = [](const Bounds& area, const Disc& disc) {
+        const float x = std::clamp(disc.centre.x, area.min().x, area.max().x);
+        const float y = std::clamp(disc.centre.y, area.min().y, area.max().y);
+        return std::hypot(x - disc.centre.x, y - disc.centre.y) < disc.radius;
+    };
+    // What fades out: the wheels, round, and the boxes under them that tell who turned each and what it stopped on.
+    const auto overWheels = [&](const Bounds& area, const List<Disc>& discs, const List<Bounds>& boxes) {
+        return std::ranges::any_of(discs, [&](const Disc& disc) { return overDisc(area, disc); })
+            || std::ranges::any_of(boxes, [&](const Bounds& box) { return overlap(area, box); });
+    };
+    int framesLookedAt = 0;
+    for (int frame = 0; wheels->alpha() > 0 && frame < 600; ++frame, frames(1)) {
+        if (dialog->winGroup->alpha() < 0.05f || wheels->alpha() < 0.05f)
+            continue;
+        ++framesLookedAt;
+        List<Disc> discs;
+        for (const Ref<DtwWheel>& wheel : dialog->_game->sceneObject()->componentsInChildren<DtwWheel>()) {
+            if (const std::optional<Bounds> rim = screenAreaOf(wheel->sceneObject()->find("Rim")))
+                discs.push_back({rim->center.xy(), rim->size.x / 2});
+        }
+        ASSERT_EQ(discs.count(), 3);
+        List<Bounds> boxes;
+        for (const Ref<SuperStreakWheelScoreBox>& box :
+            dialog->_game->sceneObject()->componentsInChildren<SuperStreakWheelScoreBox>()) {
+            if (const std::optional<Bounds> area = screenAreaOf(box->sceneObject()))
+                boxes.push_back(*area);
+        }
+        ASSERT_EQ(boxes.count(), 3);
+        const Ref<SceneObject> win = dialog->winGroup->sceneObject();
+        for (const Ref<RichText>& text : win->componentsInChildren<RichText>()) {
+            if (!text->sceneObject()->isActive() || text->text().empty())
+                continue;
+            EXPECT_FALSE(overWheels(printedOnScreen(text->sceneObject()), discs, boxes))
+                << '"' << text->text() << "\" over a wheel at frame " << frame;
+        }
+        for (const Ref<Sprite>& sprite : win->componentsInChildren<Sprite>()) {
+            const std::optional<Bounds> area =
+                sprite->sceneObject()->isActive() ? screenAreaOf(sprite->sceneObject()) : std::nullopt;
+            EXPECT_FALSE(area && overWheels(*area, discs, boxes))
+                << sprite->sceneObject()->name() << " of " << sprite->sceneObject()->parent()->name()
+                << " over a wheel at frame " << frame;
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(framesLookedAt, 10);
+    waitForBreakdown(dialog);
+    screenshot("daily_bonus/super_streak_breakdown.png");
+    EXPECT_TRUE(isShown("Sizer/Win/Wheels/Line") && isShown("Sizer/Win/Multiplier Grey/Label"))
+        << "The wheels' line and the streak's come once the wheels have gone.";
+    continueAndCheckCredits(dialog);
 }
 
 } // namespace

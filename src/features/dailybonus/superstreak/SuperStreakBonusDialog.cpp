@@ -66,6 +66,7 @@ void SuperStreakBonusDialog::describe(Description<SuperStreakBonusDialog>& type)
         .field("streakDisplay", &SuperStreakBonusDialog::streakDisplay)
         .field("helpDialogBox", &SuperStreakBonusDialog::helpDialogBox)
         .field("endNowButton", &SuperStreakBonusDialog::endNowButton)
+        .field("wheelsLine", &SuperStreakBonusDialog::wheelsLine)
         .field("multiplierBox", &SuperStreakBonusDialog::multiplierBox)
         .field("multiplierBoxGrey", &SuperStreakBonusDialog::multiplierBoxGrey)
         .field("backgroundRenderer", &SuperStreakBonusDialog::backgroundRenderer)
@@ -127,6 +128,7 @@ Routine SuperStreakBonusDialog::moveTotalAside(int multiplier)
     multiplierBoxGrey->transform()->parent()->sceneObject()->setActive(!isMultiplied);
     (isMultiplied ? multiplierBox : multiplierBoxGrey)
         ->setText(Localize::text("x{0}", CommonText::formatNumber(multiplier)));
+    SafeSet::sceneObjectActive(wheelsLine, true);
 
     // The box moves over the length of its clip, which itself does not play.
     const float length = totalScoreBox->goAnim ? totalScoreBox->goAnim->currentLength() : 0;

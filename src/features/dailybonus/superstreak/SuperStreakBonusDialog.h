@@ -35,6 +35,8 @@ public:
     Ref<SceneObject> helpDialogBox;
     /// The button that hurries the wheels, which has nothing to hurry once they have stopped.
     Ref<SceneObject> endNowButton;
+    /// The breakdown's first line, where the wheels' result lands. It lies over the wheels, so it waits for them to go.
+    Ref<SceneObject> wheelsLine;
     Ref<RichText> multiplierBox;
     Ref<RichText> multiplierBoxGrey;
     Ref<Renderer> backgroundRenderer;
