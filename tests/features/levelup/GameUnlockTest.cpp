@@ -198,6 +198,33 @@ TEST_F(GameUnlockTest, TheSneakPreviewCountsDown)
     EXPECT_TRUE(showsText("Expires in"));
 }
 
+// The preview's time left reads as every countdown of the game does: with days, hours and minutes from a day up, and
+// in hours, minutes and seconds below. Across the day's last second the one becomes the other, and it only counts down.
+TEST_F(GameUnlockTest, TheSneakPreviewsTimeLeftCrossesADayAsEveryCountdownReads)
+{
+    startToLobby();
+    closeDialogs();
+    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
+    LoLa::sneakPreviewTimeRange =
+        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 86402);
+    SneakPreviewMOTD::showDialog("");
+    waitFor("the preview", [] { return isOpen("sneak_preview_motd"); });
+    const List<std::string> expected = {"Expires in <color=#F9F901FF>1d:0h:00m</color>",
+        "Expires in <color=#F9F901FF>23:59:59</color>", "Expires in <color=#F9F901FF>23:59:58</color>"};
+    List<std::string> read;
+    for (int frame = 0; frame < 600 && (read.empty() || read.back() != expected.back()); ++frame, frames(1)) {
+        const std::string text = textOf("Sizer/Time");
+        ASSERT_EQ(text,
+            "Expires in <color=#F9F901FF>" + LoLa::sneakPreviewTimeRange->endTimer->timeRemainingFormatted()
+                + "</color>");
+        if (read.empty() || read.back() != text) {
+            read.push_back(text);
+            screenshot(formatText("sneak_preview/time_left_{0}.png", read.count()));
+        }
+    }
+    EXPECT_EQ(read, expected);
+}
+
 // The previewed machine's tile stands in the envelope, its picture in front of the envelope's back: pressed that deep
 // into the dialog, the tile's case and picture were hidden behind it and only the tile's frame showed.
 TEST_F(GameUnlockTest, TheSneakPreviewShowsItsMachinesTileInTheEnvelope)
