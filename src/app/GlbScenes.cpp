@@ -15,6 +15,7 @@
 #include "core/game/GameFlow.h"
 #include "core/json/JSON.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/ToDoList.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
@@ -95,8 +96,10 @@ void Glb::loadLobby()
 
 void Glb::loadGame()
 {
-    if (const auto lobby = MainLobby::instance())
+    if (const auto lobby = MainLobby::instance()) {
         lobby->cleanupBeforeDestroy();
+        ToDoList::leaveLobby();
+    }
     DisposableObject::sceneCleanup();
     InbetweenSceneLoader::nextScene = GAME_SCENE;
     RoutineRunner::instance()->StartCoroutine(prepGameLoad());

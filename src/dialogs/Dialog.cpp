@@ -126,6 +126,17 @@ Ref<DialogBase> Dialog::findOpenDialogOfType(const std::string& typeKey)
     return nullptr;
 }
 
+Ref<DialogBase> Dialog::findOpenDialogWithArgs(const Shared<Dict>& args)
+{
+    if (!theStack || !args)
+        return nullptr;
+    for (const Held<DialogBase>& dialog : theStack->dialogStack) {
+        if (dialog && dialog->dialogArgs == args)
+            return dialog;
+    }
+    return nullptr;
+}
+
 void Dialog::resolutionChangeHandler()
 {
     for (int i = 0; i < dialogStack.count(); ++i)

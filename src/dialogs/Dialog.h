@@ -35,6 +35,8 @@ public:
     /// The key of the current dialog's type, or empty.
     static std::string currentTypeKey();
     static Ref<DialogBase> findOpenDialogOfType(const std::string& typeKey);
+    /// The open dialog that was made with these very arguments.
+    static Ref<DialogBase> findOpenDialogWithArgs(const Shared<Dict>& args);
 
     /// Closes that dialog, or else the current one.
     static void close(Ref<DialogBase> whatDialog = nullptr);
@@ -55,6 +57,8 @@ public:
     bool isDownloadingTexture() const { return totalTexturesDownloading > 0; }
     /// Whether a dialog of this type waits for its images.
     bool isDownloadingFor(const std::string& typeKey) const;
+    /// The unasked prompts whose pictures are still on their way open in the main lobby alone, once they have them.
+    void keepUnaskedDownloadsForLobby();
     const StreamedTexture* findStreamedTexture(const Shared<Texture>& texture) const;
     /// Releases one use of a streamed image. Other textures are left alone.
     void destroyStreamedNonLobbyOptionTexture(const Shared<Texture>& texture);

@@ -66,6 +66,14 @@ bool Dialog::isDownloadingFor(const std::string& typeKey) const
     return false;
 }
 
+void Dialog::keepUnaskedDownloadsForLobby()
+{
+    for (auto& [id, request] : textureDialogs) {
+        if (!request.isAnswer && ToDoList::comesUnasked(*request.type, request.args))
+            request.args->set(D::IS_LOBBY_ONLY_DIALOG, true);
+    }
+}
+
 bool Dialog::isWaitingForAny(const Shared<DialogType>& type, const List<std::string>& textureUrls) const
 {
     for (const auto& [id, request] : textureDialogs) {

@@ -52,16 +52,6 @@ bool needsSocialLogin(const std::string& key, const Shared<Dict>& args)
     return key == "send_to_friends" || key == "mfs_enhanced";
 }
 
-/// A prompt that comes unasked as the lobby comes up. The friend selector's one row serves all its uses, and of them
-/// only its offer to send credits comes so, at a return from a machine; a charm to share or friends to invite are the
-/// player's.
-bool comesUnasked(const DialogType& type, const Shared<Dict>& args)
-{
-    if (type.keyName() == MFSDialog::DIALOG_TYPE_KEY)
-        return argumentOr(args, D::TYPE, MFSDialog::Mode::INVITE) == MFSDialog::Mode::CREDITS;
-    return type.isArrivalPrompt();
-}
-
 /// A press of the player's, or of the developer's on the developer panel, now.
 bool isPressed()
 {
@@ -112,6 +102,15 @@ bool mayStart(const ToDoList::Queued& candidate, bool isAnotherInProgress)
 } // namespace
 
 REGISTER_RESET(ToDoList);
+
+// The friend selector's one row serves all its uses, and of them only its offer to send credits comes so, at a return
+// from a machine; a charm to share or friends to invite are the player's.
+bool ToDoList::comesUnasked(const DialogType& type, const Shared<Dict>& args)
+{
+    if (type.keyName() == MFSDialog::DIALOG_TYPE_KEY)
+        return argumentOr(args, D::TYPE, MFSDialog::Mode::INVITE) == MFSDialog::Mode::CREDITS;
+    return type.isArrivalPrompt();
+}
 
 bool ToDoList::Queued::isRunnableHere() const
 {
@@ -399,6 +398,12 @@ void ToDoList::dialogBundleDownloadSuccess(std::string assetPath, Value, Shared<
                  "list, not starting dialog.");
         return;
     }
+    // The lobby was left while its template loaded: it waits for the next visit.
+    if (!entry->isRunnableHere()) {
+        entry->isStarted = false;
+        startNext();
+        return;
+    }
 
     const Held<Dialog> stack = Dialog::instance();
     stack->StartCoroutine(
@@ -508,11 +513,37 @@ List<Shared<Dict>> ToDoList::waitingArgsOf(const std::string& key)
 void ToDoList::keepForLobby(const std::string& key)
 {
     for (const Shared<Queued>& entry : instance()->queue) {
-        if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key) {
-            entry->isLobbyOnly = true;
-            if (entry->args)
-                entry->args->set(D::IS_LOBBY_ONLY_DIALOG, true);
+        if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key)
+            entry->keepForLobby();
+    }
+}
+
+void ToDoList::Queued::keepForLobby()
+{
+    isLobbyOnly = true;
+    if (args)
+        args->set(D::IS_LOBBY_ONLY_DIALOG, true);
+}
+
+void ToDoList::leaveLobby()
+{
+    List<Ref<DialogBase>> toClose;
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (!entry->dialogType || !(entry->isLobbyOnly || entry->isArrivalPrompt))
+            continue;
+        // One started whose template is still loading finds the mark as the template arrives, and waits.
+        entry->keepForLobby();
+        if (entry->isStarted) {
+            if (const Ref<DialogBase> open = Dialog::findOpenDialogWithArgs(entry->args))
+                toClose.push_back(open);
         }
+    }
+    if (const Held<Dialog> stack = Dialog::instance())
+        stack->keepUnaskedDownloadsForLobby();
+    for (const Ref<DialogBase>& dialog : toClose) {
+        logInfo(
+            formatText("ToDoList -- {0} is the lobby's, and closes as the player leaves it", dialog->type->keyName()));
+        Dialog::close(dialog);
     }
 }
 

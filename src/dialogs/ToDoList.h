@@ -27,6 +27,8 @@ public:
     /// One entry: a dialog or a function.
     struct Queued : Counted {
         bool isRunnableHere() const;
+        /// From now on it opens in the main lobby alone.
+        void keepForLobby();
 
         Shared<DialogType> dialogType;
         ToDoListDelegate func;
@@ -104,6 +106,12 @@ public:
     /// The dialogs of this type that wait, not yet started, open in the main lobby only: the player is on the way there
     /// and on to what they chose, and these follow at a visit of the lobby rather than stand in the way.
     static void keepForLobby(const std::string& key);
+    /// The player leaves the lobby for a machine. What is the lobby's alone ends with it: a lobby-only dialog or an
+    /// unasked prompt that stands open closes, and one still to come, queued or waiting for its pictures, waits for the
+    /// next visit of the lobby. What the player is owed or asked for goes on as ever.
+    static void leaveLobby();
+    /// A prompt that comes unasked, as the lobby comes up.
+    static bool comesUnasked(const DialogType& type, const Shared<Dict>& args);
     static std::string printQueue();
     /// Adds D::STACK = false unless the key is there.
     static Shared<Dict> setStackArgs(Shared<Dict> args);

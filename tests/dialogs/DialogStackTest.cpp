@@ -1,17 +1,26 @@
+#include "app/GameState.h"
 #include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
+#include "core/time/GameTimerRange.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
 #include "dialogs/toasters/ToasterManager.h"
+#include "features/levelup/SneakPreviewMOTD.h"
+#include "lobby/data/LoLa.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/OpenMachine.h"
 #include "ui/ShroudScript.h"
 #include "ui/WidgetExt.h"
 
@@ -327,6 +336,51 @@ TEST_F(DialogStackTest, AnArrivalShowsOneUnaskedPromptAndNeverHoldsBackWhatThePl
     EXPECT_EQ(shownTitle(), "more_news") << "The one that waited comes at the next arrival.";
     pressKey(KeyCode::Escape);
     expectIdle();
+}
+
+// The lobby's own dialogs do not follow the player into a machine, however the lobby is left (here as the developer's
+// panel leaves it, with a dialog open): one that is the lobby's alone closes, and the prompts still to come, queued or
+// with their pictures on the way, wait for the next visit. What the player is owed comes wherever they are.
+TEST_F(DialogStackTest, LeavingTheLobbyForAMachineEndsWhatIsTheLobbysAlone)
+{
+    addType(R"({"key_name": "news", "template": "Generic Dialog", "is_arrival_prompt": true})");
+    const Shared<Dict> lobbyOnly = message("lobby only");
+    lobbyOnly->set(D::IS_LOBBY_ONLY_DIALOG, true);
+    GenericDialog::showDialog(lobbyOnly);
+    seconds(1);
+    ASSERT_EQ(shownTitle(), "lobby only");
+    ToDoList::addDialog("news", message("news"));
+    GenericDialog::showDialog(message("prize"));
+    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
+    LoLa::sneakPreviewTimeRange =
+        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 3600);
+    SneakPreviewMOTD::showDialog("");
+
+    openMachineForGood(server, "orchard01");
+    server.prepareMachine("orchard01");
+    GameState::pushGame(LobbyGame::find("orchard01"));
+    Loading::show(Loading::LoadingTransactionTarget::GAME);
+    Glb::loadGame();
+    waitFor("the machine", [] { return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading(); });
+    seconds(2);
+    EXPECT_EQ(shownTitle(), "prize");
+    pressKey(KeyCode::Escape);
+    seconds(3);
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey() << " followed the player from the lobby";
+    EXPECT_EQ(answers, (List<std::string>{"lobby only=", "prize=no"}));
+
+    returnToLobby();
+    seconds(2);
+    List<std::string> shown;
+    for (int i = 0; i < 4 && Dialog::isShowing(); ++i) {
+        shown.push_back(Dialog::currentTypeKey());
+        pressKey(KeyCode::Escape);
+        seconds(1);
+        ToDoList::beginArrival();
+        seconds(1);
+    }
+    EXPECT_TRUE(shown.contains("news") && shown.contains("sneak_preview_motd")) << "They wait for the lobby.\n"
+                                                                                << ToDoList::printQueue();
 }
 
 // A press made as a prompt slides in closes it once it stands. One made as a dialog that the player is owed slides in
