@@ -105,7 +105,7 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     EXPECT_EQ(server.credits(), credits());
 }
 
-// A friend's ask for credits, answered from the inbox, pays the player back, and the toast names it for what it was.
+// A friend's ask for credits, answered from the inbox, pays the player back, and the inbox tells it as it lands.
 TEST_F(InboxPlayTest, AnsweringAFriendsAskForCreditsIsNamedWhenItsCreditsLand)
 {
     connectToLobby();
@@ -137,13 +137,13 @@ TEST_F(InboxPlayTest, AnsweringAFriendsAskForCreditsIsNamedWhenItsCreditsLand)
     seconds(1);
     tap(ask->panel->transform()->find("Button")->sceneObject());
     waitFor("the send", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+    EXPECT_EQ(credits(), before + Glb::CREDIT_SEND_RETURN_AMOUNT);
+    EXPECT_TRUE(showsText("+500")) << "The inbox tells the credits as they land.";
+    screenshot("credits_back_for_helping.png");
     tap("Sizer/Close");
     waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
-    EXPECT_EQ(credits(), before + Glb::CREDIT_SEND_RETURN_AMOUNT);
-    waitFor("the toast", [] { return isShown("Generic Toaster"); });
-    EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for helping a friend");
-    seconds(1);
-    screenshot("credits_back_for_helping.png");
+    seconds(4);
+    EXPECT_FALSE(isShown("Generic Toaster"));
 }
 
 // The list of gifts follows the mouse wheel wherever the pointer rests on it, as the lobby does, and the tab that is
@@ -281,6 +281,28 @@ TEST_F(InboxPlayTest, EachTabCountsItsGiftsDownToZeroAndTheLobbysBadgeGoesWithTh
     EXPECT_EQ(countOn(1), "0");
     EXPECT_EQ(countOn(0), "0");
     EXPECT_FALSE(lobbyBadge->sceneObject()->transform()->parent()->sceneObject()->isActive());
+}
+
+// What helping friends pays back lands while the inbox still shows, so the inbox tells it there and then; a notice at
+// the top would wait for the inbox to close and come after the balance had long risen.
+TEST_F(InboxPlayTest, WhatHelpingFriendsPaysBackIsToldOnTheInboxAsItLands)
+{
+    connectToLobby();
+    openInbox();
+    const int64_t before = credits();
+    tap("Sizer/Help All");
+    waitForText("HELPED");
+    const int64_t paidBack = Glb::CREDIT_SEND_RETURN_AMOUNT;
+    ASSERT_GT(paidBack, 0);
+    EXPECT_EQ(credits(), before + paidBack);
+    const std::string told = "+" + CreditsEconomy::convertCredits(paidBack);
+    EXPECT_TRUE(showsText(told)) << "The inbox tells the " << told << " as the balance rises behind it.";
+    screenshot("inbox_help_all_paid_back.png");
+
+    tap("Sizer/Close");
+    waitFor("the inbox to close", [] { return !InboxDialog::instance && !Dialog::isAnimating(); });
+    seconds(4);
+    EXPECT_FALSE(showsText("for sending free credits")) << "Told on the inbox, the credits are not told again.";
 }
 
 TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)

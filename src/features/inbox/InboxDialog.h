@@ -62,6 +62,9 @@ public:
     static void sentCallback(const List<std::string>& successQids, PanelType sentWithPanelType);
     static void inviteErrorCallback(const List<std::string>& ids);
     static bool isOpen() { return static_cast<bool>(instance); }
+    /// Credits that land while the inbox shows, such as what a gift to friends pays back, are told on the inbox
+    /// itself with its flying coin: a notice at the top waits for the dialog to go. False when no inbox shows.
+    static bool tellCreditsLanding(int64_t amount);
     Routine configureItemPanel(Shared<ListScrollerItem> item);
     void gamePicLoaded(Shared<Texture> tex, Shared<Dict> data);
 

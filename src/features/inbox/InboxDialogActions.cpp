@@ -494,6 +494,15 @@ void InboxDialog::reopenInvites(const List<std::string>& ids)
     setupInviteAllButton();
 }
 
+bool InboxDialog::tellCreditsLanding(int64_t amount)
+{
+    const Held<InboxDialog> inbox = instance;
+    if (!inbox || !inbox->sizer)
+        return false;
+    inbox->StartCoroutine(inbox->flyingCoin(amount));
+    return true;
+}
+
 Routine InboxDialog::flyingCoin(int64_t amount)
 {
     const Ref<InboxTab> creditsTab = _tabs.find(Tab::CREDITS) ? *_tabs.find(Tab::CREDITS) : Ref<InboxTab>();

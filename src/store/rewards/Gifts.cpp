@@ -9,6 +9,7 @@
 #include "core/time/GameTimer.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/toasters/ToasterManager.h"
+#include "features/inbox/InboxDialog.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
@@ -39,8 +40,9 @@ int64_t today()
     return GameTimer::currentTime() / secondsPerDay;
 }
 
-/// The top bar counts the credits up behind whatever the player does next, so a toast says what they were for. The
-/// send that the batch given carries is what the server pays back for.
+/// The top bar counts the credits up behind whatever the player does next, so they are told as they land: on the
+/// inbox that sent them, whose dialog would hold a toast back until it closed, or else by a toast saying what they
+/// were for. The send that the batch given carries is what the server pays back for.
 void payTheSenderBack(Gift::PayBack payBack, int sendBatch)
 {
     const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
@@ -49,7 +51,8 @@ void payTheSenderBack(Gift::PayBack payBack, int sendBatch)
     const char* toast = isAnswer             ? "credits_back_for_answering_{0}"
         : payBack == Gift::PayBack::INVITING ? "credits_back_for_inviting_{0}"
                                              : "credits_back_for_sending_{0}";
-    ToasterManager::announceCredits(toast, Glb::CREDIT_SEND_RETURN_AMOUNT);
+    if (!InboxDialog::tellCreditsLanding(Glb::CREDIT_SEND_RETURN_AMOUNT))
+        ToasterManager::announceCredits(toast, Glb::CREDIT_SEND_RETURN_AMOUNT);
 }
 
 } // namespace
