@@ -44,6 +44,18 @@ protected:
 
     static bool isOpen(const std::string& type) { return Dialog::currentTypeKey() == type && !Dialog::isAnimating(); }
 
+    /// The sneak preview of Kite Festival, whose window closes that many seconds from now, opened over the lobby.
+    void openSneakPreviewEndingIn(int seconds)
+    {
+        startToLobby();
+        closeDialogs();
+        LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
+        LoLa::sneakPreviewTimeRange =
+            makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + seconds);
+        SneakPreviewMOTD::showDialog("");
+        waitFor("the preview", [] { return isOpen("sneak_preview_motd"); });
+    }
+
     /// A player who has played, so that the game greets them with what the server grants.
     void startAsRegular(const std::string& tables)
     {
@@ -185,13 +197,7 @@ TEST_F(GameUnlockTest, PlayThenSelectWaitsForTheFirstSpin)
 
 TEST_F(GameUnlockTest, TheSneakPreviewCountsDown)
 {
-    startToLobby();
-    closeDialogs();
-    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
-    LoLa::sneakPreviewTimeRange =
-        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 125);
-    SneakPreviewMOTD::showDialog("");
-    waitFor("the preview", [] { return isOpen("sneak_preview_motd"); });
+    openSneakPreviewEndingIn(125);
     const std::string before = textOf("Sizer/Time");
     seconds(2);
     EXPECT_NE(textOf("Sizer/Time"), before);
@@ -202,13 +208,7 @@ TEST_F(GameUnlockTest, TheSneakPreviewCountsDown)
 // in hours, minutes and seconds below. Across the day's last second the one becomes the other, and it only counts down.
 TEST_F(GameUnlockTest, TheSneakPreviewsTimeLeftCrossesADayAsEveryCountdownReads)
 {
-    startToLobby();
-    closeDialogs();
-    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
-    LoLa::sneakPreviewTimeRange =
-        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 86402);
-    SneakPreviewMOTD::showDialog("");
-    waitFor("the preview", [] { return isOpen("sneak_preview_motd"); });
+    openSneakPreviewEndingIn(86402);
     const List<std::string> expected = {"Expires in <color=#F9F901FF>1d:0h:00m</color>",
         "Expires in <color=#F9F901FF>23:59:59</color>", "Expires in <color=#F9F901FF>23:59:58</color>"};
     List<std::string> read;
@@ -229,13 +229,7 @@ TEST_F(GameUnlockTest, TheSneakPreviewsTimeLeftCrossesADayAsEveryCountdownReads)
 // into the dialog, the tile's case and picture were hidden behind it and only the tile's frame showed.
 TEST_F(GameUnlockTest, TheSneakPreviewShowsItsMachinesTileInTheEnvelope)
 {
-    startToLobby();
-    closeDialogs();
-    LobbyGame::sneakPreviewGame = LobbyGame::find("kite01");
-    LoLa::sneakPreviewTimeRange =
-        makeShared<GameTimerRange>(GameTimer::currentTime() - 10, GameTimer::currentTime() + 86400);
-    SneakPreviewMOTD::showDialog("");
-    waitFor("the preview", [] { return isOpen("sneak_preview_motd") && !Dialog::isAnimating(); });
+    openSneakPreviewEndingIn(86400);
     seconds(1);
     screenshot("sneak_preview_tile.png");
     // The picture fills most of the tile above the envelope's front, some 110 by 170 pixels.
