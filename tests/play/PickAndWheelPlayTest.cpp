@@ -479,6 +479,8 @@ TEST_F(WheelPlayTest, TheGlobetrottersSuitcasesSayWhatTheyHoldUntilOneIsPicked)
     seconds(1);
     screenshot("wheel_wow01_suitcases.png");
     EXPECT_TRUE(isShown("Stage/Pick6/Hint"));
+    // The banner names the objects that the board shows, over the words that tell what each one lights.
+    EXPECT_TRUE(showsText("PICK A SUITCASE"));
     EXPECT_TRUE(showsText("Every lit pointer wins the slice it stops on."));
     tap("Stage/Pick4");
     waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
