@@ -213,6 +213,9 @@ Routine dead01Pickem::revealSinglePick(int arrayIndex)
         gameEnded = true;
         Audio::play(REVEAL_HENRIETTA);
         Audio::play(REVEAL_HENRIETTA_VO);
+        // The end page pays its credits too, so it says how much under its word, or the win would rise unexplained.
+        if (pick->credits > 0)
+            showCredits(at(revealTexts, arrayIndex), pick->credits);
         playPageClip(arrayIndex, REVEAL_END_ANIM);
         co_yield RuxoWaitForSeconds(0.1f);
         co_yield StartCoroutine(rollUpPage());

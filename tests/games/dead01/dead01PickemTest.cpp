@@ -69,6 +69,10 @@ TEST_F(dead01PickemTest, TheEndPageFirstPaysItsCreditsGreysTheOtherPagesAndNever
     seconds(0.5);
     EXPECT_TRUE(page(3)->find("End")->isActive());
     EXPECT_EQ(presenter->currentPayout, scaled(30));
+    // What the end page adds to the win is written on it, beside its word.
+    const Ref<Label> paid = page(3)->find("Amount")->component<Label>();
+    EXPECT_TRUE(paid->isActiveAndEnabled());
+    EXPECT_EQ(paid->text(), shown(30));
     // A second, a quarter of a second for each of the fourteen pages, a second.
     seconds(1 + 14 * 0.25 + 0.5);
     EXPECT_EQ(page(0)->find("Amount")->component<Label>()->text(), shown(50));
