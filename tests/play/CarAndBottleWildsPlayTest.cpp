@@ -2,6 +2,7 @@
 #include "games/ted01/Ted01FreeSpins.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
@@ -12,6 +13,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -149,6 +152,24 @@ TEST_F(CarAndBottleWildsPlayTest, TheCarTablesPlaceABlockAtTheFirstReelAndTopRow
     for (const auto& [reel, row] : List<std::pair<int, int>>{{0, 3}, {5, 3}, {2, 1}, {2, 5}})
         EXPECT_FALSE(fresh->carPlace(reel, row)) << "reel " << reel << ", row " << row;
     destroy(holder);
+}
+
+// A taxi's trail crosses from its reel to the next light at the trail's speed, in the meter's plane: a flight that
+// also travels out of the screen spends its speed on that and crawls over the reels for seconds.
+TEST_F(CarAndBottleWildsPlayTest, ATaxiFliesToItsLightAtTheTrailsSpeed)
+{
+    const Ref<Ted01FreeSpins> game = spinIntoFreeSpins<Ted01FreeSpins>("ted01", "ted01_wild_lights", "Root1/Pick Me");
+    ASSERT_TRUE(game);
+    const Ref<SceneObject> trail = game->trailEffect;
+    waitFor("a taxi's trail", [&] { return trail->isActive() && Tween::count(trail) > 0; }, 600);
+    const Vec3 from = trail->transform()->localPosition();
+    const Vec3 to = game->wildLights[game->lightIndex]->transform()->localPosition();
+    const float across = std::hypot(to.x - from.x, to.y - from.y);
+    int flightFrames = 0;
+    for (; Tween::count(trail) > 0 && flightFrames < 1200; ++flightFrames)
+        frames(1);
+    const double took = flightFrames * frameSeconds;
+    EXPECT_LT(took, across / game->tweenSpeed + 0.2) << "the trail took " << took << " s over " << across << " units";
 }
 
 TEST_F(CarAndBottleWildsPlayTest, TwoMeterLightsMakeM1WildOnTheSecondReelOnwardForTheRestOfTheFreeSpins)

@@ -95,7 +95,10 @@ Routine Ted01FreeSpins::playReelsStopped()
                 if (const Ref<SceneObject> shown = symbol->sceneObject(); shown && reelCamera && widgetCamera) {
                     Vec3 onScreen = reelCamera->worldToViewportPoint(shown->transform()->position());
                     onScreen.z = 0;
-                    start = widgetCamera->viewportToWorldPoint(onScreen);
+                    // The point comes back at the camera's own depth: the trail keeps the meter's, or its flight
+                    // would spend its speed on the way out of the screen and crawl across it for seconds.
+                    const Vec3 over = widgetCamera->viewportToWorldPoint(onScreen);
+                    start = {over.x, over.y, start.z};
                 }
                 trailEffect->transform()->setPosition(start);
                 trailEffect->setActive(true);
