@@ -2074,6 +2074,10 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
             .asString();
     };
     EXPECT_EQ(freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. Whole reels can turn into \U0001F386.");
+    // The pick of the first spin gives the number of spins that follow, not wilds: Viking Voyage's rune stones.
+    EXPECT_EQ(freeSpinsPageOf("viking01"),
+        "Play 9 free spins on richer reels. The first spin lays wilds that stay for the whole run, then a pick tells "
+        "how many spins follow it. Land one bonus symbol on each of reels 1, 3 and 5 to win 3 more free spins.");
     EXPECT_EQ(freeSpinsPageOf("comet01"),
         "Play 10 free spins on richer reels. Each \u2604\uFE0F that lands is counted on its reel; at 3, that reel "
         "stays "

@@ -36,7 +36,10 @@ public:
             markCells(spin, locked);
     }
 
-    std::string note() const override { return "The first spin brings a pick of wilds that stay for the whole run."; }
+    std::string note() const override
+    {
+        return "The first spin lays wilds that stay for the whole run, then a pick tells how many spins follow it.";
+    }
 
 private:
     /// The first spin is the pick's, so the pick is worth the rest of the run.
