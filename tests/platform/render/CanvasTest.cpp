@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -26,10 +27,10 @@ constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
 
-/// A canvas of 200 by 100 pixels, on which quads are painted in plain colour or with a white texture.
+/// A canvas of 200 by 100 pixels, on which quads are painted in plain colour or with a white picture.
 class CanvasTest : public testing::Test {
 public:
-    /// A rectangle of the given colour, painted with one of the textures.
+    /// A rectangle of the given colour, painted with one of the textures: none, `white`, or `face`.
     struct Quad {
         int texture = 0;
         CanvasRect area;
@@ -54,8 +55,9 @@ public:
     void add(Canvas& target, const Quad& quad)
     {
         const CanvasRect whole{0, 0, 200, 100};
+        const Texture* textures[] = {nullptr, white.get(), face.get()};
         target.setBrush(
-            {quad.texture ? white.get() : nullptr, false, quad.blending, quad.clip.isEmpty() ? whole : quad.clip});
+            {textures[std::min(quad.texture, 2)], false, quad.blending, quad.clip.isEmpty() ? whole : quad.clip});
         const auto corner = [&](int right, int down) {
             return CanvasVertex{static_cast<float>(quad.area.x + right * quad.area.width),
                 static_cast<float>(quad.area.y + down * quad.area.height), quad.color, static_cast<float>(right),
@@ -110,6 +112,13 @@ public:
 
     Canvas canvas{PixelSize{200, 100}};
     Shared<Texture> white = Texture::fromImage(Image(4, 4, {255, 255, 255, 255}));
+    /// Opaque in a band of rows, as a button's face is, so that it hides what lies beneath only there.
+    Shared<Texture> face = Texture::fromImage([] {
+        Image banded(8, 8, {255, 255, 255, 255});
+        for (int x = 0; x < 8; ++x)
+            banded.at(x, 0) = banded.at(x, 7) = Pixel{255, 255, 255, 0};
+        return banded;
+    }());
 };
 
 TEST_F(CanvasTest, ABrushComesBackIntoItsEarlierBatchUnlessWhatCameBetweenTouchesIt)
@@ -918,6 +927,61 @@ TEST_F(CanvasTest, AChangeBeneathAnOpaquePictureIsNotPainted)
         EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << frame;
         if (frame > 0)
             EXPECT_TRUE(canvas.changedAreas()->isEmpty()) << frame;
+    }
+}
+
+// A screen's pieces mostly stand still while a few move every frame, and now and then a panel fades or slides out, a
+// panel goes as another comes in its place in the same frame, or a piece moves and fades at once: over long runs of
+// such frames, with what lies beneath the changes kept and kept anew, every frame shows what a whole one would.
+TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesShowsWhatAWholeFrameWouldOverPanelsThatComeAndGo)
+{
+    canvas.setPaintsChangesOnly(true);
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 draw(seed);
+        const auto upTo = [&](int most) { return static_cast<int>(draw() % static_cast<unsigned>(most + 1)); };
+        // Opaque pictures, pictures opaque in a band of rows, and plain colours laid over or added; some cut to a
+        // clip, as a scrolled list's rows are.
+        const auto anyPanel = [&] {
+            const int kind = upTo(3);
+            const auto channel = [&] { return static_cast<uint8_t>(upTo(255)); };
+            const CanvasRect clip =
+                upTo(3) == 0 ? CanvasRect{upTo(100), upTo(50), 20 + upTo(100), 10 + upTo(50)} : CanvasRect{};
+            return Quad{kind % 3, {upTo(180) - 10, upTo(90) - 10, 4 + upTo(120), 4 + upTo(70)},
+                {channel(), channel(), channel(), static_cast<uint8_t>(kind < 3 ? 255 : 40 + upTo(215))}, clip,
+                kind == 0 && upTo(1) ? Blending::Additive : Blending::Alpha};
+        };
+        std::vector<Quad> panels(12);
+        std::ranges::generate(panels, anyPanel);
+        std::vector<bool> isShown(panels.size(), true);
+        for (int frame = 0; frame < 400; ++frame) {
+            // Sparkles that move every frame, one under the panels and one over them.
+            panels[3].area.x = frame * 7 % 190;
+            panels[9].area.y = frame * 3 % 95;
+            if (upTo(20) == 0) {
+                // As one dialog closes and the next opens: a panel goes as another comes in its place.
+                const size_t panel = static_cast<size_t>(upTo(11));
+                panels[panel] = anyPanel();
+                isShown[(panel + 1) % panels.size()] = !isShown[(panel + 1) % panels.size()];
+            }
+            if (upTo(8) == 0) {
+                // Fading out, sliding out, or both in one frame.
+                Quad& panel = panels[static_cast<size_t>(upTo(11))];
+                if (upTo(1))
+                    panel.color.a = static_cast<uint8_t>(std::max(0, panel.color.a - 60));
+                if (upTo(1))
+                    panel.area.y += 5 + upTo(20);
+            }
+            std::vector<Quad> quads{{1, {0, 0, 200, 100}, {40, 60, 200, 255}}};
+            for (size_t i = 0; i < panels.size(); ++i) {
+                if (isShown[i])
+                    quads.push_back(panels[i]);
+            }
+            paint(canvas, quads);
+            Canvas whole(PixelSize{200, 100});
+            paint(whole, quads);
+            ASSERT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels()))
+                << "seed " << seed << ", frame " << frame;
+        }
     }
 }
 
