@@ -2074,6 +2074,12 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
             .asString();
     };
     EXPECT_EQ(freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. Whole reels can turn into \U0001F386.");
+    // Lucky Sevens' wheel multiplies its prize by the bet's multiplier, as its summary shows; nothing is added to it.
+    EXPECT_EQ(itemWith(world.machine("hi01").gameData["bonus_games_data"], "name",
+                  DataNode("High Limit Wheel"))["paytable_description"]
+                  .asString(),
+        "Spin the wheel of sevens: its four wide slices hold the biggest prizes, and the prize it stops on is "
+        "multiplied by your bet's multiplier.");
     // The pick of the first spin gives the number of spins that follow, not wilds: Viking Voyage's rune stones.
     EXPECT_EQ(freeSpinsPageOf("viking01"),
         "Play 9 free spins on richer reels. The first spin lays wilds that stay for the whole run, then a pick tells "
