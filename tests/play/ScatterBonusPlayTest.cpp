@@ -267,6 +267,10 @@ TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheR
     enter("grandma01");
     const Ref<Grandma01ScatterBonus> game = spinIntoThePick("grandma01", 4, &bonus<Grandma01ScatterBonus>);
     ASSERT_EQ(game->icons().count(), 4);
+    // The piles that the title asks for are drawn as piles, not as the snowman that landed on the reels.
+    for (const Ref<ScatterBonusIcon>& icon : game->icons())
+        EXPECT_EQ(
+            icon->sceneObject()->find("Cover")->component<Sprite>()->spriteName(), "art/grandma01/bonus/snow_pile");
     seconds(1);
     EXPECT_TRUE(game->isDogPanting());
     screenshot("scatter_snow_pick.png");
