@@ -168,14 +168,32 @@ float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, 
     return std::clamp(scale, SMALLEST_ROW_SCALE, 1.0f);
 }
 
+float WheelSliceLabels::scaleApart(const Box& one, const Box& other, float gap)
+{
+    const Vec2 apart = other.middle - one.middle;
+    const float across = (std::abs(apart.x) - gap) / (one.halfWidth + other.halfWidth);
+    const float up = (std::abs(apart.y) - gap) / (one.halfHeight + other.halfHeight);
+    return std::clamp(std::max(across, up), 0.0f, 1.0f);
+}
+
+bool WheelSliceLabels::setsInGroups(float mostLoweredRow, bool isInGroupsNow)
+{
+    return mostLoweredRow < GROUPED_BELOW_SCALE * (isInGroupsNow ? GROUPED_MARGIN : 1);
+}
+
 void WheelSliceLabels::fitRowsToTheirSlices()
 {
     // Where each prize stands on the screen as it was last drawn: a row level through its middle, a column along its
-    // spoke, each a letter high or wide about it.
+    // spoke, each a letter high or wide about it; and, for one that lies across, where it would stand at its full size
+    // in one row and in its groups.
     struct Placed {
         Ref<Label> label;
         Box box;
+        Box fullRow;
+        Box fullGroups;
         float unit = 0;
+        bool liesAcross = false;
+        bool hasGroups = false;
     };
     List<Placed> placed;
     for (const Ref<Label>& label : labels) {
@@ -184,42 +202,132 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         const Ref<Transform> at = label->transform();
         const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
         const Vec2 middle = label->columnMiddle();
-        Box box{at->toWorld({middle.x, middle.y, 0}).xy(), unit * 0.35f, unit * 0.5f, {}};
-        if (label->rowWidth() > 0)
-            box.halfWidth = label->rowWidth() * unit * label->rowScale / 2;
-        else
-            box.along = at->up().xy() * (label->columnLength() * unit / 2);
-        placed.push_back({label, box, unit});
+        const Box column{at->toWorld({middle.x, middle.y, 0}).xy(), unit * 0.35f, unit * 0.5f, {}};
+        Placed prize{label, column, column, column, unit, label->rowWidth() > 0, !label->groupedLines().empty()};
+        if (prize.liesAcross) {
+            prize.fullRow.halfWidth = label->rowWidth() * unit / 2;
+            prize.fullGroups = prize.fullRow;
+            if (prize.hasGroups)
+                prize.fullGroups = {column.middle, label->groupedSize().x * unit / 2,
+                    (label->groupedSize().y - 1 + INK_HEIGHT) * unit / 2, {}};
+            prize.box = label->isGrouped() ? prize.fullGroups : prize.fullRow;
+            prize.box.halfWidth *= label->rowScale;
+            if (label->isGrouped())
+                prize.box.halfHeight *= label->rowScale;
+        } else {
+            prize.box.along = at->up().xy() * (label->columnLength() * unit / 2);
+            prize.fullRow = prize.fullGroups = prize.box;
+        }
+        placed.push_back(prize);
     }
+    // A prize and its shadow are lowered alike, so that the shadow stays under it.
+    const auto keepShadowsAlike = [&] {
+        for (const Placed& prize : placed) {
+            for (const Placed& shadow : placed) {
+                if (shadow.label != prize.label && (shadow.box.middle - prize.box.middle).length() < prize.unit)
+                    prize.label->rowScale = std::min(prize.label->rowScale, shadow.label->rowScale);
+            }
+        }
+    };
     const Vec2 hub = transform()->position().xy();
     const float rim = prizesFrom * (transform()->toWorld({1, 0, 0}) - transform()->position()).length();
-    for (const Placed& prize : placed) {
-        if (prize.label->rowWidth() <= 0) {
-            prize.label->rowScale = 1;
-            continue;
-        }
-        Box row = prize.box;
-        row.halfWidth = prize.label->rowWidth() * prize.unit / 2;
-        // Both ends of the row keep inside the ring where the prizes begin.
-        const Vec2 fromHub = row.middle - hub;
-        const float rimRoom = rim > std::abs(fromHub.y)
-            ? std::sqrt(rim * rim - fromHub.y * fromHub.y) - std::abs(fromHub.x)
-            : std::numeric_limits<float>::infinity();
+    const auto othersOf = [&](const Placed& prize, Box Placed::* as) {
         List<Box> others;
         for (const Placed& other : placed) {
             if (other.label != prize.label)
-                others.push_back(other.box);
+                others.push_back(other.*as);
         }
-        prize.label->rowScale = rowScaleBeside(row, others, rim > 0 ? rimRoom : std::numeric_limits<float>::infinity());
-    }
-    // A prize and its shadow are lowered alike, so that the shadow stays under it.
+        return others;
+    };
+    // The share of its size at which a row of the prize, so wide and standing so far below the middle given, clears
+    // the others; both its ends keep inside the ring where the prizes begin.
+    const auto scaleOf = [&](const Placed& prize, Vec2 middle, float width, float below, const List<Box>& others) {
+        const Box row{middle - Vec2{0, below * prize.unit}, width * prize.unit / 2, prize.unit / 2, {}};
+        const Vec2 fromHub = row.middle - hub;
+        const float height = std::abs(fromHub.y);
+        const float rimRoom = rim > 0 && rim > height ? std::sqrt(rim * rim - height * height) - std::abs(fromHub.x)
+                                                      : std::numeric_limits<float>::infinity();
+        return rowScaleBeside(row, others, rimRoom);
+    };
+    // Whether the wheel sets its leaning figures in their groups: where, with each of them in one row at its full size,
+    // a figure that has groups would be lowered. Told from the rows at their full size, it does not hang on the sizes
+    // that it last gave them, and every leaning figure of the wheel stands alike.
+    float mostLowered = 1;
     for (const Placed& prize : placed) {
-        for (const Placed& shadow : placed) {
-            if (shadow.label != prize.label
-                && (shadow.box.middle - prize.box.middle).length() < 2 * prize.box.halfHeight)
-                prize.label->rowScale = std::min(prize.label->rowScale, shadow.label->rowScale);
-        }
+        if (prize.liesAcross && prize.hasGroups)
+            mostLowered = std::min(mostLowered,
+                scaleOf(prize, prize.box.middle, prize.label->rowWidth(), 0, othersOf(prize, &Placed::fullRow)));
     }
+    inGroups = setsInGroups(mostLowered, inGroups);
+    for (const Placed& prize : placed) {
+        prize.label->groupedRow = inGroups && prize.liesAcross && prize.hasGroups;
+        prize.label->groupedShift = {};
+        if (!prize.liesAcross)
+            prize.label->rowScale = 1;
+        else if (!prize.label->groupedRow)
+            prize.label->rowScale =
+                scaleOf(prize, prize.box.middle, prize.label->rowWidth(), 0, othersOf(prize, &Placed::box));
+    }
+    if (!inGroups)
+        return keepShadowsAlike();
+    // Each group's rows keep clear of the columns where they stand as laid, and lowered they draw in about their
+    // middle; the groups beside them are lowered alike, and the two keep apart across or up.
+    const auto groupsScale = [&](const Placed& prize) {
+        List<Box> columns;
+        float scale = 1;
+        for (const Placed& other : placed) {
+            // A prize's own shadow stands where it does, less than a letter apart.
+            if (other.label == prize.label || (other.box.middle - prize.box.middle).length() < prize.unit)
+                continue;
+            if (other.label->groupedRow)
+                scale = std::min(scale, scaleApart(prize.fullGroups, other.fullGroups, prize.unit * ROW_GAP));
+            else
+                columns.push_back(other.fullGroups);
+        }
+        for (const Vec2 line : prize.label->groupedLines())
+            scale = std::min(scale, scaleOf(prize, prize.fullGroups.middle, line.x, line.y, columns));
+        return scale;
+    };
+    // The groups stand as far out along their spokes as the ring where the prizes begin lets them, where the slices
+    // are widest and the prizes beside them furthest off: first as they would at their full size, and then, as the room
+    // beside them grows with their distance from the hub, where the size that it gives them there fits.
+    const auto standOut = [&](Placed& prize, float scale) {
+        const Vec2 fromHub = prize.box.middle - hub;
+        const float outermost =
+            rim - scale * std::hypot(prize.fullGroups.halfWidth, prize.fullGroups.halfHeight) - prize.unit * ROW_GAP;
+        const float distance = std::max(fromHub.length(), outermost);
+        prize.fullGroups.middle =
+            fromHub.length() > 0 ? hub + fromHub * (distance / fromHub.length()) : prize.box.middle;
+        return distance;
+    };
+    List<float> scales;
+    for (Placed& prize : placed) {
+        if (prize.label->groupedRow && rim > 0)
+            standOut(prize, 1);
+    }
+    for (const Placed& prize : placed)
+        scales.push_back(prize.label->groupedRow ? groupsScale(prize) : 1);
+    for (int i = 0; i < placed.count(); ++i) {
+        Placed& prize = placed[i];
+        if (!prize.label->groupedRow || rim <= 0)
+            continue;
+        const float reach = std::hypot(prize.fullGroups.halfWidth, prize.fullGroups.halfHeight);
+        const float perDistance = scales[i] / (prize.fullGroups.middle - hub).length();
+        const float gap = prize.unit * ROW_GAP;
+        scales[i] = std::min(1.0f, perDistance * (rim - gap) / (1 + perDistance * reach));
+        standOut(prize, scales[i]);
+    }
+    for (int i = 0; i < placed.count(); ++i) {
+        const Placed& prize = placed[i];
+        if (!prize.label->groupedRow)
+            continue;
+        prize.label->rowScale = std::min(scales[i], groupsScale(prize));
+        const Ref<Transform> at = prize.label->transform();
+        const Vec3 from = at->toWorld(Vec3::from(prize.label->columnMiddle()));
+        prize.label->groupedShift =
+            (at->toLocal({prize.fullGroups.middle.x, prize.fullGroups.middle.y, from.z}) - at->toLocal(from)).xy();
+    }
+    keepShadowsAlike();
 }
 
 } // namespace casino

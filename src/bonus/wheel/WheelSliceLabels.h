@@ -32,6 +32,18 @@ public:
     static constexpr float ROW_GAP = 0.3f;
     /// A row is lowered no further than this share of its size, which still reads.
     static constexpr float SMALLEST_ROW_SCALE = 0.45f;
+    /// Where a figure that lies across would be lowered under this share of its size in one row, as one of eight digits
+    /// on a wheel of sixteen at 45 degrees is to specks, the wheel sets every figure that lies across in its groups,
+    /// one row under another, which stand larger on a narrow slice and as far out on their spokes as the ring where the
+    /// prizes begin lets them. Once it does, it sets them in one row again only where the rows would stand larger by
+    /// `GROUPED_MARGIN`, so that the prizes of a wheel on the edge as it turns do not flicker.
+    static constexpr float GROUPED_BELOW_SCALE = 0.95f;
+    static constexpr float GROUPED_MARGIN = 1.05f;
+    /// The height of a figure's digits, as a share of their size of letters.
+    static constexpr float INK_HEIGHT = 0.75f;
+    /// Whether the wheel sets its figures that lie across in their groups, where the figure lowered most in one row
+    /// would stand at `mostLoweredRow` of its size.
+    static bool setsInGroups(float mostLoweredRow, bool isInGroupsNow);
 
     /// Where a prize stands on the screen: its middle, and half its width and height; for a column, each character's,
     /// and from its middle to its last character's along its spoke.
@@ -45,6 +57,14 @@ public:
     /// stand level with it, its own shadow aside, and keeps within `rimRoom` of its middle either way, where the ring
     /// that the prizes begin at lets it; never below `SMALLEST_ROW_SCALE`.
     static float rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom);
+    /// The share of their laid sizes at which two prizes lowered alike about their middles, as a wheel lowers the
+    /// figures that it sets in groups, stand clear of each other across or up, `gap` apart; at most 1.
+    static float scaleApart(const Box& one, const Box& other, float gap);
+
+    /// The labels of the slices' prizes, shadows among them where the wheel has any.
+    const List<Ref<Label>>& prizes() const { return labels; }
+    /// The radius of the ring at which the prizes begin, in the face's own units; 0 where it is not given.
+    float prizesBeginAt() const { return prizesFrom; }
 
 protected:
     void update() override;
@@ -60,6 +80,9 @@ private:
     List<Ref<Label>> labels;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.
     bool figuresFollowTheBet = true;
+
+    /// Whether it set its figures that lie across in their groups when it last looked.
+    bool inGroups = false;
 
     List<std::string> written;
     double writtenAtRatio = 0;

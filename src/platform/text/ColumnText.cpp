@@ -48,14 +48,41 @@ bool liesAcross(Vec2 up)
     return length > 0 && std::abs(up.x) > STEEP * length;
 }
 
+namespace {
+
+Vec2 middleOf(const List<Vec2>& places)
+{
+    Vec2 middle;
+    for (const Vec2 at : places)
+        middle += at / static_cast<float>(places.count());
+    return middle;
+}
+
+/// The least distance between two neighbouring characters of a column, which is a line: past it the layout left room
+/// between groups.
+float lineOf(const List<Vec2>& middles)
+{
+    float line = (middles.back() - middles.front()).length();
+    for (int i = 1; i < middles.count(); ++i) {
+        if (const float apart = (middles[i] - middles[i - 1]).length(); apart > 0)
+            line = std::min(line, apart);
+    }
+    return line;
+}
+
+/// Room between two characters this much of a line past a line apart parts two groups.
+constexpr float GROUP_ROOM = 0.2f;
+/// A character less than this share of a line from those on either side is a separator on a short line of its own.
+constexpr float SEPARATOR_LINE = 0.8f;
+
+} // namespace
+
 List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up, bool isReversed)
 {
     const int count = middles.count();
     if (count == 0)
         return {};
-    Vec2 middle;
-    for (const Vec2 at : middles)
-        middle += at / static_cast<float>(count);
+    const Vec2 middle = middleOf(middles);
     const float widest = widths.empty() ? 0 : *std::ranges::max_element(widths);
     const float length = count > 1 ? (middles.back() - middles.front()).length() : 0;
     const float step = length / static_cast<float>(std::max(1, count - 1));
@@ -64,11 +91,7 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, 
         // Along the screen's own left to right, told in the column's space, each character beside the one before it,
         // as close as letters of a word stand, and further by the room that the layout left between them past the
         // nearest two, a line apart, as between the groups of a figure.
-        float line = length;
-        for (int i = 1; i < count; ++i) {
-            if (const float apart = (middles[i] - middles[i - 1]).length(); apart > 0)
-                line = std::min(line, apart);
-        }
+        const float line = lineOf(middles);
         const auto widthOf = [&](int i) { return widths.hasIndex(i) ? widths[i] : widest; };
         List<float> along{0};
         for (int i = 1; i < count; ++i) {
@@ -93,6 +116,54 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, 
     // layout left between two groups of digits stays between the same two digits as the column reads.
     for (int i = 0; i < count; ++i)
         places.push_back(middle + (middles[i] - middle) * (isReversed ? -closing : closing));
+    return places;
+}
+
+List<Vec2> groupedPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up)
+{
+    const int count = middles.count();
+    if (count < 3 || !liesAcross(up))
+        return {};
+    // The step that most characters stand apart, a line. A figure without separators leaves room between its groups;
+    // one with them gives each separator a short line of its own, and a group begins after each.
+    List<float> steps;
+    for (int i = 1; i < count; ++i)
+        steps.push_back((middles[i] - middles[i - 1]).length());
+    List<float> sorted = steps;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.count() / 2);
+    const float line = sorted[sorted.count() / 2];
+    if (line <= 0)
+        return {};
+    const auto isSeparator = [&](int i) {
+        return i > 0 && i + 1 < count && steps[i - 1] < line * SEPARATOR_LINE && steps[i] < line * SEPARATOR_LINE;
+    };
+    // Each group's characters, first to last.
+    List<List<int>> groups{{0}};
+    for (int i = 1; i < count; ++i) {
+        if (steps[i - 1] > line * (1 + GROUP_ROOM) || isSeparator(i - 1))
+            groups.push_back({});
+        groups.back().push_back(i);
+    }
+    if (groups.count() < 2)
+        return {};
+    const float widest = widths.empty() ? 0 : *std::ranges::max_element(widths);
+    const auto widthOf = [&](int i) { return widths.hasIndex(i) ? widths[i] : widest; };
+    const Vec2 across = turnedAbout({1, 0}, {}, uprightTurn(up));
+    const Vec2 down = turnedAbout({0, -1}, {}, uprightTurn(up));
+    List<Vec2> places;
+    for (int g = 0; g < groups.count(); ++g) {
+        // A group stands as the letters of a word, about the middle of its row.
+        List<float> along{0};
+        for (int k = 1; k < groups[g].count(); ++k)
+            along.push_back(along.back() + (widthOf(groups[g][k - 1]) + widthOf(groups[g][k])) / 2 * LETTER_GAP);
+        const float rowDown = (static_cast<float>(g) - static_cast<float>(groups.count() - 1) / 2) * line;
+        for (const float at : along)
+            places.push_back(across * (at - along.back() / 2) + down * rowDown);
+    }
+    // The characters' middle stays where the column's was, as a row's does.
+    const Vec2 shift = middleOf(middles) - middleOf(places);
+    for (Vec2& at : places)
+        at += shift;
     return places;
 }
 

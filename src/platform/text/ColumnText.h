@@ -51,6 +51,13 @@ constexpr float LETTER_GAP = 1.1f;
 /// left between the groups of a figure kept between the same digits.
 List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up, bool isReversed = false);
 
+/// Where the characters of a column that lies across stand set in its groups, as the layout left room between the
+/// groups of a figure or a separator on a short line after each, each group a level row from left to right and the rows
+/// one under another from the first group down, their characters' middle where the column's was, where its top points
+/// `up`: a figure on a slice too narrow at its lean for one row reads so in a block, "12" over "500" over "000". None
+/// where the column has fewer than two groups or does not lie across.
+List<Vec2> groupedPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up);
+
 /// `point` turned by `degrees` counterclockwise about `pivot`, in the plane.
 Vec2 turnedAbout(Vec2 point, Vec2 pivot, float degrees);
 

@@ -309,17 +309,45 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     List<Vec2> places = column::standingPlaces(middles, widths, up);
     const bool isRow = column::liesAcross(up) && places.count() > 1;
     m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
+    const List<Vec2> grouped = isRow ? column::groupedPlaces(middles, widths, up) : List<Vec2>{};
+    m_groupedSize = {};
+    m_groupedLines.clear();
+    if (!grouped.empty()) {
+        // Told along the screen's own ways about the middle of them all, each row's reach from its first character's
+        // middle to its last's and a half of each one's width beyond, and how far down it stands.
+        const Vec2 across = column::turnedAbout({1, 0}, {}, turn);
+        const Vec2 down = column::turnedAbout({0, -1}, {}, turn);
+        Vec2 middle;
+        for (const Vec2 at : grouped)
+            middle += at / static_cast<float>(grouped.count());
+        float from = 0;
+        for (int i = 0; i < grouped.count(); ++i) {
+            const float along = dot(grouped[i] - middle, across);
+            const float below = dot(grouped[i] - middle, down);
+            if (i == 0 || std::abs(below - m_groupedLines.back().y) > 1e-3f) {
+                from = along - widths[i] / 2;
+                m_groupedLines.push_back({widths[i], below});
+            }
+            m_groupedLines.back().x = along + widths[i] / 2 - from;
+        }
+        for (const Vec2 line : m_groupedLines)
+            m_groupedSize.x = std::max(m_groupedSize.x, line.x);
+        m_groupedSize.y = m_groupedLines.back().y - m_groupedLines.front().y + 1;
+    }
+    m_isGrouped = groupedRow && !grouped.empty();
+    if (m_isGrouped)
+        places = grouped;
     // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
     const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
+    m_drawnScale = scale;
     Vec2 middle;
     for (const Vec2 at : places)
         middle += at / static_cast<float>(places.count());
     m_columnMiddle = middle;
     m_columnLength = (places.back() - places.front()).length();
-    if (scale < 1) {
-        for (Vec2& at : places)
-            at = middle + (at - middle) * scale;
-    }
+    const Vec2 shift = m_isGrouped ? groupedShift : Vec2{};
+    for (Vec2& at : places)
+        at = middle + (at - middle) * scale + shift;
     const auto stand = [&](WidgetGeometry& into, int first, int end, Vec2 from, Vec2 to) {
         for (int vertex = first * WidgetGeometry::cornerCount; vertex < end * WidgetGeometry::cornerCount; ++vertex) {
             Vertex& corner = into.vertices[vertex];

@@ -69,8 +69,27 @@ public:
     /// The width of the row, in the label's own units and at the characters' laid size, that the column stood as when
     /// it was last drawn; 0 where it stood as a column or is no column.
     float rowWidth() const { return m_rowWidth; }
-    /// The middle of a column's characters, stacked or in a row, as it was last drawn, in the label's own units, and
-    /// how far its first character's middle stood from its last's.
+    /// A column that lies across the screen stands, in place of one row, as its groups of digits, each a row, one under
+    /// another: a wheel whose slice is too narrow at the row's lean for one row sets its figure so. Nothing changes for
+    /// a column of one group.
+    bool groupedRow = false;
+    /// Where it stands in its groups, they stand moved by this much from the column's middle, in its own units: a wheel
+    /// stands them further out along their spoke, where the slice is wider.
+    Vec2 groupedShift;
+    /// The width and height, in the label's own units and at the characters' laid size, that the column stands as in
+    /// its groups where it lies across, whether it was drawn so or not; 0 by 0 where it has fewer than two groups or
+    /// stands upright, as it was last drawn.
+    Vec2 groupedSize() const { return m_groupedSize; }
+    /// Each row of its groups, the first first: its width, and how far below the middle of them all it stands, in the
+    /// same units; none where it has no groups to stand in.
+    const List<Vec2>& groupedLines() const { return m_groupedLines; }
+    /// Whether it was last drawn as its groups, one under another.
+    bool isGrouped() const { return m_isGrouped; }
+    /// The share of their laid size that its characters were last drawn at: `rowScale` for a row or its groups, 1
+    /// otherwise.
+    float drawnScale() const { return m_drawnScale; }
+    /// The middle of a column's characters, stacked, in a row or in its groups before `groupedShift`, as it was last
+    /// drawn, in the label's own units, and how far its first character's middle stood from its last's.
     Vec2 columnMiddle() const { return m_columnMiddle; }
     float columnLength() const { return m_columnLength; }
     /// Added between lines.
@@ -144,6 +163,10 @@ private:
     /// How far the characters of a column were turned to stand upright when it was last printed.
     float m_columnTurn = 0;
     float m_rowWidth = 0;
+    Vec2 m_groupedSize;
+    List<Vec2> m_groupedLines;
+    bool m_isGrouped = false;
+    float m_drawnScale = 1;
     Vec2 m_columnMiddle;
     float m_columnLength = 0;
 };

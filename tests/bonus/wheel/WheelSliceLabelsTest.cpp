@@ -66,6 +66,51 @@ TEST(WheelSliceLabelsTest, ARowIsLoweredToClearThePrizesLevelWithIt)
         EXPECT_NEAR(WheelSliceLabels::rowScaleBeside(row, c.others, c.rimRoom), c.scale, 1e-4f);
 }
 
+// Two prizes lowered alike share the room between their middles, across or up, whichever gives them more.
+TEST(WheelSliceLabelsTest, PrizesLoweredAlikeShareTheRoomBetweenThem)
+{
+    using Box = WheelSliceLabels::Box;
+    const Box one{{0, 0}, 30, 40};
+    struct Case {
+        Box other;
+        float scale;
+    };
+    const Case cases[] = {
+        {{{200, 0}, 30, 40}, 1}, // far apart
+        {{{50, 10}, 20, 40}, (50 - 2) / 50.0f}, // beside it
+        {{{10, 60}, 30, 20}, (60 - 2) / 60.0f}, // above it
+        {{{30, 60}, 30, 40}, (60 - 2) / 80.0f}, // up and across, up the roomier
+        {{{0, 0}, 30, 40}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(WheelSliceLabels::scaleApart(one, c.other, 2), c.scale, 1e-4f);
+}
+
+// A wheel sets its leaning figures in their groups where one of them in one row would be lowered past reading, and in
+// one row again only once the rows would stand larger by a margin, so that a wheel on the edge as it turns does not
+// flicker between the two.
+TEST(WheelSliceLabelsTest, AWheelSetsItsFiguresInGroupsWhereARowWouldBeLoweredPastReading)
+{
+    const float edge = WheelSliceLabels::GROUPED_BELOW_SCALE;
+    struct Case {
+        float mostLowered;
+        bool isInGroupsNow;
+        bool setsInGroups;
+    };
+    const Case cases[] = {
+        {1, false, false},
+        {edge, false, false},
+        {edge - 0.01f, false, true},
+        {WheelSliceLabels::SMALLEST_ROW_SCALE, false, true},
+        {edge, true, true}, // stays in groups on the edge
+        {edge * WheelSliceLabels::GROUPED_MARGIN - 0.01f, true, true},
+        {edge * WheelSliceLabels::GROUPED_MARGIN, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WheelSliceLabels::setsInGroups(c.mostLowered, c.isInGroupsNow), c.setsInGroups)
+            << c.mostLowered << " " << c.isInGroupsNow;
+}
+
 } // namespace
 
 } // namespace casino

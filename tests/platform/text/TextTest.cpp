@@ -303,6 +303,44 @@ TEST_F(TextTest, AColumnThatLeansStandsInOneRowInOrderFromTheLeft)
     EXPECT_FALSE(platform::column::liesAcross({0.3f, -0.95f}));
 }
 
+// Set in its groups, a figure that lies across stands as level rows, one group to a row and each row about the
+// column's middle across, the first group on top, a line apart, in order from the left whichever of its ends is up, its
+// characters' middle where the column's was;
+// a column of one group, or one that stands upright, has no groups to stand in.
+TEST_F(TextTest, AColumnSetInItsGroupsStandsAsLevelRowsFromTheFirstDown)
+{
+    // "12" "500" "000", the layout leaving half a line more between the groups.
+    const List<Vec2> laid{{0, 0}, {0, -10}, {0, -25}, {0, -35}, {0, -45}, {0, -60}, {0, -70}, {0, -80}};
+    const List<float> widths(8, 4.0f);
+    for (const float turn : {45.0f, 90.0f, 135.0f, 225.0f, 315.0f}) {
+        SCOPED_TRACE(turn);
+        const Vec2 up = platform::column::turnedAbout({0, 1}, {}, turn);
+        const List<Vec2> places = platform::column::groupedPlaces(laid, widths, up);
+        ASSERT_EQ(places.count(), laid.count());
+        List<Vec2> seen;
+        for (const Vec2 place : places)
+            seen.push_back(platform::column::turnedAbout(place - Vec2{0, -325.0f / 8}, {}, turn));
+        const float step = 4 * platform::column::LETTER_GAP;
+        // The rows stand a line apart, their characters' middle where the column's was.
+        const float rise = 10.0f / 8;
+        const List<Vec2> wanted{{-step / 2, 10 + rise}, {step / 2, 10 + rise}, {-step, rise}, {0, rise}, {step, rise},
+            {-step, rise - 10}, {0, rise - 10}, {step, rise - 10}};
+        for (int i = 0; i < seen.count(); ++i) {
+            EXPECT_NEAR(seen[i].x, wanted[i].x, 0.01f) << i;
+            EXPECT_NEAR(seen[i].y, wanted[i].y, 0.01f) << i;
+        }
+    }
+    // "1,500": the separator stands on a short line of its own, and ends the group before it.
+    const List<Vec2> separated =
+        platform::column::groupedPlaces({{0, 0}, {0, -6}, {0, -12}, {0, -22}, {0, -32}}, {4, 2, 4, 4, 4}, {-1, 0});
+    ASSERT_EQ(separated.count(), 5);
+    const Vec2 firstRow = separated[1] - separated[0];
+    EXPECT_NEAR((separated[0] - separated[2]).length(), 10, 3) << "the separator began no new row";
+    EXPECT_NEAR(std::abs(firstRow.x) + std::abs(firstRow.y), 3 * platform::column::LETTER_GAP, 0.01f);
+    EXPECT_TRUE(platform::column::groupedPlaces({{0, 0}, {0, -10}, {0, -20}}, {4, 4, 4}, {-1, 0}).empty());
+    EXPECT_TRUE(platform::column::groupedPlaces(laid, widths, {0.3f, 0.95f}).empty());
+}
+
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
 // screen can judge the shrinking alone.
 TEST_F(TextTest, AShrunkenLabelTellsTheSizeItShrankToApartFromItsScale)
