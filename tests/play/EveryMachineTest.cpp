@@ -245,12 +245,6 @@ const List<std::string> MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS = {};
 /// Machines whose bonus still congratulates the player on a win of nothing, each until it is mended.
 const List<std::string> MACHINES_THAT_CHEER_OVER_NOTHING = {};
 
-/// The texts that the game writes one character a line, an amount standing in a column, by the ends of their places:
-/// a wheel's slices write their credits so, and so do a portal's banners and a pick portal's credit cards (com07's and
-/// gen11's among them), which stand tall and narrow. Any other break in a figure there is still a fault.
-const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/Shadow*/Label", "Faces/Credits/Amount",
-    "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
-
 /// Machines whose bonus pays what it shows no figure of, as it should, the win rolling up by it: pb01's archer and
 /// joker cards, the snake that ends osa03's harvest, the end page of dead01's spell book and the secret door of tomb01
 /// pay the credits they hold and show their mark, not a figure.
@@ -277,27 +271,6 @@ const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {};
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
-/// Machines whose wheel's prizes still read too small at the highest bet, each until it is mended.
-const List<std::string> MACHINES_WITH_SMALL_WHEEL_PRIZES = {};
-
-/// The names that force each of the machine's bonuses, a portal's by each bonus that it can lead to.
-List<std::string> bonusesToForce(const DataNode& record)
-{
-    List<std::string> names;
-    List<DataNode> recipes = record.get("bonuses").items();
-    for (const DataNode& feature : record.get("features").items())
-        recipes.append(feature["bonuses"].items());
-    for (const DataNode& recipe : recipes) {
-        if (recipe["type"].asString() == "portal") {
-            for (const DataNode& lead : recipe["bonuses"].items())
-                names.push_back(lead["name"].asString());
-        } else if (record.get("bonuses").items().contains(recipe)) {
-            names.push_back(recipe["name"].asString(recipe["type"].asString()));
-        }
-    }
-    return names;
-}
-
 void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
 {
     const std::string key = GetParam();
@@ -305,7 +278,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     const List<std::string> names = bonusesToForce(*record);
     // As each bonus plays, its figures are read as the player reads them.
     TextFitWatch texts(!MACHINES_WITH_LABELS_PAST_THEIR_CARDS.contains(key), WRITTEN_ONE_CHARACTER_A_LINE,
-        !MACHINES_WITH_SMALL_WHEEL_PRIZES.contains(key));
+        !MACHINES_WITH_UNREAD_WHEEL_PRIZES.contains(key));
     SpinsLeftWatch spinsLeft;
     CongratulationWatch cheers;
     ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
@@ -880,29 +853,6 @@ TEST_P(HighestBetWalkTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 
 INSTANTIATE_TEST_SUITE_P(Machines, HighestBetWalkTest, testing::ValuesIn(machinesOfEveryKind()),
     [](const auto& info) { return info.param; });
-
-/// The machines with a wheel among their bonuses, or behind their portals: at the highest bet their prizes run longest,
-/// and each still reads on its slice.
-List<std::string> machinesWithWheels()
-{
-    List<std::string> machines;
-    for (const auto& [key, record] : machineRecords()) {
-        List<DataNode> recipes = record.get("bonuses").items();
-        for (const DataNode& recipe : record.get("bonuses").items())
-            recipes.append(recipe["bonuses"].items());
-        const bool hasWheelBonus = std::ranges::any_of(
-            recipes, [](const DataNode& recipe) { return recipe["type"].asString().ends_with("wheel"); });
-        // A wheel inside another bonus, as a pick board's, is laid out by a scene of the machine's own folder.
-        const auto drawsAWheel = [&](const std::string& file) {
-            const std::optional<std::string> scene = Files::read(Resources::folder() + "/machines/" + key + "/" + file);
-            return scene && scene->find("kit/bonus/wheel_face") != std::string::npos;
-        };
-        if (hasWheelBonus
-            || std::ranges::any_of(Files::fileNames(Resources::folder() + "/machines/" + key), drawsAWheel))
-            machines.push_back(key);
-    }
-    return machines;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Wheels, HighestBetWalkTest, testing::ValuesIn(machinesWithWheels()), [](const auto& info) { return info.param; });

@@ -287,21 +287,32 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAColumnTurnedWithItsSliceOrReadBackw
     const Drawn cornerToCorner = {{"3", {50, 300}, {0, 1}}, {"X", {70, 335}, {0, 1}}};
     const Drawn stacked = {{"3", {50, 300}, {0, 1}}, {"X", {58, 265}, {0, 1}}};
     const Drawn inARow = {{"3", {50, 300}, {0, 1}}, {"X", {72, 302}, {0, 1}}};
+    // "12 500 000" set in its groups, a row of them under another; and a column that steps down a character at a time.
+    const Drawn inGroups = {{"1", {45, 300}, {0, 16}}, {"2", {55, 300}, {0, 16}}, {"5", {40, 280}, {0, 16}},
+        {"0", {50, 280}, {0, 16}}, {"0", {60, 280}, {0, 16}}, {"0", {40, 260}, {0, 16}}, {"0", {50, 260}, {0, 16}},
+        {"0", {60, 260}, {0, 16}}};
+    const Drawn downTheStairs = {
+        {"1", {50, 300}, {0, 16}}, {"0", {40, 285}, {0, 16}}, {"0", {30, 270}, {0, 16}}, {"0", {20, 255}, {0, 16}}};
     const std::string tenThousand = "1\n0\n0\n0\n0";
-    for (const auto& [text, drawn, fault] : {
-             std::tuple{tenThousand, across({1, 0}, true),
-                 "\"10000\" written a character a line stands its characters turned 90 degrees"},
-             std::tuple{tenThousand, across({0, 1}, true),
-                 "\"10000\" written a character a line reads \"00001\", from its last character to its first"},
-             std::tuple{std::string("1\n0\n0"), down,
-                 "\"100\" written a character a line stands its characters turned 180 degrees"},
-             std::tuple{tenThousand, across({0, 1}, false), ""},
-             std::tuple{std::string("3\nX"), cornerToCorner,
-                 "\"3X\" written a character a line stands in pieces: its \"X\" is neither below its \"3\" nor beside "
-                 "it"},
-             std::tuple{std::string("3\nX"), stacked, ""},
-             std::tuple{std::string("3\nX"), inARow, ""},
-         }) {
+    for (const auto& [text, drawn, fault] :
+        {
+            std::tuple{tenThousand, across({1, 0}, true),
+                "\"10000\" written a character a line stands its characters turned 90 degrees"},
+            std::tuple{tenThousand, across({0, 1}, true),
+                "\"10000\" written a character a line reads \"00001\", from its last character to its first"},
+            std::tuple{std::string("1\n0\n0"), down,
+                "\"100\" written a character a line stands its characters turned 180 degrees"},
+            std::tuple{tenThousand, across({0, 1}, false), ""},
+            std::tuple{std::string("3\nX"), cornerToCorner,
+                "\"3X\" written a character a line stands in pieces: its \"X\" is neither below its \"3\" nor beside "
+                "it"},
+            std::tuple{std::string("3\nX"), stacked, ""},
+            std::tuple{std::string("3\nX"), inARow, ""},
+            std::tuple{std::string("1\n2\n5\n0\n0\n0\n0\n0"), inGroups, ""},
+            std::tuple{std::string("1\n0\n0\n0"), downTheStairs,
+                "\"1000\" written a character a line stands in pieces: its \"0\" is neither below its \"0\" nor beside "
+                "it"},
+        }) {
         EXPECT_EQ(TextFitWatch::columnFault(text, drawn).value_or(""), fault);
     }
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace casino {
@@ -193,7 +194,8 @@ constexpr float STACK_LEAN_SLACK = 0.58f;
 constexpr float ROW_TILT_SLACK = 0.2f;
 
 /// The first character of a column, drawn so, that stands neither below the one before it nor beside it, all of them
-/// one way; none where the column reads in one piece.
+/// one way, nor, of a row set in its groups, begins the next row of them: from half a letter to two and a half below
+/// the first character of the row before, and no further right than it. None where the column reads in one piece.
 std::optional<int> firstOutOfPiece(const List<TextFitWatch::DrawnCharacter>& drawn)
 {
     const auto isBelow = [](Vec2 step) { return step.y < 0 && std::abs(step.x) <= STACK_LEAN_SLACK * -step.y; };
@@ -201,11 +203,27 @@ std::optional<int> firstOutOfPiece(const List<TextFitWatch::DrawnCharacter>& dra
     if (drawn.count() < 2)
         return std::nullopt;
     const bool isStack = isBelow(drawn[1].middle - drawn[0].middle);
+    int rowStart = 0;
     for (int i = 1; i < drawn.count(); ++i) {
         const Vec2 step = drawn[i].middle - drawn[i - 1].middle;
-        if (isStack ? !isBelow(step) : !isBeside(step))
+        if (isStack) {
+            if (!isBelow(step))
+                return i;
+            continue;
+        }
+        if (isBeside(step))
+            continue;
+        // Every row of groups but the first, which may hold fewer digits, holds at least two: a column stood corner to
+        // corner steps down a character at a time.
+        const float drop = drawn[rowStart].middle.y - drawn[i].middle.y;
+        const float letter = drawn[i].up.length();
+        if ((rowStart > 0 && i - rowStart < 2) || drop < 0.5f * letter || drop > 2.5f * letter
+            || drawn[i].middle.x > drawn[rowStart].middle.x + 0.1f * letter)
             return i;
+        rowStart = i;
     }
+    if (rowStart > 0 && drawn.count() - rowStart < 2)
+        return rowStart;
     return std::nullopt;
 }
 
@@ -344,10 +362,8 @@ void TextFitWatch::lookAtScreen()
                 lookAtColumn(object, label->text(), drawnCharactersOf(*label, cameraDrawing(*object)));
             else
                 lookAtUprightness(object, label->text());
-            if (readsWheelPrizes && object->componentInParents<WheelSliceLabels>()) {
-                lookAtWheelPrize(label);
+            if (readsWheelPrizes && object->componentInParents<WheelSliceLabels>())
                 lookAtThePointers(label, pointers);
-            }
             const Vec2 printed = label->relativeSize() * std::abs(label->size().y);
             if (label->lineWidth < 0 || label->lineHeight < 0)
                 note(placeOf(object),
@@ -364,6 +380,8 @@ void TextFitWatch::lookAtScreen()
             if (looksAtFrames)
                 lookAtItsFrame(label, frames);
         }
+        if (readsWheelPrizes)
+            lookAtWheelPrizes();
         for (const Ref<RichText>& text : shownRichTexts()) {
             const Ref<SceneObject> object = text->sceneObject();
             if (const std::optional<std::string> wrap =
@@ -431,23 +449,122 @@ void TextFitWatch::lookAtColumn(
         note(placeOf(object), *fault);
 }
 
-void TextFitWatch::lookAtWheelPrize(const Ref<Label>& label)
+float TextFitWatch::smallestWheelPrizePixels()
 {
-    const Ref<SceneObject> object = label->sceneObject();
-    const Ref<Camera> camera = hasDigit(label->text()) ? cameraDrawing(*object) : nullptr;
-    if (!camera)
-        return;
-    // A label's own unit is its size of letters.
-    const Ref<Transform> at = label->transform();
-    const float drawn =
-        (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({0, 0, 0})))
-            .xy()
-            .length();
-    const float smallest = SMALLEST_WHEEL_PRIZE_SHARE * static_cast<float>(Screen::height());
-    if (drawn < smallest)
-        note(placeOf(object),
-            formatText("the prize \"{0}\" is drawn {1} px high, under the {2} px that a wheel's prize reads at",
-                join(charactersOf(label->text()), ""), std::lround(drawn * 10) / 10.0, std::lround(smallest)));
+    return SMALLEST_WHEEL_PRIZE_SHARE * static_cast<float>(Screen::height());
+}
+
+List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
+{
+    struct Drawn {
+        WheelPrize prize;
+        List<DrawnCharacter> characters;
+        Vec2 middle;
+        float spoke = 0;
+    };
+    List<WheelPrize> prizes;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<WheelSliceLabels>& wheel : root->componentsInChildren<WheelSliceLabels>()) {
+            const Ref<Camera> camera =
+                wheel->sceneObject()->isActive() ? cameraDrawing(*wheel->sceneObject()) : nullptr;
+            if (!camera)
+                continue;
+            const Ref<Transform> face = wheel->transform();
+            const Vec2 hub = camera->worldToScreenPoint(face->position()).xy();
+            const float rim = wheel->prizesBeginAt() > 0
+                ? (camera->worldToScreenPoint(face->toWorld({wheel->prizesBeginAt(), 0, 0})).xy() - hub).length()
+                : std::numeric_limits<float>::infinity();
+            List<Drawn> drawn;
+            for (const Ref<Label>& label : wheel->prizes()) {
+                const Ref<SceneObject> object = label ? label->sceneObject() : nullptr;
+                if (!object || !label->isEnabled() || !object->isActive() || label->alpha() <= 0
+                    || !hasDigit(label->text()) || cameraDrawing(*object) != camera)
+                    continue;
+                Drawn one{{placeOf(object), join(charactersOf(label->text()), "")}, drawnCharactersOf(*label, camera)};
+                if (one.characters.empty())
+                    continue;
+                one.prize.form = label->isGrouped() ? "groups" : label->rowWidth() > 0 ? "row" : "column";
+                one.prize.scale = label->drawnScale();
+                // A label's own unit is its size of letters.
+                const Ref<Transform> at = label->transform();
+                one.prize.letterPixels =
+                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                        .xy()
+                        .length()
+                    * one.prize.scale;
+                Vec2 middle;
+                for (const DrawnCharacter& character : one.characters) {
+                    middle += character.middle / static_cast<float>(one.characters.count());
+                    const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
+                    if (character.up.length() > 0 && lean > COLUMN_LEAN)
+                        one.prize.isUpright = false;
+                }
+                one.middle = middle;
+                one.prize.middle = middle;
+                // A prize is laid along its spoke, its top to the rim, unless it stands turned to read upright.
+                Vec2 out =
+                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                        .xy();
+                if (label->isTurnedUpright())
+                    out = -out;
+                one.spoke = std::atan2(out.y, out.x);
+                drawn.push_back(std::move(one));
+            }
+            const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 2 * 3.14159265f)); };
+            for (Drawn& one : drawn) {
+                const float letter = one.prize.letterPixels;
+                // Its middle stands nearer its own spoke than any other's, a row's ends reaching past its slice's
+                // edge into the room beside it as they may, where they lie over nothing; a shadow stands on the
+                // prize's own spoke, a few pixels off it.
+                const float middleAngle = std::atan2(one.middle.y - hub.y, one.middle.x - hub.x);
+                one.prize.isInsideItsSlice = std::ranges::none_of(drawn, [&](const Drawn& other) {
+                    return apart(other.spoke, one.spoke) > 0.03f
+                        && apart(middleAngle, other.spoke) < apart(middleAngle, one.spoke);
+                });
+                for (const DrawnCharacter& character : one.characters) {
+                    if ((character.middle - hub).length() > rim + letter * 0.2f)
+                        one.prize.isInsideItsSlice = false;
+                    for (const Drawn& other : drawn) {
+                        if (&other == &one || !one.prize.liesOver.empty() || apart(other.spoke, one.spoke) <= 0.03f)
+                            continue;
+                        for (const DrawnCharacter& theirs : other.characters) {
+                            const Vec2 d = theirs.middle - character.middle;
+                            const float reach = (letter + other.prize.letterPixels) / 2;
+                            // Of each, its ink: some three fifths of its size across and three quarters high.
+                            if (std::abs(d.x) < 0.6f * reach && std::abs(d.y) < 0.72f * reach) {
+                                one.prize.liesOver = other.prize.text;
+                                break;
+                            }
+                        }
+                    }
+                }
+                prizes.push_back(one.prize);
+            }
+        }
+    }
+    return prizes;
+}
+
+void TextFitWatch::lookAtWheelPrizes()
+{
+    const float smallest = smallestWheelPrizePixels();
+    for (const WheelPrize& prize : shownWheelPrizes()) {
+        if (prize.letterPixels < smallest)
+            note(prize.place,
+                formatText("the prize \"{0}\" is drawn {1} px high, as a {2} at {3}, under the {4} px that a wheel's "
+                           "prize reads at",
+                    prize.text, std::lround(prize.letterPixels * 10) / 10.0, prize.form,
+                    std::lround(prize.scale * 100) / 100.0, std::lround(smallest)));
+        if (!prize.isInsideItsSlice)
+            note(prize.place,
+                formatText("the prize \"{0}\", as a {1}, strays out of its slice", prize.text, prize.form));
+        if (!prize.liesOver.empty())
+            note(prize.place,
+                formatText("the prize \"{0}\", as a {1}, lies over the prize \"{2}\" beside it", prize.text, prize.form,
+                    prize.liesOver));
+    }
 }
 
 void TextFitWatch::lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers)

@@ -10,6 +10,18 @@ class Sprite;
 
 namespace casino {
 
+/// The texts that the game writes one character a line, an amount standing in a column, by the ends of their places:
+/// a wheel's slices write their credits so, and so do a portal's banners and a pick portal's credit cards (com07's and
+/// gen11's among them), which stand tall and narrow. Any other break in a figure there is still a fault.
+inline const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/Shadow*/Label",
+    "Faces/Credits/Amount", "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
+
+/// Machines whose wheel's prizes still do not read at the highest bet or the lowest, each until it is mended:
+/// jubilee01's sixteen slices, set in groups, stand their figures of eight digits at some 18 px of the 19.4 that a
+/// prize reads at on a window 720 high once the wheel has stopped where two crowded slices lie level; on ee01's eight,
+/// a figure with separators lying across at 45 degrees touches the last digit of the column beside it.
+inline const List<std::string> MACHINES_WITH_UNREAD_WHEEL_PRIZES = {"ee01", "jubilee01"};
+
 /// Reads the texts on the screen every few frames, as a player would, and keeps each fault once by the text's place: a
 /// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
 /// text too small to read, a text that runs outside its box or whose box is laid out too small to be one, and a label
@@ -21,7 +33,8 @@ public:
     /// Without `looksAtFrames`, a label past what holds it goes unseen, for a machine not yet mended.
     /// `writtenOneCharacterALine` names the places, by the ends of their paths ("Slice*/Prize"), whose amounts the game
     /// writes one character a line, in a column: such a column is no split figure.
-    /// Without `readsWheelPrizes`, a wheel's prize drawn too small goes unseen, for a machine not yet mended.
+    /// Without `readsWheelPrizes`, a wheel's prize drawn too small, out of its slice or over the prize beside it goes
+    /// unseen, for a machine not yet mended.
     explicit TextFitWatch(
         bool looksAtFrames = true, List<std::string> writtenOneCharacterALine = {}, bool readsWheelPrizes = true)
         : looksAtFrames(looksAtFrames)
@@ -42,6 +55,31 @@ public:
     /// "3X" stood corner to corner on a spoke that leaned a third of the way across and read "X 3". None where it reads
     /// as it is written.
     static std::optional<std::string> columnFault(const std::string& text, const List<DrawnCharacter>& drawn);
+    /// How a prize on a wheel's slice reads on the screen as it stands now.
+    struct WheelPrize {
+        std::string place;
+        std::string text;
+        /// "column", "row" or "groups": stacked along its spoke, in one level row, or in level rows of its groups.
+        std::string form;
+        /// The middle of its characters on the screen.
+        Vec2 middle;
+        /// The share of its laid size that its characters are drawn at.
+        float scale = 1;
+        /// The size of its letters on the screen, in pixels.
+        float letterPixels = 0;
+        /// Whether each of its characters stands upright.
+        bool isUpright = true;
+        /// Whether each of its characters stands nearer its own spoke than any other prize's, within the ring where
+        /// the prizes begin.
+        bool isInsideItsSlice = true;
+        /// The prize beside it that one of its characters lies over; empty where it lies clear of them.
+        std::string liesOver;
+    };
+    /// Every prize of the wheels on the screen, as the player reads it: a prize with a digit, drawn now.
+    static List<WheelPrize> shownWheelPrizes();
+    /// A wheel's prize whose letters are drawn smaller than this, in pixels, reads as a row of specks.
+    static float smallestWheelPrizePixels();
+
     /// Whether the point lies inside the convex outline, or on its rim, whichever way round it is traced. An outline
     /// with no area, as a pointer scaled to nothing draws, holds no point.
     static bool isInside(const List<Vec2>& outline, Vec2 point);
@@ -53,8 +91,10 @@ private:
     void lookAtItsFrame(const Ref<Label>& label, const List<Ref<Sprite>>& frames);
     void lookAtUprightness(const Ref<SceneObject>& object, const std::string& text);
     void lookAtColumn(const Ref<SceneObject>& object, const std::string& text, const List<DrawnCharacter>& drawn);
-    /// A prize on a wheel's slice drawn too small to read, as one of many digits squeezed along its spoke.
-    void lookAtWheelPrize(const Ref<Label>& label);
+    /// The prizes of the wheels on the screen: one drawn too small to read, as one of many digits squeezed along its
+    /// spoke or a row lowered to specks on a narrow slice, one that strays out of its slice, and one that lies over the
+    /// prize beside it.
+    void lookAtWheelPrizes();
     /// A prize of a wheel whose digit lies under the wheel's pointer, as the slice that the wheel stops on does when
     /// its prize is laid out to the rim.
     void lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers);
