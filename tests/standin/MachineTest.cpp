@@ -7,6 +7,7 @@
 #include "standin/slots/Round.h"
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
+#include "tests/support/TieredRecipes.h"
 
 #include <gmock/gmock.h>
 
@@ -994,21 +995,6 @@ TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
     }
 }
 
-namespace {
-
-/// Every tier that a recipe of the record carries, however deep the recipe lies: the tiers that testers' keys send.
-void addTiers(const DataNode& node, std::set<int>& tiers)
-{
-    if (node.isObject() && node.has("type") && node.has("tier"))
-        tiers.insert(node["tier"].asInt());
-    for (const auto& [name, member] : node.members())
-        addTiers(member, tiers);
-    for (const DataNode& item : node.items())
-        addTiers(item, tiers);
-}
-
-} // namespace
-
 // A tester reaches a bonus only through a key, and each key sends a tier: a bonus that no tier brings, such as a
 // scatter pick whose feature carries none, can be met only by luck. Each tier is forced a few times over, since a
 // forced scatter takes each of its counts in turn.
@@ -1017,11 +1003,8 @@ TEST_F(MachineTest, EveryBonusOfEveryMachineIsBroughtByATierThatATestersKeySends
     constexpr int spinsForEachTier = 6;
     for (const auto& [key, record] : world.content.machines().members()) {
         const Machine& machine = world.machine(key);
-        std::set<int> tiers;
-        addTiers(record["features"], tiers);
-        addTiers(record["bonuses"], tiers);
         std::set<std::string> brought;
-        for (const int tier : tiers) {
+        for (const auto& [tier, recipe] : casino::tieredRecipes(record)) {
             DataNode memory;
             Dice dice = Dice::seededBy(key + " tier " + std::to_string(tier));
             for (int spin = 0; spin < spinsForEachTier; ++spin) {

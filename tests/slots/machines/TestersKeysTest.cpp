@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TieredRecipes.h"
 
 #include <map>
 
@@ -9,17 +10,6 @@ namespace casino {
 namespace {
 
 using TestersKeysTest = SceneTest;
-
-/// Each recipe of the node and below it that carries a tier, by its tier.
-void addTieredRecipes(const DataNode& node, std::map<int, DataNode>& recipes)
-{
-    if (node.isObject() && node.has("type") && node.has("tier"))
-        recipes[node["tier"].asInt()] = node;
-    for (const auto& [name, member] : node.members())
-        addTieredRecipes(member, recipes);
-    for (const DataNode& item : node.items())
-        addTieredRecipes(item, recipes);
-}
 
 // A tester who presses C looks for the machine's bonus game and U for its scatter pick, as the developer panel names
 // the keys: an instant prize that took C left a board such as Cocoa Cottage's toy box on a digit, where no tester
@@ -29,9 +19,7 @@ TEST_F(TestersKeysTest, EachKeyForcesABonusOfItsOwnKind)
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         SCOPED_TRACE(key);
         const DataNode record = *Resources::data("machines/" + key + "/machine");
-        std::map<int, DataNode> recipes;
-        addTieredRecipes(record["features"], recipes);
-        addTieredRecipes(record["bonuses"], recipes);
+        std::map<int, DataNode> recipes = tieredRecipes(record);
         std::map<std::string, int> tierOnKey;
         const DataNode scene = *Resources::data("machines/" + key + "/base_game");
         for (const DataNode& forced :
