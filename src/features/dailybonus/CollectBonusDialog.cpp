@@ -131,6 +131,7 @@ void CollectBonusDialog::init()
             layout->firstCollectionNote->setActive(true);
         StartCoroutine(waitToClose());
     }
+    timer->markCollected();
     CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);
     countForToday(w2eFamilyStr, "view", 1);
     // A bonus that a stop of the race gave opens over its map, which comes back once the bonus is paid.

@@ -66,4 +66,9 @@ void DailyBonusGameTimer::setDay(int day)
     resetProgressionTimer = makeShared<GameTimer>(longerThanAnySession);
 }
 
+void DailyBonusGameTimer::markCollected()
+{
+    dateLastCollected = std::to_string(GameTimer::currentTime());
+}
+
 } // namespace casino

@@ -26,6 +26,9 @@ public:
 
     /// Holds the streak on this day for the rest of the session.
     void setDay(int day);
+    /// A collection has been paid in this session: the next one is no longer the player's first, though the login
+    /// said none had been made.
+    void markCollected();
 
     static constexpr const char* NEVER_COLLECTED = "none";
 

@@ -7,6 +7,7 @@
 #include "dialogs/DialogBase.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/DailyBonusButton.h"
+#include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
@@ -24,6 +25,7 @@
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "tests/features/quests/RacePicks.h"
 #include "tests/features/quests/RaceTables.h"
+#include "tests/support/CollectDailyBonus.h"
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
@@ -66,14 +68,19 @@ public:
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
 
     /// Serves a race whose first stop pays a daily bonus, with the super streak on, and spins to that stop, until the
-    /// bonus's dialog has come in over the map.
-    void reachTheRacesSuperStreakDailyBonus()
+    /// bonus's dialog has come in over the map; the lobby's own daily bonus collected first when asked.
+    void reachTheRacesSuperStreakDailyBonus(bool collectInTheLobby = false)
     {
         serveRace("vault",
             R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "daily_bonus", )"
             R"("quest_reward_paytable": ""}]})");
         server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
         startRace();
+        if (collectInTheLobby) {
+            closeDialogs();
+            ASSERT_EQ(DailyBonusGameTimer::current()->dateLastCollected, DailyBonusGameTimer::NEVER_COLLECTED);
+            ASSERT_TRUE(collectTheDailyBonus(*this)) << "The lobby's daily bonus came without its super streak.";
+        }
         openMachine("orchard01");
         spinToTheNextStop();
         waitForMap();
@@ -427,6 +434,18 @@ TEST_F(RaceToRichesPlayTest, TheSuperStreaksDailyBonusMarksNoDayAsCollected)
     }
     EXPECT_EQ(days, 7);
     screenshot("race_super_streak_daily_bonus.png");
+}
+
+// A player who had never collected at login has collected once the lobby's super streak is paid: the race's bonus
+// that follows in the same visit is a second, with its button, and not a first that says it goes straight to the
+// balance and closes by itself.
+TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusAfterTheLobbysIsNoFirstCollection)
+{
+    reachTheRacesSuperStreakDailyBonus(true);
+    screenshot("race_daily_bonus_after_the_lobbys.png");
+    EXPECT_FALSE(isShown("Sizer/Super Streak/First")) << textOf("Sizer/Super Streak/First");
+    EXPECT_TRUE(isShown("Sizer/Super Streak/Collect"));
+    EXPECT_NE(DailyBonusGameTimer::current()->dateLastCollected, DailyBonusGameTimer::NEVER_COLLECTED);
 }
 
 // The race's bonus over the super streak's layout explains its total: the panel names the race and multiplies the

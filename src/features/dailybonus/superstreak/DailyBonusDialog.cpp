@@ -149,6 +149,7 @@ void DailyBonusDialog::initGame()
     const auto json = dialogArgs->get<Shared<JSON>>(D::DAILY_BONUS_DATA);
     // The countdown starts over as the dialog opens, or the button would wait for the rest of the session.
     DailyBonusGameTimer::current()->startTimer(json->getInt("next_collect", 0));
+    DailyBonusGameTimer::current()->markCollected();
     // This is a collection as the plain bonus dialog's is, so the lobby's first-time guide to collecting, which
     // would find nothing ready now, is not offered afterwards.
     CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);
