@@ -323,6 +323,8 @@ TEST_F(ScatterBonusPlayTest, TheLimoCardsDriveInForEachCountOfScattersThenShowWh
         waitFor("the cards to drive in", [&] { return game->isWaitingForPick(); });
         EXPECT_TRUE(canTap(game->cards()[0]));
         EXPECT_EQ(game->cards()[0]->transform()->localScale(), Vec3::one());
+        // The title says what a card hides, before the pick names who it was.
+        EXPECT_TRUE(showsText("PICK A LIMO TO SEE WHO STEPS OUT!"));
         screenshot("scatter_limo_" + std::to_string(count) + "_pick.png");
 
         const int picked = count / 2;
