@@ -45,6 +45,10 @@ namespace casino {
 
 namespace {
 
+/// The machines whose coins amass on an aligned board and respin it.
+const List<std::string> machinesWithAlignedRespins = {
+    "shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"};
+
 TEST_F(MachinePlayTest, StickyRespinsHoldTheFeatureSymbolAndPayEachRespin)
 {
     enter("temple01");
@@ -445,7 +449,7 @@ TEST_F(MachinePlayTest, StopTappedDuringARespinBringsItToRestAtOnce)
 TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSpinsOwnWins)
 {
     startToLobby();
-    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+    for (const std::string& key : machinesWithAlignedRespins) {
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
@@ -504,7 +508,7 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
 TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEveryShape)
 {
     startToLobby();
-    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+    for (const std::string& key : machinesWithAlignedRespins) {
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
@@ -550,7 +554,7 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
 TEST_F(MachinePlayTest, ABigWinComesInFrontOfTheRespinsTag)
 {
     startToLobby();
-    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+    for (const std::string& key : machinesWithAlignedRespins) {
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
@@ -622,7 +626,7 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
 {
     Screen::setSize({1024, 768});
     startToLobby();
-    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+    for (const std::string& key : machinesWithAlignedRespins) {
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
