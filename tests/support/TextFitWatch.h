@@ -69,8 +69,7 @@ public:
         float letterPixels = 0;
         /// Whether each of its characters stands upright.
         bool isUpright = true;
-        /// Whether each of its characters stands nearer its own spoke than any other prize's, within the ring where
-        /// the prizes begin.
+        /// Whether its middle stands nearer its own spoke than any other prize's.
         bool isInsideItsSlice = true;
         /// The prize beside it that one of its characters lies over; empty where it lies clear of them.
         std::string liesOver;
