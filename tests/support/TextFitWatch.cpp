@@ -471,7 +471,13 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
                 wheel->sceneObject()->isActive() ? cameraDrawing(*wheel->sceneObject()) : nullptr;
             if (!camera)
                 continue;
-            const Vec2 hub = camera->worldToScreenPoint(wheel->transform()->position()).xy();
+            const Ref<Transform> face = wheel->transform();
+            const Vec2 hub = camera->worldToScreenPoint(face->position()).xy();
+            // The wheel keeps a row and its groups inside the ring where the prizes begin; a column stands on its
+            // spoke as its layout lays it, and may begin a little past the ring.
+            const float rim = wheel->prizesBeginAt() > 0
+                ? (camera->worldToScreenPoint(face->toWorld({wheel->prizesBeginAt(), 0, 0})).xy() - hub).length()
+                : std::numeric_limits<float>::infinity();
             List<Drawn> drawn;
             for (const Ref<Label>& label : wheel->prizes()) {
                 const Ref<SceneObject> object = label ? label->sceneObject() : nullptr;
@@ -520,6 +526,8 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
                         && apart(middleAngle, other.spoke) < apart(middleAngle, one.spoke);
                 });
                 for (const DrawnCharacter& character : one.characters) {
+                    if (one.prize.form != "column" && (character.middle - hub).length() > rim + letter * 0.2f)
+                        one.prize.isInsideItsSlice = false;
                     for (const Drawn& other : drawn) {
                         if (&other == &one || !one.prize.liesOver.empty() || apart(other.spoke, one.spoke) <= 0.03f)
                             continue;

@@ -69,7 +69,8 @@ public:
         float letterPixels = 0;
         /// Whether each of its characters stands upright.
         bool isUpright = true;
-        /// Whether its middle stands nearer its own spoke than any other prize's.
+        /// Whether its middle stands nearer its own spoke than any other prize's and, drawn as a row or its groups,
+        /// each of its characters within the ring where the prizes begin.
         bool isInsideItsSlice = true;
         /// The prize beside it that one of its characters lies over; empty where it lies clear of them.
         std::string liesOver;

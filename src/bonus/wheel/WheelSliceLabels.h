@@ -63,6 +63,8 @@ public:
 
     /// The labels of the slices' prizes, shadows among them where the wheel has any.
     const List<Ref<Label>>& prizes() const { return labels; }
+    /// The radius of the ring at which the prizes begin, in the face's own units; 0 where it is not given.
+    float prizesBeginAt() const { return prizesFrom; }
 
 protected:
     void update() override;
