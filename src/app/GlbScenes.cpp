@@ -100,6 +100,7 @@ void Glb::loadGame()
         lobby->cleanupBeforeDestroy();
         ToDoList::leaveLobby();
     }
+    ToDoList::endWayForPlay(true);
     DisposableObject::sceneCleanup();
     InbetweenSceneLoader::nextScene = GAME_SCENE;
     RoutineRunner::instance()->StartCoroutine(prepGameLoad());

@@ -172,7 +172,7 @@ bool ToDoList::isHeldForAutospins(const Queued& entry)
 
 bool ToDoList::isRunnable(const Queued& entry) const
 {
-    if (!entry.isRunnableHere() || isHeldForAutospins(entry))
+    if (!entry.isRunnableHere() || isHeldForAutospins(entry) || entry.isHeldForPlay)
         return false;
     if (entry.isStarted || !entry.isArrivalPrompt)
         return true;
@@ -302,6 +302,7 @@ void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& fu
     // Not the answer of a dialog that closed by itself: a dialog that autospins closed brings nothing the player asked.
     entry->isPlayersAsk =
         entry->dialogType && !isRunningFunction && !isQueuingByItself && (isPressed() || isQueuingAnswer);
+    entry->isHeldForPlay = !playGameKey.empty() && mayStandAsideForPlay(*entry);
 
     if (showImmediately && !isTopOfList)
         logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");
@@ -345,7 +346,7 @@ void ToDoList::startNext()
         if (entry->isStarted) {
             isAnotherInProgress = true;
         } else if (!isRunnable(*entry)) {
-            if (entry->isArrivalPrompt && !entry->isKeptBack && entry->isRunnableHere()
+            if (entry->isArrivalPrompt && !entry->isKeptBack && entry->isRunnableHere() && !entry->isHeldForPlay
                 && !isHeldForAutospins(*entry)) {
                 entry->isKeptBack = true;
                 logInfo(formatText("ToDoList -- {0} waits for a later arrival", entry->dialogType->keyName()));
@@ -473,7 +474,7 @@ bool ToDoList::hasUnstartedTask()
 bool ToDoList::hasDialogToShow()
 {
     return std::ranges::any_of(instance()->queue, [](const Shared<Queued>& entry) {
-        return entry->dialogType && !entry->isKeptBack && !isHeldForAutospins(*entry);
+        return entry->dialogType && !entry->isKeptBack && !entry->isHeldForPlay && !isHeldForAutospins(*entry);
     });
 }
 
@@ -516,6 +517,38 @@ void ToDoList::keepForLobby(const std::string& key)
         if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key)
             entry->keepForLobby();
     }
+}
+
+bool ToDoList::mayStandAsideForPlay(const Queued& entry) const
+{
+    return entry.dialogType && !entry.isStarted && !entry.showImmediately && !entry.isPlayersAsk
+        && argumentOr(entry.args, D::GAME_KEY, std::string()) != playGameKey;
+}
+
+void ToDoList::makeWayForPlay(const std::string& gameKey)
+{
+    const Shared<ToDoList> list = instance();
+    list->playGameKey = gameKey;
+    for (const Shared<Queued>& entry : list->queue) {
+        if (list->mayStandAsideForPlay(*entry))
+            entry->isHeldForPlay = true;
+    }
+    logInfo(formatText("ToDoList -- on the way to {0}, what can wait stands aside", gameKey));
+}
+
+void ToDoList::endWayForPlay(bool isInMachine)
+{
+    const Shared<ToDoList> list = instance();
+    if (list->playGameKey.empty())
+        return;
+    list->playGameKey.clear();
+    for (const Shared<Queued>& entry : list->queue) {
+        if (!std::exchange(entry->isHeldForPlay, false))
+            continue;
+        if (isInMachine)
+            entry->keepForLobby();
+    }
+    list->startNext();
 }
 
 void ToDoList::Queued::keepForLobby()

@@ -49,6 +49,9 @@ public:
         std::string motdKey;
         /// Asked for by a press of the player's, or in answer to one: it need not wait for autospins to end.
         bool isPlayersAsk = false;
+        /// It came by itself while the player is on the way to a machine they chose, and stands aside until they are
+        /// in it.
+        bool isHeldForPlay = false;
         Delegate<void(Shared<Dict>)> answerDelegate;
         Delegate<void(Shared<Dict>)> closeDelegate;
     };
@@ -106,6 +109,13 @@ public:
     /// The dialogs of this type that wait, not yet started, open in the main lobby only: the player is on the way there
     /// and on to what they chose, and these follow at a visit of the lobby rather than stand in the way.
     static void keepForLobby(const std::string& key);
+    /// The player chose to play this machine, and is on the way there. What waits, and what comes by itself until
+    /// they are in it, stands aside: a press opens as ever, and so does a prize that must show at once, and whatever
+    /// leads into this machine, as its choice of a bet. The rest follows at a visit of the lobby.
+    static void makeWayForPlay(const std::string& gameKey);
+    /// The way to the chosen machine has ended: in it, what stood aside waits for the next visit of the lobby;
+    /// otherwise it takes its turn again where the player is.
+    static void endWayForPlay(bool isInMachine);
     /// The player leaves the lobby for a machine. What is the lobby's alone ends with it: a lobby-only dialog or an
     /// unasked prompt that stands open closes, and one still to come, queued or waiting for its pictures, waits for the
     /// next visit of the lobby. What the player is owed or asked for goes on as ever.
@@ -133,6 +143,8 @@ private:
     /// longer offers it.
     bool isAwaitingOffer(const Queued& entry) const;
     bool isWithdrawn(const Queued& entry) const;
+    /// A dialog that came by itself, still to open, that leads nowhere near the machine the player is on the way to.
+    bool mayStandAsideForPlay(const Queued& entry) const;
     /// The first entry to start. A prompt waits behind the dialogs that the player is owed, so that one of those is
     /// the arrival's dialog, and the prompt comes at a later return.
     Shared<Queued> candidateAfter(int index) const;
@@ -143,6 +155,8 @@ private:
     void dialogBundleDownloadSuccess(std::string assetPath, Value loadedObject, Shared<Dict> data);
     void dialogBundleDownloadFailure(std::string assetPath, Shared<Dict> data);
 
+    /// The machine that the player is on the way to, if any: see makeWayForPlay().
+    std::string playGameKey;
     /// Set while addDialogInAnswer() queues.
     bool isQueuingAnswer = false;
     /// This arrival's dialog has opened.

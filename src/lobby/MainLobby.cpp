@@ -258,6 +258,9 @@ void MainLobby::preAwake()
 
 void MainLobby::postAwake()
 {
+    // A lobby that opens on no machine ends a way to one: the player stays here, and what stood aside for it opens.
+    if (LobbyLoader::autoLaunchGameResult == LobbyGame::LaunchResult::NO_LAUNCH)
+        ToDoList::endWayForPlay(false);
     ToDoList::beginArrival();
     if (!isFirstTime)
         restorePreviousScrollPosition();

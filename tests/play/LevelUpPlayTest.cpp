@@ -3,6 +3,7 @@
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
 #include "core/data/UncollectedPrizes.h"
+#include "core/game/DialogRequests.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/levelup/ExperienceLevelData.h"
@@ -20,6 +21,7 @@
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
+#include "store/mysterygift/selectbet/MysteryGiftBaseSelectBetDialog.h"
 #include "store/vip/VIPLevelUpDialog.h"
 #include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
@@ -72,7 +74,8 @@ constexpr const char* quickLevels =
 // A spin that climbs two levels opens a machine at each, and each gets its "New Machine!" dialog. PLAY on the first
 // takes the player to that machine before anything else, as it says, and the other machine's dialog follows in the
 // lobby: it used to open in the machine that was played, in the first one's place, and its own button then decided
-// where the player went.
+// where the player went. A notice that comes by itself on the way, as a mission's card whose pictures arrive then,
+// waits for the lobby too, where it used to open in the machine being left.
 TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOtherFollowsInTheLobby)
 {
     server.overrideTables(DataNode::parse(quickLevels));
@@ -91,6 +94,10 @@ TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOthe
     ASSERT_TRUE(first);
     ASSERT_TRUE(ToDoList::isDialogQueued(GameUnlockedDialog::DIALOG_TYPE_KEY)) << ToDoList::printQueue();
     tap("Sizer/Share");
+    {
+        ToDoList::ByItself byItself;
+        DialogRequests::show("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "It came by itself."));
+    }
     List<std::string> before;
     for (int step = 0; step < 240 && !(GameState::gameKey() == first->keyName && isMachineIdle()); ++step) {
         seconds(0.5);
@@ -107,8 +114,54 @@ TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOthe
     const Shared<LobbyGame> second = Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
     ASSERT_TRUE(second);
     EXPECT_NE(second->keyName, first->keyName);
+    closeTopDialog();
+    waitForDialog("generic", 30);
     closeDialogs();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// In the lobby, PLAY on a machine that asks for a bet first leads to that choice, ahead of the other machines' dialogs
+// still waiting: they used to open one after another before it. They follow at the next visit of the lobby.
+TEST_F(LevelUpPlayTest, PlayInTheLobbyOnAMachineThatAsksForABetLeadsToTheBetFirst)
+{
+    server.overrideTables(DataNode::parse(quickLevels));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("level_up", 30);
+    closeDialogs();
+    returnToLobby();
+    closeDialogs();
+    const Shared<LobbyGame> candy = LobbyGame::find("gen08");
+    const Shared<LobbyGame> other = LobbyGame::find("orchard01");
+    ASSERT_TRUE(candy && candy->isUnlocked);
+    GameUnlockedDialog::showDialog(candy, nullptr);
+    GameUnlockedDialog::showDialog(other, nullptr);
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    seconds(6);
+    tap("Sizer/Share");
+    List<std::string> before;
+    for (int step = 0; step < 120 && Dialog::currentTypeKey() != MysteryGiftBaseSelectBetDialog::DIALOG_TYPE; ++step) {
+        seconds(0.5);
+        if (Dialog::isShowing() && !Dialog::isAnimating()
+            && Dialog::currentTypeKey() != MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
+            before.push_back(Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+    }
+    EXPECT_EQ(Dialog::currentTypeKey(), MysteryGiftBaseSelectBetDialog::DIALOG_TYPE);
+    EXPECT_TRUE(before.empty()) << "Before the bet: " << join(before, ", ");
+
+    closeTopDialog();
+    openMachine("orchard01");
+    waitUntilIdle();
+    returnToLobby();
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    EXPECT_EQ(Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>()), other);
+    closeDialogs();
 }
 
 // A level's VIP points that cross into the next VIP level reach it with the same spin: "Level Up!" names the points,

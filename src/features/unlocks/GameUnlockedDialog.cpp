@@ -278,6 +278,9 @@ void GameUnlockedDialog::postAndClose()
 
     Settings::setString("autoLoadGameKey", unlockedGame->keyName);
     Settings::save();
+    // The player asked to play this machine: nothing that can wait, as the other machines' dialogs or a mission's
+    // card, comes between them and it.
+    ToDoList::makeWayForPlay(unlockedGame->keyName);
     if (GameState::isMainLobby()) {
         refreshLobby();
         return;
