@@ -193,6 +193,9 @@ TEST_F(StackedMajorPlayTest, TheWolfLinksTheMiddleReelsIntoOneGreatWolfForItsRes
     screenshot("stacked_totem01_wolf_linked.png");
     waitFor("the respin", [] { return isShown("Totem/Howl"); });
     screenshot("stacked_totem01_wolf_respin.png");
+    // The respin holds the great wolf: it still links the middle reels when the side reels' overlays give way.
+    waitFor("the overlays to give way", [] { return !isShown("Totem/Overlays/M3 Left"); });
+    EXPECT_EQ(topOf(1), "M3-3A-3A");
     expectTallSymbolsThenSplit("totem01_wolf", "M3");
 }
 

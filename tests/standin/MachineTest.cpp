@@ -1734,8 +1734,9 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
             {"When \U0001F985 fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "
              "\U0001F985 that lands turns wild and sticks.",
                 "When \U0001F43B fills reels 1 and 5, 2 to 4 other cells turn wild.",
-                // Its block respins with the other reels, and is dealt no wild.
-                "When \U0001F43A fills reels 1 and 5, those reels hold while the others spin again once."}},
+                // Its wolf links every reel that its side reels leave, so nothing is left to spin.
+                "When \U0001F43A fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the reels pay "
+                "again with it once."}},
         {"qorvex01", {"Winning symbols vanish and new ones plop in where they stood."}},
         {"gen18",
             {"Some spins land a giant symbol: a block of 2x2 or 3x3 cells that all show one symbol and pay as it."}},

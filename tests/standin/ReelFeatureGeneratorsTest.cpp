@@ -677,6 +677,42 @@ TEST_F(ReelFeatureGeneratorsTest, AMegaBlockShowsTheSymbolOfItsStripAtTheStopOfI
     }
 }
 
+// Totem Peaks' wolf links the middle reels into one great wolf between the wolves of the side reels, and the respin
+// keeps it there: every reel stands still and the respin pays the picture with the block wild.
+TEST_F(ReelFeatureGeneratorsTest, TheLinkedWolfHoldsThroughItsRespinAndPaysWithTheSideReels)
+{
+    const Symbol* wild = world.machine("totem01").symbols.named("WD");
+    for (int run = 0; run < 10; ++run) {
+        const Spin spin = playForced("totem01", "totem01_wolf");
+        const DataNode outcome = spin.toOutcome();
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        ASSERT_EQ(respins.count(), 1);
+        List<int> still;
+        for (const DataNode& reel : respins[0]["static_reels"].items())
+            still.push_back(reel.asInt());
+        std::ranges::sort(still);
+        EXPECT_EQ(still, (List<int>{0, 1, 2, 3, 4}));
+        for (int reel = 0; reel < spin.stops.count(); ++reel)
+            EXPECT_EQ(respins[0]["reevaluated_stops"][reel].asInt(), spin.stops[reel]) << "reel " << reel + 1;
+
+        Grid picture = spin.grid;
+        for (int reel = 1; reel <= 3; ++reel) {
+            for (int row = 0; row < picture.rowCount(reel); ++row)
+                picture.set({reel, row}, wild);
+        }
+        const List<Win> wins = spin.mode.winsOf(picture, 1);
+        ASSERT_FALSE(wins.empty());
+        int64_t respinPaid = 0;
+        for (const Win& win : wins)
+            respinPaid += win.total();
+        int64_t spinPaid = 0;
+        for (const Win& win : spin.mode.winsOf(spin.grid, 1))
+            spinPaid += win.total();
+        EXPECT_EQ(respins[0]["outcomes"].items().count(), wins.count());
+        EXPECT_EQ(spin.credits(), spinPaid + respinPaid);
+    }
+}
+
 TEST_F(ReelFeatureGeneratorsTest, SlidingWildsEachMoveWithinTheirReelToACellOfTheirOwnAndNewOnesAddASpin)
 {
     // tide01: each free spin, every stay-wild slides to a row of its reel that no other takes; new ones join on

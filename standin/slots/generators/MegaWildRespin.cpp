@@ -95,8 +95,17 @@ public:
                                                   : ", those reels hold while the others spin again")
                 + times;
         }
-        return trigger + ", " + reelsNamed(recipeList("block", reelCount, {1, 2, 3}))
-            + " turn into one giant wild and the other reels spin again" + times;
+        const List<int> block = recipeList("block", reelCount, {1, 2, 3});
+        const std::string giant = trigger + ", " + reelsNamed(block) + " turn into one giant wild";
+        // Where the held reels and the block leave none to spin, the respin pays the same picture again.
+        List<int> still = block;
+        for (const int reel : recipeList("hold", reelCount, {})) {
+            if (!still.contains(reel))
+                still.push_back(reel);
+        }
+        if (still.count() >= reelCount)
+            return giant + " and the reels pay again with it" + times;
+        return giant + " and the other reels spin again" + times;
     }
 
 private:
