@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr float introVoiceDelay = 2.5f;
 constexpr int renderQueueRaise = 100;
 constexpr float respinMusicFadeout = 2;
+constexpr const char* heldCellName = "Held Cell";
+/// Behind the locked symbol, and still in front of the strip.
+constexpr float heldCellDepth = 1.0f;
 
 } // namespace
 
@@ -167,6 +171,7 @@ Routine StickyRespinGame<Game>::lockMutatedSymbol(Shared<SlotSymbol> symbol, std
             overlay->transform()->setParent(reelObject->transform());
         overlay->setScaling(Vec3::one());
         overlay->setPositioning({0, row * this->getSymbolVerticalSpacingAt(reelIndex, 0), 0});
+        layHeldCell(overlay);
         CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY, -1);
         overlay->addRenderQueue(renderQueueRaise);
         overlay->sceneObject()->setName("sticky_" + stickySymbolName);
@@ -185,14 +190,30 @@ void StickyRespinGame<Game>::placeStickyOverlay(
     overlay->transform()->setParent(this->getReelRootsAt(reelIndex)->transform());
     overlay->setScaling(Vec3::one());
     overlay->setPositioning({0, row * this->getSymbolVerticalSpacingAt(reelIndex), 0});
+    layHeldCell(overlay);
     CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY);
     overlay->addRenderQueue(renderQueueRaise);
     overlay->transform()->setLocalScale(Vec3::one());
 }
 
 template <typename Game>
+void StickyRespinGame<Game>::layHeldCell(const Ref<SymbolAnimator>& overlay)
+{
+    if (!heldCellTemplate || overlay->transform()->find(heldCellName))
+        return;
+    const Ref<SceneObject> plate = instantiate(heldCellTemplate);
+    plate->setName(heldCellName);
+    plate->transform()->setParent(overlay->transform(), Keep::Local);
+    plate->transform()->setLocalPosition({0, 0, heldCellDepth});
+    plate->setActive(true);
+}
+
+template <typename Game>
 void StickyRespinGame<Game>::preReleaseStickySymbolAnimator(const Ref<SymbolAnimator>& animator)
 {
+    // The overlay goes back to the pool as an ordinary symbol, with no plate of its own.
+    if (const Ref<Transform> plate = animator->transform()->find(heldCellName))
+        destroy(plate->sceneObject());
     CommonSceneObject::setLayerRecursively(animator->sceneObject(), Layers::ID_SLOT_REELS);
 }
 

@@ -40,6 +40,9 @@ public:
     Ref<Animator> featureAnimator;
     std::string RESPIN_BANNER_ANIM_NAME = "anim";
     Ref<SceneObject> sheenTemplate;
+    /// A plate of the reels' colour laid under each locked symbol, so that the strip that respins beneath it does not
+    /// show through the open corners of its cell; none where the template gives none.
+    Ref<SceneObject> heldCellTemplate;
     /// Counted from 0.
     List<int> featureReels{2, 3};
 
@@ -57,6 +60,7 @@ protected:
         type.field("featureAnimator", &StickyRespinGame::featureAnimator)
             .field("RESPIN_BANNER_ANIM_NAME", &StickyRespinGame::RESPIN_BANNER_ANIM_NAME)
             .field("sheenTemplate", &StickyRespinGame::sheenTemplate)
+            .field("heldCellTemplate", &StickyRespinGame::heldCellTemplate)
             .field("featureReels", &StickyRespinGame::featureReels);
     }
 
@@ -100,6 +104,8 @@ protected:
 private:
     void placeStickyOverlay(const Ref<SymbolAnimator>& overlay, const Shared<SlotSymbol>& symbol, int row);
     Ref<SceneObject> takeSheen();
+    /// Lays the held cell's plate under the overlay, before the overlay moves to its layer.
+    void layHeldCell(const Ref<SymbolAnimator>& overlay);
 };
 
 } // namespace casino
