@@ -34,6 +34,8 @@ TEST_P(ComicProgressivePlayTest, TheStripThePanelsAndTheJackpotLeftStandingArePa
     waitFor("the comics", [&] { return bonus() && canTap(strip(2)); }, 120);
     screenshotBothShapes(shot + "1_strips");
     const int picks = bonus()->pickemOutcome->entryCount();
+    // No count is known until a strip tells it, and a meter of none would read as a bonus with nothing to open.
+    EXPECT_EQ(textOf("Picks/Amount"), "?");
     const List<std::string> jackpots = {jackpotShown(0), jackpotShown(1), jackpotShown(2), jackpotShown(3)};
 
     tap(strip(2));
