@@ -1738,6 +1738,10 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
                 "When \U0001F43A fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the reels pay "
                 "again with it once."}},
         {"qorvex01", {"Winning symbols vanish and new ones plop in where they stood."}},
+        // Its pays list wins as long as its six reels, which only its free spins, with no spotlight, can pay.
+        {"marquee01",
+            {"A spotlight picks the 3 reels that pay each spin, so the base game pays 3 of a kind; longer wins pay in "
+             "the free spins."}},
         {"gen18",
             {"Some spins land a giant symbol: a block of 2x2 or 3x3 cells that all show one symbol and pay as it."}},
         {"dodura01",

@@ -1,5 +1,7 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -32,7 +34,19 @@ public:
 
     std::string note() const override
     {
-        return "A spotlight picks the " + std::to_string(lines.shape.reelCount()) + " reels that pay each spin.";
+        const std::string width = std::to_string(lines.shape.reelCount());
+        const std::string picks = "A spotlight picks the " + width + " reels that pay each spin";
+        // The pays list wins as long as the reels are wide; they are only met where no spotlight narrows them.
+        bool isLongerPaidElsewhere = false;
+        for (const DataNode& bonus : machine.record["bonuses"].items()) {
+            const auto& features = bonus["features"].items();
+            isLongerPaidElsewhere |= bonus["type"].asString() == "free_spins"
+                && std::ranges::none_of(
+                    features, [](const DataNode& feature) { return feature["type"].asString() == "spotlight"; });
+        }
+        if (!isLongerPaidElsewhere)
+            return picks + ".";
+        return picks + ", so the base game pays " + width + " of a kind; longer wins pay in the free spins.";
     }
 
 private:
