@@ -1,5 +1,6 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusSpinPanel.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/text/CommonText.h"
@@ -9,8 +10,11 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "slots/data/PayTable.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachinePlayTest.h"
@@ -19,9 +23,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 
 namespace casino {
@@ -516,6 +522,63 @@ TEST_F(RevealWatchPlayTest, ThePortalsValuesAreNoFractionOfWhatTheCityPays)
     EXPECT_EQ(playToACity(false), "");
     EXPECT_THAT(playToACity(true),
         testing::AnyOf(HasSubstr("which is what it pays over the bet"), HasSubstr("which no figure on the screen")));
+}
+
+/// The digits of a figure as written, its separators left out.
+std::string digitsOf(std::string text)
+{
+    std::erase_if(text, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+    return text;
+}
+
+// Teddy's karaoke free spins play at the smallest bet, and the party pays their win times the bet as it ends. Their
+// running win, its count and their line pays show what is paid, and the running win comes to rest on it. With the
+// running win put back to read the spins' own count, as it did, it shows a fraction of what the spins pay beside
+// glasses that showed theirs at the bet: the watch says so.
+TEST_F(RevealWatchPlayTest, AFreeSpinsWinCountedAtTheSmallestBetFails)
+{
+    struct Shown {
+        int64_t runningWin = -1;
+        int64_t paid = 0;
+        std::set<int64_t> linePays;
+        /// What the spins' pay table gives a line, at the bet played.
+        std::set<int64_t> linePaysAtTheBet;
+    };
+    const auto playTheKaraoke = [this](bool isCountedAtTheSmallestBet, Shown& shown) {
+        return playWatched("ted01", "ted01_karaoke_freespin", [&shown, isCountedAtTheSmallestBet] {
+            const Held<FreeSpinGame> spins = FreeSpinGame::instance();
+            const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+            if (!spins || !spins->sceneObject()->isActive() || !panel || payout() <= 0)
+                return;
+            if (isCountedAtTheSmallestBet)
+                panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(payout()));
+            shown.runningWin = parseLong(digitsOf(panel->winningsAmountLabel->plainText()));
+            shown.paid = payout() * BonusGameManager::instance()->currentMultiplier;
+            if (const Shared<PayTable> table = BonusGameManager::instance()->currentBonusPaytable) {
+                for (const auto& [id, win] : table->lineWins)
+                    shown.linePaysAtTheBet.insert(
+                        win.credits * spins->multiplier() * BonusGameManager::instance()->currentMultiplier);
+            }
+            static const std::regex linePay(R"(^Line [0-9,]+ pays ([0-9,]+)$)");
+            std::smatch match;
+            const std::string message = panel->messageLabel->plainText();
+            if (std::regex_match(message, match, linePay))
+                shown.linePays.insert(parseLong(digitsOf(match[1].str())));
+        });
+    };
+
+    Shown asPlayed;
+    EXPECT_EQ(playTheKaraoke(false, asPlayed), "");
+    const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
+    ASSERT_GT(multiplier, 1);
+    EXPECT_EQ(asPlayed.runningWin, asPlayed.paid);
+    // Each line tells what the pay table gives it at the bet; one told at the smallest bet reads a fraction of it.
+    ASSERT_FALSE(asPlayed.linePays.empty());
+    for (const int64_t pay : asPlayed.linePays)
+        EXPECT_TRUE(asPlayed.linePaysAtTheBet.contains(pay)) << "Line pays " << pay;
+
+    Shown counted;
+    EXPECT_THAT(playTheKaraoke(true, counted), HasSubstr("counts the free spins' win of"));
 }
 
 // The Scarecrow's rows reveal what each item holds, and the rows are cleared away as the next marches up. At twice the

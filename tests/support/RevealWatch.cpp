@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/json/JSON.h"
@@ -16,6 +17,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,6 +189,7 @@ int64_t RevealWatch::asPaid(int64_t counted) const
 void RevealWatch::lookAtScreen()
 {
     lookAtTheSummary();
+    lookAtTheFreeSpinsWin();
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Shared<SlotOutcome> outcome = BonusGameManager::currentBonusGameOutcome;
@@ -300,6 +303,30 @@ void RevealWatch::lookAtScreen()
         return;
     }
     lookAtThePayout(paid());
+}
+
+void RevealWatch::lookAtTheFreeSpinsWin()
+{
+    // Free spins that play at a bet below the one played count their win in credits of that smaller bet, and their
+    // bonus pays the player the bet's multiple of it as it ends: a running win that rests on the count shows a
+    // fraction of what the spins pay, however well it agrees with their line pays.
+    const Held<FreeSpinGame> spins = FreeSpinGame::instance();
+    const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
+    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+    if (reading != Payout::AsPaid || !spins || !spins->sceneObject()->isActive() || !baseGame || !presenter || !panel
+        || !panel->winningsAmountLabel || spins->multiplier() >= baseGame->multiplier())
+        return;
+    const int64_t counted = presenter->currentPayout;
+    const int64_t multiplier = asPaid(1);
+    if (multiplier <= 1 || counted <= 0)
+        return;
+    const std::optional<Figure> figure = paidFigureOf(panel->winningsAmountLabel->plainText());
+    if (!figure || figure->kind != Kind::Credits || std::abs(figure->value - static_cast<double>(counted)) > 0.5)
+        return;
+    note(panel->winningsAmountLabel->sceneObject()->path(),
+        "counts the free spins' win of " + std::to_string(counted)
+            + ", credits of the smallest bet, where the bonus pays " + std::to_string(counted * multiplier));
 }
 
 void RevealWatch::lookAtThePayout(int64_t payout)

@@ -97,6 +97,9 @@ private:
     };
 
     void lookAtThePayout(int64_t payout);
+    /// Whether the running win of free spins that play below the bet, their bonus paying their win times the bet as it
+    /// ends, reads their win as they count it, in credits of the smaller bet.
+    void lookAtTheFreeSpinsWin();
     /// Whether a value that stood before the rise showed it over the bet, where nothing showed it at the bet.
     /// `carried` is what a portal that led to the bonus won, which the bonus pays with its own; `shownByTheBonus` the
     /// credits that each of its places shows now.

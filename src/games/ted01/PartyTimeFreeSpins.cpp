@@ -32,7 +32,8 @@ void PartyTimeFreeSpins::initFreespins()
     presenter->currentPayout = BonusGamePresenter::portalPayout;
     setMultiplier(GameState::bonusGameMultiplierForLockedWagers());
     runningPayoutRollupValue = presenter->currentPayout;
-    BonusSpinPanel::instance()->winningsAmountLabel->setText(CreditsEconomy::convertCredits(presenter->currentPayout));
+    BonusSpinPanel::instance()->winningsAmountLabel->setText(
+        CreditsEconomy::convertCredits(shownAsPaid(presenter->currentPayout)));
     Audio::switchMusicKeyImmediate(MUSIC, 2);
 }
 

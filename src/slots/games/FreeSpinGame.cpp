@@ -155,6 +155,20 @@ void FreeSpinGame::setUpMultipliers()
     }
 }
 
+int64_t FreeSpinGame::shownAsPaid(int64_t credits)
+{
+    const Held<FreeSpinGame> game = instance();
+    const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    if (!game || !baseGame || !manager)
+        return credits;
+    // A multiplier that the bonus adds on top of spins played at the bet is told as a step of its own at the end.
+    if (game->multiplier() >= baseGame->multiplier()
+        || game->multiplier() * manager->currentMultiplier != baseGame->multiplier())
+        return credits;
+    return BonusGamePresenter::paidFor(credits);
+}
+
 void FreeSpinGame::findLinkedReelStarts()
 {
     for (const Shared<SlotReel>& reel : engine->getReelArray()) {

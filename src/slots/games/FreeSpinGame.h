@@ -16,6 +16,11 @@ public:
     static Held<FreeSpinGame> instance() { return current; }
 
     const Shared<FreeSpinsOutcome>& outcomes() const { return freeSpinsOutcomes; }
+
+    /// A figure won in these free spins as the player is paid it. Spins that play at the smallest bet, their bonus
+    /// paying their win times the bet when it ends, show every figure at the bet: their running win, its count and
+    /// their line pays. Any other free spins show their figures as they stand.
+    static int64_t shownAsPaid(int64_t credits);
     void setNumberOfFreespinsRemaining(int count) override;
 
     // Coming up, in the order of its steps.

@@ -14,6 +14,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
 #include "slots/games/layered/MultiSlotBaseGame.h"
@@ -76,7 +77,7 @@ void ReelGame::onPayoutRollup(int64_t payoutValue)
         const int64_t total = payoutValue + runningPayoutRollupValue;
         BonusGamePresenter::instance()->currentPayout = total;
         if (const auto panel = BonusSpinPanel::instance()) {
-            panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(total));
+            panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(FreeSpinGame::shownAsPaid(total)));
             retireGoodLuck(panel->messageLabel, payoutValue);
         }
     } else if (const auto panel = SpinPanel::instance(); panel && panel->winningsAmountLabel) {

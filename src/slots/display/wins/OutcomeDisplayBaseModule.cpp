@@ -100,7 +100,8 @@ std::string OutcomeDisplayBaseModule::amountText(
     const auto giftedGame = isGiftedFreeSpins ? SlotGameData::find(GameState::gameKey()) : nullptr;
     const int64_t betMultiplier =
         giftedGame ? giftedGame->giftBetMultiplier : _controller->lastOutcomeDisplayMultiplier;
-    return CreditsEconomy::convertCredits(lineWin.credits * betMultiplier * outcome->getMultiplier());
+    const int64_t credits = lineWin.credits * betMultiplier * outcome->getMultiplier();
+    return CreditsEconomy::convertCredits(isGiftedFreeSpins ? credits : FreeSpinGame::shownAsPaid(credits));
 }
 
 void OutcomeDisplayBaseModule::showMessage(const std::string& message)
