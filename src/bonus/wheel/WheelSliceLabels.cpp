@@ -109,10 +109,16 @@ double WheelSliceLabels::highestBetRatio()
     return played > 0 ? static_cast<double>(panel->wagerList.back()) / static_cast<double>(played) : 1;
 }
 
+void WheelSliceLabels::lateUpdate()
+{
+    RuxoCoroutineBehaviour::lateUpdate();
+    // Once the wheel has turned for this frame, so that a prize is fitted where it will be drawn.
+    fitRowsToTheirSlices();
+}
+
 void WheelSliceLabels::update()
 {
     RuxoCoroutineBehaviour::update();
-    fitRowsToTheirSlices();
     List<std::string> texts;
     for (const Ref<Label>& label : labels) {
         if (label)
@@ -199,6 +205,7 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     for (const Ref<Label>& label : labels) {
         if (!label || !label->isEnabled() || !label->sceneObject()->isActive() || label->text().empty())
             continue;
+        label->measureStanding();
         const Ref<Transform> at = label->transform();
         const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
         const Vec2 middle = label->columnMiddle();

@@ -68,6 +68,7 @@ public:
 
 protected:
     void update() override;
+    void lateUpdate() override;
 
 private:
     /// A prize that stands as a row across the screen may run, on a narrow slice, into the prizes beside it that stand

@@ -293,19 +293,31 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
         standUpright(standing, geometry, pictures);
 }
 
-void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures)
+void Label::measureStanding()
 {
-    if (standing.empty())
+    m_rowWidth = 0;
+    if (!column::isColumn(m_text))
         return;
-    const Vec2 up = transform()->up().xy();
-    const float turn = column::uprightTurn(up);
-    m_columnTurn = turn;
+    const TextLayout& laidOut = layout();
+    const Vec2 origin{0, localRect().yMax()};
     List<Vec2> middles;
     List<float> widths;
-    for (const StandingCharacter& character : standing) {
-        middles.push_back(character.middle);
-        widths.push_back(character.width);
+    for (const PlacedCharacter& character : laidOut.characters) {
+        if (!character.glyph->isVisible())
+            continue;
+        const PlacedLine& line = laidOut.lines[character.line];
+        middles.push_back(
+            origin + Vec2{(character.start + character.end) / 2, line.top - line.height / 2} / m_typeset->fontSize);
+        widths.push_back((character.end - character.start) / m_typeset->fontSize);
     }
+    if (!middles.empty())
+        placeStanding(middles, widths, transform()->up().xy());
+}
+
+List<Vec2> Label::placeStanding(const List<Vec2>& middles, const List<float>& widths, Vec2 up)
+{
+    const float turn = column::uprightTurn(up);
+    m_columnTurn = turn;
     List<Vec2> places = column::standingPlaces(middles, widths, up);
     const bool isRow = column::liesAcross(up) && places.count() > 1;
     m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
@@ -337,14 +349,32 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     m_isGrouped = groupedRow && !grouped.empty();
     if (m_isGrouped)
         places = grouped;
-    // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
-    const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
-    m_drawnScale = scale;
     Vec2 middle;
     for (const Vec2 at : places)
         middle += at / static_cast<float>(places.count());
     m_columnMiddle = middle;
     m_columnLength = (places.back() - places.front()).length();
+    return places;
+}
+
+void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures)
+{
+    if (standing.empty())
+        return;
+    const Vec2 up = transform()->up().xy();
+    List<Vec2> middles;
+    List<float> widths;
+    for (const StandingCharacter& character : standing) {
+        middles.push_back(character.middle);
+        widths.push_back(character.width);
+    }
+    List<Vec2> places = placeStanding(middles, widths, up);
+    const float turn = m_columnTurn;
+    const bool isRow = m_rowWidth > 0;
+    const Vec2 middle = m_columnMiddle;
+    // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
+    const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
+    m_drawnScale = scale;
     const Vec2 shift = m_isGrouped ? groupedShift : Vec2{};
     for (Vec2& at : places)
         at = middle + (at - middle) * scale + shift;

@@ -92,6 +92,9 @@ public:
     /// drawn, in the label's own units, and how far its first character's middle stood from its last's.
     Vec2 columnMiddle() const { return m_columnMiddle; }
     float columnLength() const { return m_columnLength; }
+    /// Measures a column as it stands now, as its next draw would, for what the measures above tell: a wheel fits its
+    /// prizes before they are drawn, and one that has turned since its last draw may have come to lie across.
+    void measureStanding();
     /// Added between lines.
     int lineSpacing = 0;
     /// Whether "[rrggbb]" and "[-]" change the colour.
@@ -137,6 +140,8 @@ protected:
     /// Turns each character of a column upright on the screen about its own middle, in the order that the column
     /// reads.
     void standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures);
+    /// Where a column's characters stand about their middles at the lean `up`, keeping the measures of it.
+    List<Vec2> placeStanding(const List<Vec2>& middles, const List<float>& widths, Vec2 up);
     /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
     void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
 

@@ -341,6 +341,28 @@ TEST_F(TextTest, AColumnSetInItsGroupsStandsAsLevelRowsFromTheFirstDown)
     EXPECT_TRUE(platform::column::groupedPlaces(laid, widths, {0.3f, 0.95f}).empty());
 }
 
+// A wheel fits its prizes before they are drawn: a column that has turned since its last draw to lie across is measured
+// as it stands now, as a row and in its groups, as its next draw measures it, not as the column it was drawn as.
+TEST_F(TextTest, AColumnTurnedSinceItsLastDrawIsMeasuredAsItStandsNow)
+{
+    const Ref<Label> prize = label(R"("text": "1\n2\n5\n0\n0\n0\n0\n0")");
+    frames();
+    ASSERT_EQ(prize->rowWidth(), 0) << "An upright column measured as a row.";
+    prize->transform()->setLocalEulerAngles({0, 0, 60});
+    prize->measureStanding();
+    const float rowWidth = prize->rowWidth();
+    const List<Vec2> lines = prize->groupedLines();
+    EXPECT_GT(rowWidth, 0) << "The column that now lies across was not measured as a row.";
+    EXPECT_EQ(lines.count(), 3) << "Its groups were not measured.";
+    frames();
+    EXPECT_NEAR(prize->rowWidth(), rowWidth, 0.01f) << "The draw measured the row otherwise.";
+    EXPECT_EQ(prize->groupedLines().count(), lines.count());
+    prize->transform()->setLocalEulerAngles({});
+    prize->measureStanding();
+    EXPECT_EQ(prize->rowWidth(), 0) << "A column turned upright again still measured as a row.";
+    EXPECT_TRUE(prize->groupedLines().empty());
+}
+
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
 // screen can judge the shrinking alone.
 TEST_F(TextTest, AShrunkenLabelTellsTheSizeItShrankToApartFromItsScale)
