@@ -17,10 +17,9 @@ inline const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "
     "Faces/Credits/Amount", "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
 
 /// Machines whose wheel's prizes still do not read at the highest bet or the lowest, each until it is mended:
-/// jubilee01's sixteen slices, set in groups, stand their figures of eight digits at some 18 px of the 19.4 that a
-/// prize reads at on a window 720 high once the wheel has stopped where two crowded slices lie level; on ee01's eight,
-/// a figure with separators lying across at 45 degrees touches the last digit of the column beside it.
-inline const List<std::string> MACHINES_WITH_UNREAD_WHEEL_PRIZES = {"ee01", "jubilee01"};
+/// jubilee01's sixteen slices, set in groups, stand their figures of eight digits at some 17 to 18 px of the 19.4 that
+/// a prize reads at on a window 720 high once the wheel has stopped where two crowded slices lie level.
+inline const List<std::string> MACHINES_WITH_UNREAD_WHEEL_PRIZES = {"jubilee01"};
 
 /// Reads the texts on the screen every few frames, as a player would, and keeps each fault once by the text's place: a
 /// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
