@@ -29,6 +29,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/BackdropCover.h"
+#include "tests/support/CelebrationWatch.h"
 #include "tests/support/CongratulationWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
@@ -293,6 +294,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     ScreenEdgeWatch edges;
     ParticleFloodWatch flood;
     TextOverlapWatch runTogether;
+    CelebrationWatch celebrations("celebration_" + key + "_bonus");
     // Each bonus's summary is read to its total, which the watch holds against what was paid.
     readsSummaries = true;
     afterEachFrame = [&] {
@@ -308,6 +310,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         spinsLeft.frame();
         cheers.frame();
         reveals.frame();
+        celebrations.frame();
     };
     const std::string shape = std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
     for (const std::string& name : names) {
@@ -345,8 +348,11 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name
                                       << " reveals is not what its outcome holds, or it pays what no figure shows.";
         EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
+        EXPECT_EQ(celebrations.take(), "")
+            << "A piece of " << key << " stands in front of a celebration of " << name << ".";
     }
     afterEachFrame = {};
+    RecordProperty("celebrations_watched", celebrations.celebrationsSeen());
     spin();
 }
 
@@ -653,6 +659,8 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
 {
     const std::string key = GetParam();
     const auto picture = [&](const std::string& step) { screenshot("visit_" + key + "_" + step + ".png"); };
+    // Nothing of the machine stands in front of the big win's title, figure or coins.
+    CelebrationWatch celebrations("celebration_" + key);
     startToLobby();
     openMachine(key);
     picture("01_arrived");
@@ -663,6 +671,7 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
     picture("03_spinning");
     waitUntilIdle();
 
+    afterEachFrame = [&] { celebrations.frame(); };
     for (const char* kind : {"win", "big_win"}) {
         const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
         server.force(key, kind);
@@ -679,6 +688,9 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
             << "The panel shows what the " << kind << " paid.";
         expectCreditsAgree();
     }
+    afterEachFrame = {};
+    RecordProperty("celebrations_watched", celebrations.celebrationsSeen());
+    EXPECT_EQ(celebrations.take(), "") << "A piece of " << key << " stands in front of its big win.";
 
     startTenAutospins();
     seconds(1);

@@ -11,7 +11,12 @@ namespace {
 /// would run its enable and disable callbacks, which may change what it shows.
 class HiddenFromCameras {
 public:
-    explicit HiddenFromCameras(const Ref<SceneObject>& root) { hide(root); }
+    /// Everything of the root but what lies within `spared`.
+    explicit HiddenFromCameras(const Ref<SceneObject>& root, const Ref<SceneObject>& spared = nullptr)
+        : m_spared(spared)
+    {
+        hide(root);
+    }
     ~HiddenFromCameras()
     {
         for (const auto& [object, layer] : m_layers)
@@ -23,32 +28,38 @@ public:
 private:
     void hide(const Ref<SceneObject>& object)
     {
+        if (object == m_spared)
+            return;
         m_layers.push_back({object, object->layer()});
         object->setLayer(SceneObject::hiddenLayer);
         for (const Ref<Transform>& child : object->transform()->children())
             hide(child->sceneObject());
     }
 
+    Ref<SceneObject> m_spared;
     List<std::pair<Ref<SceneObject>, int>> m_layers;
 };
 
-Image captureWithout(const List<Ref<SceneObject>>& hidden)
+/// The screen with these objects hidden, each but what lies within its spared object.
+Image captureWithout(const List<std::pair<Ref<SceneObject>, Ref<SceneObject>>>& hidden)
 {
     List<std::unique_ptr<HiddenFromCameras>> hiding;
-    for (const Ref<SceneObject>& object : hidden)
-        hiding.push_back(std::make_unique<HiddenFromCameras>(object));
+    for (const auto& [object, spared] : hidden)
+        hiding.push_back(std::make_unique<HiddenFromCameras>(object, spared));
     return Screen::capture();
 }
 
-} // namespace
-
-Layering layeringOf(const Ref<SceneObject>& first, const Ref<SceneObject>& second)
+Image captureWithout(const List<Ref<SceneObject>>& hidden)
 {
-    const Image both = captureWithout({});
-    const Image firstAlone = captureWithout({second});
-    const Image secondAlone = captureWithout({first});
-    const Image neither = captureWithout({first, second});
+    List<std::pair<Ref<SceneObject>, Ref<SceneObject>>> whole;
+    for (const Ref<SceneObject>& object : hidden)
+        whole.push_back({object, nullptr});
+    return captureWithout(whole);
+}
 
+/// Counts the pixels that each of two decides alone, from the screen with both, with each alone and with neither.
+Layering layeringFrom(const Image& both, const Image& firstAlone, const Image& secondAlone, const Image& neither)
+{
     // A pixel is the top one's where hiding the one beneath changes nothing there, hiding the top one does, and the
     // one beneath does draw there.
     Layering layering;
@@ -63,9 +74,24 @@ Layering layeringOf(const Ref<SceneObject>& first, const Ref<SceneObject>& secon
     return layering;
 }
 
+} // namespace
+
+Layering layeringOf(const Ref<SceneObject>& first, const Ref<SceneObject>& second)
+{
+    return layeringFrom(captureWithout(List<Ref<SceneObject>>{}), captureWithout({second}), captureWithout({first}),
+        captureWithout({first, second}));
+}
+
+Layering layeringWithin(const Ref<SceneObject>& part, const Ref<SceneObject>& whole)
+{
+    using Hidden = List<std::pair<Ref<SceneObject>, Ref<SceneObject>>>;
+    return layeringFrom(captureWithout(Hidden{}), captureWithout(Hidden{{whole, part}}),
+        captureWithout(Hidden{{part, nullptr}}), captureWithout(Hidden{{whole, part}, {part, nullptr}}));
+}
+
 int pixelsShownBy(const List<Ref<SceneObject>>& objects, const std::optional<Bounds>& outside)
 {
-    const Image shown = captureWithout({});
+    const Image shown = captureWithout(List<Ref<SceneObject>>{});
     const Image without = captureWithout(objects);
     // The image's rows run from the top, the screen's from the bottom.
     const auto isOutside = [&](int column, int row) {
