@@ -33,7 +33,29 @@ namespace casino {
 
 namespace {
 
-using LevelUpPlayTest = GameTest;
+/// Levels a thousand points of experience apart, so that the first spin reaches one.
+constexpr const char* quickLevels =
+    R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
+
+class LevelUpPlayTest : public GameTest {
+protected:
+    /// A lobby with the first dialogs closed, in a game whose levels are a thousand points apart.
+    void startWithQuickLevels()
+    {
+        server.overrideTables(DataNode::parse(quickLevels));
+        startToLobby();
+        closeDialogs();
+    }
+
+    /// Opens Orchard Run and plays a losing spin, which reaches the next level.
+    void spinToTheNextLevel()
+    {
+        openMachine("orchard01");
+        waitUntilIdle();
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+    }
+};
 
 TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedMachine)
 {
@@ -67,10 +89,6 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
     EXPECT_TRUE(locked->isUnlocked);
 }
 
-/// Levels a thousand points of experience apart, so that the first spin reaches one.
-constexpr const char* quickLevels =
-    R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
-
 // A spin that climbs two levels opens a machine at each, and each gets its "New Machine!" dialog. PLAY on the first
 // takes the player to that machine before anything else, as it says, and the other machine's dialog follows in the
 // lobby: it used to open in the machine that was played, in the first one's place, and its own button then decided
@@ -78,13 +96,8 @@ constexpr const char* quickLevels =
 // waits for the lobby too, where it used to open in the machine being left.
 TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOtherFollowsInTheLobby)
 {
-    server.overrideTables(DataNode::parse(quickLevels));
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitUntilIdle();
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    startWithQuickLevels();
+    spinToTheNextLevel();
     waitForDialog("level_up", 30);
     waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
     tap("Sizer/Collect");
@@ -124,13 +137,8 @@ TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOthe
 // still waiting: they used to open one after another before it. They follow at the next visit of the lobby.
 TEST_F(LevelUpPlayTest, PlayInTheLobbyOnAMachineThatAsksForABetLeadsToTheBetFirst)
 {
-    server.overrideTables(DataNode::parse(quickLevels));
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitUntilIdle();
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    startWithQuickLevels();
+    spinToTheNextLevel();
     waitForDialog("level_up", 30);
     closeDialogs();
     returnToLobby();
@@ -168,14 +176,9 @@ TEST_F(LevelUpPlayTest, PlayInTheLobbyOnAMachineThatAsksForABetLeadsToTheBetFirs
 // and the VIP level's own dialog follows it, where it came first and the level that brought it after.
 TEST_F(LevelUpPlayTest, AVIPLevelThatALevelsPointsReachIsAnnouncedAfterTheLevel)
 {
-    server.overrideTables(DataNode::parse(quickLevels));
-    startToLobby();
-    closeDialogs();
+    startWithQuickLevels();
     server.withPlayer([](standin::Player& player) { player.record["vip_points"] = 149; });
-    openMachine("orchard01");
-    waitUntilIdle();
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    spinToTheNextLevel();
     List<std::string> seen;
     for (int step = 0; step < 60 && !seen.contains(VIPLevelUpDialog::TYPE_KEY); ++step) {
         seconds(0.5);
