@@ -483,7 +483,7 @@ std::vector<FirstVisit> firstVisits()
 class FirstSpinsTest : public LiveGamePlayTest, public testing::WithParamInterface<FirstVisit> {
 public:
     /// As dialogsThatOpen(), but what pays only when played is played: the race's picks to their summary, and the
-    /// race's daily bonus, which goes back to the map by itself.
+    /// race's daily bonus, which goes back to the map by itself the first time and by its button after.
     List<std::string> playDialogsThatOpen()
     {
         return playDialogsUntilQuiet(5, [this](const std::string& key) { playTheDialog(key); });
@@ -528,7 +528,19 @@ private:
             seconds(1);
             tap("Sizer/Summary/Collect");
         } else if (key.starts_with("collect_bonus")) {
-            waitFor("the race's daily bonus", [&key] { return Dialog::currentTypeKey() != key; }, 60);
+            // A player's first collection goes to the balance and closes by itself; a later one waits for its button.
+            const auto collect = [] {
+                for (const char* path : {"Sizer/Classic/Collect", "Sizer/Super Streak/Collect"}) {
+                    if (isShown(path))
+                        return std::string(path);
+                }
+                return std::string();
+            };
+            waitFor(
+                "the race's daily bonus",
+                [&key, &collect] { return Dialog::currentTypeKey() != key || !collect().empty(); }, 60);
+            if (Dialog::currentTypeKey() == key)
+                tap(collect());
         } else if (const DialogPlayer play = dialogPlayers().valueOr(key)) {
             for (int step = 0; step < 40 && Dialog::currentTypeKey() == key && play(*this); ++step)
                 seconds(0.5);
