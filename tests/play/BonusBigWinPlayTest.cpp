@@ -2,9 +2,11 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/data/PlayerResource.h"
+#include "features/levelup/LevelUpDialog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
+#include "server/actions/PlayerAction.h"
 #include "slots/display/BigWinEffect.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
@@ -23,6 +25,8 @@ struct BigBonus {
     const char* machine;
     const char* bonus;
     bool isSteeredBig = false;
+    /// Played by a player of level 199 at the highest bet, a bet many times the smallest.
+    bool isAtTheHighestBet = false;
 };
 
 /// What one bonus spin paid and what its summary and big win named.
@@ -38,10 +42,19 @@ public:
     BonusSpin playBonus(const BigBonus& given)
     {
         enter(given.machine);
-        for (int raise = 0; raise < 2; ++raise)
-            tap("Bet Up");
+        if (given.isAtTheHighestBet) {
+            LevelUpDialog::isDevLevelUp = true;
+            PlayerAction::addLevels(198);
+            seconds(3);
+            closeDialogs();
+            tap("Bar/Max Bet");
+        } else {
+            for (int raise = 0; raise < 2; ++raise)
+                tap("Bet Up");
+        }
         BonusSpin spin;
-        const std::string shot = std::string(given.machine) + "_" + given.bonus + (given.isSteeredBig ? "_big" : "");
+        const std::string shot = std::string(given.machine) + "_" + given.bonus + (given.isSteeredBig ? "_big" : "")
+            + (given.isAtTheHighestBet ? "_top" : "");
         int framesOfBigWin = 0;
         afterEachFrame = [&] {
             for (const Ref<SceneObject>& top : Scenes::roots()) {
@@ -105,8 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Kits, BonusBigWinPlayTest,
     ::testing::Values(BigBonus{"million01", "wheel"}, BigBonus{"ani04", "ani04_challenge"},
         BigBonus{"ani04", "free_spins", true}, BigBonus{"ani03", "free_spins", true},
         BigBonus{"gen09", "gen09_freespin", true}, BigBonus{"dead01", "free_spins", true},
-        BigBonus{"bbh01", "free_spins", true}, BigBonus{"bride01", "free_spins", true}),
-    [](const auto& info) { return std::string(info.param.machine) + "_" + info.param.bonus; });
+        BigBonus{"bbh01", "free_spins", true}, BigBonus{"bride01", "free_spins", true},
+        BigBonus{"ted01", "ted01_karaoke_freespin", true}, BigBonus{"ted01", "ted01_karaoke_freespin", true, true}),
+    [](const auto& info) {
+        return std::string(info.param.machine) + "_" + info.param.bonus + (info.param.isAtTheHighestBet ? "_top" : "");
+    });
 
 } // namespace
 
