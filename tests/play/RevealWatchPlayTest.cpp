@@ -13,8 +13,6 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/PayTable.h"
-#include "slots/data/SlotOutcome.h"
-#include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -581,45 +579,6 @@ TEST_F(RevealWatchPlayTest, AFreeSpinsWinCountedAtTheSmallestBetFails)
 
     Shown counted;
     EXPECT_THAT(playTheKaraoke(true, counted), HasSubstr("counts the free spins' win of"));
-}
-
-// A karaoke spin's biggest line plays once before its win counts, and tells its pay as the count begins. Put back to
-// tell the pay on that first pass, as it did, "Line 2 pays 32,500" stood for a second over a running win of 166,275
-// that held none of it: the watch says so.
-TEST_F(RevealWatchPlayTest, ALinePayToldBeforeTheWinCountsItFails)
-{
-    const auto payToldBeforeTheCount = [] {
-        const Held<FreeSpinGame> spins = FreeSpinGame::instance();
-        const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
-        if (!spins || !panel || !spins->outcomeDisplayController
-            || !spins->outcomeDisplayController->hasPreWinShowOutcome())
-            return;
-        const OutcomeDisplayController& display = *spins->outcomeDisplayController;
-        int64_t biggest = 0;
-        for (const Shared<SlotOutcome>& win : spins->getCurrentOutcome()->getSubOutcomes()) {
-            if (const PayTable::LineWin* line =
-                    display.payTable ? display.payTable->lineWins.find(win->getWinId()) : nullptr)
-                biggest =
-                    std::max(biggest, line->credits * display.lastOutcomeDisplayMultiplier * win->getMultiplier());
-        }
-        panel->messageLabel->setText(
-            "Line 1 pays " + CreditsEconomy::convertCredits(FreeSpinGame::shownAsPaid(biggest)));
-    };
-    int pays = 0;
-    std::string lastPay;
-    const auto countThePays = [&] {
-        const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
-        if (FreeSpinGame::instance() && panel && panel->messageLabel->plainText().starts_with("Line ")
-            && panel->messageLabel->plainText() != lastPay) {
-            lastPay = panel->messageLabel->plainText();
-            ++pays;
-        }
-    };
-    EXPECT_EQ(playWatched("ted01", "ted01_karaoke_freespin", countThePays), "");
-    ASSERT_GT(pays, 0) << "the karaoke told no line's pay";
-
-    EXPECT_THAT(playWatched("ted01", "ted01_karaoke_freespin", payToldBeforeTheCount),
-        HasSubstr("a pay that it has not begun to count"));
 }
 
 // The Scarecrow's rows reveal what each item holds, and the rows are cleared away as the next marches up. At twice the

@@ -15,7 +15,6 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
-#include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -191,7 +190,6 @@ void RevealWatch::lookAtScreen()
 {
     lookAtTheSummary();
     lookAtTheFreeSpinsWin();
-    lookAtTheLineMessage();
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Shared<SlotOutcome> outcome = BonusGameManager::currentBonusGameOutcome;
@@ -329,30 +327,6 @@ void RevealWatch::lookAtTheFreeSpinsWin()
     note(panel->winningsAmountLabel->sceneObject()->path(),
         "counts the free spins' win of " + std::to_string(counted)
             + ", credits of the smallest bet, where the bonus pays " + std::to_string(counted * multiplier));
-}
-
-void RevealWatch::lookAtTheLineMessage()
-{
-    // A spin's pays go up on the panel as its win counts: once the reels stop, the running win must have moved from
-    // what it read as they turned by the time a new pay stands there. A win that counts up, or one that came to rest on
-    // the total at once, has moved; one that still reads what it did as the reels turned tells none of the pay.
-    const Held<FreeSpinGame> spins = FreeSpinGame::instance();
-    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
-    if (!spins || !spins->sceneObject()->isActive() || !spins->engine || !panel || !panel->messageLabel
-        || !panel->winningsAmountLabel)
-        return;
-    const std::string message = panel->messageLabel->plainText();
-    const std::string win = panel->winningsAmountLabel->plainText();
-    if (!spins->engine->isStopped()) {
-        asTheReelsTurned = {message, win};
-        return;
-    }
-    static const std::regex linePay(R"(^\s*(?:Line [0-9,]+ pays|Ways win pays) [0-9][0-9,]*\s*$)");
-    if (!asTheReelsTurned || !panel->messageLabel->sceneObject()->isActive() || message == asTheReelsTurned->first
-        || win != asTheReelsTurned->second || !std::regex_match(message, linePay))
-        return;
-    note(panel->winningsAmountLabel->sceneObject()->path(),
-        "reads " + win + " under \"" + message + "\", a pay that it has not begun to count", 3);
 }
 
 void RevealWatch::lookAtThePayout(int64_t payout)

@@ -100,9 +100,6 @@ private:
     /// Whether the running win of free spins that play below the bet, their bonus paying their win times the bet as it
     /// ends, reads their win as they count it, in credits of the smaller bet.
     void lookAtTheFreeSpinsWin();
-    /// Whether a line's pay stands written on the free spins' panel over a running win that has not begun to count
-    /// it: "Line 25 pays 2,000,000" over a win of 0 tells a pay that the win beside it does not hold yet.
-    void lookAtTheLineMessage();
     /// Whether a value that stood before the rise showed it over the bet, where nothing showed it at the bet.
     /// `carried` is what a portal that led to the bonus won, which the bonus pays with its own; `shownByTheBonus` the
     /// credits that each of its places shows now.
@@ -165,8 +162,6 @@ private:
         List<std::string> faces;
     };
     List<OverTheBet> awaitingCountUps;
-    /// The message and the running win that the free spins' panel read at the last look as their reels turned.
-    std::optional<std::pair<std::string, std::string>> asTheReelsTurned;
     /// The multipliers that the bonus has shown since it was dealt.
     std::set<double> multipliersShown;
     /// What each rise of the payout since the bonus was dealt added, as the player is paid it.

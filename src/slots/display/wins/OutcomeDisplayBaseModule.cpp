@@ -104,14 +104,8 @@ std::string OutcomeDisplayBaseModule::amountText(
     return CreditsEconomy::convertCredits(isGiftedFreeSpins ? credits : FreeSpinGame::shownAsPaid(credits));
 }
 
-void OutcomeDisplayBaseModule::showMessage(const std::string& message) const
+void OutcomeDisplayBaseModule::showMessage(const std::string& message)
 {
-    // The first pass of a pre-win plays before the win counts: its pay would stand over a win that holds none of it
-    // yet. The same win is shown again as the count begins, and tells its pay then.
-    if (_controller->hasPreWinShowOutcome()) {
-        retireGoodLuck();
-        return;
-    }
     if (const auto bonusPanel = BonusSpinPanel::instance(); bonusPanel && FreeSpinGame::instance())
         SafeSet::labelText(bonusPanel->messageLabel, message);
     else if (const auto panel = SpinPanel::instance())

@@ -52,8 +52,7 @@ protected:
     Shared<PaylineSet> paylineSetOf(const Shared<SlotOutcome>& outcome) const;
     std::optional<PayTable::LineWin> lineWinOf(const Shared<SlotOutcome>& outcome) const;
     std::string amountText(const Shared<SlotOutcome>& outcome, const PayTable::LineWin& lineWin) const;
-    /// Writes a win's pay on the panel in front, once the win counts.
-    void showMessage(const std::string& message) const;
+    static void showMessage(const std::string& message);
     /// Takes "Good luck!" off the panels' captions, once a spin's wins begin to show.
     static void retireGoodLuck();
 
