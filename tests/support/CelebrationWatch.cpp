@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/Layering.h"
@@ -93,6 +94,10 @@ void CelebrationWatch::judge(const Ref<SceneObject>& celebration, const std::str
         machine.push_back(base->sceneObject());
     if (const Ref<ReelGame> active = ReelGame::activeGame(); active && !machine.contains(active->sceneObject()))
         machine.push_back(active->sceneObject());
+    // The spin panel's tags of lines or ways stand beside the reels, on a camera in front of the machine's: the
+    // celebration shades them as it shades the reels, or they show through it.
+    if (const Held<SpinPanel> panel = SpinPanel::instance())
+        machine.append(panel->shownSideInfo());
     for (const Ref<SceneObject>& root : machine) {
         if (const int covered = layeringWithin(celebration, root).secondOnTop; covered > PIXELS_OF_A_FAINT_EDGE) {
             const Ref<SceneObject> piece = pieceInFront(celebration, root);

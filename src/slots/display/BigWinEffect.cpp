@@ -10,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/Widgets.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/MobileUIUtil.h"
@@ -19,6 +20,17 @@
 namespace casino {
 
 REGISTER_COMPONENT(BigWinEffect, RuxoCoroutineBehaviour);
+
+namespace {
+
+/// The spin panel's tags beside the reels are drawn in front of the effect, so it shades them itself.
+void shadeSideInfo(float shade)
+{
+    if (const Held<SpinPanel> panel = SpinPanel::instance())
+        panel->shadeSideInfo(shade);
+}
+
+} // namespace
 
 void BigWinEffect::describe(Description<BigWinEffect>& type)
 {
@@ -54,6 +66,7 @@ void BigWinEffect::rollupComplete()
     if (!skipHideGame && SlotBaseGame::instance())
         SlotBaseGame::instance()->showGame();
     if (outroAnims.Count() > 0) {
+        shadeSideInfo(0);
         StartCoroutine(playOutroAnims());
         return;
     }
@@ -80,6 +93,7 @@ void BigWinEffect::setupBigWin()
         wings->transform()->setPosition({0, 10000, 0});
     }
     isAnimating = true;
+    shadeSideInfo(1);
     fadingObjectsToIgnoreList.append(fadingObjectsToIgnore);
     fadingObjectsToIgnore.clear();
     animators = componentsInChildren<Animator>();
@@ -128,6 +142,7 @@ void BigWinEffect::setAnimatorsEnabled(bool isEnabled)
 
 void BigWinEffect::updateFade(float value)
 {
+    shadeSideInfo(value);
     if (wings)
         CommonSceneObject::alphaSceneObject(wings, value);
     CommonSceneObject::alphaSceneObject(sceneObject(), value, fadingObjectsToIgnoreList);
@@ -135,6 +150,13 @@ void BigWinEffect::updateFade(float value)
         amountLabel->setAlpha(value);
     if (amountTMPro)
         amountTMPro->setAlpha(value);
+}
+
+void BigWinEffect::onDestroy()
+{
+    // A big win cut short, as by leaving the machine, must not leave the tags shaded.
+    shadeSideInfo(0);
+    RuxoCoroutineBehaviour::onDestroy();
 }
 
 void BigWinEffect::onOutroComplete()

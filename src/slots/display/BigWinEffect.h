@@ -32,6 +32,7 @@ public:
 
 protected:
     void onCreate() override { setupBigWin(); }
+    void onDestroy() override;
 
     virtual void rollupComplete();
 

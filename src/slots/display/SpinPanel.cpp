@@ -39,6 +39,7 @@
 #include "platform/tween/Axes.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "sdk/analytics/StatsManager.h"
@@ -492,6 +493,18 @@ List<Ref<SceneObject>> SpinPanel::shownSideInfo() const
             shown.push_back(tag);
     }
     return shown;
+}
+
+void SpinPanel::shadeSideInfo(float shade)
+{
+    // What a big win's shade leaves of what lies under it.
+    constexpr float alphaUnderShade = 0.2f;
+    if (!sideInfoParent)
+        return;
+    // The tags come without a panel of their own until the first celebration needs one.
+    const Ref<Panel> fade = shade > 0 ? sideInfoParent->componentOrAdd<Panel>() : sideInfoParent->component<Panel>();
+    if (fade)
+        fade->setAlpha(1 - std::clamp(shade, 0.0f, 1.0f) * (1 - alphaUnderShade));
 }
 
 void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)

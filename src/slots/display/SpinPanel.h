@@ -117,6 +117,9 @@ public:
     const std::optional<Bounds>& leftSideInfoCoverOnScreen() const { return leftSideInfoCover; }
     /// The tags of lines or ways beside the reels that show, wherever they have moved to.
     List<Ref<SceneObject>> shownSideInfo() const;
+    /// Shades the tags beside the reels as a celebration over the machine shades the reels, from 0 (plain) to 1
+    /// (shaded as the reels are). They stand on a camera in front of the machine's, out of reach of its own shade.
+    void shadeSideInfo(float shade);
     /// Keeps the tags at the left, when they stand in the band above the reels, clear of a piece that a machine shows
     /// in that band, such as the compact board of its respins; none once it is gone. It holds one such piece at a
     /// time and takes effect when the tags are next placed.
