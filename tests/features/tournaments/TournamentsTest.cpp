@@ -874,6 +874,10 @@ void expectTheRightTagBesideTheTitle(const Ref<SceneObject>& left, const Ref<Sce
             if (const std::optional<Bounds> piece = ThemedSidebarFit::screenRectOf(part))
                 EXPECT_TRUE(GameTest::areApart(*shown, *piece)) << "Clear of " << part->name() << ".";
         }
+        for (const Ref<SceneObject>& tip : Overlay::instance()->jackpotMystery->shownTips()) {
+            if (const std::optional<Bounds> piece = ThemedSidebarFit::screenRectOf(tip->find("Card")))
+                EXPECT_TRUE(GameTest::areApart(*shown, *piece)) << "Clear of the tip " << tip->name() << ".";
+        }
     }
 }
 
@@ -905,6 +909,35 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStan
     EXPECT_EQ(right->transform()->localScale().x, 1);
     EXPECT_FLOAT_EQ(right->transform()->localPosition().x, rightHome.x) << "At 16:9 the right tag is at home.";
     EXPECT_FLOAT_EQ(right->transform()->localPosition().y, rightHome.y);
+}
+
+// A jackpot machine's tip about the bet stands right of its jackpot, where the tag of lines goes when the tab lifts it
+// above the reels: the tag keeps clear of the tip, whether the bet can win the jackpot or not.
+TEST_F(TournamentsTest, WhereTheTabLiftsTheTagsOfAJackpotMachineTheyKeepClearOfItsTip)
+{
+    openAtFourToThree("bullion01");
+    ASSERT_TRUE(strip());
+    const Ref<SceneObject> left = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> right = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(left && right);
+    placeThePlayerSecond();
+    seconds(1);
+    if (strip()->isExpanded)
+        strip()->collapseClicked();
+    seconds(2.2);
+    for (const int index : {2, 0}) {
+        SpinPanel::instance()->setWager(index);
+        frames(3);
+        const List<Ref<SceneObject>> tips = Overlay::instance()->jackpotMystery->shownTips();
+        ASSERT_EQ(tips.count(), 1);
+        screenshot(formatText("tournaments/jackpot_tags_and_tip_{0}_1024.png", index));
+        expectTheRightTagBesideTheTitle(left, right);
+        // Closer than this, the tag reads as the end of the tip's sentence.
+        constexpr float apartPixels = 16;
+        EXPECT_GE(ThemedSidebarFit::screenRectOf(right)->min().x
+                - ThemedSidebarFit::screenRectOf(tips[0]->find("Card"))->max().x,
+            apartPixels);
+    }
 }
 
 // Opened on a 4:3 screen the strip fills the side of the reels from bar to bar, where the tags of lines stand: they
