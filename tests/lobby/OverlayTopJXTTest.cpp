@@ -10,6 +10,7 @@
 #include "lobby/overlay/XPUI.h"
 #include "lobby/overlay/XPUIState.h"
 #include "platform/render/Screen.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/games/SlotBaseGame.h"
@@ -231,6 +232,34 @@ TEST_F(OverlayTopJXTTest, TheTopLevelsCaptionKeepsWithinTheBarAtEitherShapeInThe
         expectWithin(formatText("a machine at {0}x{1}", size.x, size.y));
         screenshot(formatText("overlay_top_level_{0}.png", size.x));
     }
+}
+
+// While an experience multiplier runs, the meter takes turns between its name and the time left. A bonus's transition
+// fades the whole overlay out and gives it back as it found it: a caption caught halfway through its own fade comes
+// back whole, not faint for the rest of its turn.
+TEST_F(OverlayTopJXTTest, ACaptionOfTheMeterCaughtInItsFadeByTheOverlaysFadeComesBackWhole)
+{
+    const Ref<OverlayTopJXT> bar = openBar();
+    SlotsPlayer::instance()->shouldAwardXPMultiplier = true;
+    SlotsPlayer::instance()->xpMultiplier = 2;
+    SlotsPlayer::instance()->xpMultiplierTimer = makeShared<GameTimer>(1767);
+    bar->xpUI->checkEventStates();
+    frames(2);
+    const Ref<XPUIState> state = bar->xpUI->currentState;
+    ASSERT_EQ(state->state, XPUI::State::XP_MULTIPLIER);
+    const List<Ref<RichText>> captions = state->captions();
+    ASSERT_EQ(captions.count(), 2);
+    const Ref<RichText> timeLeft = captions[1];
+    waitFor("the time left fading in", [&] { return timeLeft->alpha() > 0.3f && timeLeft->alpha() < 0.7f; }, 10);
+
+    constexpr float fadeSeconds = 0.5f;
+    RoutineRunner::instance()->StartCoroutine(Overlay::instance()->fadeOut(fadeSeconds));
+    seconds(fadeSeconds + 0.1f);
+    Overlay::instance()->fadeInNow();
+    frames(2);
+    EXPECT_FLOAT_EQ(timeLeft->alpha(), 1) << timeLeft->plainText();
+    EXPECT_FLOAT_EQ(captions[0]->alpha(), 0) << captions[0]->plainText();
+    screenshot("overlay_xp_multiplier_time_left.png");
 }
 
 } // namespace

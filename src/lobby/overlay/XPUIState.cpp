@@ -59,6 +59,7 @@ void XPUIState::setActive(bool isActive, const Ref<XPUIState>& ignoreSharedObjec
         return setupLabels();
     currentLabelIndex = 0;
     labelSwapTimer = nullptr;
+    isFadingLabels = false;
     Tween::stop(sceneObject());
 }
 
@@ -75,6 +76,10 @@ void XPUIState::step()
         startRoutine(fadeBetweenLabels(oldLabelIndex));
         labelSwapTimer = makeShared<GameTimer>(alphaDuration + showDuration);
     }
+    // A fade of the whole overlay, as a bonus's transition makes, gives back the alphas that it found, and a caption
+    // caught in its own fade would stay faint for the rest of its turn: once the overlay shows, it shows whole.
+    if (barLabels.count() > 1 && !isFadingLabels && Overlay::instance() && !Overlay::instance()->isFaded())
+        showCurrentLabelOnly();
     if (timerTextUpdateTimer->isExpired()) {
         updateTimerLabels();
         timerTextUpdateTimer->startTimer(1);
@@ -145,6 +150,7 @@ void XPUIState::updateTimerLabels()
 
 Routine XPUIState::fadeBetweenLabels(int oldLabelIndex)
 {
+    isFadingLabels = true;
     if (oldLabelIndex >= 0) {
         Tween::value(
             sceneObject(), 1.0f, 0.0f, {barLabels[oldLabelIndex], &RichText::setAlpha}, {.time = alphaDuration});
@@ -152,6 +158,14 @@ Routine XPUIState::fadeBetweenLabels(int oldLabelIndex)
     }
     Tween::value(
         sceneObject(), 0.0f, 1.0f, {barLabels[currentLabelIndex], &RichText::setAlpha}, {.time = alphaDuration});
+    co_yield WaitSeconds{alphaDuration};
+    isFadingLabels = false;
+}
+
+void XPUIState::showCurrentLabelOnly()
+{
+    for (int i = 0; i < barLabels.count(); ++i)
+        barLabels[i]->setAlpha(i == currentLabelIndex ? 1 : 0);
 }
 
 } // namespace casino

@@ -49,6 +49,8 @@ private:
     bool hasTwoLabels(const std::string& setup) const;
     void updateTimerLabels();
     Routine fadeBetweenLabels(int oldLabelIndex);
+    /// The caption whose turn it is whole, the others hidden.
+    void showCurrentLabelOnly();
 
     Ref<Sprite> xpIcon;
     Ref<Transform> xpMeterBG;
@@ -60,6 +62,7 @@ private:
     float showDuration = 4;
 
     int currentLabelIndex = 0;
+    bool isFadingLabels = false;
     Shared<GameTimer> labelSwapTimer;
     Shared<GameTimer> timerTextUpdateTimer;
     Shared<GameTimer> countdown;
