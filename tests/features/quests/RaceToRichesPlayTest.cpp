@@ -449,7 +449,8 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusAfterTheLobbysIsNoFirstCollection
 }
 
 // The race's bonus over the super streak's layout explains its total: the panel names the race and multiplies the
-// four boxes' sum, which stay in sight beside it, and no streak badge of "1X" stands beside a total it did not make.
+// four boxes' sum, which stay in sight beside it with the day row and the button, and no streak badge of "1X" stands
+// beside a total it did not make.
 TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies)
 {
     reachTheRacesSuperStreakDailyBonus();
@@ -492,6 +493,17 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies
         }
         for (const char* clear : {"Sizer/Super Streak/Well", "Sizer/Super Streak/Total"})
             EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
+        // What stands under the total in its place: the note of a first collection, or the buttons.
+        for (const char* below :
+            {"Sizer/Super Streak/First", "Sizer/Super Streak/Collect/Face", "Sizer/Super Streak/Watch/Face"}) {
+            if (isShown(below))
+                EXPECT_FALSE(overlap(rect(below), panel)) << below << " lies under the race's panel at " << size.width;
+        }
+        // Each day's amount stays readable too: the row tells what the days to come pay.
+        for (int day = 0; day < 7; ++day) {
+            const std::string box = "Sizer/Super Streak/Days/Day" + std::to_string(day);
+            EXPECT_FALSE(overlap(rect(box), panel)) << box << " lies under the race's panel at " << size.width;
+        }
         screenshot("race_daily_bonus_super_streak_" + std::to_string(size.width) + ".png");
     }
     Screen::setSize({1280, 720});
