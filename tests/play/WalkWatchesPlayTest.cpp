@@ -1,9 +1,13 @@
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusSpinPanel.h"
+#include "bonus/summary/BonusSummary.h"
+#include "dialogs/Dialog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
@@ -15,6 +19,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/CelebrationWatch.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ScreenEdgeWatch.h"
@@ -22,6 +27,8 @@
 #include "tests/support/SymbolOverlapWatch.h"
 #include "tests/support/TextFitWatch.h"
 #include "tests/support/TextOverlapWatch.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <limits>
@@ -110,6 +117,87 @@ TEST_F(WalkWatchesPlayTest, TheOverlapWatchSeesASymbolOverAnotherAsHarbourLights
     ASSERT_TRUE(cells);
     cells->clipSize = {};
     EXPECT_NE(watchAtRest(watch).find("one over the other at rest"), std::string::npos);
+}
+
+/// Lays the object and all that it holds on the layer, keeping in `before` the layer that each stood on.
+void layAllOn(const Ref<SceneObject>& object, int layer, List<std::pair<Ref<SceneObject>, int>>* before = nullptr)
+{
+    if (before && object->layer() != layer)
+        before->push_back({object, object->layer()});
+    object->setLayer(layer);
+    for (const Ref<Transform>& child : object->transform()->children())
+        layAllOn(child->sceneObject(), layer, before);
+}
+
+// shark03's respins tag once hung on the big win's own layer, nearer the camera, and "TRIDENT RESPINS" showed through
+// the big win's title and coins. A plate laid on the layer of the screen's topmost notices stands likewise in front of
+// a bonus's summary; laid on the free spins' reels, which play on the bonus's own scene while the base game is put
+// away, it went unseen while the watch looked only at the machine's games. Put back, the watch names each piece; the
+// machine as it stands passes.
+TEST_F(WalkWatchesPlayTest, TheCelebrationWatchSeesAPieceOfTheMachineInFrontOfABigWinOrASummary)
+{
+    using testing::HasSubstr;
+    visit("shark03");
+    const Ref<SceneObject> game = SlotBaseGame::instance()->sceneObject();
+    const Ref<SceneObject> tag = game->find("Teaser");
+    ASSERT_TRUE(tag);
+    for (const bool isTagOnTheBigWinsLayer : {false, true}) {
+        SCOPED_TRACE(isTagOnTheBigWinsLayer ? "the tag on the big win's layer" : "the tag as it stands");
+        CelebrationWatch watch;
+        List<std::pair<Ref<SceneObject>, int>> layersBefore;
+        afterEachFrame = [&] {
+            const Ref<SlotBaseGame> base = SlotBaseGame::instance();
+            if (isTagOnTheBigWinsLayer && base->bigWinEffect && base->bigWinSceneObject)
+                layAllOn(tag, base->bigWinSceneObject->layer(), &layersBefore);
+            watch.frame();
+        };
+        server.force("shark03", "big_win");
+        spin();
+        afterEachFrame = {};
+        for (const auto& [object, layer] : layersBefore)
+            object->setLayer(layer);
+        EXPECT_EQ(watch.celebrationsSeen(), 1);
+        const std::string seen = watch.take();
+        if (isTagOnTheBigWinsLayer)
+            EXPECT_THAT(seen, HasSubstr("Teaser")) << seen;
+        EXPECT_EQ(seen.find("stands in front of the big win") != std::string::npos, isTagOnTheBigWinsLayer) << seen;
+    }
+
+    readsSummaries = true;
+    const int topmostLayer = Resources::data("layers")->get("topUi").asInt();
+    for (const bool isPlateInFront : {false, true}) {
+        SCOPED_TRACE(isPlateInFront ? "a plate in front of the summary" : "the summary as it stands");
+        CelebrationWatch watch(isPlateInFront ? "celebration_plate_in_front" : "celebration_plate_away");
+        Ref<SceneObject> plate;
+        afterEachFrame = [&] {
+            if (isPlateInFront && !plate && Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE
+                && Dialog::current()) {
+                // Over the middle of the summary, as the camera of the screen's top draws it.
+                const Ref<Transform> summary = Dialog::current()->sceneObject()->transform();
+                // The free spins' reels stand on the bonus's own scene behind their summary, the base game put away.
+                const Ref<SceneObject> shown = BonusGameManager::instance()->sceneObject();
+                plate = SceneObject::create("Plate", shown->transform());
+                layAllOn(plate, topmostLayer);
+                plate->addComponent<Sprite>()->setSpriteName("art/panel");
+                plate->transform()->setPosition(summary->position());
+                const Vec3 units = summary->worldScale();
+                const Vec3 holder = shown->transform()->worldScale();
+                plate->transform()->setLocalScale({600 * units.x / holder.x, 300 * units.y / holder.y, 1});
+            }
+            watch.frame();
+        };
+        server.force("shark03", "shark03_freespin");
+        tap("Go/Spin");
+        waitUntilIdle();
+        afterEachFrame = {};
+        if (plate)
+            destroy(plate);
+        EXPECT_GE(watch.celebrationsSeen(), 1) << "no summary came";
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("Plate stands in front of the bonus's summary") != std::string::npos, isPlateInFront)
+            << seen;
+    }
+    expectCreditsAgree();
 }
 
 // Reef Squall's whirlwind carries the symbols about once its reels have stopped, before they land again: the reels do

@@ -1,5 +1,6 @@
 #include "tests/support/CelebrationWatch.h"
 
+#include "bonus/BonusGameManager.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
 #include "platform/base/Files.h"
@@ -94,6 +95,11 @@ void CelebrationWatch::judge(const Ref<SceneObject>& celebration, const std::str
         machine.push_back(base->sceneObject());
     if (const Ref<ReelGame> active = ReelGame::activeGame(); active && !machine.contains(active->sceneObject()))
         machine.push_back(active->sceneObject());
+    // A bonus lays out its board, or the reels of its free spins, on a scene of its own, which stands behind its
+    // summary while the base game is put away.
+    if (const Held<BonusGameManager> bonus = BonusGameManager::instance();
+        bonus && bonus->sceneObject() && !machine.contains(bonus->sceneObject()))
+        machine.push_back(bonus->sceneObject());
     // The spin panel's tags of lines or ways stand beside the reels, on a camera in front of the machine's: the
     // celebration shades them as it shades the reels, or they show through it.
     if (const Held<SpinPanel> panel = SpinPanel::instance())
