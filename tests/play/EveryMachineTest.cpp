@@ -294,7 +294,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
     ScreenEdgeWatch edges;
     ParticleFloodWatch flood;
     TextOverlapWatch runTogether;
-    CelebrationWatch celebrations("celebration_" + key + "_bonus");
+    const std::string shape = std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
+    CelebrationWatch celebrations("celebration_" + key + "_bonus" + (isLayoutAlone ? "_" + shape : ""));
     // Each bonus's summary is read to its total, which the watch holds against what was paid.
     readsSummaries = true;
     afterEachFrame = [&] {
@@ -305,14 +306,14 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         texts.frame();
         reelWindow.frame();
         edges.frame();
+        // What stands in front of a celebration is a matter of layout, so it is judged at either shape.
+        celebrations.frame();
         if (isLayoutAlone)
             return;
         spinsLeft.frame();
         cheers.frame();
         reveals.frame();
-        celebrations.frame();
     };
-    const std::string shape = std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
     for (const std::string& name : names) {
         SCOPED_TRACE(name + " at " + shape);
         server.force(key, name);
@@ -340,6 +341,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         if (!MACHINES_CUT_BY_THE_WINDOWS_EDGE.contains(key))
             EXPECT_EQ(edges.take(), "") << "A piece that " << name << " shows is cut by the window's edge at " << shape
                                         << ".";
+        EXPECT_EQ(celebrations.take(), "")
+            << "A piece of " << key << " stands in front of a celebration of " << name << " at " << shape << ".";
         if (isLayoutAlone)
             continue;
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
@@ -348,8 +351,6 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name
                                       << " reveals is not what its outcome holds, or it pays what no figure shows.";
         EXPECT_EQ(states.take(), "") << name << " enters a state that its animation names otherwise.";
-        EXPECT_EQ(celebrations.take(), "")
-            << "A piece of " << key << " stands in front of a celebration of " << name << ".";
     }
     afterEachFrame = {};
     RecordProperty("celebrations_watched", celebrations.celebrationsSeen());
@@ -365,7 +366,8 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
 
 // On a 4:3 window the pieces beside the reels and over a bonus's boards have the least room: each bonus played there
 // lays nothing over the reels or their frame, draws nothing outside the reel window, cuts nothing that the player reads
-// by the window's edge and keeps its texts inside their boxes, as on the wide window.
+// by the window's edge, keeps its texts inside their boxes and leaves its summary in front of the machine, as on the
+// wide window.
 TEST_P(EveryMachineTest, EachOfItsBonusesKeepsItsLayoutOnA4To3Window)
 {
     resizeTo(FOUR_TO_THREE);
