@@ -58,16 +58,19 @@ Vec2 middleOf(const List<Vec2>& places)
     return middle;
 }
 
-/// The least distance between two neighbouring characters of a column, which is a line: past it the layout left room
-/// between groups.
+/// The distance that most neighbouring characters of a column stand apart, which is a line: past it the layout left
+/// room between groups, and a separator on a short line of its own stands nearer.
 float lineOf(const List<Vec2>& middles)
 {
-    float line = (middles.back() - middles.front()).length();
+    List<float> steps;
     for (int i = 1; i < middles.count(); ++i) {
         if (const float apart = (middles[i] - middles[i - 1]).length(); apart > 0)
-            line = std::min(line, apart);
+            steps.push_back(apart);
     }
-    return line;
+    if (steps.empty())
+        return 0;
+    std::ranges::nth_element(steps, steps.begin() + steps.count() / 2);
+    return steps[steps.count() / 2];
 }
 
 /// Room between two characters this much of a line past a line apart parts two groups.
@@ -87,15 +90,15 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, 
     const float length = count > 1 ? (middles.back() - middles.front()).length() : 0;
     const float step = length / static_cast<float>(std::max(1, count - 1));
     List<Vec2> places;
-    if (liesAcross(up) && step > 0) {
+    if (liesAcross(up) && step > 0 && lineOf(middles) > 0) {
         // Along the screen's own left to right, told in the column's space, each character beside the one before it,
-        // as close as letters of a word stand, and further by the room that the layout left between them past the
-        // nearest two, a line apart, as between the groups of a figure.
+        // as close as letters of a word stand, and further by the room that the layout left between them past a line,
+        // as between the groups of a figure.
         const float line = lineOf(middles);
         const auto widthOf = [&](int i) { return widths.hasIndex(i) ? widths[i] : widest; };
         List<float> along{0};
         for (int i = 1; i < count; ++i) {
-            const float room = (middles[i] - middles[i - 1]).length() - line;
+            const float room = std::max((middles[i] - middles[i - 1]).length() - line, 0.0f);
             along.push_back(
                 along.back() + (widthOf(i - 1) + widthOf(i)) / 2 * LETTER_GAP + room * widest * LETTER_GAP / line);
         }

@@ -299,6 +299,13 @@ TEST_F(TextTest, AColumnThatLeansStandsInOneRowInOrderFromTheLeft)
     const List<Vec2> word = platform::column::standingPlaces({{0, 0}, {0, -10}, {0, -20}}, {2, 4, 6}, {-1, 0});
     EXPECT_NEAR((word[1] - word[0]).length(), 3 * platform::column::LETTER_GAP, 0.01f);
     EXPECT_NEAR((word[2] - word[1]).length(), 5 * platform::column::LETTER_GAP, 0.01f);
+    // A figure written with its separators, each on a short line of its own, stands as a word with its separators in
+    // it: "10,000", not "1 0 , 0 0 0" spaced as though each digit began a group.
+    const List<Vec2> separated = platform::column::standingPlaces(
+        {{0, 0}, {0, -10}, {0, -15}, {0, -20}, {0, -30}, {0, -40}}, {4, 4, 2, 4, 4, 4}, {-1, 0});
+    EXPECT_NEAR((separated[1] - separated[0]).length(), 4 * platform::column::LETTER_GAP, 0.01f);
+    EXPECT_NEAR((separated[2] - separated[1]).length(), 3 * platform::column::LETTER_GAP, 0.01f);
+    EXPECT_NEAR((separated[5] - separated[4]).length(), 4 * platform::column::LETTER_GAP, 0.01f);
     EXPECT_FALSE(platform::column::liesAcross({0.3f, 0.95f}));
     EXPECT_FALSE(platform::column::liesAcross({0.3f, -0.95f}));
 }
