@@ -447,6 +447,59 @@ TEST_F(WalkWatchesPlayTest, TheTextWatchSeesAWheelsPointerOverAPrize)
     waitUntilIdle();
 }
 
+// After a boost, the Doubloon Wheel set "4 000 000" and "3 000 000" in rows either side of its top column, each a
+// third of a digit off the column's "0" between them, and the player read one figure of sixteen digits. Two rows read
+// apart where the room between them, or between either and what stands between them, is a digit wide.
+TEST(TextFitWatchFigureTest, RowsReadAsOneFigureWhereLessThanADigitParts)
+{
+    using Prize = TextFitWatch::DrawnPrize;
+    constexpr float digit = 12.8f;
+    constexpr float letter = 20;
+    // A row of the figure's characters drawn from `left`, a group's space half a digit wide.
+    const auto row = [](const std::string& figure, float left, float y, float spoke) {
+        Prize prize{{}, spoke, true};
+        float x = left;
+        for (const char c : figure) {
+            if (c == ' ') {
+                x += digit / 2;
+                continue;
+            }
+            prize.characters.push_back({std::string(1, c), {x, y}, {0, letter}});
+            x += digit;
+        }
+        return prize;
+    };
+    Prize column{{}, 1.57f, false};
+    for (int i = 0; i < 8; ++i)
+        column.characters.push_back({i == 0 ? "2" : "0", {437, 460 - 15.5f * static_cast<float>(i)}, {0, letter}});
+    const auto shadowOf = [](Prize prize) {
+        for (TextFitWatch::DrawnCharacter& character : prize.characters)
+            character.middle += Vec2{2, -2};
+        return prize;
+    };
+    const Prize left = row("4 000 000", 419 - 7 * digit, 406, 2.2f);
+    const Prize right = row("3 000 000", 456, 406, 0.94f);
+    const Prize furtherLeft = row("4 000 000", 419 - 8 * digit, 406, 2.2f);
+    const Prize furtherRight = row("3 000 000", 456 + digit, 406, 0.94f);
+    const Prize besideItsRow = row("2 400 000", 419 + 1.6f * digit, 406, 0.6f);
+    const Prize aboveIt = row("5 000 000", 419 + 1.6f * digit, 406 + letter * 1.2f, 0.6f);
+    struct Case {
+        const char* what;
+        List<Prize> prizes;
+        std::optional<int> readsWith;
+    };
+    for (const Case& at : List<Case>{
+             {"either side of a column", {left, column, right}, 2},
+             {"a digit further apart", {furtherLeft, column, furtherRight}, std::nullopt},
+             {"one a digit further off", {furtherLeft, column, right}, std::nullopt},
+             {"beside the column alone", {left, column}, std::nullopt},
+             {"side by side", {left, besideItsRow}, 1},
+             {"a row above", {left, aboveIt}, std::nullopt},
+             {"its own shadow", {left, shadowOf(left)}, std::nullopt},
+         })
+        EXPECT_EQ(TextFitWatch::readsAsOneWith(at.prizes, 0, digit), at.readsWith) << at.what;
+}
+
 // A pointer's outline holds what lies inside it or on its rim, traced either way round, and an outline with no area
 // holds nothing: drawn to a point, every prize of its wheel lay under it.
 TEST(TextFitWatchOutlineTest, AnOutlineHoldsOnlyWhatItsAreaCovers)

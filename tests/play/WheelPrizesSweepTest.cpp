@@ -81,6 +81,8 @@ protected:
                 fault += " out of its slice";
             if (!prize.liesOver.empty())
                 fault += " over \"" + prize.liesOver + "\"";
+            if (!prize.readsAsOneWith.empty())
+                fault += " read as one with \"" + prize.readsAsOneWith + "\"";
             if (!fault.empty())
                 faults += formatText("{0} at {1}: \"{2}\" as a {3} at {4}:{5}\n", bonus, shape, prize.text, prize.form,
                     std::lround(prize.scale * 100) / 100.0, fault);

@@ -181,6 +181,9 @@ Rect flat(const Bounds& bounds)
 /// as a row of specks.
 constexpr float SMALLEST_WHEEL_PRIZE_SHARE = 0.027f;
 
+/// A digit's width, as a share of its size of letters.
+constexpr float DIGIT_SHARE = 0.65f;
+
 /// A character of a column stands upright while its top leans no further than this from straight up, in degrees.
 constexpr float COLUMN_LEAN = 20;
 /// A column reads out of order where, from its first character to its last, it runs up the screen while it stands
@@ -449,6 +452,62 @@ void TextFitWatch::lookAtColumn(
         note(placeOf(object), *fault);
 }
 
+std::optional<int> TextFitWatch::readsAsOneWith(const List<DrawnPrize>& prizes, int which, float digitPixels)
+{
+    const DrawnPrize& prize = prizes[which];
+    const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 2 * 3.14159265f)); };
+    const auto isOwn = [&](int other) { return apart(prizes[other].spoke, prize.spoke) <= 0.03f; };
+    // A digit's width, as its characters step from one to the next where two stand side by side.
+    float digit = 0;
+    for (int i = 1; i < prize.characters.count(); ++i) {
+        const Vec2 step = prize.characters[i].middle - prize.characters[i - 1].middle;
+        if (std::abs(step.y) < prize.characters[i].up.length() / 2 && std::abs(step.x) > 0)
+            digit = digit > 0 ? std::min(digit, std::abs(step.x)) : std::abs(step.x);
+    }
+    if (digit <= 0)
+        digit = digitPixels;
+    const auto isLevel = [](const DrawnCharacter& a, const DrawnCharacter& b) {
+        return std::abs(a.middle.y - b.middle.y) < std::max(a.up.length(), b.up.length()) / 2;
+    };
+    // From each end of each of its lines, the characters that read on from it: each next one on its level, not its own,
+    // standing so that the room between the two is less than a digit.
+    for (const DrawnCharacter& end : prize.characters) {
+        for (const float way : {-1.0f, 1.0f}) {
+            const bool isAnEnd = std::ranges::none_of(prize.characters, [&](const DrawnCharacter& mine) {
+                return isLevel(mine, end) && (mine.middle.x - end.middle.x) * way > 0;
+            });
+            if (!isAnEnd)
+                continue;
+            DrawnCharacter at = end;
+            for (int steps = 0; steps < 8; ++steps) {
+                std::optional<int> nearest;
+                float nearestOff = 0;
+                DrawnCharacter next;
+                for (int other = 0; other < prizes.count(); ++other) {
+                    if (isOwn(other))
+                        continue;
+                    for (const DrawnCharacter& theirs : prizes[other].characters) {
+                        const float off = (theirs.middle.x - at.middle.x) * way;
+                        if (off > 0 && isLevel(theirs, at) && (!nearest || off < nearestOff)) {
+                            nearest = other;
+                            nearestOff = off;
+                            next = theirs;
+                        }
+                    }
+                }
+                // Characters a digit's width apart, middle to middle, touch; with as much again between them they
+                // read apart.
+                if (!nearest || nearestOff - digit >= digit)
+                    break;
+                if (prizes[*nearest].liesAcross)
+                    return nearest;
+                at = next;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 float TextFitWatch::smallestWheelPrizePixels()
 {
     return SMALLEST_WHEEL_PRIZE_SHARE * static_cast<float>(Screen::height());
@@ -542,7 +601,17 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
                         }
                     }
                 }
-                prizes.push_back(one.prize);
+            }
+            List<DrawnPrize> across;
+            for (const Drawn& one : drawn)
+                across.push_back({one.characters, one.spoke, one.prize.form != "column"});
+            for (int i = 0; i < drawn.count(); ++i) {
+                WheelPrize& prize = drawn[i].prize;
+                const std::optional<int> other =
+                    prize.form != "column" ? readsAsOneWith(across, i, prize.letterPixels * DIGIT_SHARE) : std::nullopt;
+                if (other)
+                    prize.readsAsOneWith = drawn[*other].prize.text;
+                prizes.push_back(prize);
             }
         }
     }
@@ -566,6 +635,10 @@ void TextFitWatch::lookAtWheelPrizes()
             note(prize.place,
                 formatText("the prize \"{0}\", as a {1}, lies over the prize \"{2}\" beside it", prize.text, prize.form,
                     prize.liesOver));
+        if (!prize.readsAsOneWith.empty())
+            note(prize.place,
+                formatText("the prize \"{0}\", as a {1}, reads as one figure with the prize \"{2}\" beside it",
+                    prize.text, prize.form, prize.readsAsOneWith));
     }
 }
 

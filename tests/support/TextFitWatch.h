@@ -73,7 +73,23 @@ public:
         bool isInsideItsSlice = true;
         /// The prize beside it that one of its characters lies over; empty where it lies clear of them.
         std::string liesOver;
+        /// The prize, set as a row or in groups like it, that stands level with it less than a digit's width off, or
+        /// off a character of a prize between them that stands so close to both: the player reads the two as one
+        /// figure, as "2 000 000 1 500 000" either side of a column's digit. Empty where each reads on its own.
+        std::string readsAsOneWith;
     };
+    /// A prize's characters as drawn, with the spoke that it is laid along, in radians on the screen, and whether it
+    /// lies across it, as a row or in groups, rather than stacked along it.
+    struct DrawnPrize {
+        List<DrawnCharacter> characters;
+        float spoke = 0;
+        bool liesAcross = false;
+    };
+    /// The first other prize lying across that `prizes[which]`, lying across, reads as one figure with: on a level with
+    /// one of its ends, the next character beside that end stands less than a digit's width off, and either is that
+    /// prize's or, a column's, has the next beyond it so close in turn. A prize's shadow, on its own spoke, is its own.
+    /// `digitPixels` is a digit's width where the prize has no two characters beside each other to tell it by.
+    static std::optional<int> readsAsOneWith(const List<DrawnPrize>& prizes, int which, float digitPixels);
     /// Every prize of the wheels on the screen, as the player reads it: a prize with a digit, drawn now.
     static List<WheelPrize> shownWheelPrizes();
     /// A wheel's prize whose letters are drawn smaller than this, in pixels, reads as a row of specks.

@@ -1,5 +1,7 @@
 #include "bonus/wheel/WheelSliceLabels.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/ColumnText.h"
@@ -56,6 +58,23 @@ std::string widestDigits(int count, char separator)
 int charactersIn(const std::string& text)
 {
     return static_cast<int>(std::ranges::count_if(text, [](char c) { return c != '\n'; }));
+}
+
+/// Whether, of `others`, a row other than the row's own shadow stands level with it on the far side of `column`, which
+/// stretches from `from` to `to` across the row's height, and within a letter of it.
+bool hasRowBeyond(const WheelSliceLabels::Box& row, const List<WheelSliceLabels::Box>& others,
+    const WheelSliceLabels::Box& column, float from, float to)
+{
+    const float letter = 2 * row.halfHeight;
+    const bool isLeftOfIt = row.middle.x < from;
+    return std::ranges::any_of(others, [&](const WheelSliceLabels::Box& beyond) {
+        if (&beyond == &column || beyond.along.length() > 1e-4f || (beyond.middle - row.middle).length() < letter
+            || std::abs(beyond.middle.y - row.middle.y) >= row.halfHeight + beyond.halfHeight)
+            return false;
+        const float nearEnd = isLeftOfIt ? beyond.middle.x - beyond.halfWidth : beyond.middle.x + beyond.halfWidth;
+        return isLeftOfIt ? beyond.middle.x > to && nearEnd < to + letter
+                          : beyond.middle.x < from && nearEnd > from - letter;
+    });
 }
 
 } // namespace
@@ -136,7 +155,7 @@ void WheelSliceLabels::update()
     }
 }
 
-float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom)
+float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom, bool keepsRowsApart)
 {
     float scale = row.halfWidth > 0 ? std::min(1.0f, rimRoom / row.halfWidth) : 1;
     for (const Box& other : others) {
@@ -163,8 +182,10 @@ float WheelSliceLabels::rowScaleBeside(const Box& row, const List<Box>& others, 
             from -= std::abs(other.along.x);
             to += std::abs(other.along.x);
         }
-        // The gap keeps a little of a letter between them.
-        float room = -row.halfHeight * ROW_GAP;
+        // The gap keeps a little of a letter between them, and a digit between two rows that would read as one.
+        const bool isRow = other.along.length() <= 1e-4f;
+        const bool readsOn = keepsRowsApart && (isRow || hasRowBeyond(row, others, other, from, to));
+        float room = -row.halfHeight * (readsOn ? READ_APART : ROW_GAP);
         if (row.middle.x < from)
             room += from - row.middle.x;
         else if (row.middle.x > to)
@@ -182,9 +203,10 @@ float WheelSliceLabels::scaleApart(const Box& one, const Box& other, float gap)
     return std::clamp(std::max(across, up), 0.0f, 1.0f);
 }
 
-bool WheelSliceLabels::setsInGroups(float mostLoweredRow, bool isInGroupsNow)
+bool WheelSliceLabels::setsInGroups(float mostLoweredRow, float smallestKeptApart, bool isInGroupsNow)
 {
-    return mostLoweredRow < GROUPED_BELOW_SCALE * (isInGroupsNow ? GROUPED_MARGIN : 1);
+    const float margin = isInGroupsNow ? GROUPED_MARGIN : 1;
+    return mostLoweredRow < GROUPED_BELOW_SCALE * margin || smallestKeptApart < SMALLEST_READ_SHARE * margin;
 }
 
 void WheelSliceLabels::fitRowsToTheirSlices()
@@ -200,8 +222,15 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         float unit = 0;
         bool liesAcross = false;
         bool hasGroups = false;
+        /// Its size of letters as drawn, as a share of the screen's height.
+        float screenShare = std::numeric_limits<float>::infinity();
     };
     List<Placed> placed;
+    Ref<Camera> camera;
+    for (const Ref<Camera>& each : Camera::allByDepth()) {
+        if (!camera && each->draws(*sceneObject()))
+            camera = each;
+    }
     for (const Ref<Label>& label : labels) {
         if (!label || !label->isEnabled() || !label->sceneObject()->isActive() || label->text().empty())
             continue;
@@ -211,6 +240,12 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         const Vec2 middle = label->columnMiddle();
         const Box column{at->toWorld({middle.x, middle.y, 0}).xy(), unit * 0.35f, unit * 0.5f, {}};
         Placed prize{label, column, column, column, unit, label->rowWidth() > 0, !label->groupedLines().empty()};
+        if (camera && Screen::height() > 0)
+            prize.screenShare =
+                (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                    .xy()
+                    .length()
+                / static_cast<float>(Screen::height());
         if (prize.liesAcross) {
             prize.fullRow.halfWidth = label->rowWidth() * unit / 2;
             prize.fullGroups = prize.fullRow;
@@ -248,24 +283,32 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     };
     // The share of its size at which a row of the prize, so wide and standing so far below the middle given, clears
     // the others; both its ends keep inside the ring where the prizes begin.
-    const auto scaleOf = [&](const Placed& prize, Vec2 middle, float width, float below, const List<Box>& others) {
+    const auto scaleOf = [&](const Placed& prize, Vec2 middle, float width, float below, const List<Box>& others,
+                             bool keepsRowsApart = true) {
         const Box row{middle - Vec2{0, below * prize.unit}, width * prize.unit / 2, prize.unit / 2, {}};
         const Vec2 fromHub = row.middle - hub;
         const float height = std::abs(fromHub.y);
         const float rimRoom = rim > 0 && rim > height ? std::sqrt(rim * rim - height * height) - std::abs(fromHub.x)
                                                       : std::numeric_limits<float>::infinity();
-        return rowScaleBeside(row, others, rimRoom);
+        return rowScaleBeside(row, others, rimRoom, keepsRowsApart);
     };
     // Whether the wheel sets its leaning figures in their groups: where, with each of them in one row at its full size,
     // a figure that has groups would be lowered. Told from the rows at their full size, it does not hang on the sizes
-    // that it last gave them, and every leaning figure of the wheel stands alike.
+    // that it last gave them, and every leaning figure of the wheel stands alike. Kept a digit from the rows that would
+    // read on into it, a row may also come out too small to read on a wheel drawn small, as the mega wheel beside its
+    // board is, although it loses little of its size.
     float mostLowered = 1;
+    float smallestKeptApart = std::numeric_limits<float>::infinity();
     for (const Placed& prize : placed) {
-        if (prize.liesAcross && prize.hasGroups)
-            mostLowered = std::min(mostLowered,
-                scaleOf(prize, prize.box.middle, prize.label->rowWidth(), 0, othersOf(prize, &Placed::fullRow)));
+        if (!prize.liesAcross || !prize.hasGroups)
+            continue;
+        const List<Box> others = othersOf(prize, &Placed::fullRow);
+        const float width = prize.label->rowWidth();
+        mostLowered = std::min(mostLowered, scaleOf(prize, prize.box.middle, width, 0, others, false));
+        smallestKeptApart =
+            std::min(smallestKeptApart, scaleOf(prize, prize.box.middle, width, 0, others) * prize.screenShare);
     }
-    inGroups = setsInGroups(mostLowered, inGroups);
+    inGroups = setsInGroups(mostLowered, smallestKeptApart, inGroups);
     for (const Placed& prize : placed) {
         prize.label->groupedRow = inGroups && prize.liesAcross && prize.hasGroups;
         prize.label->groupedShift = {};

@@ -30,6 +30,10 @@ public:
 
     /// Between a row and a prize beside it stays this much of a letter's height.
     static constexpr float ROW_GAP = 0.3f;
+    /// Between a row and another row level with it, or a column that has another row level with it beyond, stays this
+    /// much: a digit's width and a little, so that the two rows, with the column's digit between them or none, read as
+    /// two figures and not one.
+    static constexpr float READ_APART = 1.5f;
     /// A row is lowered no further than this share of its size, which still reads.
     static constexpr float SMALLEST_ROW_SCALE = 0.45f;
     /// Where a figure that lies across would be lowered under this share of its size in one row, as one of eight digits
@@ -39,11 +43,16 @@ public:
     /// `GROUPED_MARGIN`, so that the prizes of a wheel on the edge as it turns do not flicker.
     static constexpr float GROUPED_BELOW_SCALE = 0.95f;
     static constexpr float GROUPED_MARGIN = 1.05f;
+    /// Kept a digit from the rows that would read on into it, as most wheels' rows either side of their top column are,
+    /// a row loses a little of its size; where that leaves its letters drawn smaller than this share of the screen's
+    /// height, too small to read, the wheel sets its groups as well.
+    static constexpr float SMALLEST_READ_SHARE = 0.0275f;
     /// The height of a figure's digits, as a share of their size of letters.
     static constexpr float INK_HEIGHT = 0.75f;
     /// Whether the wheel sets its figures that lie across in their groups, where the figure lowered most in one row
-    /// would stand at `mostLoweredRow` of its size.
-    static bool setsInGroups(float mostLoweredRow, bool isInGroupsNow);
+    /// would stand at `mostLoweredRow` of its size, and the smallest, kept a digit from the rows that would read on
+    /// into it, would be drawn `smallestKeptApart` of the screen's height high.
+    static bool setsInGroups(float mostLoweredRow, float smallestKeptApart, bool isInGroupsNow);
 
     /// Where a prize stands on the screen: its middle, and half its width and height; for a column, each character's,
     /// and from its middle to its last character's along its spoke.
@@ -55,8 +64,11 @@ public:
     };
     /// The share of its laid size at which a prize set in a row, `row` at that size, clears the prizes beside it that
     /// stand level with it, its own shadow aside, and keeps within `rimRoom` of its middle either way, where the ring
-    /// that the prizes begin at lets it; never below `SMALLEST_ROW_SCALE`.
-    static float rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom);
+    /// that the prizes begin at lets it; never below `SMALLEST_ROW_SCALE`. Of `others`, a row has no `along`. Without
+    /// `keepsRowsApart` it keeps only `ROW_GAP` from each of them, as a wheel tells whether a row would be lowered past
+    /// reading in one line at all; the digit that it keeps from the rows that would read on into it, as most wheels'
+    /// rows either side of their top column do, costs a row little of its size.
+    static float rowScaleBeside(const Box& row, const List<Box>& others, float rimRoom, bool keepsRowsApart = true);
     /// The share of their laid sizes at which two prizes lowered alike about their middles, as a wheel lowers the
     /// figures that it sets in groups, stand clear of each other across or up, `gap` apart; at most 1.
     static float scaleApart(const Box& one, const Box& other, float gap);

@@ -37,14 +37,19 @@ TEST(WheelSliceLabelsTest, TheLongestPrizeIsKeptRoomForAtTheHighestBet)
 }
 
 // A prize set in a row on a narrow slice is lowered to clear the prizes beside it that stand level with it, a little
-// of a letter apart, and to keep within the ring that the prizes begin at; what stands above or below it, and its own
-// shadow, leave it as laid, and it is never lowered past reading.
+// of a letter apart, and a digit from a row, or from a column with a row beyond it, that would read on into it; and to
+// keep within the ring that the prizes begin at; what stands above or below it, and its own shadow, leave it as laid,
+// and it is never lowered past reading.
 TEST(WheelSliceLabelsTest, ARowIsLoweredToClearThePrizesLevelWithIt)
 {
     using Box = WheelSliceLabels::Box;
     const Box row{{0, 0}, 100, 20};
     const float gap = 20 * WheelSliceLabels::ROW_GAP;
+    const float apart = 20 * WheelSliceLabels::READ_APART;
     const float unbounded = std::numeric_limits<float>::infinity();
+    // The column at the top of a wheel, upright, and the row on its other side.
+    const Box column{{110, 0}, 7, 10, {0, 100}};
+    const Box beyond{{160, 0}, 30, 20};
     struct Case {
         List<Box> others;
         float rimRoom;
@@ -52,18 +57,24 @@ TEST(WheelSliceLabelsTest, ARowIsLoweredToClearThePrizesLevelWithIt)
     };
     const Case cases[] = {
         {{}, unbounded, 1}, {{{{0, 50}, 300, 20}}, unbounded, 1}, // above, clear of it
-        {{{{100, 10}, 10, 20}}, unbounded, (100 - 10 - gap) / 100.0f}, // a row level with it on the right
-        {{{{-80, -5}, 0, 20}, {{100, 10}, 10, 20}}, unbounded, (80 - gap) / 100.0f}, // the nearer of two
+        {{{{100, 10}, 10, 20}}, unbounded, (100 - 10 - apart) / 100.0f}, // a row level with it on the right
+        {{{{-80, -5}, 0, 20}, {{100, 10}, 10, 20}}, unbounded, (80 - apart) / 100.0f}, // the nearer of two
         // A column leaning along its spoke, its foot down to the left beside the row's end: of it only the stretch
         // level with the row counts, the rest running above the row and away.
         {{{{120, 100}, 10, 10, {40, 80}}}, unbounded, (120 - 40 - 10 - gap) / 100.0f},
         {{{{300, 400}, 10, 10, {40, 80}}}, unbounded, 1}, // a column well above it
+        {{column}, unbounded, (103 - gap) / 100.0f},
+        {{column, beyond}, unbounded, (103 - apart) / 100.0f}, // the two rows read on through the column's digit
+        {{column, {{260, 0}, 30, 20}}, unbounded, (103 - gap) / 100.0f}, // a row well beyond it
+        {{column, {{160, 50}, 30, 20}}, unbounded, (103 - gap) / 100.0f}, // a row beyond it, above
         {{}, 80, 0.8f}, // the ring
         {{{{4, -4}, 100, 20}}, unbounded, 1}, // its own shadow
         {{{{50, 0}, 60, 20}}, unbounded, WheelSliceLabels::SMALLEST_ROW_SCALE}, // no room at all
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(WheelSliceLabels::rowScaleBeside(row, c.others, c.rimRoom), c.scale, 1e-4f);
+        EXPECT_NEAR(WheelSliceLabels::rowScaleBeside(row, c.others, c.rimRoom), c.scale, 1e-4f) << c.others.count();
+    // Told as the wheel tells whether to set its groups, it keeps a little of a letter from each.
+    EXPECT_NEAR(WheelSliceLabels::rowScaleBeside(row, {column, beyond}, unbounded, false), (103 - gap) / 100.0f, 1e-4f);
 }
 
 // Two prizes lowered alike share the room between their middles, across or up, whichever gives them more.
@@ -86,29 +97,36 @@ TEST(WheelSliceLabelsTest, PrizesLoweredAlikeShareTheRoomBetweenThem)
         EXPECT_NEAR(WheelSliceLabels::scaleApart(one, c.other, 2), c.scale, 1e-4f);
 }
 
-// A wheel sets its leaning figures in their groups where one of them in one row would be lowered past reading, and in
-// one row again only once the rows would stand larger by a margin, so that a wheel on the edge as it turns does not
-// flicker between the two.
+// A wheel sets its leaning figures in their groups where one of them in one row would be lowered past reading, or
+// kept a digit from the rows that would read on into it would be drawn too small to read, and in one row again only
+// once the rows would stand larger by a margin, so that a wheel on the edge as it turns does not flicker between the
+// two.
 TEST(WheelSliceLabelsTest, AWheelSetsItsFiguresInGroupsWhereARowWouldBeLoweredPastReading)
 {
     const float edge = WheelSliceLabels::GROUPED_BELOW_SCALE;
+    const float small = WheelSliceLabels::SMALLEST_READ_SHARE;
+    const float margin = WheelSliceLabels::GROUPED_MARGIN;
+    const float large = 1;
     struct Case {
         float mostLowered;
+        float smallestKeptApart;
         bool isInGroupsNow;
         bool setsInGroups;
     };
     const Case cases[] = {
-        {1, false, false},
-        {edge, false, false},
-        {edge - 0.01f, false, true},
-        {WheelSliceLabels::SMALLEST_ROW_SCALE, false, true},
-        {edge, true, true}, // stays in groups on the edge
-        {edge * WheelSliceLabels::GROUPED_MARGIN - 0.01f, true, true},
-        {edge * WheelSliceLabels::GROUPED_MARGIN, true, false},
+        {1, large, false, false},
+        {edge, small, false, false},
+        {edge - 0.01f, large, false, true},
+        {WheelSliceLabels::SMALLEST_ROW_SCALE, large, false, true},
+        {1, small * 0.99f, false, true}, // rows kept apart on a wheel drawn small
+        {edge, small, true, true}, // stays in groups on the edge
+        {edge * margin - 0.01f, large, true, true},
+        {1, small * margin * 0.99f, true, true},
+        {edge * margin, small * margin, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WheelSliceLabels::setsInGroups(c.mostLowered, c.isInGroupsNow), c.setsInGroups)
-            << c.mostLowered << " " << c.isInGroupsNow;
+        EXPECT_EQ(WheelSliceLabels::setsInGroups(c.mostLowered, c.smallestKeptApart, c.isInGroupsNow), c.setsInGroups)
+            << c.mostLowered << " " << c.smallestKeptApart << " " << c.isInGroupsNow;
 }
 
 } // namespace
