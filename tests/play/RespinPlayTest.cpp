@@ -426,52 +426,56 @@ TEST_F(MachinePlayTest, RespinsInsideFreeSpinsThatComeToNothingSaySo)
     EXPECT_GT(paid, 0) << "no run of respins paid, so none was seen to keep its messages";
 }
 
-// The strip respins beneath the bayou machine's locked frogs, in its base game and in its free spins alike, and a plate
-// of the reels' colour under each keeps it out of sight; an overlay goes back to the pool without its plate.
-TEST_F(MachinePlayTest, TheBayouMachinesLockedSymbolsStandOnAPlateInBothGames)
+// The strip respins beneath the locking machines' held symbols, in their base games and in their free spins alike, and
+// a plate of the reels' colour under each keeps it out of sight; an overlay goes back to the pool without its plate.
+TEST_F(MachinePlayTest, LockedSymbolsStandOnAPlateInBothGames)
 {
-    const auto expectPlates = [](const List<Ref<SymbolAnimator>>& held) {
+    const auto expectPlates = [](const std::string& key, const List<Ref<SymbolAnimator>>& held) {
         for (const Ref<SymbolAnimator>& overlay : held) {
             const Ref<Transform> plate = overlay->transform()->find("Held Cell");
-            ASSERT_TRUE(plate && plate->sceneObject()->isActive()) << overlay->sceneObject()->name();
-            EXPECT_GT(plate->localPosition().z, 0.0f) << "behind the locked symbol";
-            EXPECT_GT(plate->localScale().y, 1.0f) << "as tall as its cell";
+            ASSERT_TRUE(plate && plate->sceneObject()->isActive()) << key << " " << overlay->sceneObject()->name();
+            EXPECT_GT(plate->localPosition().z, 0.0f) << key << ": behind the locked symbol";
+            EXPECT_GT(plate->localScale().y, 1.0f) << key << ": as tall as its cell";
         }
     };
-    enter("bbh01");
-    server.force("bbh01", "sticky_respins");
-    tap("Go/Spin");
-    const Held<SlotBaseGame> base = SlotBaseGame::instance();
-    waitFor("a locked symbol", [&] { return !base->reevalStickySymbolAnimators.empty(); });
-    expectPlates(base->reevalStickySymbolAnimators);
-    const List<Ref<SymbolAnimator>> locked = base->reevalStickySymbolAnimators;
-    waitUntilIdle();
-    spin();
-    for (const Ref<SymbolAnimator>& overlay : locked)
-        EXPECT_FALSE(overlay && overlay->transform()->find("Held Cell")) << "a plate kept in the pool";
-    expectCreditsAgree();
+    startToLobby();
+    for (const std::string key : {"bbh01", "bev02"}) {
+        SCOPED_TRACE(key);
+        moveTo(key);
+        server.force(key, "sticky_respins");
+        tap("Go/Spin");
+        const Held<SlotBaseGame> base = SlotBaseGame::instance();
+        waitFor("a locked symbol", [&] { return !base->reevalStickySymbolAnimators.empty(); });
+        expectPlates(key, base->reevalStickySymbolAnimators);
+        const List<Ref<SymbolAnimator>> locked = base->reevalStickySymbolAnimators;
+        waitUntilIdle();
+        spin();
+        for (const Ref<SymbolAnimator>& overlay : locked)
+            EXPECT_FALSE(overlay && overlay->transform()->find("Held Cell")) << key << ": a plate kept in the pool";
+        expectCreditsAgree();
 
-    server.force("bbh01", "bbh01_free_respins");
-    tap("Go/Spin");
-    const auto lockedInFreeSpins = [] {
-        const Held<FreeSpinGame> game = FreeSpinGame::instance();
-        return game ? game->reevalStickySymbolAnimators : List<Ref<SymbolAnimator>>{};
-    };
-    waitFor(
-        "a symbol locked in the free spins",
-        [&] {
-            if (const Ref<SceneObject> button = bonusButton(); button && !FreeSpinGame::instance())
-                tap(button);
-            return !lockedInFreeSpins().empty();
-        },
-        300);
-    seconds(1.2);
-    screenshot("bayou_free_spins_locked_on_plates.png");
-    expectPlates(lockedInFreeSpins());
-    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
-    tap("Sizer/Collect");
-    waitUntilIdle();
-    expectCreditsAgree();
+        server.force(key, key + "_free_respins");
+        tap("Go/Spin");
+        const auto lockedInFreeSpins = [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return game ? game->reevalStickySymbolAnimators : List<Ref<SymbolAnimator>>{};
+        };
+        waitFor(
+            "a symbol locked in the free spins",
+            [&] {
+                if (const Ref<SceneObject> button = bonusButton(); button && !FreeSpinGame::instance())
+                    tap(button);
+                return !lockedInFreeSpins().empty();
+            },
+            300);
+        seconds(1.2);
+        screenshot(key + "_free_spins_locked_on_plates.png");
+        expectPlates(key, lockedInFreeSpins());
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
 }
 
 // The respins that follow a spin turn the reels again, so STOP stays red through them, and a tap on it brings the
