@@ -76,10 +76,11 @@ public:
     /// The lines that tell of a feature: on the page of features for the base game's, on its bonus's page for a
     /// bonus's; none for one that a special symbol's entry tells already.
     List<std::string> featureLines(const SpinFeature& feature) const;
-    /// The bonuses that the pay table gives a page each, in the order of the data file: each bonus, but the variants
-    /// of one bonus once. Variants are bonuses that lie in one bonus or feature and read alike: under one title, or,
-    /// within a bonus, told in words that differ only in their numbers. Those within a bonus are told by its own
-    /// page and have none; the others share the page of the first of them, which tells them all.
+    /// The bonuses that the pay table gives a page each, in the order of the data file but for a bonus that leads on
+    /// to others, which comes before them: each bonus, but the variants of one bonus once. Variants are bonuses that
+    /// lie in one bonus or feature and read alike: under one title, or, within a bonus, told in words that differ only
+    /// in their numbers. Those within a bonus are told by its own page and have none; the others share the page of the
+    /// first of them, which tells them all.
     List<List<const Bonus*>> bonusPages() const;
 
     const Content& content() const { return contentRef; }

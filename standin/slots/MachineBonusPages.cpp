@@ -15,6 +15,33 @@ std::string wordsOf(const std::string& text)
     return std::regex_replace(text, number, "#");
 }
 
+/// Places a page and after it, each with its own after it in turn, the pages of the bonuses that it leads to.
+void placeWithLeads(
+    const List<const Bonus*>& page, const List<List<const Bonus*>>& pages, List<List<const Bonus*>>& ordered)
+{
+    ordered.push_back(page);
+    for (const List<const Bonus*>& led : pages) {
+        if (led.front()->parent == page.front())
+            placeWithLeads(led, pages, ordered);
+    }
+}
+
+/// A bonus that leads on to others, such as a choice of books that opens a pick or free spins, is what the reels
+/// start and what the pay table names: its page comes first and the pages of what it leads to follow it. A bonus is
+/// made after what it leads to, so the order in which they were made would put it last.
+List<List<const Bonus*>> leadsFirst(const List<List<const Bonus*>>& pages)
+{
+    const auto hasPage = [&](const Generator* bonus) {
+        return std::ranges::any_of(pages, [&](const List<const Bonus*>& page) { return page.front() == bonus; });
+    };
+    List<List<const Bonus*>> ordered;
+    for (const List<const Bonus*>& page : pages) {
+        if (!hasPage(page.front()->parent))
+            placeWithLeads(page, pages, ordered);
+    }
+    return ordered;
+}
+
 } // namespace
 
 std::string Generator::variantsDescription(const List<const Bonus*>& variants) const
@@ -56,7 +83,7 @@ List<List<const Bonus*>> Machine::bonusPages() const
         if (page.count() == 1 || !dynamic_cast<const Bonus*>(parent))
             shown.push_back(std::move(page));
     }
-    return shown;
+    return leadsFirst(shown);
 }
 
 void Machine::publishBonusPages()

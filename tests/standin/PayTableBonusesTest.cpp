@@ -66,6 +66,23 @@ TEST_P(PayTableBonusesTest, EveryBonusOfThePayTableIsDealtByTheMachinesPlay)
     }
 }
 
+// The bonus that the reels start and the pay table's symbols name, a choice that leads on to other bonuses among them,
+// has its page before the pages of what it leads to, which the player reads as the choice's outcomes.
+TEST_P(PayTableBonusesTest, ABonusThatLeadsToOthersHasItsPageBeforeTheirs)
+{
+    const Machine& machine = world.machine(GetParam());
+    const List<std::string> pages = payTableBonuses(machine);
+    for (int page = 0; page < pages.count(); ++page) {
+        const Bonus* bonus = machine.bonusNamed(pages[page]);
+        const auto* leader = bonus ? dynamic_cast<const Bonus*>(bonus->parent) : nullptr;
+        if (!leader)
+            continue;
+        const int leaderPage = static_cast<int>(std::ranges::find(pages, leader->name) - pages.begin());
+        if (leaderPage < pages.count())
+            EXPECT_LT(leaderPage, page) << GetParam() << ": " << leader->name << " leads to " << pages[page];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Machines, PayTableBonusesTest, testing::ValuesIn(PayTableBonusesTest::machineKeys()),
     [](const auto& info) { return info.param; });
 
