@@ -493,12 +493,28 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies
         }
         for (const char* clear : {"Sizer/Super Streak/Well", "Sizer/Super Streak/Total"})
             EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
-        // What stands under the total in its place: the note of a first collection, or the buttons.
-        for (const char* below :
-            {"Sizer/Super Streak/First", "Sizer/Super Streak/Collect/Face", "Sizer/Super Streak/Watch/Face"}) {
-            if (isShown(below))
-                EXPECT_FALSE(overlap(rect(below), panel)) << below << " lies under the race's panel at " << size.width;
-        }
+        // What stands under the total in its place: the note of a first collection here, and on a later day the
+        // button that collects, beside the one that pays the bonus for a video where that is offered.
+        const Ref<SceneObject> first = find("Sizer/Super Streak/First");
+        ASSERT_TRUE(first && first->isActive());
+        EXPECT_FALSE(overlap(rect("Sizer/Super Streak/First"), panel)) << "The note lies under the race's panel.";
+        const Ref<SceneObject> collect = first->transform()->parent()->sceneObject()->find("Collect");
+        const Ref<SceneObject> watch = first->transform()->parent()->sceneObject()->find("Watch");
+        ASSERT_TRUE(collect && watch);
+        const Vec3 alone = collect->transform()->localPosition();
+        first->setActive(false);
+        collect->setActive(true);
+        watch->setActive(true);
+        // Side by side about the middle, as the offer of a video sets them.
+        collect->transform()->setLocalPosition({-watch->transform()->localPosition().x, alone.y, alone.z});
+        frames(1);
+        for (const char* face : {"Sizer/Super Streak/Collect/Face", "Sizer/Super Streak/Watch/Face"})
+            EXPECT_FALSE(overlap(rect(face), panel)) << face << " lies under the race's panel at " << size.width;
+        screenshot("race_daily_bonus_buttons_" + std::to_string(size.width) + ".png");
+        collect->transform()->setLocalPosition(alone);
+        collect->setActive(false);
+        watch->setActive(false);
+        first->setActive(true);
         // Each day's amount stays readable too: the row tells what the days to come pay.
         for (int day = 0; day < 7; ++day) {
             const std::string box = "Sizer/Super Streak/Days/Day" + std::to_string(day);
