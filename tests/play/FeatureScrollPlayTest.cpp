@@ -274,5 +274,34 @@ TEST_F(FeatureScrollPlayTest, BackFromABonusTheScrollStillShowsTheSpinsFeature)
     waitUntilIdle();
 }
 
+// The frame that a four-symbol line draws round the feature goes with the feature as the next spin rolls the scroll up:
+// on either shape of window nothing of it stands round the empty place while the reels spin.
+TEST_F(FeatureScrollPlayTest, TheFeaturesFrameGoesWithItWhenTheNextSpinStarts)
+{
+    enter("pb01");
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        server.force("pb01", "pb01_sword");
+        tap("Go/Spin");
+        const Ref<SceneObjectPayBoxScript> box = game()->featureSymbolPayBox;
+        ASSERT_TRUE(box);
+        waitFor("the frame round the feature", [&] { return box->isShowing; }, 300);
+        waitUntilIdle();
+        waitFor("the frame with its line again", [&] { return box->isShowing && box->alpha() >= 1; }, 60);
+        tap("Go/Spin");
+        seconds(0.6);
+        screenshot("pb01_feature_frame_spinning_" + std::to_string(size.width) + ".png");
+        EXPECT_FALSE(game()->engine->isStopped()) << "still spinning";
+        EXPECT_FALSE(box->isShowing);
+        EXPECT_EQ(box->alpha(), 0.0f) << "the frame gone with the feature";
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    Screen::setSize(Screen::defaultSize);
+    log.take();
+}
+
 } // namespace
 } // namespace casino
