@@ -86,6 +86,14 @@ double residentMiB()
     return statusMiB("VmRSS:");
 }
 
+bool restartPeak()
+{
+    // Written in place: Files::write renames a draft over the file, which /proc refuses.
+    std::FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    const bool isHeard = file && std::fputs("5", file) >= 0;
+    return file && std::fclose(file) == 0 && isHeard;
+}
+
 double heapInUseMiB()
 {
     const struct mallinfo2 heap = mallinfo2();

@@ -33,6 +33,8 @@ double percentile(platform::List<double> samples, double fraction);
 /// The process's memory, in MiB: its peak resident size, its resident size now, and what the heap has handed out.
 double peakResidentMiB();
 double residentMiB();
+/// Starts the peak again from the resident size now, so that the next reading is the peak from here on.
+bool restartPeak();
 /// What the heap holds, the large blocks that are mapped on their own included.
 double heapInUseMiB();
 /// The same without those large blocks.

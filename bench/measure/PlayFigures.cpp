@@ -11,9 +11,12 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
@@ -21,6 +24,9 @@
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "standin/core/Player.h"
+#include "tests/support/NetworkLogin.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <chrono>
@@ -138,33 +144,31 @@ public:
         return heapInUseMiB();
     }
 
-    /// From the lobby to a machine, as openMachine() goes, but with every frame on the way painted, as the program
-    /// paints them.
-    void openMachinePainted(const std::string& key)
+    /// Into a machine as its tile in the lobby leads, so that what the tile starts on the way comes too, such as the
+    /// standing of the machine's tournament.
+    void openFromTheLobby(const std::string& key)
     {
         closeDialogs();
-        GameState::pushGame(LobbyGame::find(key));
-        Loading::show(Loading::LoadingTransactionTarget::GAME);
-        Glb::loadGame();
-        paintUntilArrivedIn(Glb::GAME_SCENE);
+        seconds(1);
+        const Shared<LobbyGame> game = LobbyGame::find(key);
+        if (!game || game->askInitialBetOrTryLaunch(true) != LobbyGame::LaunchResult::LAUNCHED)
+            throw Fault("The lobby does not open the machine " + key);
+        waitFor(
+            "the machine " + key, [] { return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading(); },
+            tapToSpinLimit);
+        waitUntilIdle();
     }
 
-    void returnToLobbyPainted()
+    /// Back to the lobby by the top bar's Home, as a player leaves a machine.
+    void leaveByHome()
     {
-        GameState::pop();
-        Loading::show(Loading::LoadingTransactionTarget::LOBBY);
-        Glb::loadLobby();
-        paintUntilArrivedIn(Glb::LOBBY_SCENE);
-    }
-
-    void paintUntilArrivedIn(const char* scene)
-    {
-        const double deadline = clock.elapsedSeconds() + tapToSpinLimit;
-        while (Scenes::currentName() != scene || Loading::isLoading()) {
-            if (clock.elapsedSeconds() > deadline)
-                throw Fault(formatText("The scene {0} does not come", scene));
-            timedFrame(true);
-        }
+        const Ref<ImageButton> home = Overlay::instance()->top->lobbyButton;
+        waitFor("Home to take a tap", [&] { return home->isClickable(); });
+        tapAt(drawnAt(home->sceneObject()).xy());
+        waitFor("the lobby", [] { return GameState::isMainLobby(); }, tapToSpinLimit);
+        reachLobby();
+        closeDialogs();
+        seconds(1);
     }
 
     void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
@@ -313,70 +317,119 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
         formatText("99th percentile {0:F1} ms", percentile(wholeFrame, 0.99))});
 }
 
-double peakOfAVisit(bool isInWindow)
+/// The peaks of the two passes of a visit's route, in MiB, as its process writes them.
+struct VisitPeaks {
+    double firstPass = 0;
+    double secondPass = 0;
+};
+
+VisitPeaks peaksOfAVisit(bool isInWindow)
 {
     const std::string folder = Files::makeTemporaryFolder().value();
     const std::string output = Files::joinPath(folder, "peak.txt");
     setenv(peakOutputVariable, output.c_str(), 1);
     if (isInWindow)
         setenv(inWindowVariable, "1", 1);
-    const int status = runAgain({"--gtest_filter=PlayFigures.ANewPlayersVisitPainted"}, Files::joinPath(folder, "log"));
+    const int status =
+        runAgain({"--gtest_filter=PlayFigures.AConnectedPlayersVisitPainted"}, Files::joinPath(folder, "log"));
     unsetenv(peakOutputVariable);
     unsetenv(inWindowVariable);
-    const double peak = std::atof(Files::read(output).value_or("0").c_str());
+    const List<std::string> words = split(Files::read(output).value_or(""), ' ');
+    VisitPeaks peaks;
+    if (words.count() == 2)
+        peaks = {std::atof(words[0].c_str()), std::atof(words[1].c_str())};
     Files::removeFolder(folder);
     EXPECT_EQ(status, 0);
-    return peak;
+    EXPECT_GT(peaks.firstPass, 0) << "The visit wrote no peaks";
+    return peaks;
 }
 
-TEST(MemoryFigures, PeakOfANewPlayersVisitInAProcessOfItsOwn)
+/// What the second pass of the route may reach over the first before the visit is said to grow. The first pass starts
+/// with empty caches, and the passes after it peak 3 to 5 MiB higher, within 2 MiB of one another.
+constexpr double secondPassMarginMiB = 6;
+
+void recordPeaks(const VisitPeaks& peaks, const std::string& where, const std::string& note)
 {
-    record({"peak memory on the software renderer, stand-in included", peakOfAVisit(false), 120, "MiB",
-        "a new player's visit in a process of its own, every frame painted"});
+    record({"peak memory " + where + ", stand-in included", std::max(peaks.firstPass, peaks.secondPass), 120, "MiB",
+        formatText("{0}; first pass {1:F1} MiB, second {2:F1} MiB", note, peaks.firstPass, peaks.secondPass)});
+    record({"second pass of the route over the first, " + where, peaks.secondPass - peaks.firstPass,
+        secondPassMarginMiB, "MiB", "the peak of each pass, the second's taken afresh"});
 }
 
-TEST(MemoryFigures, PeakOfANewPlayersVisitInAWindow)
+TEST(MemoryFigures, PeakOfAConnectedPlayersVisitInAProcessOfItsOwn)
+{
+    recordPeaks(peaksOfAVisit(false), "on the software renderer",
+        "the visit of a connected player of level 50, in a process of its own, every frame painted");
+}
+
+TEST(MemoryFigures, PeakOfAConnectedPlayersVisitInAWindow)
 {
     const VirtualScreen screen;
     if (!screen.isRunning())
         GTEST_SKIP() << screen.problem();
-    record({"peak memory in a window at 1280x720, stand-in included", peakOfAVisit(true), 120, "MiB",
+    recordPeaks(peaksOfAVisit(true), "in a window at 1280x720",
         formatText("the same visit on a virtual screen, drawn by the {0}",
-            Window::hasOnlySoftwareOpenGl() ? "canvas" : "gpu")});
+            Window::hasOnlySoftwareOpenGl() ? "canvas" : "gpu"));
 }
 
+/// The player whose visit is measured: connected through the social network, of level 50, with every live feature
+/// that the game serves.
+constexpr int visitorLevel = 50;
+/// What such a player holds: enough for the route's spins at the bet the game offers them.
+constexpr int64_t visitorCredits = 5'000'000;
+/// A machine of the first level, whose first bonus is played out on each pass, and one that opens far later.
+constexpr const char* firstLevelMachine = "ani04";
+constexpr const char* laterMachine = "clockwork01";
+
 /// As a player would play: the game and the stand-in in one process, as the program runs them, and every frame
-/// painted. Only the figure above runs it.
-TEST_F(PlayFigures, ANewPlayersVisitPainted)
+/// painted. Only the figures above run it.
+TEST_F(PlayFigures, AConnectedPlayersVisitPainted)
 {
     const char* output = std::getenv(peakOutputVariable);
     if (!output)
         GTEST_SKIP() << "This visit is measured in a process of its own";
     if (std::getenv(inWindowVariable))
         window.emplace("Lucky Reels", Screen::defaultSize);
-    const auto paintedFrames = [this](int count) {
-        for (int frame = 0; frame < count; ++frame)
-            timedFrame(true);
-    };
-    startToLobby();
-    paintedFrames(60);
-    openMachinePainted(machine);
-    waitUntilIdle();
-    for (const std::string outcome : {"win", "win", "big_win", "win"}) {
-        server.force(machine, outcome);
-        timedSpin(true);
-    }
-    returnToLobbyPainted();
-    paintedFrames(60);
-    for (const std::string& key : server.machineKeys()) {
-        if (key != machine) {
-            openMachinePainted(key);
-            break;
+    afterEachFrame = [this] {
+        if (window) {
+            window->pollEvents();
+            window->showFrame();
+        } else {
+            paintScene(*canvas);
         }
-    }
-    waitUntilIdle();
-    paintedFrames(60);
-    EXPECT_TRUE(Files::write(output, formatText("{0:F2}", peakResidentMiB())));
+    };
+    logInThroughTheNetwork(*this);
+    server.withPlayer([](standin::Player& player) { player.record["level"] = visitorLevel; });
+    server.setCredits(visitorCredits);
+    restart();
+    screenshot("visit/lobby.png");
+    // The route: the lobby, the first machine with a few spins and its bonus played out, the lobby again, the later
+    // machine, and back.
+    const auto playRoute = [this] {
+        openFromTheLobby(firstLevelMachine);
+        for (const std::string outcome : {"win", "big_win", "loss", "win"}) {
+            server.force(firstLevelMachine, outcome);
+            spin();
+        }
+        server.force(firstLevelMachine, firstBonusOf(firstLevelMachine));
+        spin();
+        screenshot("visit/after-the-bonus.png");
+        leaveByHome();
+        openFromTheLobby(laterMachine);
+        for (const std::string outcome : {"win", "loss", "big_win", "win"}) {
+            server.force(laterMachine, outcome);
+            spin();
+        }
+        screenshot("visit/later-machine.png");
+        leaveByHome();
+    };
+    playRoute();
+    const double firstPass = peakResidentMiB();
+    EXPECT_TRUE(restartPeak()) << "The peak of resident memory cannot be started again";
+    playRoute();
+    const double secondPass = peakResidentMiB();
+    afterEachFrame = {};
+    EXPECT_TRUE(Files::write(output, formatText("{0:F2} {1:F2}", firstPass, secondPass)));
 }
 
 /// The heap between spins swings by more than the goal allows between two readings, with what the last spin left
