@@ -129,7 +129,7 @@ TEST_F(MultiplierPayBoxPlayTest, TheFeatureSaysWhatItIsAndStandsAcrossTheTitleFr
     const Ref<SceneObject> shownFeature = module->singleSymbolAnimator->sceneObject()->find(feature);
     ASSERT_TRUE(shownFeature);
     const std::string caption = shownFeature->find("Caption/Text")->component<Label>()->text();
-    EXPECT_EQ(caption, feature == "BN" ? "BONUS SYMBOL" : feature == "TR" ? "TRIGGER-WILD FEATURE" : "MULTIPLIER WILD");
+    EXPECT_EQ(caption, feature == "BN" ? "BONUS SYMBOL" : feature == "TR" ? "TURNS SYMBOLS WILD" : "MULTIPLIER WILD");
     const std::optional<Bounds> badge = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
     const std::optional<Bounds> framed = drawnRectOf(module->featureSymbolPayBox);
     ASSERT_TRUE(badge && framed);

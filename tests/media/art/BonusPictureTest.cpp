@@ -307,9 +307,10 @@ TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
 
 // A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
 // Dragonspire Keep's dragon coin, Hot Rod Rally's prize purse, Starlit Observatory's meteor coin, Time Booth Tour's
-// time coin, Cartographer's Choice's compass coin, Temple of the Tigress's coin and Lotus Lagoon's purse of pearls,
-// each its own, where all showed the same bag of money; Cosmic Circus's instant prize, which names none, shows the
-// house's drawn bag, where a stock one stood.
+// time coin, Cartographer's Choice's compass coin, Temple of the Tigress's coin, Lotus Lagoon's purse of pearls, and
+// the instant prizes of Lighthouse Keeper, Cosmic Circus, Dune Drummers, Cocoa Cottage and Knockwood Hall, each its
+// own, where all showed the same bag of money; Carnival Nights' instant prize, which names none, shows the house's
+// drawn bag, where a stock one stood.
 TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
 {
     for (const auto& [key, prize] : {std::pair{"com06", "art/com06/bonus/ghost_purse"},
@@ -324,7 +325,19 @@ TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
         EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
         EXPECT_LT(shownShareOf(picture->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << page << " shows the stock bag";
     }
-    const Shared<Texture> plain = Texture::tryFind("Games/any/com07/Images/com07_credits_paytable");
+    for (const auto& [page, prize] :
+        {std::pair{"lighthouse01/Images/lighthouse01_credits", "art/lighthouse01/bonus/beacon_coin"},
+            std::pair{"com07/Images/com07_credits", "art/com07/bonus/popcorn_bucket"},
+            std::pair{"duzurudu01/Images/duzurudu01_oasis", "art/duzurudu01/symbols/oasis_palm"},
+            std::pair{"grandma01/Images/grandma01_snowman", "art/grandma01/symbols/snowman"},
+            std::pair{"bev01/Images/bev01_oil_money", "art/bev01/bonus/oil_pool"}}) {
+        const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page + "_paytable");
+        ASSERT_TRUE(picture) << page;
+        EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
+        EXPECT_LT(shownShareOf(picture->image(), "art/race_to_riches/coin_sack", 0.5f, 0.48f, 0.46f), 0.6f)
+            << page << " shows the house's bag";
+    }
+    const Shared<Texture> plain = Texture::tryFind("Games/any/carnival01/Images/carnival01_credits_paytable");
     ASSERT_TRUE(plain);
     EXPECT_GT(shownShareOf(plain->image(), "art/race_to_riches/coin_sack", 0.5f, 0.48f, 0.46f), 0.8f);
     EXPECT_LT(shownShareOf(plain->image(), "💰", 0.5f, 0.48f, 0.46f), 0.6f) << "The instant prize shows the stock bag";
