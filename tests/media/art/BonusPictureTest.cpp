@@ -122,7 +122,8 @@ float coverShownAt(const Image& page, const std::string& key, const std::string&
 // A bonus that the server deals as a wheel but the machine plays as a pick shows a board of picks on its page, as its
 // player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel. A
 // board covers its picks as it does in play: Cyclone Fields' with its apples, the comics' with their strips and their
-// characters, the revue's with its curtains, where each showed the kit's gift boxes.
+// characters, the revue's with its curtains, where each showed the kit's gift boxes. Clocktower Climb's trip around
+// the globe picks one of five landmarks in each city, and its page shows them, where it showed a wheel.
 TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 {
     // Each of these is picked from a board, a row of doors or cards, or a table of prizes, and the comic strips'
@@ -143,8 +144,8 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
              std::pair{"rhw01/rhw01_pickem_wheel", "art/rhw01/bonus/pit_phone"},
              std::pair{"ruru03/ruru03_portal", "art/ruru03/bonus/booth_bottle"},
              std::pair{"ruru01/ruru01_challenge", "art/ruru01/bonus/boutique_lipstick"},
-             std::pair{"oz01/oz01_challenge", spins}, std::pair{"ruru01/ruru_common_wheel", spins},
-             std::pair{"t201/t2_common_wheel", spins}}) {
+             std::pair{"wow03/wow_atg", "art/wow01/symbols/liberty"}, std::pair{"oz01/oz01_challenge", spins},
+             std::pair{"ruru01/ruru_common_wheel", spins}, std::pair{"t201/t2_common_wheel", spins}}) {
         const std::string key = std::string(name).substr(0, std::string(name).find('/'));
         const std::string bonus = std::string(name).substr(key.size() + 1);
         const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + bonus + "_paytable");
