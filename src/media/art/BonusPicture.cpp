@@ -224,7 +224,7 @@ public:
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
-            paintSpins(recipe["symbol"].asString("BN"), recipe["strips"]["stacks"]);
+            paintSpins(recipe["symbol"].asString("BN"), recipe["strips"]["stacks"], recipe["icon"].asString());
         return canvas;
     }
 
@@ -281,8 +281,10 @@ private:
     }
 
     /// The symbol that wins the spins stands in the middle, between two majors: those that the spins' reels stack,
-    /// where they stack some, so that each of a machine's free spins of stacked reels shows its own.
-    void paintSpins(const std::string& trigger, const DataNode& stacks)
+    /// where they stack some, so that each of a machine's free spins of stacked reels shows its own. Spins that the
+    /// record gives a picture of their own show it in the middle instead, so that spins reached through a choice do
+    /// not wear the picture of the choice, whose symbol is theirs too.
+    void paintSpins(const std::string& trigger, const DataNode& stacks, const std::string& icon)
     {
         List<std::string> beside;
         for (const auto& [name, height] : stacks.members()) {
@@ -297,7 +299,8 @@ private:
         put(frame, 0.83f, 0.64f, 0.32f);
         putSymbol(right, MISSING_MAJOR, 0.83f, 0.64f, 0.21f);
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
-        putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
+        if (!putPicture(icon, 0.5f, 0.46f, 0.36f))
+            putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
     }
 
     /// A picture that the record names, by its sprite's name or as a texture: the emoji of one of the machine's drawn

@@ -274,6 +274,20 @@ TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
     }
 }
 
+// Marsh Embers' free spins, reached through its books, show their rat in the middle of their page, where they wore the
+// book of the choice that leads to them and its page's very picture.
+TEST_F(BonusPictureTest, FreeSpinsWithAPictureOfTheirOwnShowItAndNotTheirTrigger)
+{
+    const Shared<Texture> spins = Texture::tryFind("Games/any/pb01/Images/pb01_freespin_paytable");
+    const Shared<Texture> books = Texture::tryFind("Games/any/pb01/Images/last_reel_effect_portal_paytable");
+    ASSERT_TRUE(spins && books);
+    EXPECT_GT(shownShareOf(spins->image(), "art/pb01/bonus/marsh_rat", 0.5f, 0.46f, 0.36f), 0.8f);
+    const DataNode marsh = SymbolFrame::themed(Resources::data("machines/pb01/machine")->get("theme"), "pb01");
+    const std::string book = SymbolArt::textureOf(marsh, "BN");
+    EXPECT_GT(shownShareOf(books->image(), book, 0.5f, 0.46f, 0.36f * SymbolArt::MARGIN), 0.8f) << "the choice's book";
+    EXPECT_LT(shownShareOf(spins->image(), book, 0.5f, 0.46f, 0.36f * SymbolArt::MARGIN), 0.6f);
+}
+
 // A scatter pick's page turns up its best prize as the machine draws it where that prize is one of its symbols: the
 // bearded gent of Bristle Derby's beard contest, Grandma's cake and Starfall's ringed planet, not their stock emoji.
 TEST_F(BonusPictureTest, AScatterPickShowsItsBestPrizeAsTheMachineDrawsIt)
