@@ -42,9 +42,16 @@ void SpinPanelJXT::onCreate()
     // taken away at the gift: a later machine would offer to play a challenge that is already done.
     if (LikelyToLapse::isActive() && !LikelyToLapse::instance()->isLTLOver)
         createLikelyToLapseUI();
-    if (ExperimentWrapper::Tournaments::isInExperiment() && tournamentTemplate)
-        tournaments = Widgets::addChild(tournamentAnchor, tournamentTemplate)->component<SpinPanelTournaments>();
+    if (ExperimentWrapper::Tournaments::isInExperiment())
+        createTournamentUI();
     SpinPanel::onCreate();
+}
+
+void SpinPanelJXT::createTournamentUI()
+{
+    // The strip runs on its own from here on; the panel only keeps it to hand.
+    if (tournamentTemplate)
+        tournaments = Widgets::addChild(tournamentAnchor, tournamentTemplate)->component<SpinPanelTournaments>();
 }
 
 void SpinPanelJXT::createLikelyToLapseUI()

@@ -24,6 +24,7 @@ protected:
 
 private:
     void createLikelyToLapseUI();
+    void createTournamentUI();
 
     static constexpr float Y_POSITION_ABOVE_PTR_ICON = 216;
 
