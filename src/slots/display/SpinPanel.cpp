@@ -497,12 +497,17 @@ List<Ref<SceneObject>> SpinPanel::shownSideInfo() const
 
 void SpinPanel::shadeSideInfo(float shade)
 {
+    shadeBesideTheReels(sideInfoParent, shade);
+}
+
+void SpinPanel::shadeBesideTheReels(const Ref<SceneObject>& piece, float shade)
+{
     // What a big win's shade leaves of what lies under it.
     constexpr float alphaUnderShade = 0.2f;
-    if (!sideInfoParent)
+    if (!piece)
         return;
-    // The tags come without a panel of their own until the first celebration needs one.
-    const Ref<Panel> fade = shade > 0 ? sideInfoParent->componentOrAdd<Panel>() : sideInfoParent->component<Panel>();
+    // A piece comes without a panel of its own until the first celebration needs one.
+    const Ref<Panel> fade = shade > 0 ? piece->componentOrAdd<Panel>() : piece->component<Panel>();
     if (fade)
         fade->setAlpha(1 - std::clamp(shade, 0.0f, 1.0f) * (1 - alphaUnderShade));
 }

@@ -118,8 +118,9 @@ public:
     /// The tags of lines or ways beside the reels that show, wherever they have moved to.
     List<Ref<SceneObject>> shownSideInfo() const;
     /// Shades the tags beside the reels as a celebration over the machine shades the reels, from 0 (plain) to 1
-    /// (shaded as the reels are). They stand on a camera in front of the machine's, out of reach of its own shade.
-    void shadeSideInfo(float shade);
+    /// (shaded as the reels are). They stand on a camera in front of the machine's, out of reach of its own shade; an
+    /// edition's panel shades with them what else it lays beside the reels.
+    virtual void shadeSideInfo(float shade);
     /// Keeps the tags at the left, when they stand in the band above the reels, clear of a piece that a machine shows
     /// in that band, such as the compact board of its respins; none once it is gone. It holds one such piece at a
     /// time and takes effect when the tags are next placed.
@@ -170,6 +171,8 @@ public:
     int currentMultiplier = 0;
 
 protected:
+    /// Shades a piece beside the reels as shadeSideInfo() shades the tags.
+    static void shadeBesideTheReels(const Ref<SceneObject>& piece, float shade);
     void onCreate() override;
     void update() override;
 

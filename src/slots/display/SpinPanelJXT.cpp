@@ -29,6 +29,12 @@ void SpinPanelJXT::setButtons(bool isEnabled)
         ltlIcon->setButtonEnabled(isEnabled);
 }
 
+void SpinPanelJXT::shadeSideInfo(float shade)
+{
+    SpinPanel::shadeSideInfo(shade);
+    shadeBesideTheReels(tournamentAnchor, shade);
+}
+
 void SpinPanelJXT::deleteLikelyToLapseUI()
 {
     ltlIcon = nullptr;

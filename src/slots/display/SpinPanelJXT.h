@@ -13,6 +13,8 @@ public:
     static void describe(Description<SpinPanelJXT>& type);
 
     void setButtons(bool isEnabled) override;
+    /// The tournament's strip stands beside the reels on the panel's camera, as the tags do, and is shaded with them.
+    void shadeSideInfo(float shade) override;
     void deleteLikelyToLapseUI();
 
     Ref<SpinPanelTournaments> tournaments;

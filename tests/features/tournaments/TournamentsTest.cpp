@@ -25,6 +25,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
@@ -35,6 +36,7 @@
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Layering.h"
 #include "tests/support/PrintedOnScreen.h"
 #include "tests/support/TournamentStrip.h"
 #include "ui/UIMeterWidget.h"
@@ -533,6 +535,41 @@ TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
     ASSERT_TRUE(strip()->isExpanded);
     EXPECT_GT(title.min().x, rim->max().x);
     EXPECT_LT(title.max().x, static_cast<float>(Screen::width()) - rim->min().x);
+}
+
+// The strip stands beside the reels on the spin panel's camera, in front of the machine's, out of reach of the big
+// win's shade: the big win shades it as it shades the reels and the tags, or the open strip stands bright over its
+// coins and rays.
+TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
+{
+    openAtFourToThree("gravenna02");
+    placeThePlayerSecond();
+    seconds(1);
+    ASSERT_TRUE(strip()->isExpanded);
+    const auto shadeOfTheStrip = [] {
+        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
+        return shade ? shade->alpha() : 1.0f;
+    };
+    int framesOfBigWin = 0;
+    std::optional<Layering> layering;
+    float shadedTo = 1;
+    afterEachFrame = [&] {
+        const Ref<SlotBaseGame> game = SlotBaseGame::instance();
+        // Once its title has come in and its coins have spread, as the player sees it.
+        if (!layering && game && game->bigWinEffect && ++framesOfBigWin == 90) {
+            layering = layeringOf(game->bigWinSceneObject, strip()->sceneObject());
+            shadedTo = shadeOfTheStrip();
+            screenshot("tournaments/big_win_over_the_strip_1024.png");
+        }
+    };
+    server.force("gravenna02", "big_win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    afterEachFrame = {};
+    ASSERT_TRUE(layering) << "no big win came";
+    EXPECT_LE(layering->secondOnTop, 100) << "the strip stands bright in front of the big win";
+    EXPECT_LT(shadedTo, 0.5f);
+    EXPECT_EQ(shadeOfTheStrip(), 1) << "the strip stays shaded after the big win";
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
