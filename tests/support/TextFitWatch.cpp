@@ -205,6 +205,13 @@ std::optional<int> firstOutOfPiece(const List<TextFitWatch::DrawnCharacter>& dra
     const auto isBeside = [](Vec2 step) { return step.x > 0 && std::abs(step.y) <= ROW_TILT_SLACK * step.x; };
     if (drawn.count() < 2)
         return std::nullopt;
+    // In a row a figure's separator stands on the digits' foot, as in any line of text: beside the character before
+    // it from its middle down to a letter below, and the character after it stands beside the one before it.
+    const auto isSeparator = [&](int i) { return drawn[i].character == "," || drawn[i].character == "."; };
+    const auto standsOnTheFoot = [&](int i) {
+        const Vec2 step = drawn[i].middle - drawn[i - 1].middle;
+        return step.x > 0 && step.y <= ROW_TILT_SLACK * step.x && step.y >= -drawn[i - 1].up.length();
+    };
     const bool isStack = isBelow(drawn[1].middle - drawn[0].middle);
     int rowStart = 0;
     for (int i = 1; i < drawn.count(); ++i) {
@@ -214,7 +221,9 @@ std::optional<int> firstOutOfPiece(const List<TextFitWatch::DrawnCharacter>& dra
                 return i;
             continue;
         }
-        if (isBeside(step))
+        if (isBeside(step) || (isSeparator(i) && !isSeparator(i - 1) && standsOnTheFoot(i)))
+            continue;
+        if (i >= 2 && isSeparator(i - 1) && !isSeparator(i - 2) && isBeside(drawn[i].middle - drawn[i - 2].middle))
             continue;
         // Every row of groups but the first, which may hold fewer digits, holds at least two: a column stood corner to
         // corner steps down a character at a time.

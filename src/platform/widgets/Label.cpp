@@ -252,6 +252,7 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
     const List<GradientStep> stops = gradient();
 
     const bool isStacked = column::isColumn(m_text);
+    const float capHeight = isStacked ? font()->capHeight() : 0;
     m_rowWidth = 0;
     List<StandingCharacter> standing;
     for (const PlacedCharacter& character : laidOut.characters) {
@@ -262,9 +263,12 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
         // ink of a figure's separator.
         if (isStacked) {
             const PlacedLine& line = laidOut.lines[character.line];
+            const float middleY = line.top - line.height / 2;
+            const float capitalBaseline = middleY - capHeight * character.size / 2;
             standing.push_back({geometry.quadCount(), pictures.quadCount(),
-                origin + Vec2{(character.start + character.end) / 2, line.top - line.height / 2} / m_typeset->fontSize,
-                (character.end - character.start) / m_typeset->fontSize});
+                origin + Vec2{(character.start + character.end) / 2, middleY} / m_typeset->fontSize,
+                (character.end - character.start) / m_typeset->fontSize,
+                (line.baseline - capitalBaseline) / m_typeset->fontSize});
         }
         // An emoji, or the picture drawn in its place, keeps its own colours unless the symbols are tinted like
         // the letters.
@@ -376,8 +380,12 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
     const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
     m_drawnScale = scale;
     const Vec2 shift = m_isGrouped ? groupedShift : Vec2{};
-    for (Vec2& at : places)
-        at = middle + (at - middle) * scale + shift;
+    // In a row every character stands on one foot, as a figure's separators do on a line of text.
+    const Vec2 down = column::turnedAbout({0, -1}, {}, turn);
+    for (int i = 0; i < places.count(); ++i) {
+        const float lift = isRow ? standing[i].lift : 0;
+        places[i] = middle + (places[i] - middle) * scale + shift + down * lift * scale;
+    }
     const auto stand = [&](WidgetGeometry& into, int first, int end, Vec2 from, Vec2 to) {
         for (int vertex = first * WidgetGeometry::cornerCount; vertex < end * WidgetGeometry::cornerCount; ++vertex) {
             Vertex& corner = into.vertices[vertex];

@@ -132,6 +132,10 @@ protected:
         int firstPicture = 0;
         Vec2 middle;
         float width = 0;
+        /// How far the character's baseline stands above where a capital of its size has it, about the middle of its
+        /// line: a figure's separator, whose ink the column centres on its short line, stands on the digits' foot in a
+        /// row only once lowered by it.
+        float lift = 0;
     };
     /// Appends the text alone, and to `pictures` the pictures drawn in place of its emoji.
     void print(WidgetGeometry& geometry, WidgetGeometry& pictures);

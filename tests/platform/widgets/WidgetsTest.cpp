@@ -109,6 +109,42 @@ TEST_F(WidgetsTest, AColumnOfCharactersKeepsUprightAsItsWheelTurns)
     EXPECT_GT(prize->transform()->up().y, 0.99f);
 }
 
+// A figure's separator, centred on its short line while the figure stands as a column, stands on the digits' foot
+// once the wheel lays the column across as a row, as a comma does in any line of text, not at their middle.
+TEST_F(WidgetsTest, ASeparatorInARowStandsOnTheDigitsFoot)
+{
+    const Ref<SceneObject> wheel = spawnUi(R"({"children": {"Spoke": {"position": [0, 100], "children": {
+        "Prize": {"scale": 30, "components": {"Label": {"text": "2\n5\n,\n0\n0\n0", "pivot": "Top"}}}}}}})");
+    const Ref<SceneObject> prize = wheel->find("Spoke/Prize");
+    const Ref<Label> column = prize->component<Label>();
+    for (const float turn : {90.0f, 270.0f}) {
+        SCOPED_TRACE(turn);
+        wheel->transform()->setLocalEulerAngles({0, 0, turn});
+        frames();
+        WidgetGeometry drawn;
+        column->fill(drawn);
+        ASSERT_EQ(drawn.quadCount(), 6);
+        // Lowest and highest of a character's corners, up the screen.
+        const auto reach = [&](int quad) {
+            float low = INFINITY;
+            float high = -INFINITY;
+            for (int at = 0; at < WidgetGeometry::cornerCount; ++at) {
+                const float y = prize->transform()->toWorld(drawn.quad(quad)[at].position).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+            return std::pair{low, high};
+        };
+        const auto [digitLow, digitHigh] = reach(1);
+        const auto [commaLow, commaHigh] = reach(2);
+        EXPECT_NEAR(reach(3).first, digitLow, 0.01f * (digitHigh - digitLow)) << "The digits stand on one line.";
+        const float digitMiddle = (digitLow + digitHigh) / 2;
+        EXPECT_LT((commaLow + commaHigh) / 2, digitMiddle - 0.25f * (digitHigh - digitLow))
+            << "The comma stands at the digits' middle.";
+        EXPECT_GT(commaHigh, digitLow) << "The comma fell below the digits.";
+    }
+}
+
 TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
 {
     const auto sprite =
