@@ -3,11 +3,13 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
+#include "features/tournaments/SpinPanelTournaments.h"
 #include "platform/base/Files.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/Layering.h"
@@ -104,6 +106,10 @@ void CelebrationWatch::judge(const Ref<SceneObject>& celebration, const std::str
     // celebration shades them as it shades the reels, or they show through it.
     if (const Held<SpinPanel> panel = SpinPanel::instance())
         machine.append(panel->shownSideInfo());
+    // So does the tournament strip at the screen's edge beside them, on the same camera.
+    if (const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
+        panel && panel->tournaments && panel->tournaments->sceneObject()->isActive())
+        machine.push_back(panel->tournaments->sceneObject());
     for (const Ref<SceneObject>& root : machine) {
         if (const int covered = layeringWithin(celebration, root).secondOnTop; covered > PIXELS_OF_A_FAINT_EDGE) {
             const Ref<SceneObject> piece = pieceInFront(celebration, root);

@@ -35,6 +35,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
+#include "tests/support/CelebrationWatch.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Layering.h"
 #include "tests/support/PrintedOnScreen.h"
@@ -570,6 +571,47 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
     EXPECT_LE(layering->secondOnTop, 100) << "the strip stands bright in front of the big win";
     EXPECT_LT(shadedTo, 0.5f);
     EXPECT_EQ(shadeOfTheStrip(), 1) << "the strip stays shaded after the big win";
+}
+
+// The celebration watch judges the strip with the rest of what stands beside the reels: shaded, open or folded to its
+// tab, it stands behind the big win, and it is whole again once the win has gone.
+TEST_F(TournamentsTest, TheCelebrationWatchFindsTheStripBehindABigWinOpenOrFolded)
+{
+    struct Case {
+        std::string key;
+        bool isExpanded;
+    };
+    // The gondolas leave the open strip room beside their reels; the savanna's wide reels fold it to its tab.
+    bool isOpen = false;
+    for (const Case& machine : {Case{"gravenna02", true}, Case{"ani04", false}}) {
+        SCOPED_TRACE(machine.key);
+        if (!std::exchange(isOpen, true)) {
+            openAtFourToThree(machine.key);
+        } else {
+            returnToLobby();
+            openMachine(machine.key);
+            waitUntilIdle();
+        }
+        placeThePlayerSecond();
+        seconds(1);
+        if (strip()->isExpanded != machine.isExpanded) {
+            strip()->slidePanel(machine.isExpanded);
+            seconds(1);
+        }
+        CelebrationWatch watch("tournaments/big_win_over_the_strip_" + machine.key);
+        afterEachFrame = [&] { watch.frame(); };
+        server.force(machine.key, "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [] { return SlotBaseGame::instance()->bigWinEffect != nullptr; }, 30);
+        waitFor("the big win to go", [] { return SlotBaseGame::instance()->bigWinEffect == nullptr; }, 30);
+        afterEachFrame = {};
+        EXPECT_EQ(watch.celebrationsSeen(), 1);
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("stands in front of the big win"), std::string::npos) << seen;
+        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
+        EXPECT_EQ(shade ? shade->alpha() : 1, 1) << "Whole again once the win has gone.";
+        waitUntilIdle();
+    }
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
