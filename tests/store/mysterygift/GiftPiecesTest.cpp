@@ -4,7 +4,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "store/mysterygift/common/BlinkingAmount.h"
 #include "store/mysterygift/common/GiftWin.h"
@@ -86,25 +85,6 @@ TEST_F(GiftPiecesTest, TheSummaryAmountIsEitherFullyShownOrHidden)
         frames(1);
     }
     EXPECT_EQ(seen, (std::set<float>{0.0f, 1.0f}));
-}
-
-// The win appears with the collect button and is read before it first blinks away, whenever in the blink's cycle the
-// summary reaches it.
-TEST_F(GiftPiecesTest, TheSummaryAmountOpensOnItsShownHalf)
-{
-    const auto owner = spawn<RuxoCoroutineBehaviour>();
-    for (const int framesBefore : {0, 3, 7, 12, 20, 29, 41}) {
-        frames(framesBefore);
-        const auto label = spawn<RichText>();
-        label->setAlpha(0.5f);
-        const auto blink = owner->StartCoroutine(BlinkingAmount::blink(label));
-        EXPECT_EQ(label->alpha(), 1.0f) << "after " << framesBefore << " frames";
-        seconds(0.3);
-        EXPECT_EQ(label->alpha(), 1.0f) << "still shown, after " << framesBefore << " frames";
-        seconds(0.2);
-        EXPECT_EQ(label->alpha(), 0.0f) << "then hidden, after " << framesBefore << " frames";
-        owner->StopCoroutine(blink);
-    }
 }
 
 /// A present's content as the pay table gives it. Its credits are set as the bet would scale them.

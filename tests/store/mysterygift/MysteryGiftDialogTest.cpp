@@ -522,22 +522,6 @@ TEST_F(MysteryGiftDialogTest, TheSummaryAmountBlinksFullyOnAndOff)
     EXPECT_EQ(alphas, (std::set<float>{0.0f, 1.0f}));
 }
 
-// The sweets' summary brings its win in with its collect button, and the win reads there before it first blinks away:
-// it opened in whichever half of the blink the clock stood at, and could stand blank beside COLLECT.
-TEST_F(MysteryGiftDialogTest, TheSweetsSummaryShowsItsWinWithItsCollectButton)
-{
-    openTheSweetsWheel();
-    tap("Sizer/Game/Wheel/Hub");
-    waitFor("the collect button", [] { return isShown("Sizer/Summary/Collect"); }, 60);
-    const Ref<RichText> win = find("Sizer/Summary/Win/Value")->component<RichText>();
-    EXPECT_TRUE(isShown("Sizer/Summary/Win/Value"));
-    EXPECT_EQ(win->text(), "10,000");
-    EXPECT_EQ(win->alpha(), 1.0f) << "the win shows with the button";
-    seconds(0.3f);
-    EXPECT_EQ(win->alpha(), 1.0f) << "and is read before it blinks";
-    screenshot("sweet_surprize_summary_collect.png");
-}
-
 TEST_F(MysteryGiftDialogTest, GiftsOfOrdinarySpinsUnderAutospinArePlayedAndTheSpinsGoOn)
 {
     server.overrideTables(DataNode::parse(R"({"settings": {"mystery_gifts": {"every": 3}}})"));

@@ -12,11 +12,8 @@ namespace casino {
 /// The win on a gift's summary, which blinks fully on and off until the dialog goes: never at a partial alpha.
 class BlinkingAmount {
 public:
-    /// 1 while sin(8 × time + the phase's turn) is not negative, else 0: on and off by halves of about 0.785 s.
-    static float alphaNow(float phase = 0);
-    /// The phase, in turns, at which a blink that starts now opens on its shown half, so that the win is read the
-    /// moment it appears, with the collect button, and not a blink later.
-    static float phaseStartingNow();
+    /// 1 while sin(8 × time) is not negative, else 0: on and off by halves of about 0.785 s.
+    static float alphaNow();
     /// Never ends; it stops with the routine's owner.
     static Routine blink(Ref<RichText> label);
 };
