@@ -33,6 +33,23 @@ TEST_F(UnlockTest, PlayOnTheAnnouncementOpensTheMachine)
     waitFor("the new machine", [] { return GameState::gameKey() == "reef01" && !Loading::isLoading(); });
 }
 
+// The other machines' announcements of a level-up wait for the lobby while the player plays the one they chose, and
+// can come up levels later. The next machine each names was worked out when it was queued: once the player's level has
+// reached it, "from level 8" no longer holds and the announcement names no next machine. One still ahead stays.
+TEST_F(UnlockTest, AnAnnouncementShownLevelsLaterNamesNoNextMachineThePlayerHasReached)
+{
+    startToLobby();
+    closeDialogs();
+    ASSERT_LT(LobbyGame::playerLevel(), LobbyGame::find("manor01")->unlockLevel());
+    for (const auto& [next, named] : {std::pair{"orchard01", false}, std::pair{"manor01", true}}) {
+        SCOPED_TRACE(next);
+        GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find(next));
+        waitFor("the close button", [] { return isShown("Sizer/Close"); });
+        EXPECT_EQ(isShown("Sizer/Next"), named);
+        closeDialogs();
+    }
+}
+
 TEST_F(UnlockTest, ClosingTheAnnouncementInTheLobbyBuildsTheLobbyAgainBehindABriefLoadingScreen)
 {
     startToLobby();

@@ -103,6 +103,10 @@ void GameUnlockedDialog::init()
 {
     unlockedGame = dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
     nextUnlockGame = dialogArgs->valueOr(D::OPTION1).valueOr(Shared<LobbyGame>());
+    // A dialog kept for the lobby can come up levels after the one that opened its machine; by then the machine it
+    // named as the next to unlock may lie below the player's level, and "from level 13" to a level-18 player is false.
+    if (nextUnlockGame && nextUnlockGame->unlockLevel() <= LobbyGame::playerLevel())
+        nextUnlockGame = nullptr;
     subTitleLabel->setText(
         Localize::text(isCrossPromoted() ? "sku_game_unlock_subtitle" : "game_unlock_dialog_header"));
     if (isCrossPromoted())
