@@ -2,8 +2,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/base/Strings.h"
 #include "platform/device/StoreSheet.h"
+#include "platform/render/Screen.h"
 #include "platform/text/RichText.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
@@ -58,6 +60,42 @@ TEST_F(StarterDialogTest, TheOfferOpensFromTheTopBarAndBuysItsPackageOnce)
     // The server ends the offer for good once the player has paid.
     restart();
     EXPECT_FALSE(StarterDialog::isActive());
+}
+
+// The offer's gift stands in the top bar at either shape of the screen, in the lobby and in a machine, for as long as
+// the offer runs; any purchase ends the offer for the session, a bag of coins as well as the pack itself.
+TEST_F(StarterDialogTest, TheOffersGiftShowsAtBothShapesUntilAnyPurchase)
+{
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(StarterDialog::isActive()) << StarterDialog::notActiveReason();
+    const auto expectTheGiftOnScreen = [this](const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(isShown("Offer"));
+        const std::optional<Bounds> gift = ThemedSidebarFit::screenRectOf(find("Offer"));
+        ASSERT_TRUE(gift);
+        EXPECT_GE(gift->min().x, 0);
+        EXPECT_LE(gift->max().x, static_cast<float>(Screen::width()));
+        EXPECT_LE(gift->max().y, static_cast<float>(Screen::height()));
+        screenshot("starter_pack_gift_" + where + ".png");
+    };
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        const std::string shape = std::to_string(size.width);
+        expectTheGiftOnScreen("lobby_" + shape);
+        openMachine("ani04");
+        expectTheGiftOnScreen("machine_" + shape);
+        returnToLobby();
+        closeDialogs();
+    }
+
+    buyCoinsThroughEconomy();
+    closeDialogs();
+    seconds(1);
+    EXPECT_FALSE(StarterDialog::isActive());
+    EXPECT_TRUE(containsText(StarterDialog::notActiveReason(), "Already purchased.\n"));
+    EXPECT_FALSE(isShown("Offer"));
 }
 
 TEST_F(StarterDialogTest, AFormerPriceThatReadsAsTheNewOneIsNotCrossedOut)
