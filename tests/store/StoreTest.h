@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "store/NewEconomyManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TextFitWatch.h"
 
 namespace casino {
 
@@ -38,13 +39,15 @@ public:
         buyOnTheSheet(option);
     }
 
-    /// Pictures what is on screen at 16:9 and at 4:3.
+    /// Pictures what is on screen at 16:9 and at 4:3, where the prizes of a wheel shown read at each.
     void screenshots(const std::string& name)
     {
         screenshot(name + "_16x9.png");
+        EXPECT_EQ(TextFitWatch::wheelPrizeFaults(), "") << name << " at 16:9";
         Screen::setSize({1024, 768});
         seconds(1);
         screenshot(name + "_4x3.png");
+        EXPECT_EQ(TextFitWatch::wheelPrizeFaults(), "") << name << " at 4:3";
         Screen::setSize({1280, 720});
         seconds(1);
     }

@@ -1,6 +1,8 @@
 #include "tests/support/TextFitWatch.h"
 
 #include "bonus/wheel/WheelSliceLabels.h"
+#include "features/dailybonus/superstreak/DtwText.h"
+#include "features/quests/PTRWheelDialog.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetGeometry.h"
+#include "store/sales/BuyCreditsMultiplierDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -522,6 +525,52 @@ float TextFitWatch::smallestWheelPrizePixels()
     return SMALLEST_WHEEL_PRIZE_SHARE * static_cast<float>(Screen::height());
 }
 
+namespace {
+
+/// A wheel's face, the ring inside which its prizes begin (0 where it keeps none), and the prizes on its slices.
+struct ShownWheel {
+    Ref<Transform> face;
+    float prizesBeginAt = 0;
+    List<Ref<Label>> labels;
+    List<Ref<RichText>> texts;
+};
+
+/// Every wheel shown: the kit's, and the feature wheels that write their prizes themselves, each value in a rich text
+/// on the wheel it turns with or in a label of the dialog's own.
+List<ShownWheel> shownWheels()
+{
+    List<ShownWheel> wheels;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
+            continue;
+        for (const Ref<WheelSliceLabels>& wheel : root->componentsInChildren<WheelSliceLabels>())
+            wheels.push_back({wheel->transform(), wheel->prizesBeginAt(), wheel->prizes(), {}});
+        // A triple wheel's values, each on its own wheel.
+        for (const Ref<DtwText>& value : root->componentsInChildren<DtwText>()) {
+            const Ref<Transform> face = value->transform()->parent();
+            if (!face || !value->valueLabel)
+                continue;
+            const auto same = std::ranges::find_if(wheels, [&](const ShownWheel& w) { return w.face == face; });
+            if (same == wheels.end())
+                wheels.push_back({face, 0, {}, {value->valueLabel}});
+            else
+                same->texts.push_back(value->valueLabel);
+        }
+        for (const Ref<PTRWheelDialog>& dialog : root->componentsInChildren<PTRWheelDialog>()) {
+            if (const Ref<SceneObject> face = dialog->sceneObject()->find("Sizer/Wheel/Face"))
+                wheels.push_back({face->transform(), 0, {}, face->componentsInChildren<RichText>()});
+        }
+        for (const Ref<BuyCreditsMultiplierDialog>& dialog : root->componentsInChildren<BuyCreditsMultiplierDialog>()) {
+            if (!dialog->wheelWedgeLabels.empty() && dialog->wheelWedgeLabels.front())
+                wheels.push_back(
+                    {dialog->wheelWedgeLabels.front()->transform()->parent(), 0, dialog->wheelWedgeLabels, {}});
+        }
+    }
+    return wheels;
+}
+
+} // namespace
+
 List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
 {
     struct Drawn {
@@ -531,23 +580,51 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
         float spoke = 0;
     };
     List<WheelPrize> prizes;
-    for (const Ref<SceneObject>& root : Scenes::roots()) {
-        if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
-            continue;
-        for (const Ref<WheelSliceLabels>& wheel : root->componentsInChildren<WheelSliceLabels>()) {
+    for (const ShownWheel& wheel : shownWheels()) {
+        {
             const Ref<Camera> camera =
-                wheel->sceneObject()->isActive() ? cameraDrawing(*wheel->sceneObject()) : nullptr;
+                wheel.face->sceneObject()->isActive() ? cameraDrawing(*wheel.face->sceneObject()) : nullptr;
             if (!camera)
                 continue;
-            const Ref<Transform> face = wheel->transform();
+            const Ref<Transform> face = wheel.face;
             const Vec2 hub = camera->worldToScreenPoint(face->position()).xy();
             // The wheel keeps a row and its groups inside the ring where the prizes begin; a column stands on its
             // spoke as its layout lays it, and may begin a little past the ring.
-            const float rim = wheel->prizesBeginAt() > 0
-                ? (camera->worldToScreenPoint(face->toWorld({wheel->prizesBeginAt(), 0, 0})).xy() - hub).length()
+            const float rim = wheel.prizesBeginAt > 0
+                ? (camera->worldToScreenPoint(face->toWorld({wheel.prizesBeginAt, 0, 0})).xy() - hub).length()
                 : std::numeric_limits<float>::infinity();
             List<Drawn> drawn;
-            for (const Ref<Label>& label : wheel->prizes()) {
+            for (const Ref<RichText>& text : wheel.texts) {
+                const Ref<SceneObject> object = text ? text->sceneObject() : nullptr;
+                if (!object || !text->isEnabled() || !object->isActive() || text->alpha() <= 0
+                    || !hasDigit(text->plainText()) || cameraDrawing(*object) != camera)
+                    continue;
+                Drawn one{
+                    {placeOf(object), join(charactersOf(text->plainText()), "")}, drawnCharactersOf(*text, camera)};
+                if (one.characters.empty())
+                    continue;
+                // A rich text draws a column's characters upright where they stand, in one level row once it lies
+                // across, and shrinks by its size of letters rather than by a share of it.
+                const Ref<Transform> at = text->transform();
+                const Vec2 up =
+                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                        .xy();
+                const bool isColumn = platform::column::isColumn(text->text());
+                one.prize.form = isColumn && !platform::column::liesAcross(at->up().xy()) ? "column" : "row";
+                one.prize.letterPixels = text->fontSize() * up.length();
+                Vec2 middle;
+                for (const DrawnCharacter& character : one.characters) {
+                    middle += character.middle / static_cast<float>(one.characters.count());
+                    const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
+                    if (character.up.length() > 0 && lean > COLUMN_LEAN)
+                        one.prize.isUpright = false;
+                }
+                one.middle = middle;
+                one.prize.middle = middle;
+                one.spoke = std::atan2(up.y, up.x);
+                drawn.push_back(std::move(one));
+            }
+            for (const Ref<Label>& label : wheel.labels) {
                 const Ref<SceneObject> object = label ? label->sceneObject() : nullptr;
                 if (!object || !label->isEnabled() || !object->isActive() || label->alpha() <= 0
                     || !hasDigit(label->text()) || cameraDrawing(*object) != camera)
@@ -627,8 +704,10 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
     return prizes;
 }
 
-void TextFitWatch::lookAtWheelPrizes()
+List<std::pair<std::string, std::string>> TextFitWatch::wheelPrizeNotes()
 {
+    List<std::pair<std::string, std::string>> notes;
+    const auto note = [&](const std::string& place, const std::string& what) { notes.push_back({place, what}); };
     const float smallest = smallestWheelPrizePixels();
     for (const WheelPrize& prize : shownWheelPrizes()) {
         if (prize.letterPixels < smallest)
@@ -649,6 +728,21 @@ void TextFitWatch::lookAtWheelPrizes()
                 formatText("the prize \"{0}\", as a {1}, reads as one figure with the prize \"{2}\" beside it",
                     prize.text, prize.form, prize.readsAsOneWith));
     }
+    return notes;
+}
+
+std::string TextFitWatch::wheelPrizeFaults()
+{
+    std::string faults;
+    for (const auto& [place, what] : wheelPrizeNotes())
+        faults += place + " " + what + "\n";
+    return faults;
+}
+
+void TextFitWatch::lookAtWheelPrizes()
+{
+    for (const auto& [place, what] : wheelPrizeNotes())
+        note(place, what);
 }
 
 void TextFitWatch::lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers)

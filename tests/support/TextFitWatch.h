@@ -94,6 +94,9 @@ public:
     static List<WheelPrize> shownWheelPrizes();
     /// A wheel's prize whose letters are drawn smaller than this, in pixels, reads as a row of specks.
     static float smallestWheelPrizePixels();
+    /// What reads wrong of each wheel's prize shown now, a line each after its place: drawn too small, out of its
+    /// slice, over the prize beside it or read as one figure with it. Empty where each reads.
+    static std::string wheelPrizeFaults();
 
     /// Whether the point lies inside the convex outline, or on its rim, whichever way round it is traced. An outline
     /// with no area, as a pointer scaled to nothing draws, holds no point.
@@ -110,6 +113,7 @@ private:
     /// spoke or a row lowered to specks on a narrow slice, one that strays out of its slice, and one that lies over the
     /// prize beside it.
     void lookAtWheelPrizes();
+    static List<std::pair<std::string, std::string>> wheelPrizeNotes();
     /// A prize of a wheel whose digit lies under the wheel's pointer, as the slice that the wheel stops on does when
     /// its prize is laid out to the rim.
     void lookAtThePointers(const Ref<Label>& label, const List<List<Vec2>>& pointers);

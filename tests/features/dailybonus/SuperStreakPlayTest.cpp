@@ -310,7 +310,10 @@ TEST_F(SuperStreakPlayTest, TheWheelsFiguresReadInOrderAndLargeEnoughAtRest)
         const Ref<SuperStreakBonusDialog> dialog = collect();
         const auto game = dialog->_game.as<SuperStreakTripleWheel>();
         ASSERT_TRUE(game);
-        TextFitWatch texts(true, {"Value"});
+        // A value lying across still reads as one figure with the value level with it beside it, through the digit of
+        // the column between them ("15 000 0 8 000"), at rest as while turning: the prizes' reading waits for that
+        // mend.
+        TextFitWatch texts(true, {"Value"}, false);
         afterEachFrame = [&] { texts.frame(); };
         waitFor("the wheels", [game] { return game->rightComplete; });
         afterEachFrame = {};

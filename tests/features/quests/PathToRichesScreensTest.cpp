@@ -35,6 +35,7 @@
 #include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/ScreenRows.h"
+#include "tests/support/TextFitWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,7 @@ public:
             Screen::setSize(size);
             frames(3);
             screenshot(name + "_" + std::to_string(size.width) + ".png");
+            EXPECT_EQ(TextFitWatch::wheelPrizeFaults(), "") << name << " at " << size.width;
         }
         Screen::setSize({1280, 720});
         frames(2);
@@ -603,6 +605,10 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
         }
     }
     screenshots("ptr_wheel_ready");
+    // Its multipliers, written in rich text, are read as the prizes of any wheel are.
+    const List<TextFitWatch::WheelPrize> prizes = TextFitWatch::shownWheelPrizes();
+    EXPECT_EQ(prizes.count(), find("Sizer/Wheel/Face")->componentsInChildren<RichText>().count());
+    EXPECT_TRUE(std::ranges::none_of(prizes, [](const auto& prize) { return prize.text.empty(); }));
     const int64_t before = SlotsPlayer::instance()->credits->amount;
     tap("Sizer/Ok");
     waitFor("the wheel to stop", [] { return PathToRiches::userSpunFinalWheel; }, 30);
