@@ -579,6 +579,18 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
         Vec2 middle;
         float spoke = 0;
     };
+    // A prize stands where its characters stand, and reads upright only while none of them leans.
+    const auto placeByCharacters = [](Drawn& one) {
+        Vec2 middle;
+        for (const DrawnCharacter& character : one.characters) {
+            middle += character.middle / static_cast<float>(one.characters.count());
+            const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
+            if (character.up.length() > 0 && lean > COLUMN_LEAN)
+                one.prize.isUpright = false;
+        }
+        one.middle = middle;
+        one.prize.middle = middle;
+    };
     List<WheelPrize> prizes;
     for (const ShownWheel& wheel : shownWheels()) {
         {
@@ -612,15 +624,7 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
                 const bool isColumn = platform::column::isColumn(text->text());
                 one.prize.form = isColumn && !platform::column::liesAcross(at->up().xy()) ? "column" : "row";
                 one.prize.letterPixels = text->fontSize() * up.length();
-                Vec2 middle;
-                for (const DrawnCharacter& character : one.characters) {
-                    middle += character.middle / static_cast<float>(one.characters.count());
-                    const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
-                    if (character.up.length() > 0 && lean > COLUMN_LEAN)
-                        one.prize.isUpright = false;
-                }
-                one.middle = middle;
-                one.prize.middle = middle;
+                placeByCharacters(one);
                 one.spoke = std::atan2(up.y, up.x);
                 drawn.push_back(std::move(one));
             }
@@ -641,15 +645,7 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
                         .xy()
                         .length()
                     * one.prize.scale;
-                Vec2 middle;
-                for (const DrawnCharacter& character : one.characters) {
-                    middle += character.middle / static_cast<float>(one.characters.count());
-                    const float lean = std::abs(std::atan2(-character.up.x, character.up.y)) * 180 / 3.14159265f;
-                    if (character.up.length() > 0 && lean > COLUMN_LEAN)
-                        one.prize.isUpright = false;
-                }
-                one.middle = middle;
-                one.prize.middle = middle;
+                placeByCharacters(one);
                 // A prize is laid along its spoke, its top to the rim, unless it stands turned to read upright.
                 Vec2 out =
                     (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
