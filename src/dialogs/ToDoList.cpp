@@ -511,24 +511,20 @@ List<Shared<Dict>> ToDoList::waitingArgsOf(const std::string& key)
     return waiting;
 }
 
-void ToDoList::keepForLobby(const std::string& key)
-{
-    for (const Shared<Queued>& entry : instance()->queue) {
-        if (entry->dialogType && !entry->isStarted && entry->dialogType->keyName() == key)
-            entry->keepForLobby();
-    }
-}
-
 bool ToDoList::mayStandAsideForPlay(const Queued& entry) const
 {
-    return entry.dialogType && !entry.isStarted && !entry.showImmediately && !entry.isPlayersAsk
-        && argumentOr(entry.args, D::GAME_KEY, std::string()) != playGameKey;
+    if (!entry.dialogType || entry.isStarted || entry.showImmediately)
+        return false;
+    if (!playRivalTypeKey.empty() && entry.dialogType->keyName() == playRivalTypeKey)
+        return true;
+    return !entry.isPlayersAsk && argumentOr(entry.args, D::GAME_KEY, std::string()) != playGameKey;
 }
 
-void ToDoList::makeWayForPlay(const std::string& gameKey)
+void ToDoList::makeWayForPlay(const std::string& gameKey, const std::string& rivalTypeKey)
 {
     const Shared<ToDoList> list = instance();
     list->playGameKey = gameKey;
+    list->playRivalTypeKey = rivalTypeKey;
     for (const Shared<Queued>& entry : list->queue) {
         if (list->mayStandAsideForPlay(*entry))
             entry->isHeldForPlay = true;
@@ -542,6 +538,7 @@ void ToDoList::endWayForPlay(bool isInMachine)
     if (list->playGameKey.empty())
         return;
     list->playGameKey.clear();
+    list->playRivalTypeKey.clear();
     for (const Shared<Queued>& entry : list->queue) {
         if (!std::exchange(entry->isHeldForPlay, false))
             continue;

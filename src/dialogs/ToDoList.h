@@ -106,13 +106,13 @@ public:
     static bool isFunctionQueued(const ToDoListDelegate& func);
     /// The arguments of each dialog of this type that waits, not yet started, in the order they are to open.
     static List<Shared<Dict>> waitingArgsOf(const std::string& key);
-    /// The dialogs of this type that wait, not yet started, open in the main lobby only: the player is on the way there
-    /// and on to what they chose, and these follow at a visit of the lobby rather than stand in the way.
-    static void keepForLobby(const std::string& key);
     /// The player chose to play this machine, and is on the way there. What waits, and what comes by itself until
     /// they are in it, stands aside: a press opens as ever, and so does a prize that must show at once, and whatever
     /// leads into this machine, as its choice of a bet. The rest follows at a visit of the lobby.
-    static void makeWayForPlay(const std::string& gameKey);
+    ///
+    /// The dialogs of `rivalTypeKey`, if given, each offer a machine of their own to play: they stand aside as well,
+    /// even those that answered a press, since one of them opening now would ask the player to choose again.
+    static void makeWayForPlay(const std::string& gameKey, const std::string& rivalTypeKey = {});
     /// The way to the chosen machine has ended: in it, what stood aside waits for the next visit of the lobby;
     /// otherwise it takes its turn again where the player is.
     static void endWayForPlay(bool isInMachine);
@@ -155,8 +155,10 @@ private:
     void dialogBundleDownloadSuccess(std::string assetPath, Value loadedObject, Shared<Dict> data);
     void dialogBundleDownloadFailure(std::string assetPath, Shared<Dict> data);
 
-    /// The machine that the player is on the way to, if any: see makeWayForPlay().
+    /// The machine that the player is on the way to, if any, and the type of the dialogs that would offer another
+    /// one: see makeWayForPlay().
     std::string playGameKey;
+    std::string playRivalTypeKey;
     /// Set while addDialogInAnswer() queues.
     bool isQueuingAnswer = false;
     /// This arrival's dialog has opened.

@@ -133,6 +133,69 @@ TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOthe
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
+// A jump of levels opens several machines, and each "New Machine!" dialog answers the level-up's collect. PLAY on one
+// of them in the lobby, come up at a return, opens that machine, as PLAY on the first did in the machine: the next
+// machine's dialog used to open in its place, and its own PLAY then chose the machine. The rest follow a visit later.
+TEST_F(LevelUpPlayTest, PlayOnANewMachineShownInTheLobbyOpensItAndTheNextWaitsForALaterVisit)
+{
+    startWithQuickLevels();
+    openMachine("orchard01");
+    waitUntilIdle();
+    // The top bet's experience climbs three levels and more.
+    tap("Bar/Max Bet");
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("level_up", 30);
+    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
+    tap("Sizer/Collect");
+
+    const auto announced = [] {
+        return Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
+    };
+    // PLAY, and then any dialog that comes up before the machine stands in its way; the choice of the machine's own bet
+    // is answered.
+    const auto playAnnounced = [&](const Shared<LobbyGame>& game) {
+        seconds(6);
+        tap("Sizer/Share");
+        List<std::string> before;
+        for (int step = 0; step < 240 && !(GameState::gameKey() == game->keyName && isMachineIdle()); ++step) {
+            seconds(0.5);
+            if (!Dialog::isShowing() || Dialog::isAnimating())
+                continue;
+            if (Dialog::currentTypeKey() == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
+                tap("Sizer/Bets/Bet 2");
+                continue;
+            }
+            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+        EXPECT_EQ(GameState::gameKey(), game->keyName);
+        EXPECT_TRUE(before.empty()) << "Before " << game->keyName << ": " << join(before, ", ");
+    };
+
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    const Shared<LobbyGame> first = announced();
+    ASSERT_TRUE(first);
+    ASSERT_GE(ToDoList::waitingArgsOf(GameUnlockedDialog::DIALOG_TYPE_KEY).count(), 2) << ToDoList::printQueue();
+    playAnnounced(first);
+
+    returnToLobby();
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    const Shared<LobbyGame> second = announced();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    playAnnounced(second);
+
+    returnToLobby();
+    waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    const Shared<LobbyGame> third = announced();
+    ASSERT_TRUE(third);
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
 // In the lobby, PLAY on a machine that asks for a bet first leads to that choice, ahead of the other machines' dialogs
 // still waiting: they used to open one after another before it. They follow at the next visit of the lobby.
 TEST_F(LevelUpPlayTest, PlayInTheLobbyOnAMachineThatAsksForABetLeadsToTheBetFirst)

@@ -282,17 +282,15 @@ void GameUnlockedDialog::postAndClose()
 
     Settings::setString("autoLoadGameKey", unlockedGame->keyName);
     Settings::save();
-    // The player asked to play this machine: nothing that can wait, as the other machines' dialogs or a mission's
-    // card, comes between them and it.
-    ToDoList::makeWayForPlay(unlockedGame->keyName);
-    if (GameState::isMainLobby()) {
+    // The player asked to play this machine: nothing that can wait, as a mission's card, comes between them and it. A
+    // level-up that opens several machines queues a dialog for each, and the player chose this one: the others follow
+    // at a later visit of the lobby, rather than open on the way and send the player wherever their own button says.
+    // They answered the collect of the level-up, so only their type tells them apart from what the player asks now.
+    ToDoList::makeWayForPlay(unlockedGame->keyName, DIALOG_TYPE_KEY);
+    if (GameState::isMainLobby())
         refreshLobby();
-        return;
-    }
-    // A level-up that opens several machines queues a dialog for each. The player chose this one: the others follow in
-    // the lobby, rather than open here first and send the player wherever their own button says.
-    ToDoList::keepForLobby(DIALOG_TYPE_KEY);
-    ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
+    else
+        ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
 }
 
 void GameUnlockedDialog::refreshLobby()
