@@ -31,6 +31,17 @@ protected:
         return Overlay::instance()->topJXT;
     }
 
+    /// A double-experience multiplier with these seconds left, which the meter has taken up as its state.
+    void startXPMultiplier(const Ref<OverlayTopJXT>& bar, double secondsLeft)
+    {
+        SlotsPlayer::instance()->shouldAwardXPMultiplier = true;
+        SlotsPlayer::instance()->xpMultiplier = 2;
+        SlotsPlayer::instance()->xpMultiplierTimer = makeShared<GameTimer>(secondsLeft);
+        bar->xpUI->checkEventStates();
+        frames(2);
+        ASSERT_EQ(bar->xpUI->currentState->state, XPUI::State::XP_MULTIPLIER);
+    }
+
     /// Starts or ends a popcorn sale of an hour, which splits the buy button while it runs.
     static void runPopcornSale(const Ref<OverlayTopJXT>& bar, bool isRunning)
     {
@@ -117,12 +128,7 @@ TEST_F(OverlayTopJXTTest, ABarWithoutItsCoinBurstCollectsWithoutIt)
 TEST_F(OverlayTopJXTTest, AnOverlayThatAResetHasLetGoStepsNothingInItsLastFrame)
 {
     const Ref<OverlayTopJXT> bar = openBar();
-    SlotsPlayer::instance()->shouldAwardXPMultiplier = true;
-    SlotsPlayer::instance()->xpMultiplier = 2;
-    SlotsPlayer::instance()->xpMultiplierTimer = makeShared<GameTimer>(3600);
-    bar->xpUI->checkEventStates();
-    frames(2);
-    ASSERT_EQ(bar->xpUI->currentState->state, XPUI::State::XP_MULTIPLIER);
+    ASSERT_NO_FATAL_FAILURE(startXPMultiplier(bar, 3600));
 
     const Ref<SceneObject> overlay = Overlay::instance()->sceneObject();
     Glb::reinitializeGame();
@@ -240,13 +246,8 @@ TEST_F(OverlayTopJXTTest, TheTopLevelsCaptionKeepsWithinTheBarAtEitherShapeInThe
 TEST_F(OverlayTopJXTTest, ACaptionOfTheMeterCaughtInItsFadeByTheOverlaysFadeComesBackWhole)
 {
     const Ref<OverlayTopJXT> bar = openBar();
-    SlotsPlayer::instance()->shouldAwardXPMultiplier = true;
-    SlotsPlayer::instance()->xpMultiplier = 2;
-    SlotsPlayer::instance()->xpMultiplierTimer = makeShared<GameTimer>(1767);
-    bar->xpUI->checkEventStates();
-    frames(2);
+    ASSERT_NO_FATAL_FAILURE(startXPMultiplier(bar, 1767));
     const Ref<XPUIState> state = bar->xpUI->currentState;
-    ASSERT_EQ(state->state, XPUI::State::XP_MULTIPLIER);
     const List<Ref<RichText>> captions = state->captions();
     ASSERT_EQ(captions.count(), 2);
     const Ref<RichText> timeLeft = captions[1];
