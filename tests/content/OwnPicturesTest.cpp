@@ -294,8 +294,8 @@ TEST_F(OwnPicturesTest, EveryBoardsPageCoversItsPicksAsTheBoardDoes)
         const DataNode drawings = SymbolArt::drawingsByPicture(record->get("theme"));
         std::map<std::string, std::set<std::string>> shownBy;
         for (const std::string& name : bonusPagePictures(*file)) {
-            const std::string cover = BonusPicture::coverOf(key, name);
-            if (cover.empty())
+            const List<std::string> covers = BonusPicture::coversOf(key, name);
+            if (covers.empty())
                 continue;
             ++boards;
             // A portal's choice leads on to the scene of a challenge or of a credit bonus, as its class plays what it
@@ -306,23 +306,26 @@ TEST_F(OwnPicturesTest, EveryBoardsPageCoversItsPicksAsTheBoardDoes)
             std::erase_if(parts, [&](const std::string& part) { return !record->get("classes").has(part); });
             if (parts.empty())
                 parts.insert("");
-            // A cover that is one of the machine's symbols shows as the reels paint it, from its drawing.
-            const std::string drawn = drawings[cover].asString(cover);
-            bool isShown = false;
-            for (const std::string& part : parts) {
-                if (!shownBy.contains(part))
-                    shownBy[part] =
-                        part.empty() ? picturesOfMachine(key, *record, all) : picturesOfPart(key, *record, part, all);
-                isShown |= isShownAmong(drawn, shownBy[part]);
-            }
-            if (!isShown) {
-                std::string own;
+            // A cover that is one of the machine's symbols shows as the reels paint it, from its drawing. A board
+            // of several covers shows each.
+            for (const std::string& cover : std::set<std::string>(covers.begin(), covers.end())) {
+                const std::string drawn = drawings[cover].asString(cover);
+                bool isShown = false;
                 for (const std::string& part : parts) {
-                    for (const std::string& picture : shownBy[part])
-                        own += picture.find("art/" + key + "/") != std::string::npos ? " " + picture : "";
+                    if (!shownBy.contains(part))
+                        shownBy[part] = part.empty() ? picturesOfMachine(key, *record, all)
+                                                     : picturesOfPart(key, *record, part, all);
+                    isShown |= isShownAmong(drawn, shownBy[part]);
                 }
-                ADD_FAILURE() << key << "'s page of " << name << " covers its picks with " << cover
-                              << ", which its board does not show; the board shows" << own;
+                if (!isShown) {
+                    std::string own;
+                    for (const std::string& part : parts) {
+                        for (const std::string& picture : shownBy[part])
+                            own += picture.find("art/" + key + "/") != std::string::npos ? " " + picture : "";
+                    }
+                    ADD_FAILURE() << key << "'s page of " << name << " covers its picks with " << cover
+                                  << ", which its board does not show; the board shows" << own;
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "core/json/JSON.h"
+#include "dialogs/paytables/PaytableBonus.h"
 #include "dialogs/paytables/PaytablesDialog.h"
+#include "media/art/BonusPicture.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -273,6 +275,56 @@ TEST_F(PaytablesTest, ALongDescriptionOfASpecialSymbolKeepsClearOfItsWellsEdges)
         returnToLobby();
     }
     EXPECT_GE(checked, 8);
+}
+
+// A bonus's picture much wider than tall, as the chopper chase's six cars in a row, lies across the top of its page
+// with its name and words under it, each inside the well and clear of the others, its cars a ninth of the well wide;
+// beside the words, the row stood a fortieth wide. The next page's square board of targets stands beside its words.
+TEST_F(PaytablesTest, AWidePictureLiesAcrossItsPageAboveItsWords)
+{
+    startToLobby();
+    openMachine("t201");
+    PaytablesDialog::showDialog(true);
+    seconds(1);
+    const auto shownEntry = [](const std::string& name) -> Ref<SceneObject> {
+        for (const Ref<PaytableBonus>& entry : find("Paytables")->componentsInChildren<PaytableBonus>()) {
+            if (entry->sceneObject()->find("Title")->component<RichText>()->plainText() == name)
+                return entry->sceneObject();
+        }
+        return nullptr;
+    };
+    const auto areaOf = [](const Ref<SceneObject>& piece) { return screenAreaOf(piece).value_or(Bounds{}); };
+    for (int page = 0; page < 6 && !shownEntry("Chopper Chase"); ++page) {
+        tap("Paytables/Next");
+        seconds(1);
+    }
+    const Ref<SceneObject> chase = shownEntry("Chopper Chase");
+    ASSERT_TRUE(chase);
+    screenshot("paytable_wide_picture_t201.png");
+    const Bounds well = areaOf(chase->find("Well"));
+    const Bounds picture = areaOf(chase->find("Picture"));
+    const Bounds title = areaOf(chase->find("Title"));
+    const Bounds words = areaOf(chase->find("Description"));
+    EXPECT_GT(picture.size.x, well.size.x * 0.85f);
+    EXPECT_NEAR(picture.size.x / picture.size.y, 4, 0.1f);
+    EXPECT_GT(picture.min().y, title.max().y) << "The name stands under the picture.";
+    EXPECT_GT(title.min().y, words.max().y) << "The words stand under the name.";
+    for (const Bounds& piece : {picture, title, words}) {
+        EXPECT_GE(piece.min().x, well.min().x);
+        EXPECT_LE(piece.max().x, well.max().x);
+        EXPECT_GE(piece.min().y, well.min().y);
+        EXPECT_LE(piece.max().y, well.max().y);
+    }
+    const float car = BonusPicture::boardOf("t201", "t201_challenge_1").shown.side * picture.size.x;
+    EXPECT_GT(car, well.size.x / 9);
+
+    tap("Paytables/Next");
+    seconds(1);
+    const Ref<SceneObject> targets = shownEntry("Helicopter Targets");
+    ASSERT_TRUE(targets);
+    const Bounds square = areaOf(targets->find("Picture"));
+    EXPECT_NEAR(square.size.x, square.size.y, 1);
+    EXPECT_LT(square.max().x, areaOf(targets->find("Description")).min().x) << "The targets stand beside their words.";
 }
 
 // A symbol's picture fills its card as the picture of a machine of five reels does, however small the reels' cells: on

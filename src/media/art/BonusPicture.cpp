@@ -27,6 +27,10 @@ namespace {
 
 constexpr std::string_view SUFFIX = "_paytable";
 constexpr PixelSize SIZE{512, 512};
+/// A board whose picks would cover less than this share of a square picture, as a long row does, is painted on a wide
+/// one, which its page lays across the words' width, so that its picks stand larger.
+constexpr float LEAST_COVERED = 0.25f;
+constexpr PixelSize WIDE_SIZE{1024, 256};
 /// What a board's hidden picks show where the recipe names no cover of its own: the kit's gift box, which the kit's
 /// pick boards show unless told otherwise. It is the kit's own piece, shared by every board that covers its picks with
 /// gifts; a board whose covers are the machine's own (grass, crates, drums) names them in its recipe's `cover`, so that
@@ -122,12 +126,6 @@ bool isBoard(const std::string& type)
     return type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick";
 }
 
-/// The cover that a board's recipe names for its hidden picks, or its first round's, if either does.
-std::string coverNamedBy(const DataNode& recipe)
-{
-    return recipe["cover"].asString(recipe["rounds"][0]["cover"].asString());
-}
-
 /// The slices of a wheel's first spin: of its first round, or its first table, where it has them.
 const DataNode& firstSlicesOf(const DataNode& recipe)
 {
@@ -178,13 +176,16 @@ Deal dealOf(const DataNode& recipe)
 
 /// The board laid out on the picture: rows about the middle, a short last row centred, and the pick turned up in the
 /// middle of the last row.
-BonusPicture::Board boardLaidOut(const Deal& deal)
+/// On a picture `aspect` times wider than tall: a pick is at most a third of a square picture's side, and a row at
+/// most 0.38 of it high, so that a small board does not fill it.
+BonusPicture::Board boardLaidOut(const Deal& deal, float aspect)
 {
     const int rows = (deal.items + deal.columns - 1) / deal.columns;
     const float across = std::min(0.32f, 0.96f / static_cast<float>(deal.columns));
-    const float down = std::min(0.38f, 0.88f / static_cast<float>(rows));
-    const float side = std::min(across * 0.9375f, down * 0.79f);
+    const float down = std::min(0.38f * aspect, 0.88f / static_cast<float>(rows));
+    const float side = std::min(across * 0.9375f, down * 0.79f / aspect);
     BonusPicture::Board board;
+    board.aspect = aspect;
     for (int row = 0; row < rows; ++row) {
         const int inRow = row == rows - 1 ? deal.items - row * deal.columns : deal.columns;
         for (int column = 0; column < inRow; ++column) {
@@ -199,11 +200,50 @@ BonusPicture::Board boardLaidOut(const Deal& deal)
     return board;
 }
 
+BonusPicture::Board boardLaidOut(const Deal& deal)
+{
+    BonusPicture::Board square = boardLaidOut(deal, 1);
+    const float covered = static_cast<float>(deal.items) * square.shown.side * square.shown.side;
+    return covered < LEAST_COVERED
+        ? boardLaidOut(deal, static_cast<float>(WIDE_SIZE.width) / static_cast<float>(WIDE_SIZE.height))
+        : square;
+}
+
+/// A board's picture is as wide as its board is laid out; every other picture is square.
+PixelSize pictureSizeOf(const DataNode& recipe)
+{
+    return isBoard(shownTypeOf(recipe)) && boardLaidOut(dealOf(recipe)).aspect > 1 ? WIDE_SIZE : SIZE;
+}
+
+/// What each hidden pick shows: the cover that the recipe (or its first round) names, or of the covers that it names
+/// one after another, as a screen deals its cars or its doors, the one at the pick's place, counted row by row with
+/// the turned-up pick among them. Empty where it names none.
+List<std::string> coversOn(const DataNode& recipe, const BonusPicture::Board& board)
+{
+    const DataNode& named = recipe.has("cover") ? recipe["cover"] : recipe["rounds"][0]["cover"];
+    List<std::string> covers;
+    if (named.isString())
+        covers.push_back(named.asString());
+    for (const DataNode& cover : named.items())
+        covers.push_back(cover.asString());
+    List<std::string> each;
+    if (covers.empty())
+        return each;
+    const BonusPicture::Place& shown = board.shown;
+    for (const BonusPicture::Place& place : board.hidden) {
+        const bool isBeforeShown =
+            place.y < shown.y - 1e-4f || (std::abs(place.y - shown.y) < 1e-4f && place.x < shown.x);
+        each.push_back(covers[(each.count() + (isBeforeShown ? 0 : 1)) % covers.count()]);
+    }
+    return each;
+}
+
 class BonusPainter {
 public:
-    BonusPainter(const DataNode& theme, const std::string& key)
+    BonusPainter(const DataNode& theme, const std::string& key, PixelSize size = SIZE)
         : theme(SymbolFrame::themed(theme, key))
-        , canvas(SIZE.width, SIZE.height)
+        , size(size)
+        , canvas(size.width, size.height)
     {
     }
 
@@ -217,8 +257,9 @@ public:
         else if (isBoard(type)) {
             // A board of rounds shows its first round's.
             const DataNode& first = recipe["rounds"][0];
+            const BonusPicture::Board board = boardLaidOut(dealOf(recipe));
             paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
-                coverNamedBy(recipe), boardLaidOut(dealOf(recipe)));
+                coversOn(recipe, board), board);
         } else if (type == "credits")
             paintPrize(recipe["icon"].asString(COIN_PRIZE));
         else if (type == "scatter")
@@ -248,7 +289,7 @@ private:
             return;
         }
         const float wider = side * SymbolArt::MARGIN;
-        const int pixels = roundToInt(wider * SIZE.width);
+        const int pixels = roundToInt(wider * size.width);
         put(pixels > SymbolArt::SIDE ? SymbolArt::textureOf(theme, name, static_cast<float>(pixels))
                                      : SymbolArt::paintingToShrink(SymbolArt::textureOf(theme, name), pixels),
             x, y, wider);
@@ -258,11 +299,11 @@ private:
     bool put(const std::string& texture, float x, float y, float side)
     {
         pieces.push_back(texture);
-        const int pixels = roundToInt(side * SIZE.width);
+        const int pixels = roundToInt(side * size.width);
         const Shared<Texture> picture = Texture::tryFind(texture);
         if (picture)
-            canvas.draw(picture->image().resized({pixels, pixels}), roundToInt(x * SIZE.width) - pixels / 2,
-                roundToInt(y * SIZE.height) - pixels / 2);
+            canvas.draw(picture->image().resized({pixels, pixels}), roundToInt(x * size.width) - pixels / 2,
+                roundToInt(y * size.height) - pixels / 2);
         return picture != nullptr;
     }
 
@@ -277,7 +318,7 @@ private:
         putSymbol("BN", MISSING_BONUS, 0.5f, 0.54f, 0.16f);
         // The pointer is taller than wide, so it is laid in a square of its height.
         if (const Shared<Texture> pointer = Texture::tryFind("art/wheel_pointer" + color("frame")))
-            canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
+            canvas.draw(pointer->image().resized({86, 118}), size.width / 2 - 43, 0);
     }
 
     /// The symbol that wins the spins stands in the middle, between two majors: those that the spins' reels stack,
@@ -323,12 +364,13 @@ private:
     /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
     /// covers where the recipe names them, and the kit's gift box otherwise. A cover or a prize fills two thirds of its
     /// pick.
-    void paintBoard(const std::string& found, const std::string& covers, const BonusPicture::Board& board)
+    void paintBoard(const std::string& found, const List<std::string>& covers, const BonusPicture::Board& board)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
-        for (const BonusPicture::Place& place : board.hidden) {
+        for (int index = 0; index < board.hidden.count(); ++index) {
+            const BonusPicture::Place& place = board.hidden[index];
             put(hidden, place.x, place.y, place.side);
-            if (!putPicture(covers, place.x, place.y, place.side * 2 / 3))
+            if (index >= covers.count() || !putPicture(covers[index], place.x, place.y, place.side * 2 / 3))
                 put(std::string(HIDDEN_PICK), place.x, place.y, place.side * 2 / 3);
         }
         const BonusPicture::Place& shown = board.shown;
@@ -366,6 +408,7 @@ private:
     }
 
     DataNode theme;
+    PixelSize size;
     Image canvas;
     List<std::string> pieces;
 };
@@ -378,10 +421,13 @@ Shared<Texture> bonusPicture(const std::string& name)
     const std::string key = steps[2];
     const std::string bonus = steps[4].substr(0, steps[4].size() - SUFFIX.size());
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    if (!record || !recipeOf(*record, key, bonus).recipe)
+    const Found found = record ? recipeOf(*record, key, bonus) : Found{};
+    if (!found.recipe)
         return nullptr;
-    return Texture::painted(SIZE,
-        [record, key, bonus] { return BonusPainter(record->get("theme"), key).paint(recipeOf(*record, key, bonus)); });
+    const PixelSize size = pictureSizeOf(*found.recipe);
+    return Texture::painted(size, [record, key, bonus, size] {
+        return BonusPainter(record->get("theme"), key, size).paint(recipeOf(*record, key, bonus));
+    });
 }
 
 } // namespace
@@ -394,19 +440,22 @@ List<std::string> BonusPicture::piecesOf(const std::string& key, const std::stri
     const Found found = record ? recipeOf(*record, key, bonus) : Found{};
     if (!found.recipe)
         return {};
-    BonusPainter painter(record->get("theme"), key);
+    BonusPainter painter(record->get("theme"), key, pictureSizeOf(*found.recipe));
     painter.paint(found);
     return painter.painted();
 }
 
-std::string BonusPicture::coverOf(const std::string& key, const std::string& bonus)
+List<std::string> BonusPicture::coversOf(const std::string& key, const std::string& bonus)
 {
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     const Found found = record ? recipeOf(*record, key, bonus) : Found{};
     if (!found.recipe || !isBoard(shownTypeOf(*found.recipe)))
         return {};
-    const std::string named = coverNamedBy(*found.recipe);
-    return named.empty() ? std::string(HIDDEN_PICK) : named;
+    const Board board = boardLaidOut(dealOf(*found.recipe));
+    List<std::string> covers = coversOn(*found.recipe, board);
+    if (covers.empty())
+        covers = List<std::string>(board.hidden.count(), std::string(HIDDEN_PICK));
+    return covers;
 }
 
 BonusPicture::Board BonusPicture::boardOf(const std::string& key, const std::string& bonus)

@@ -164,10 +164,13 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 // shows the creature of the wheel's slice that opens it among the bazaar's paper lanterns, Knockwood Hall's cellar
 // shoot a shell among its oil bubbles, the getaway drum's pools the character that the slice's sprite names, and
 // Buttercup's bonus the outlaw's bow that leads on, not the machine's top symbol, a gator that its board never holds.
+// The chopper chase turns up the chopper that sends the player up among its cars, and the helicopter's targets the
+// pilot who collects them, where both showed the machine's aviator shades.
 TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 {
     const DataNode bazaar = SymbolFrame::themed(Resources::data("machines/gen21/machine")->get("theme"), "gen21");
     const std::string lantern = SymbolArt::textureOf(bazaar, "M2");
+    const DataNode chase = SymbolFrame::themed(Resources::data("machines/t201/machine")->get("theme"), "t201");
     struct Page {
         const char* name;
         std::string found;
@@ -177,7 +180,9 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
              Page{"gen21/Images/gen21_common_pickem_3", "art/gen21/bonus/lion_dance", lantern},
              Page{"gen21/Images/gen21_common_pickem_5", "art/gen21/bonus/moon_rabbit", lantern},
              Page{"bev01/Images/bev01_challenge", "art/bev01/bonus/hall_shell", "art/bev01/bonus/oil_bubble"},
-             Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", "art/t201/bonus/sheriff_star"}}) {
+             Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", "art/t201/bonus/sheriff_star"},
+             Page{"t201/Images/t201_challenge_1", "art/t201/symbols/police_chopper", "art/t201/bonus/car_red"},
+             Page{"t201/Images/t201_helicopter", "art/t201/bonus/pilot", SymbolArt::textureOf(chase, "BN")}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
         ASSERT_TRUE(picture) << page.name;
         const std::string name = page.name;
@@ -225,38 +230,57 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
              Deal{"bev02", "bev02_rerode_feast_wheel", 3, 1}, Deal{"gen01", "gen01_challenge", 4, 2},
              Deal{"oz03", "oz03_challenge", 6, 1}, Deal{"mm01", "mm01_dancer_wheel", 5, 1},
              Deal{"bride01", "bride01_stall_wheel", 5, 1}, Deal{"com06", "com06_challenge", 6, 2},
-             Deal{"qorvex04", "qorvex04_crossword", 12, 4}}) {
+             Deal{"qorvex04", "qorvex04_crossword", 12, 4}, Deal{"t201", "t201_challenge_1", 6, 1},
+             Deal{"wow03", "wow_atg", 5, 1}}) {
         const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
         EXPECT_EQ(board.hidden.count() + 1, deal.items) << deal.bonus;
         std::set<int> rows;
         for (const BonusPicture::Place& place : board.hidden)
             rows.insert(static_cast<int>(std::lround(place.y * 100)));
         EXPECT_EQ(static_cast<int>(rows.size()), deal.rows) << deal.bonus;
-        // Every pick lies whole on the picture, clear of the others.
+        // Every pick lies whole on the picture, clear of the others; a side is of the picture's width, and a wide
+        // picture is `aspect` times wider than tall.
         List<BonusPicture::Place> all = board.hidden;
         all.push_back(board.shown);
         for (const BonusPicture::Place& place : all) {
+            const float high = place.side * board.aspect;
             EXPECT_GE(place.x - place.side / 2, 0.0f) << deal.bonus;
             EXPECT_LE(place.x + place.side / 2, 1.0f) << deal.bonus;
-            EXPECT_GE(place.y - place.side / 2, 0.0f) << deal.bonus;
-            EXPECT_LE(place.y + place.side / 2, 1.0f) << deal.bonus;
+            EXPECT_GE(place.y - high / 2, 0.0f) << deal.bonus;
+            EXPECT_LE(place.y + high / 2, 1.0f) << deal.bonus;
             for (const BonusPicture::Place& other : all) {
                 if (&other != &place)
-                    EXPECT_GE(std::max(std::abs(place.x - other.x), std::abs(place.y - other.y)), place.side)
+                    EXPECT_TRUE(std::abs(place.x - other.x) >= place.side || std::abs(place.y - other.y) >= high)
                         << deal.bonus;
             }
         }
-        // The page paints a frame for every pick, and each hidden one shows the board's own cover.
+        // The page paints a frame for every pick, and each hidden one shows the board's own cover, as wide as the
+        // board is laid out.
         const Shared<Texture> page =
             Texture::tryFind(std::string("Games/any/") + deal.key + "/Images/" + deal.bonus + "_paytable");
         ASSERT_TRUE(page) << deal.bonus;
-        const std::string cover = BonusPicture::coverOf(deal.key, deal.bonus);
-        for (const BonusPicture::Place& place : board.hidden) {
-            EXPECT_GT(coverShownAt(page->image(), deal.key, cover, place), COVER_SHOWN) << deal.bonus;
+        EXPECT_EQ(page->width(), static_cast<int>(std::lround(page->height() * board.aspect))) << deal.bonus;
+        const List<std::string> covers = BonusPicture::coversOf(deal.key, deal.bonus);
+        ASSERT_EQ(covers.count(), board.hidden.count()) << deal.bonus;
+        for (int index = 0; index < board.hidden.count(); ++index) {
+            const BonusPicture::Place& place = board.hidden[index];
+            EXPECT_GT(coverShownAt(page->image(), deal.key, covers[index], place), COVER_SHOWN) << deal.bonus;
             EXPECT_LT(shownShareOf(page->image(), HIDDEN_PICK, place.x, place.y, place.side * 2 / 3), 0.5f)
                 << deal.bonus;
         }
     }
+}
+
+// A board whose screen deals covers of several kinds shows them in the screen's order: the chopper chase's red, blue
+// and police cars, its pickup and its van about the pick turned up where its taxi stands, where its page showed one red
+// car five times.
+TEST_F(BonusPictureTest, ABoardOfSeveralCoversDealsThemInTheScreensOrder)
+{
+    EXPECT_EQ(BonusPicture::coversOf("t201", "t201_challenge_1"),
+        (List<std::string>{"art/t201/bonus/car_red", "art/t201/bonus/car_blue", "art/t201/bonus/car_police",
+            "art/t201/bonus/car_pickup", "art/t201/bonus/car_van"}));
+    EXPECT_EQ(
+        BonusPicture::coversOf("gen27", "gen27_strongbox"), List<std::string>(2, "art/gen27/bonus/express_strongbox"));
 }
 
 // Each of a machine's free spins that stacks its reels with one major shows that major beside the bonus symbol, so the
