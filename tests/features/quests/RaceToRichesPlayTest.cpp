@@ -20,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
+#include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "server/Server.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
@@ -30,6 +31,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/PrintedOnScreen.h"
+#include "tests/support/ScreenRows.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {
@@ -487,6 +489,15 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies
         Screen::setSize(size);
         frames(2);
         const Bounds panel = rect("Race Panel/Back");
+        // Each of the panel's texts reads beside the total it explains: capitals 12 pixels high at least, where they
+        // were 6 to 8.
+        for (const char* label : {"Race", "Bonus", "Original", "Multiplier", "New"}) {
+            const Ref<RichText> text = find(std::string("Race Panel/") + label)->component<RichText>();
+            const float pixelsPerUnit =
+                screenAreaOf(text->sceneObject()).value_or(Bounds{}).size.y / text->bounds().size.y;
+            EXPECT_GE(text->font()->capHeight() * text->fontSize() * pixelsPerUnit, 12)
+                << label << " at " << size.width << ": " << text->plainText();
+        }
         for (const char* box : {"Level", "Vip", "Friends", "Streak"}) {
             const std::string card = shares + box + (isShown(shares + box + "/Normal") ? "/Normal" : "/Red");
             EXPECT_FALSE(overlap(rect(card), panel)) << card << " lies under the race's panel at " << size.width;
