@@ -5,11 +5,28 @@
 #include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace casino {
 namespace {
+
+/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white), as text is judged for
+/// legibility.
+double contrastOf(Color a, Color b)
+{
+    const auto luminance = [](Color c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 /// The feast on a deal of the test's own: the head's slice names a board of seven picks.
 class Bev02PickemTest : public ChallengeTest {
@@ -79,6 +96,10 @@ TEST_F(Bev02PickemTest, SevenPicksShowOnTheHeadPickedAndFiveThenNineOnTheOthersA
     EXPECT_EQ(presenter->currentPayout, scaled(3000));
     seconds(1);
     EXPECT_EQ(dishText(1), shown(3000));
+    // A dish's credits read on its light plate: white figures there were hard to make out.
+    EXPECT_GE(contrastOf(dish(1)->find("Amount")->component<Label>()->color(),
+                  dish(1)->find("Plate")->component<Sprite>()->color()),
+        4.5);
     screenshot("bev02_feast.png");
 
     for (int i = 2; i < 7; ++i) {
