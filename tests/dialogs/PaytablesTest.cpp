@@ -120,7 +120,8 @@ struct FeaturePage {
 class PaytableFeatureTest : public GameTest, public testing::WithParamInterface<FeaturePage> {};
 
 // What the lobby gives a machine beside its reels has a page after its bonus games, from the machine's own data:
-// before, Tycoon's Wheel never named its three jackpots and Candy Parade never told of its sweet surprise.
+// before, Tycoon's Wheel never named its three jackpots and Candy Parade never told of its sweet surprise. A machine
+// of one jackpot is told of that one: Bullion's page spoke of "these jackpots".
 TEST_P(PaytableFeatureTest, TheLobbysFeatureOfAMachineHasAPageAfterItsBonusGames)
 {
     const FeaturePage& page = GetParam();
@@ -142,10 +143,11 @@ TEST_P(PaytableFeatureTest, TheLobbysFeatureOfAMachineHasAPageAfterItsBonusGames
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureTest,
-    testing::Values(FeaturePage{"million01", 2, "Jackpots", "a bet of 3,000 or more",
+    testing::Values(FeaturePage{"million01", 2, "Jackpots", "a bet of 3,000 or more plays for these jackpots",
                         "Tycoon Medium: from 500,000\nTycoon Large: from 5,000,000\nTycoon Grand: from 25,000,000"},
         FeaturePage{"gen08", 3, "Sweet Surprize", "Bet 3,000 or more", ""},
-        FeaturePage{"bullion01", 2, "Jackpots", "a bet of 3,000 or more", "Vault Jackpot: from 20,000,000"}),
+        FeaturePage{"bullion01", 2, "Jackpot", "a bet of 3,000 or more plays for this jackpot. It grows",
+            "Vault Jackpot: from 20,000,000"}),
     [](const testing::TestParamInfo<FeaturePage>& info) { return std::string(info.param.machine); });
 
 struct FeatureListPage {

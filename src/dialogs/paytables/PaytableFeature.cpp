@@ -53,7 +53,7 @@ std::optional<DataNode> pageListWithFeature(const std::string& path)
     for (int i = 0; i < gameData->bonusGames.count(); ++i)
         add("PageBonusSingle", "bonus_game", i);
     if (kind != PaytableFeature::Kind::NONE)
-        add("PageFeature", PaytableFeature::titleKeyOf(kind), 0);
+        add("PageFeature", PaytableFeature::titleKeyOf(*game, kind), 0);
     if (const Shared<SlotLicense> license = PaytableDialogIndex::licenseOf(key)) {
         add("PageCopyright", "legal", 0);
         index["copyrightTitleLoc"] = license->legal_title;
@@ -85,11 +85,16 @@ PaytableFeature::Kind PaytableFeature::kindOf(const LobbyGame& game)
     return Kind::NONE;
 }
 
-std::string PaytableFeature::titleKeyOf(Kind kind)
+bool PaytableFeature::hasOneJackpot(const LobbyGame& game)
+{
+    return game.progressiveJackpots.count() == 1;
+}
+
+std::string PaytableFeature::titleKeyOf(const LobbyGame& game, Kind kind)
 {
     switch (kind) {
     case Kind::JACKPOTS:
-        return "paytable_jackpots_title";
+        return hasOneJackpot(game) ? "paytable_jackpot_title" : "paytable_jackpots_title";
     case Kind::MYSTERY_GIFT:
         return "sweet_surprize_title";
     case Kind::BIG_SLICE:
@@ -115,11 +120,13 @@ void PaytableFeature::show(const LobbyGame& game, Kind kind)
 {
     for (int i = 0; i < pictures.count(); ++i)
         pictures[i]->setActive(i == static_cast<int>(kind) - 1);
-    title->setText(Localize::text(titleKeyOf(kind)));
+    title->setText(Localize::text(titleKeyOf(game, kind)));
     const std::string minBet = CreditsEconomy::convertCredits(game.specialGameMinQualifyingAmount(), true);
     std::string lines;
     if (kind == Kind::JACKPOTS) {
-        description->setText(Localize::text("paytable_jackpots_description_{0}", minBet));
+        // A machine of one jackpot, such as a room's own, is told of that one alone.
+        description->setText(Localize::text(
+            hasOneJackpot(game) ? "paytable_jackpot_description_{0}" : "paytable_jackpots_description_{0}", minBet));
         // The smallest first, as the prizes climb.
         List<Shared<ProgressiveJackpot>> jackpots = game.progressiveJackpots;
         std::ranges::sort(jackpots, [](const auto& a, const auto& b) { return a->resetValue < b->resetValue; });

@@ -20,7 +20,9 @@ public:
     enum class Kind { NONE, JACKPOTS, MYSTERY_GIFT, BIG_SLICE };
     static Kind kindOf(const LobbyGame& game);
     /// The page's title in the dialog's subhead.
-    static std::string titleKeyOf(Kind kind);
+    static std::string titleKeyOf(const LobbyGame& game, Kind kind);
+    /// Whether the machine's spins play for a single jackpot, which the page names in the singular.
+    static bool hasOneJackpot(const LobbyGame& game);
 
 protected:
     void onStart() override;
