@@ -56,7 +56,7 @@ TEST_F(BonusPagePicksTest, EveryBoardOnABonusPageReadsAtThePagesSize)
                 static_cast<float>(picture->width()) / static_cast<float>(picture->height()), board.aspect, 0.01f)
                 << name;
             const float side = board.shown.side * (isWide ? layout.wideWidth : layout.squareSide);
-            const float picks = static_cast<float>(board.hidden.count() + 1);
+            const float picks = static_cast<float>(board.hidden.count() + 1 + board.turned.count());
             EXPECT_GE(picks * side * side, layout.wellWidth * layout.wellHeight / 20)
                 << key << "'s " << name << ": " << picks << " picks of " << side << " units";
             EXPECT_GE(side, layout.wellWidth / 24) << key << "'s " << name;

@@ -185,6 +185,8 @@ TEST_P(BonusPageBoardPlayTest, ThePageDealsTheBoardThatThePlayerMeets)
     List<float> onPage;
     for (const BonusPicture::Place& place : dealt.hidden)
         onPage.push_back(place.y);
+    for (const BonusPicture::Place& place : dealt.turned)
+        onPage.push_back(place.y);
     onPage.push_back(dealt.shown.y);
     const Shape paged = shapeOf(onPage, 0.02f);
     const Shape met = shapeOf(onScreen, 12);

@@ -141,7 +141,22 @@ const DataNode& firstSlicesOf(const DataNode& recipe)
 struct Deal {
     int items = 6;
     int columns = 3;
+    /// Picks turned up beside the first, one for each further picture of the recipe's `icon`.
+    int turned = 0;
 };
+
+/// What a board's recipe turns up: its `icon`, or each of the pictures that it lists, the first in the middle of the
+/// last row and the others at the board's end.
+List<std::string> iconsOf(const DataNode& recipe)
+{
+    const DataNode& named = recipe["icon"];
+    List<std::string> icons;
+    if (named.isString())
+        icons.push_back(named.asString());
+    for (const DataNode& icon : named.items())
+        icons.push_back(icon.asString());
+    return icons;
+}
 
 Deal dealOf(const DataNode& recipe)
 {
@@ -171,7 +186,8 @@ Deal dealOf(const DataNode& recipe)
         const auto gaps = [items](int count) { return (count - items % count) % count; };
         columns = gaps(root + 1) < gaps(root) ? root + 1 : root;
     }
-    return {items, std::min(columns, items)};
+    const int turned = std::clamp(iconsOf(recipe).count() - 1, 0, items - 1);
+    return {items, std::min(columns, items), turned};
 }
 
 /// The board laid out on the picture: rows about the middle, a short last row centred, and the pick turned up in the
@@ -196,6 +212,10 @@ BonusPicture::Board boardLaidOut(const Deal& deal, float aspect)
             else
                 board.hidden.push_back(place);
         }
+    }
+    for (int turned = 0; turned < deal.turned; ++turned) {
+        board.turned.insert(board.turned.begin(), board.hidden.back());
+        board.hidden.pop_back();
     }
     return board;
 }
@@ -258,8 +278,10 @@ public:
             // A board of rounds shows its first round's.
             const DataNode& first = recipe["rounds"][0];
             const BonusPicture::Board board = boardLaidOut(dealOf(recipe));
-            paintBoard(recipe["icon"].asString(found.icon.empty() ? first["special"].asString() : found.icon),
-                coversOn(recipe, board), board);
+            List<std::string> icons = iconsOf(recipe);
+            if (icons.empty())
+                icons.push_back(found.icon.empty() ? first["special"].asString() : found.icon);
+            paintBoard(icons, coversOn(recipe, board), board);
         } else if (type == "credits")
             paintPrize(recipe["icon"].asString(COIN_PRIZE));
         else if (type == "scatter")
@@ -362,9 +384,10 @@ private:
 
     /// The board shows one pick turned up among the hidden ones: what the pick holds where its recipe names it (or the
     /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
-    /// covers where the recipe names them, and the kit's gift box otherwise. A cover or a prize fills two thirds of its
-    /// pick.
-    void paintBoard(const std::string& found, const List<std::string>& covers, const BonusPicture::Board& board)
+    /// covers where the recipe names them, and the kit's gift box otherwise. A recipe that names more than one pick's
+    /// contents turns up the others at the board's end, as a board's last find that ends it. A cover or a prize fills
+    /// two thirds of its pick.
+    void paintBoard(const List<std::string>& found, const List<std::string>& covers, const BonusPicture::Board& board)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
         for (int index = 0; index < board.hidden.count(); ++index) {
@@ -375,8 +398,13 @@ private:
         }
         const BonusPicture::Place& shown = board.shown;
         put(SymbolFrame::textureOf(theme, true), shown.x, shown.y, shown.side);
-        if (!putPicture(found, shown.x, shown.y, shown.side * 2 / 3))
+        if (!putPicture(found[0], shown.x, shown.y, shown.side * 2 / 3))
             putSymbol("M1", MISSING_TOP, shown.x, shown.y, shown.side * 2 / 3);
+        for (int index = 0; index < board.turned.count(); ++index) {
+            const BonusPicture::Place& place = board.turned[index];
+            put(SymbolFrame::textureOf(theme, true), place.x, place.y, place.side);
+            putPicture(found[index + 1], place.x, place.y, place.side * 2 / 3);
+        }
     }
 
     /// Three pick objects under the scatter symbol, the middle one showing the best prize, as the machine draws it

@@ -14,11 +14,13 @@ public:
         float y = 0;
         float side = 0;
     };
-    /// A board's page: the hidden picks, and the one turned up among them, on a picture `aspect` times wider than
-    /// tall. A board whose picks would cover little of a square picture, as a long row does, is painted wide.
+    /// A board's page: the hidden picks, the one turned up among them, and any others that the recipe turns up at
+    /// the board's end, on a picture `aspect` times wider than tall. A board whose picks would cover little of a square
+    /// picture, as a long row does, is painted wide.
     struct Board {
         List<Place> hidden;
         Place shown;
+        List<Place> turned;
         float aspect = 1;
     };
 

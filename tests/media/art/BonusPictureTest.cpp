@@ -233,7 +233,7 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
              Deal{"qorvex04", "qorvex04_crossword", 12, 4}, Deal{"t201", "t201_challenge_1", 6, 1},
              Deal{"wow03", "wow_atg", 5, 1}}) {
         const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
-        EXPECT_EQ(board.hidden.count() + 1, deal.items) << deal.bonus;
+        EXPECT_EQ(board.hidden.count() + 1 + board.turned.count(), deal.items) << deal.bonus;
         std::set<int> rows;
         for (const BonusPicture::Place& place : board.hidden)
             rows.insert(static_cast<int>(std::lround(place.y * 100)));
@@ -242,6 +242,7 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
         // picture is `aspect` times wider than tall.
         List<BonusPicture::Place> all = board.hidden;
         all.push_back(board.shown);
+        all.append(board.turned);
         for (const BonusPicture::Place& place : all) {
             const float high = place.side * board.aspect;
             EXPECT_GE(place.x - place.side / 2, 0.0f) << deal.bonus;
@@ -271,14 +272,22 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
     }
 }
 
-// A board whose screen deals covers of several kinds shows them in the screen's order: the chopper chase's red, blue
-// and police cars, its pickup and its van about the pick turned up where its taxi stands, where its page showed one red
-// car five times.
+// A board whose screen deals covers of several kinds shows them in the screen's order, and a recipe that names what
+// more than one pick holds turns the others up at the board's end: the chopper chase's red, blue and police cars and
+// its pickup stand about the chopper that sends the player on, turned up where its taxi stands, and the roadblock that
+// ends the chase, where its van stands. Its page showed one red car five times beside the machine's aviator shades.
 TEST_F(BonusPictureTest, ABoardOfSeveralCoversDealsThemInTheScreensOrder)
 {
     EXPECT_EQ(BonusPicture::coversOf("t201", "t201_challenge_1"),
         (List<std::string>{"art/t201/bonus/car_red", "art/t201/bonus/car_blue", "art/t201/bonus/car_police",
-            "art/t201/bonus/car_pickup", "art/t201/bonus/car_van"}));
+            "art/t201/bonus/car_pickup"}));
+    const BonusPicture::Board chase = BonusPicture::boardOf("t201", "t201_challenge_1");
+    ASSERT_EQ(chase.turned.count(), 1);
+    EXPECT_GT(chase.turned[0].x, chase.hidden.back().x) << "The roadblock ends the row.";
+    const Shared<Texture> page = Texture::tryFind("Games/any/t201/Images/t201_challenge_1_paytable");
+    ASSERT_TRUE(page);
+    const BonusPicture::Place& end = chase.turned[0];
+    EXPECT_GT(shownShareOf(page->image(), "art/t201/symbols/road_barrier", end.x, end.y, end.side * 2 / 3), 0.8f);
     EXPECT_EQ(
         BonusPicture::coversOf("gen27", "gen27_strongbox"), List<std::string>(2, "art/gen27/bonus/express_strongbox"));
 }
