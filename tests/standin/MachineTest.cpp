@@ -1719,9 +1719,20 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         return lines;
     };
     const std::map<std::string, List<std::string>> told = {
-        // Four recipes that play alike but for their symbol are told in one line that names them all.
+        // Four recipes that play alike but for their symbol are told in one line, here in the words that the
+        // machine gives one of them, so that two machines of this feature each tell it their own way.
         {"bev02",
-            {"When \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989 fills reels 3 and 4, it sticks wherever it shows "
+            {"When one forest animal, \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989, covers reels 3 and 4, it "
+             "locks on every cell where it stands and you get 3 locking respins. Each one of that animal that lands in "
+             "a respin locks too, and every respin pays its wins."}},
+        {"temple01",
+            {"Fill reels 3 and 4 with one temple guardian, \U0001F418, \U0001F405, \U0001F99A or \U0001F422, and it "
+             "stands guard wherever it shows while the reels spin 3 more times. Every one of that guardian that "
+             "appears "
+             "in a respin stands guard too, and each respin pays what it shows."}},
+        // Without words of its own, the feature is told from its recipe.
+        {"meadow01",
+            {"When \U0001F994, \U0001F407, \U0001F98A or \U0001F41E fills reels 3 and 4, it sticks wherever it shows "
              "and the reels spin again 3 times; each one of that symbol that lands sticks too."}},
         {"gen08",
             {"When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "

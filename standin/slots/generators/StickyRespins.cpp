@@ -113,11 +113,14 @@ public:
             : held == featureReels(reelCount)      ? "those reels hold while the others spin again " + respins
                                                    : reelsNamed(held) + " hold while the others spin again " + respins;
         // Recipes of one mode that differ only in their symbol are told in one sentence, which names them all, so
-        // that a page says once what each of four majors does alike.
+        // that a page says once what each of four majors does alike. A machine may tell it in words of its own, given
+        // by any of those recipes, so that two machines of this feature do not read alike.
         List<std::string> symbols;
         for (const SpinFeature* feature : mode ? mode->spinFeatures() : List<const SpinFeature*>{this}) {
             const auto* alike = dynamic_cast<const StickyRespins*>(feature);
             if (alike && alike->playsAs(*this)) {
+                if (const DataNode& words = alike->recipe["description"]; words.isString())
+                    return words.asString();
                 for (const std::string& symbol : alike->shownCandidates()) {
                     if (!symbols.contains(symbol))
                         symbols.push_back(symbol);
