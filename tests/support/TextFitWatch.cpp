@@ -593,108 +593,103 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
     };
     List<WheelPrize> prizes;
     for (const ShownWheel& wheel : shownWheels()) {
-        {
-            const Ref<Camera> camera =
-                wheel.face->sceneObject()->isActive() ? cameraDrawing(*wheel.face->sceneObject()) : nullptr;
-            if (!camera)
+        const Ref<Camera> camera =
+            wheel.face->sceneObject()->isActive() ? cameraDrawing(*wheel.face->sceneObject()) : nullptr;
+        if (!camera)
+            continue;
+        const Ref<Transform> face = wheel.face;
+        const Vec2 hub = camera->worldToScreenPoint(face->position()).xy();
+        // The wheel keeps a row and its groups inside the ring where the prizes begin; a column stands on its
+        // spoke as its layout lays it, and may begin a little past the ring.
+        const float rim = wheel.prizesBeginAt > 0
+            ? (camera->worldToScreenPoint(face->toWorld({wheel.prizesBeginAt, 0, 0})).xy() - hub).length()
+            : std::numeric_limits<float>::infinity();
+        List<Drawn> drawn;
+        for (const Ref<RichText>& text : wheel.texts) {
+            const Ref<SceneObject> object = text ? text->sceneObject() : nullptr;
+            if (!object || !text->isEnabled() || !object->isActive() || text->alpha() <= 0
+                || !hasDigit(text->plainText()) || cameraDrawing(*object) != camera)
                 continue;
-            const Ref<Transform> face = wheel.face;
-            const Vec2 hub = camera->worldToScreenPoint(face->position()).xy();
-            // The wheel keeps a row and its groups inside the ring where the prizes begin; a column stands on its
-            // spoke as its layout lays it, and may begin a little past the ring.
-            const float rim = wheel.prizesBeginAt > 0
-                ? (camera->worldToScreenPoint(face->toWorld({wheel.prizesBeginAt, 0, 0})).xy() - hub).length()
-                : std::numeric_limits<float>::infinity();
-            List<Drawn> drawn;
-            for (const Ref<RichText>& text : wheel.texts) {
-                const Ref<SceneObject> object = text ? text->sceneObject() : nullptr;
-                if (!object || !text->isEnabled() || !object->isActive() || text->alpha() <= 0
-                    || !hasDigit(text->plainText()) || cameraDrawing(*object) != camera)
-                    continue;
-                Drawn one{
-                    {placeOf(object), join(charactersOf(text->plainText()), "")}, drawnCharactersOf(*text, camera)};
-                if (one.characters.empty())
-                    continue;
-                // A rich text draws a column's characters upright where they stand, in one level row once it lies
-                // across, and shrinks by its size of letters rather than by a share of it.
-                const Ref<Transform> at = text->transform();
-                const Vec2 up =
-                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
-                        .xy();
-                const bool isColumn = platform::column::isColumn(text->text());
-                one.prize.form = isColumn && !platform::column::liesAcross(at->up().xy()) ? "column" : "row";
-                one.prize.letterPixels = text->fontSize() * up.length();
-                placeByCharacters(one);
-                one.spoke = std::atan2(up.y, up.x);
-                drawn.push_back(std::move(one));
-            }
-            for (const Ref<Label>& label : wheel.labels) {
-                const Ref<SceneObject> object = label ? label->sceneObject() : nullptr;
-                if (!object || !label->isEnabled() || !object->isActive() || label->alpha() <= 0
-                    || !hasDigit(label->text()) || cameraDrawing(*object) != camera)
-                    continue;
-                Drawn one{{placeOf(object), join(charactersOf(label->text()), "")}, drawnCharactersOf(*label, camera)};
-                if (one.characters.empty())
-                    continue;
-                one.prize.form = label->isGrouped() ? "groups" : label->rowWidth() > 0 ? "row" : "column";
-                one.prize.scale = label->drawnScale();
-                // A label's own unit is its size of letters.
-                const Ref<Transform> at = label->transform();
-                one.prize.letterPixels =
-                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
-                        .xy()
-                        .length()
-                    * one.prize.scale;
-                placeByCharacters(one);
-                // A prize is laid along its spoke, its top to the rim, unless it stands turned to read upright.
-                Vec2 out =
-                    (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
-                        .xy();
-                if (label->isTurnedUpright())
-                    out = -out;
-                one.spoke = std::atan2(out.y, out.x);
-                drawn.push_back(std::move(one));
-            }
-            const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 2 * 3.14159265f)); };
-            for (Drawn& one : drawn) {
-                const float letter = one.prize.letterPixels;
-                // Its middle stands nearer its own spoke than any other's, a row's ends reaching past its slice's
-                // edge into the room beside it as they may, where they lie over nothing; a shadow stands on the
-                // prize's own spoke, a few pixels off it.
-                const float middleAngle = std::atan2(one.middle.y - hub.y, one.middle.x - hub.x);
-                one.prize.isInsideItsSlice = std::ranges::none_of(drawn, [&](const Drawn& other) {
-                    return apart(other.spoke, one.spoke) > 0.03f
-                        && apart(middleAngle, other.spoke) < apart(middleAngle, one.spoke);
-                });
-                for (const DrawnCharacter& character : one.characters) {
-                    if (one.prize.form != "column" && (character.middle - hub).length() > rim + letter * 0.2f)
-                        one.prize.isInsideItsSlice = false;
-                    for (const Drawn& other : drawn) {
-                        if (&other == &one || !one.prize.liesOver.empty() || apart(other.spoke, one.spoke) <= 0.03f)
-                            continue;
-                        for (const DrawnCharacter& theirs : other.characters) {
-                            const Vec2 d = theirs.middle - character.middle;
-                            const float reach = (letter + other.prize.letterPixels) / 2;
-                            // Of each, its ink: some three fifths of its size across and three quarters high.
-                            if (std::abs(d.x) < 0.6f * reach && std::abs(d.y) < 0.72f * reach) {
-                                one.prize.liesOver = other.prize.text;
-                                break;
-                            }
+            Drawn one{{placeOf(object), join(charactersOf(text->plainText()), "")}, drawnCharactersOf(*text, camera)};
+            if (one.characters.empty())
+                continue;
+            // A rich text draws a column's characters upright where they stand, in one level row once it lies
+            // across, and shrinks by its size of letters rather than by a share of it.
+            const Ref<Transform> at = text->transform();
+            const Vec2 up =
+                (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({}))).xy();
+            const bool isColumn = platform::column::isColumn(text->text());
+            one.prize.form = isColumn && !platform::column::liesAcross(at->up().xy()) ? "column" : "row";
+            one.prize.letterPixels = text->fontSize() * up.length();
+            placeByCharacters(one);
+            one.spoke = std::atan2(up.y, up.x);
+            drawn.push_back(std::move(one));
+        }
+        for (const Ref<Label>& label : wheel.labels) {
+            const Ref<SceneObject> object = label ? label->sceneObject() : nullptr;
+            if (!object || !label->isEnabled() || !object->isActive() || label->alpha() <= 0 || !hasDigit(label->text())
+                || cameraDrawing(*object) != camera)
+                continue;
+            Drawn one{{placeOf(object), join(charactersOf(label->text()), "")}, drawnCharactersOf(*label, camera)};
+            if (one.characters.empty())
+                continue;
+            one.prize.form = label->isGrouped() ? "groups" : label->rowWidth() > 0 ? "row" : "column";
+            one.prize.scale = label->drawnScale();
+            // A label's own unit is its size of letters.
+            const Ref<Transform> at = label->transform();
+            one.prize.letterPixels =
+                (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                    .xy()
+                    .length()
+                * one.prize.scale;
+            placeByCharacters(one);
+            // A prize is laid along its spoke, its top to the rim, unless it stands turned to read upright.
+            Vec2 out =
+                (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({}))).xy();
+            if (label->isTurnedUpright())
+                out = -out;
+            one.spoke = std::atan2(out.y, out.x);
+            drawn.push_back(std::move(one));
+        }
+        const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 2 * 3.14159265f)); };
+        for (Drawn& one : drawn) {
+            const float letter = one.prize.letterPixels;
+            // Its middle stands nearer its own spoke than any other's, a row's ends reaching past its slice's
+            // edge into the room beside it as they may, where they lie over nothing; a shadow stands on the
+            // prize's own spoke, a few pixels off it.
+            const float middleAngle = std::atan2(one.middle.y - hub.y, one.middle.x - hub.x);
+            one.prize.isInsideItsSlice = std::ranges::none_of(drawn, [&](const Drawn& other) {
+                return apart(other.spoke, one.spoke) > 0.03f
+                    && apart(middleAngle, other.spoke) < apart(middleAngle, one.spoke);
+            });
+            for (const DrawnCharacter& character : one.characters) {
+                if (one.prize.form != "column" && (character.middle - hub).length() > rim + letter * 0.2f)
+                    one.prize.isInsideItsSlice = false;
+                for (const Drawn& other : drawn) {
+                    if (&other == &one || !one.prize.liesOver.empty() || apart(other.spoke, one.spoke) <= 0.03f)
+                        continue;
+                    for (const DrawnCharacter& theirs : other.characters) {
+                        const Vec2 d = theirs.middle - character.middle;
+                        const float reach = (letter + other.prize.letterPixels) / 2;
+                        // Of each, its ink: some three fifths of its size across and three quarters high.
+                        if (std::abs(d.x) < 0.6f * reach && std::abs(d.y) < 0.72f * reach) {
+                            one.prize.liesOver = other.prize.text;
+                            break;
                         }
                     }
                 }
             }
-            List<DrawnPrize> across;
-            for (const Drawn& one : drawn)
-                across.push_back({one.characters, one.spoke, one.prize.form != "column"});
-            for (int i = 0; i < drawn.count(); ++i) {
-                WheelPrize& prize = drawn[i].prize;
-                const std::optional<int> other =
-                    prize.form != "column" ? readsAsOneWith(across, i, prize.letterPixels * DIGIT_SHARE) : std::nullopt;
-                if (other)
-                    prize.readsAsOneWith = drawn[*other].prize.text;
-                prizes.push_back(prize);
-            }
+        }
+        List<DrawnPrize> across;
+        for (const Drawn& one : drawn)
+            across.push_back({one.characters, one.spoke, one.prize.form != "column"});
+        for (int i = 0; i < drawn.count(); ++i) {
+            WheelPrize& prize = drawn[i].prize;
+            const std::optional<int> other =
+                prize.form != "column" ? readsAsOneWith(across, i, prize.letterPixels * DIGIT_SHARE) : std::nullopt;
+            if (other)
+                prize.readsAsOneWith = drawn[*other].prize.text;
+            prizes.push_back(prize);
         }
     }
     return prizes;
