@@ -614,13 +614,16 @@ List<TextFitWatch::WheelPrize> TextFitWatch::shownWheelPrizes()
             if (one.characters.empty())
                 continue;
             // A rich text draws a column's characters upright where they stand, in one level row once it lies
-            // across, and shrinks by its size of letters rather than by a share of it.
+            // across, lowered there as a wheel fits it to its slice; its size of letters is its font size.
             const Ref<Transform> at = text->transform();
             const Vec2 up =
                 (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({}))).xy();
             const bool isColumn = platform::column::isColumn(text->text());
-            one.prize.form = isColumn && !platform::column::liesAcross(at->up().xy()) ? "column" : "row";
-            one.prize.letterPixels = text->fontSize() * up.length();
+            one.prize.form = !isColumn || platform::column::liesAcross(at->up().xy())
+                ? (text->isGrouped() ? "groups" : "row")
+                : "column";
+            one.prize.scale = text->drawnScale();
+            one.prize.letterPixels = text->fontSize() * up.length() * one.prize.scale;
             placeByCharacters(one);
             one.spoke = std::atan2(up.y, up.x);
             drawn.push_back(std::move(one));

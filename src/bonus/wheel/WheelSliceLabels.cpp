@@ -5,6 +5,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/ColumnText.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
 
@@ -82,8 +83,22 @@ bool hasRowBeyond(const WheelSliceLabels::Box& row, const List<WheelSliceLabels:
 void WheelSliceLabels::describe(Description<WheelSliceLabels>& type)
 {
     type.field("labels", &WheelSliceLabels::labels)
+        .field("textsNamed", &WheelSliceLabels::textsNamed)
         .field("figuresFollowTheBet", &WheelSliceLabels::figuresFollowTheBet)
         .field("prizesFrom", &WheelSliceLabels::prizesFrom);
+}
+
+List<Ref<RichText>> WheelSliceLabels::shownTexts() const
+{
+    List<Ref<RichText>> texts;
+    if (textsNamed.empty())
+        return texts;
+    for (const Ref<RichText>& text : sceneObject()->componentsInChildren<RichText>()) {
+        if (text->sceneObject()->name() == textsNamed && text->isEnabled() && text->sceneObject()->isActive()
+            && !text->text().empty())
+            texts.push_back(text);
+    }
+    return texts;
 }
 
 std::string WheelSliceLabels::roomAtBet(const List<std::string>& texts, double betRatio)
@@ -216,6 +231,8 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     // in one row and in its groups.
     struct Placed {
         Ref<Label> label;
+        /// A prize written in a rich text in place of a label.
+        Ref<RichText> text;
         Box box;
         Box fullRow;
         Box fullGroups;
@@ -224,6 +241,20 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         bool hasGroups = false;
         /// Its size of letters as drawn, as a share of the screen's height.
         float screenShare = std::numeric_limits<float>::infinity();
+
+        Ref<Transform> at() const { return label ? label->transform() : text->transform(); }
+        /// Its size of letters in its object's own units: a label's scale is its size, a rich text has a font size.
+        float letter() const { return label ? 1 : text->fontSize(); }
+        float& rowScale() const { return label ? label->rowScale : text->rowScale; }
+        bool& groupedRow() const { return label ? label->groupedRow : text->groupedRow; }
+        Vec2& groupedShift() const { return label ? label->groupedShift : text->groupedShift; }
+        float rowWidth() const { return label ? label->rowWidth() : text->rowWidth(); }
+        float columnLength() const { return label ? label->columnLength() : text->columnLength(); }
+        Vec2 columnMiddle() const { return label ? label->columnMiddle() : text->columnMiddle(); }
+        const List<Vec2>& groupedLines() const { return label ? label->groupedLines() : text->groupedLines(); }
+        Vec2 groupedSize() const { return label ? label->groupedSize() : text->groupedSize(); }
+        bool isGrouped() const { return label ? label->isGrouped() : text->isGrouped(); }
+        bool isSameAs(const Placed& other) const { return label == other.label && text == other.text; }
     };
     List<Placed> placed;
     Ref<Camera> camera;
@@ -231,33 +262,45 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         if (!camera && each->draws(*sceneObject()))
             camera = each;
     }
+    List<Placed> shown;
     for (const Ref<Label>& label : labels) {
-        if (!label || !label->isEnabled() || !label->sceneObject()->isActive() || label->text().empty())
-            continue;
-        label->measureStanding();
-        const Ref<Transform> at = label->transform();
-        const float unit = (at->toWorld({1, 0, 0}) - at->toWorld({0, 0, 0})).length();
-        const Vec2 middle = label->columnMiddle();
+        if (label && label->isEnabled() && label->sceneObject()->isActive() && !label->text().empty()) {
+            label->measureStanding();
+            shown.push_back({label, nullptr});
+        }
+    }
+    for (const Ref<RichText>& text : shownTexts()) {
+        text->measureStanding();
+        shown.push_back({nullptr, text});
+    }
+    for (Placed& prize : shown) {
+        const Ref<Transform> at = prize.at();
+        const float letter = prize.letter();
+        const float unit = (at->toWorld({letter, 0, 0}) - at->toWorld({0, 0, 0})).length();
+        const Vec2 middle = prize.columnMiddle();
         const Box column{at->toWorld({middle.x, middle.y, 0}).xy(), unit * 0.35f, unit * 0.5f, {}};
-        Placed prize{label, column, column, column, unit, label->rowWidth() > 0, !label->groupedLines().empty()};
+        prize.box = prize.fullRow = prize.fullGroups = column;
+        prize.unit = unit;
+        prize.liesAcross = prize.rowWidth() > 0;
+        prize.hasGroups = !prize.groupedLines().empty();
         if (camera && Screen::height() > 0)
             prize.screenShare =
-                (camera->worldToScreenPoint(at->toWorld({0, 1, 0})) - camera->worldToScreenPoint(at->toWorld({})))
+                (camera->worldToScreenPoint(at->toWorld({0, letter, 0})) - camera->worldToScreenPoint(at->toWorld({})))
                     .xy()
                     .length()
                 / static_cast<float>(Screen::height());
         if (prize.liesAcross) {
-            prize.fullRow.halfWidth = label->rowWidth() * unit / 2;
+            prize.fullRow.halfWidth = prize.rowWidth() * unit / 2;
             prize.fullGroups = prize.fullRow;
             if (prize.hasGroups)
-                prize.fullGroups = {column.middle, label->groupedSize().x * unit / 2,
-                    (label->groupedSize().y - 1 + INK_HEIGHT) * unit / 2, {}};
-            prize.box = label->isGrouped() ? prize.fullGroups : prize.fullRow;
-            prize.box.halfWidth *= label->rowScale;
-            if (label->isGrouped())
-                prize.box.halfHeight *= label->rowScale;
+                prize.fullGroups = {column.middle, prize.groupedSize().x * unit / 2,
+                    (prize.groupedSize().y - 1 + INK_HEIGHT) * unit / 2, {}};
+            prize.box = prize.isGrouped() ? prize.fullGroups : prize.fullRow;
+            prize.box.halfWidth *= prize.rowScale();
+            if (prize.isGrouped())
+                prize.box.halfHeight *= prize.rowScale();
         } else {
-            prize.box.along = at->up().xy() * (label->columnLength() * unit / 2);
+            prize.box.along = at->up().xy() * (prize.columnLength() * unit / 2);
             prize.fullRow = prize.fullGroups = prize.box;
         }
         placed.push_back(prize);
@@ -266,8 +309,8 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     const auto keepShadowsAlike = [&] {
         for (const Placed& prize : placed) {
             for (const Placed& shadow : placed) {
-                if (shadow.label != prize.label && (shadow.box.middle - prize.box.middle).length() < prize.unit)
-                    prize.label->rowScale = std::min(prize.label->rowScale, shadow.label->rowScale);
+                if (!shadow.isSameAs(prize) && (shadow.box.middle - prize.box.middle).length() < prize.unit)
+                    prize.rowScale() = std::min(prize.rowScale(), shadow.rowScale());
             }
         }
     };
@@ -276,7 +319,7 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     const auto othersOf = [&](const Placed& prize, Box Placed::* as) {
         List<Box> others;
         for (const Placed& other : placed) {
-            if (other.label != prize.label)
+            if (!other.isSameAs(prize))
                 others.push_back(other.*as);
         }
         return others;
@@ -303,20 +346,19 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         if (!prize.liesAcross || !prize.hasGroups)
             continue;
         const List<Box> others = othersOf(prize, &Placed::fullRow);
-        const float width = prize.label->rowWidth();
+        const float width = prize.rowWidth();
         mostLowered = std::min(mostLowered, scaleOf(prize, prize.box.middle, width, 0, others, false));
         smallestKeptApart =
             std::min(smallestKeptApart, scaleOf(prize, prize.box.middle, width, 0, others) * prize.screenShare);
     }
     inGroups = setsInGroups(mostLowered, smallestKeptApart, inGroups);
     for (const Placed& prize : placed) {
-        prize.label->groupedRow = inGroups && prize.liesAcross && prize.hasGroups;
-        prize.label->groupedShift = {};
+        prize.groupedRow() = inGroups && prize.liesAcross && prize.hasGroups;
+        prize.groupedShift() = {};
         if (!prize.liesAcross)
-            prize.label->rowScale = 1;
-        else if (!prize.label->groupedRow)
-            prize.label->rowScale =
-                scaleOf(prize, prize.box.middle, prize.label->rowWidth(), 0, othersOf(prize, &Placed::box));
+            prize.rowScale() = 1;
+        else if (!prize.groupedRow())
+            prize.rowScale() = scaleOf(prize, prize.box.middle, prize.rowWidth(), 0, othersOf(prize, &Placed::box));
     }
     if (!inGroups)
         return keepShadowsAlike();
@@ -327,14 +369,14 @@ void WheelSliceLabels::fitRowsToTheirSlices()
         float scale = 1;
         for (const Placed& other : placed) {
             // A prize's own shadow stands where it does, less than a letter apart.
-            if (other.label == prize.label || (other.box.middle - prize.box.middle).length() < prize.unit)
+            if (other.isSameAs(prize) || (other.box.middle - prize.box.middle).length() < prize.unit)
                 continue;
-            if (other.label->groupedRow)
+            if (other.groupedRow())
                 scale = std::min(scale, scaleApart(prize.fullGroups, other.fullGroups, prize.unit * ROW_GAP));
             else
                 columns.push_back(other.fullGroups);
         }
-        for (const Vec2 line : prize.label->groupedLines())
+        for (const Vec2 line : prize.groupedLines())
             scale = std::min(scale, scaleOf(prize, prize.fullGroups.middle, line.x, line.y, columns));
         return scale;
     };
@@ -352,14 +394,14 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     };
     List<float> scales;
     for (Placed& prize : placed) {
-        if (prize.label->groupedRow && rim > 0)
+        if (prize.groupedRow() && rim > 0)
             standOut(prize, 1);
     }
     for (const Placed& prize : placed)
-        scales.push_back(prize.label->groupedRow ? groupsScale(prize) : 1);
+        scales.push_back(prize.groupedRow() ? groupsScale(prize) : 1);
     for (int i = 0; i < placed.count(); ++i) {
         Placed& prize = placed[i];
-        if (!prize.label->groupedRow || rim <= 0)
+        if (!prize.groupedRow() || rim <= 0)
             continue;
         const float reach = std::hypot(prize.fullGroups.halfWidth, prize.fullGroups.halfHeight);
         const float perDistance = scales[i] / (prize.fullGroups.middle - hub).length();
@@ -369,12 +411,12 @@ void WheelSliceLabels::fitRowsToTheirSlices()
     }
     for (int i = 0; i < placed.count(); ++i) {
         const Placed& prize = placed[i];
-        if (!prize.label->groupedRow)
+        if (!prize.groupedRow())
             continue;
-        prize.label->rowScale = std::min(scales[i], groupsScale(prize));
-        const Ref<Transform> at = prize.label->transform();
-        const Vec3 from = at->toWorld(Vec3::from(prize.label->columnMiddle()));
-        prize.label->groupedShift =
+        prize.rowScale() = std::min(scales[i], groupsScale(prize));
+        const Ref<Transform> at = prize.at();
+        const Vec3 from = at->toWorld(Vec3::from(prize.columnMiddle()));
+        prize.groupedShift() =
             (at->toLocal({prize.fullGroups.middle.x, prize.fullGroups.middle.y, from.z}) - at->toLocal(from)).xy();
     }
     keepShadowsAlike();

@@ -5,6 +5,7 @@
 
 namespace platform {
 class Label;
+class RichText;
 } // namespace platform
 
 namespace casino {
@@ -75,6 +76,10 @@ public:
 
     /// The labels of the slices' prizes, shadows among them where the wheel has any.
     const List<Ref<Label>>& prizes() const { return labels; }
+    /// The rich texts below it that write the slices' prizes and are shown now, of a wheel whose prizes are made as it
+    /// plays; where they lie across they are fitted as the labels are, in a row or in their groups, and otherwise keep
+    /// the size that they were given.
+    List<Ref<RichText>> shownTexts() const;
     /// The radius of the ring at which the prizes begin, in the face's own units; 0 where it is not given.
     float prizesBeginAt() const { return prizesFrom; }
 
@@ -91,6 +96,9 @@ private:
     float prizesFrom = 0;
 
     List<Ref<Label>> labels;
+    /// The name of the rich texts below it that write the prizes, where the wheel's game writes them as it plays, as
+    /// the triple wheels of the daily bonus do.
+    std::string textsNamed;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.
     bool figuresFollowTheBet = true;
 

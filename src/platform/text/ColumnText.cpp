@@ -170,6 +170,40 @@ List<Vec2> groupedPlaces(const List<Vec2>& middles, const List<float>& widths, V
     return places;
 }
 
+List<Vec2> groupedLines(const List<Vec2>& grouped, const List<float>& widths, Vec2 up)
+{
+    List<Vec2> lines;
+    if (grouped.empty())
+        return lines;
+    // Told along the screen's own ways about the middle of them all.
+    const float turn = uprightTurn(up);
+    const Vec2 across = turnedAbout({1, 0}, {}, turn);
+    const Vec2 down = turnedAbout({0, -1}, {}, turn);
+    const Vec2 middle = middleOf(grouped);
+    float from = 0;
+    for (int i = 0; i < grouped.count(); ++i) {
+        const float along = dot(grouped[i] - middle, across);
+        const float below = dot(grouped[i] - middle, down);
+        if (i == 0 || std::abs(below - lines.back().y) > 1e-3f) {
+            from = along - widths[i] / 2;
+            lines.push_back({widths[i], below});
+        }
+        lines.back().x = along + widths[i] / 2 - from;
+    }
+    return lines;
+}
+
+Vec2 groupedSize(const List<Vec2>& lines, float letter)
+{
+    if (lines.empty())
+        return {};
+    Vec2 size;
+    for (const Vec2 line : lines)
+        size.x = std::max(size.x, line.x);
+    size.y = lines.back().y - lines.front().y + letter;
+    return size;
+}
+
 Vec2 turnedAbout(Vec2 point, Vec2 pivot, float degrees)
 {
     const float radians = degrees * std::numbers::pi_v<float> / 180;

@@ -58,6 +58,14 @@ List<Vec2> standingPlaces(const List<Vec2>& middles, const List<float>& widths, 
 /// where the column has fewer than two groups or does not lie across.
 List<Vec2> groupedPlaces(const List<Vec2>& middles, const List<float>& widths, Vec2 up);
 
+/// Each row of a column set in its groups at `grouped` (from `groupedPlaces`), the first first: its width, from its
+/// first character's middle to its last's and half of each one's width beyond, and how far below the middle of them
+/// all it stands, in the units of the places; none where there are no groups.
+List<Vec2> groupedLines(const List<Vec2>& grouped, const List<float>& widths, Vec2 up);
+/// The width and height that the rows of a column set in its groups take, its characters `letter` high; 0 by 0 for
+/// none.
+Vec2 groupedSize(const List<Vec2>& lines, float letter);
+
 /// `point` turned by `degrees` counterclockwise about `pivot`, in the plane.
 Vec2 turnedAbout(Vec2 point, Vec2 pivot, float degrees);
 

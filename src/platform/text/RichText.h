@@ -112,8 +112,39 @@ public:
     /// Changes show at the next draw, and last until the text is laid out again.
     List<Vec3>& vertices();
     /// The vertices as they are drawn: those of a column's characters stood upright on the screen and in the order
-    /// that the column reads, however it is turned.
+    /// that the column reads, however it is turned, and a row lowered by `rowScale`.
     List<Vec3> drawnVertices();
+
+    /// A column that lies across the screen stands as a row, its characters at this share of their size about the
+    /// row's middle: a wheel whose slice is too narrow at the row's lean for all of it lowers it. 1 draws them as laid.
+    float rowScale = 1;
+    /// Measures a column as it stands now, as its next draw would, for what the measures below tell: a wheel fits its
+    /// prizes before they are drawn, and one that has turned since its last draw may have come to lie across.
+    void measureStanding() { drawnVertices(); }
+    /// The width of the row, in font sizes and at the characters' laid size, that the column stood as when it was last
+    /// measured; 0 where it stood as a column or is no column.
+    float rowWidth() const { return m_rowWidth; }
+    /// The middle of a column's characters as they stood, stacked or in a row, in its object's own units, and how far
+    /// its first character's middle stood from its last's, in font sizes.
+    Vec2 columnMiddle() const { return m_columnMiddle; }
+    float columnLength() const { return m_columnLength; }
+    /// The share of their laid size that its characters were last drawn at: `rowScale` for a row or its groups, 1
+    /// otherwise.
+    float drawnScale() const { return m_drawnScale; }
+    /// A column that lies across the screen stands, in place of one row, as its groups of digits, each a row, one under
+    /// another: a wheel whose slice is too narrow at the row's lean for one row sets its figure so. Nothing changes for
+    /// a column of one group.
+    bool groupedRow = false;
+    /// Where it stands in its groups, they stand moved by this much from the column's middle, in its object's units: a
+    /// wheel stands them further out along their spoke, where the slice is wider.
+    Vec2 groupedShift;
+    /// Each row of its groups, the first first: its width, and how far below the middle of them all it stands, in font
+    /// sizes and at the characters' laid size, whether it was drawn so or not; none where it has no groups to stand in
+    /// as it was last measured. And the width and height that they take.
+    const List<Vec2>& groupedLines() const { return m_groupedLines; }
+    Vec2 groupedSize() const { return m_groupedSize; }
+    /// Whether it was last drawn as its groups, one under another.
+    bool isGrouped() const { return m_isGrouped; }
 
     /// The number of the link under a screen point, counted in the order of the text, or -1.
     int linkAt(Vec2 screenPoint, const Ref<Camera>& camera);
@@ -178,6 +209,14 @@ private:
     Shared<RichTextMesh> m_mesh;
     GlyphSizer m_sizer;
     PanelLink m_panel;
+
+    float m_rowWidth = 0;
+    Vec2 m_columnMiddle;
+    float m_columnLength = 0;
+    float m_drawnScale = 1;
+    List<Vec2> m_groupedLines;
+    Vec2 m_groupedSize;
+    bool m_isGrouped = false;
 };
 
 } // namespace platform

@@ -326,30 +326,8 @@ List<Vec2> Label::placeStanding(const List<Vec2>& middles, const List<float>& wi
     const bool isRow = column::liesAcross(up) && places.count() > 1;
     m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
     const List<Vec2> grouped = isRow ? column::groupedPlaces(middles, widths, up) : List<Vec2>{};
-    m_groupedSize = {};
-    m_groupedLines.clear();
-    if (!grouped.empty()) {
-        // Told along the screen's own ways about the middle of them all, each row's reach from its first character's
-        // middle to its last's and a half of each one's width beyond, and how far down it stands.
-        const Vec2 across = column::turnedAbout({1, 0}, {}, turn);
-        const Vec2 down = column::turnedAbout({0, -1}, {}, turn);
-        Vec2 middle;
-        for (const Vec2 at : grouped)
-            middle += at / static_cast<float>(grouped.count());
-        float from = 0;
-        for (int i = 0; i < grouped.count(); ++i) {
-            const float along = dot(grouped[i] - middle, across);
-            const float below = dot(grouped[i] - middle, down);
-            if (i == 0 || std::abs(below - m_groupedLines.back().y) > 1e-3f) {
-                from = along - widths[i] / 2;
-                m_groupedLines.push_back({widths[i], below});
-            }
-            m_groupedLines.back().x = along + widths[i] / 2 - from;
-        }
-        for (const Vec2 line : m_groupedLines)
-            m_groupedSize.x = std::max(m_groupedSize.x, line.x);
-        m_groupedSize.y = m_groupedLines.back().y - m_groupedLines.front().y + 1;
-    }
+    m_groupedLines = column::groupedLines(grouped, widths, up);
+    m_groupedSize = column::groupedSize(m_groupedLines, 1);
     m_isGrouped = groupedRow && !grouped.empty();
     if (m_isGrouped)
         places = grouped;

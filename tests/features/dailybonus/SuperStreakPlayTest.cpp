@@ -310,10 +310,9 @@ TEST_F(SuperStreakPlayTest, TheWheelsFiguresReadInOrderAndLargeEnoughAtRest)
         const Ref<SuperStreakBonusDialog> dialog = collect();
         const auto game = dialog->_game.as<SuperStreakTripleWheel>();
         ASSERT_TRUE(game);
-        // A value lying across still reads as one figure with the value level with it beside it, through the digit of
-        // the column between them ("15 000 0 8 000"), at rest as while turning: the prizes' reading waits for that
-        // mend.
-        TextFitWatch texts(true, {"Value"}, false);
+        // A value lying across keeps a digit and more from the column beside it where another value stands level
+        // beyond, so that the three do not read as one figure ("15 000 0 8 000"), as the wheels turn and at rest.
+        TextFitWatch texts(true, {"Value"});
         afterEachFrame = [&] { texts.frame(); };
         waitFor("the wheels", [game] { return game->rightComplete; });
         afterEachFrame = {};
@@ -326,7 +325,8 @@ TEST_F(SuperStreakPlayTest, TheWheelsFiguresReadInOrderAndLargeEnoughAtRest)
                 (drawnAt(label->sceneObject(), at->toWorld({0, 1, 0})) - drawnAt(label->sceneObject(), at->toWorld({})))
                     .xy()
                     .length();
-            smallest = std::min(smallest, label->fontSize() * unit);
+            // A value lying across may be drawn lowered to keep clear of those beside it.
+            smallest = std::min(smallest, label->fontSize() * unit * label->drawnScale());
         }
         std::cout << "smallest wheel figure at " << size.width << "x" << size.height << ": " << smallest << " px\n";
         EXPECT_GE(smallest, 0.027f * static_cast<float>(size.height));

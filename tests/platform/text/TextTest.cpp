@@ -370,6 +370,62 @@ TEST_F(TextTest, AColumnTurnedSinceItsLastDrawIsMeasuredAsItStandsNow)
     EXPECT_TRUE(prize->groupedLines().empty());
 }
 
+// A rich text's column that lies across stands as a row that a wheel may lower to fit its slice, its characters drawn
+// smaller about the row's middle, as close together, and measured as the row it stands as, or in its groups; upright,
+// it stands at its size whatever it was lowered to.
+TEST_F(TextTest, ARichTextsColumnLyingAcrossIsLoweredAboutItsMiddleAsARow)
+{
+    const Ref<RichText> prize = richText(R"("text": "1\n5\n0\n0\n0", "size": 40, "lineSpacing": -30)");
+    // Each character's middle and width as drawn.
+    const auto drawn = [&] {
+        const List<Vec3> vertices = prize->drawnVertices();
+        List<std::pair<Vec2, float>> characters;
+        for (const CharacterInfo& info : prize->characters()) {
+            if (info.isVisible)
+                characters.push_back({((vertices[info.vertexIndex] + vertices[info.vertexIndex + 2]) / 2).xy(),
+                    (vertices[info.vertexIndex + 1] - vertices[info.vertexIndex]).length()});
+        }
+        return characters;
+    };
+    prize->rowScale = 0.5f;
+    const auto upright = drawn();
+    EXPECT_EQ(prize->rowWidth(), 0) << "An upright column measured as a row.";
+    EXPECT_EQ(prize->drawnScale(), 1) << "An upright column was lowered.";
+    prize->transform()->setLocalEulerAngles({0, 0, 90});
+    prize->rowScale = 1;
+    prize->measureStanding();
+    EXPECT_GT(prize->rowWidth(), 2) << "The column that lies across was not measured as a row of five.";
+    const Vec2 middle = prize->columnMiddle();
+    const auto full = drawn();
+    prize->rowScale = 0.5f;
+    const auto lowered = drawn();
+    EXPECT_EQ(prize->drawnScale(), 0.5f);
+    ASSERT_EQ(lowered.size(), full.size());
+    ASSERT_EQ(lowered.size(), upright.size());
+    for (size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(upright[i].second, full[i].second, 0.01f) << "The upright column was drawn lowered.";
+        EXPECT_NEAR(lowered[i].second, full[i].second / 2, 0.01f);
+        EXPECT_NEAR((lowered[i].first - middle).length(), (full[i].first - middle).length() / 2, 0.01f);
+    }
+    EXPECT_NEAR(prize->columnMiddle().x, middle.x, 0.01f);
+    EXPECT_NEAR(prize->columnMiddle().y, middle.y, 0.01f);
+    // Set in its groups, "15" stands over "000", each group level on the screen.
+    prize->rowScale = 1;
+    prize->groupedRow = true;
+    const auto grouped = drawn();
+    EXPECT_TRUE(prize->isGrouped());
+    ASSERT_EQ(prize->groupedLines().count(), 2);
+    ASSERT_EQ(grouped.size(), 5u);
+    List<float> heights;
+    for (const auto& [at, width] : grouped)
+        heights.push_back(prize->transform()->toWorld({at.x, at.y, 0}).y);
+    const float apart = heights[0] - heights[2];
+    EXPECT_GT(apart, 0) << "The first group does not stand over the second.";
+    EXPECT_NEAR(heights[0], heights[1], apart * 0.01f);
+    EXPECT_NEAR(heights[2], heights[4], apart * 0.01f);
+}
+
 // How far a label shrank its text is told apart from a scale that an animation then gives it, so that a reader of the
 // screen can judge the shrinking alone.
 TEST_F(TextTest, AShrunkenLabelTellsTheSizeItShrankToApartFromItsScale)
