@@ -2,6 +2,7 @@
 
 #include "bonus/wheel/WheelSliceLabels.h"
 #include "features/dailybonus/superstreak/DtwText.h"
+#include "features/quests/PTRChallengeProgressDialog.h"
 #include "features/quests/PTRWheelDialog.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetGeometry.h"
+#include "store/mysterygift/bigslice/BigSliceWedge.h"
 #include "store/sales/BuyCreditsMultiplierDialog.h"
 
 #include <algorithm>
@@ -543,8 +545,13 @@ List<ShownWheel> shownWheels()
     for (const Ref<SceneObject>& root : Scenes::roots()) {
         if (!root->isActive() || root->layer() == SceneObject::hiddenLayer)
             continue;
-        for (const Ref<WheelSliceLabels>& wheel : root->componentsInChildren<WheelSliceLabels>())
-            wheels.push_back({wheel->transform(), wheel->prizesBeginAt(), wheel->prizes(), {}});
+        for (const Ref<WheelSliceLabels>& wheel : root->componentsInChildren<WheelSliceLabels>()) {
+            // A big slice laid over a wedge writes the prize that takes over the wedge's own.
+            List<Ref<Label>> labels = wheel->prizes();
+            for (const Ref<BigSliceWedge>& wedge : wheel->sceneObject()->componentsInChildren<BigSliceWedge>())
+                labels.push_back(wedge->label);
+            wheels.push_back({wheel->transform(), wheel->prizesBeginAt(), labels, {}});
+        }
         // A triple wheel's values, each on its own wheel.
         for (const Ref<DtwText>& value : root->componentsInChildren<DtwText>()) {
             const Ref<Transform> face = value->transform()->parent();
@@ -556,8 +563,14 @@ List<ShownWheel> shownWheels()
             else
                 same->texts.push_back(value->valueLabel);
         }
-        for (const Ref<PTRWheelDialog>& dialog : root->componentsInChildren<PTRWheelDialog>()) {
-            if (const Ref<SceneObject> face = dialog->sceneObject()->find("Sizer/Wheel/Face"))
+        // The path's wheel of multipliers, on its final wheel and beside a challenge's progress.
+        List<Ref<SceneObject>> pathWheels;
+        for (const Ref<PTRWheelDialog>& dialog : root->componentsInChildren<PTRWheelDialog>())
+            pathWheels.push_back(dialog->sceneObject());
+        for (const Ref<PTRChallengeProgressDialog>& dialog : root->componentsInChildren<PTRChallengeProgressDialog>())
+            pathWheels.push_back(dialog->sceneObject());
+        for (const Ref<SceneObject>& dialog : pathWheels) {
+            if (const Ref<SceneObject> face = dialog->find("Sizer/Wheel/Face"))
                 wheels.push_back({face->transform(), 0, {}, face->componentsInChildren<RichText>()});
         }
         for (const Ref<BuyCreditsMultiplierDialog>& dialog : root->componentsInChildren<BuyCreditsMultiplierDialog>()) {
