@@ -10,6 +10,7 @@
 #include "platform/render/Screen.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/Layering.h"
 
 namespace casino {
 namespace {
@@ -113,6 +114,24 @@ TEST_F(PartyTimeTest, ASummaryOfNothingAtALargeBetShowsNoMultiplierAndNoSparkles
     EXPECT_FALSE(isShown("Sizer/Multiplier")) << "a bet multiplier over a win of nothing";
     EXPECT_FALSE(isShown("Sizer/Base"));
     EXPECT_FALSE(isShown("Sizer/Total/Sparkle")) << "sparkles around a win of nothing";
+}
+
+// The knife's words were written across its blade: they now stand under it, clear of the glass below.
+TEST_F(PartyTimeTest, TheKnifesWordsStandUnderItClearOfTheGlassBelow)
+{
+    deal(R"("250", "BAD")", R"("400", "ADVANCE")");
+    pick(0);
+    pick(5);
+    const Ref<SceneObject> words = screen->find("Screen/Camera/Stage/Party/Knife Text");
+    waitFor("the knife's words", [&] { return words->isActive(); }, 10);
+    seconds(0.5f);
+    const Ref<SceneObject> knife = screen->find("Screen/Camera/Stage/Party/Board/Place5/Knife0");
+    ASSERT_TRUE(knife && knife->isActive());
+    screenshot("party_time_knife.png");
+    const Layering onTheKnife = layeringOf(words, knife);
+    EXPECT_EQ(onTheKnife.firstOnTop + onTheKnife.secondOnTop, 0) << "the words cross the knife";
+    const Layering onTheGlass = layeringOf(words, glass(9));
+    EXPECT_EQ(onTheGlass.firstOnTop + onTheGlass.secondOnTop, 0) << "the words run onto the glass below";
 }
 
 // Picks that run out with neither the knife nor three microphones are paid what they collected.

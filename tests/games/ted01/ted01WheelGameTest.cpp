@@ -92,6 +92,31 @@ TEST_F(ted01WheelGameTest, EachBannerMessageRestsInSightClearOfTheOtherTextsAndT
     EXPECT_EQ(watch.take(), "");
 }
 
+// The couch's kisses that an all-slice boost brings stay to the end, and stood where the messages rest, so that every
+// later message was written across them: they line up apart.
+TEST_F(ted01WheelGameTest, TheCouchKissesStandClearOfTheMessagesThatFollowThem)
+{
+    deal("5, 6, 9", "2, 3, 4, 7, 8", 0);
+    pick();
+    seconds(1);
+    waitFor("the buttons back", [&] { return buttonsTakeTaps(); });
+    seconds(0.5f);
+    const Ref<SceneObject> message = stage()->find("Messages/Message1");
+    ASSERT_TRUE(message->isActive());
+    EXPECT_EQ(message->component<Label>()->text(), Localize::text("select_a_kiss"));
+    screenshot("ted01_mega_wheel_couch_kisses.png");
+    for (int i = 0; i < 4; ++i) {
+        const Ref<SceneObject> kiss = stage()->find("Couch/Kiss" + std::to_string(i));
+        ASSERT_TRUE(kiss && kiss->isActive()) << i;
+        const Layering over = layeringOf(message, kiss);
+        EXPECT_EQ(over.firstOnTop + over.secondOnTop, 0) << "the message is written across kiss " << i;
+    }
+    pick();
+    seconds(1.5f);
+    pick();
+    playToTheEnd();
+}
+
 // The hint said what each pair of lips does in words too many for its plate, which shrank them to letters about nine
 // pixels high beside the board's larger words: it now says less, at a size that reads.
 TEST_F(ted01WheelGameTest, TheHintReadsAtTheSizeItWasLaidOutAt)
