@@ -101,6 +101,9 @@ void Glb::loadGame()
         ToDoList::leaveLobby();
     }
     ToDoList::endWayForPlay(true);
+    // A rebuild of the lobby that led straight into a machine, as a new machine's PLAY does, ends here: the lobby
+    // that the player comes back to is a return.
+    MainLobby::isRebuilding = false;
     DisposableObject::sceneCleanup();
     InbetweenSceneLoader::nextScene = GAME_SCENE;
     RoutineRunner::instance()->StartCoroutine(prepGameLoad());

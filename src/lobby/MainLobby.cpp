@@ -52,6 +52,8 @@
 #include "store/vip/VIPLobby.h"
 #include "ui/WidgetExt.h"
 
+#include <utility>
+
 namespace casino {
 
 REGISTER_COMPONENT(MainLobby, Component);
@@ -109,6 +111,7 @@ void MainLobby::resetStaticClassData()
 {
     isFirstTime = true;
     didLaunchGameSinceLastLobby = false;
+    isRebuilding = false;
     wasUnlockAllGames = false;
     wasSneakPreviewActive = false;
     pageBeforeGame = -1;
@@ -131,6 +134,7 @@ void MainLobby::refresh(Shared<Dict> args)
     // left behind is built afresh on the way back, and building it now would pull the player out of the machine.
     if (!GameState::isMainLobby())
         return;
+    isRebuilding = true;
     Loading::show(Loading::LoadingTransactionTarget::LOBBY);
     Glb::loadLobby();
 }
@@ -261,7 +265,9 @@ void MainLobby::postAwake()
     // A lobby that opens on no machine ends a way to one: the player stays here, and what stood aside for it opens.
     if (LobbyLoader::autoLaunchGameResult == LobbyGame::LaunchResult::NO_LAUNCH)
         ToDoList::endWayForPlay(false);
-    ToDoList::beginArrival();
+    // The prompts that this arrival kept back wait for a real return, rather than come up as the lobby is rebuilt.
+    if (!std::exchange(isRebuilding, false))
+        ToDoList::beginArrival();
     if (!isFirstTime)
         restorePreviousScrollPosition();
     showEntryPrompt();

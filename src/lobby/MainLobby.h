@@ -76,6 +76,9 @@ public:
     /// No machine has been loaded since the login.
     static inline bool isFirstTime = true;
     static inline bool didLaunchGameSinceLastLobby = false;
+    /// The lobby is being built afresh where the player stands, as after a new machine's dialog: no return, so the
+    /// arrival that brought the player here goes on.
+    static inline bool isRebuilding = false;
     static inline bool wasUnlockAllGames = false;
     static inline bool wasSneakPreviewActive = false;
     /// Where the lobby was scrolled to when it was left, in its edition's own measure; -1 before that.

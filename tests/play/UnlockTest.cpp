@@ -75,6 +75,37 @@ TEST_F(UnlockTest, ClosingTheAnnouncementInTheLobbyBuildsTheLobbyAgainBehindABri
     EXPECT_FALSE(Dialog::isShowing());
 }
 
+// The lobby built again behind a closed announcement is no return to it: a prompt that comes by itself once this
+// arrival has had its dialog waits for a real return, where the rebuilt lobby used to open it at once.
+TEST_F(UnlockTest, TheLobbyBuiltAgainBehindTheAnnouncementKeepsTheArrivalsLaterPromptsForAReturn)
+{
+    startToLobby();
+    closeDialogs();
+    ToDoList::beginArrival();
+    const auto comeByItself = [](const std::string& key, Shared<Dict> args) {
+        const ToDoList::ByItself byItself;
+        ToDoList::addDialog(key, std::move(args));
+    };
+    comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
+    waitForDialog("generic");
+    closeDialogs();
+
+    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    waitFor("the close button", [] { return isShown("Sizer/Close"); });
+    tap("Sizer/Close");
+    waitFor("the loading screen", [] { return Loading::isLoading(); }, 2);
+    waitFor(
+        "the lobby again", [] { return !Loading::isLoading() && GameState::isMainLobby() && MainLobby::instance(); });
+    comeByItself("daily_race_motd", Dict::create(D::MOTD_KEY, ""));
+    seconds(2);
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
+
+    openMachine("orchard01");
+    returnToLobby();
+    waitForDialog("daily_race_motd", 30);
+    closeDialogs();
+}
+
 // Closing the announcement in the lobby queues the lobby's rebuild, and a dialog already queued goes before it: here
 // the bet of a machine that the player asked for. The bet chosen opens that machine, and the rebuild, now late, must
 // not begin the lobby's loading over the machine's, which took the player back out of it.
