@@ -197,9 +197,12 @@ Deal dealOf(const DataNode& recipe)
 BonusPicture::Board boardLaidOut(const Deal& deal, float aspect)
 {
     const int rows = (deal.items + deal.columns - 1) / deal.columns;
-    const float across = std::min(0.32f, 0.96f / static_cast<float>(deal.columns));
+    const float widest = std::min(0.32f, 0.96f / static_cast<float>(deal.columns));
     const float down = std::min(0.38f * aspect, 0.88f / static_cast<float>(rows));
-    const float side = std::min(across * 0.9375f, down * 0.79f / aspect);
+    const float side = std::min(widest * 0.9375f, down * 0.79f / aspect);
+    // On a wide picture whose rows bound the picks' size, the columns close up about them, a quarter of a pick apart,
+    // so that the board stands together and not strewn across the width.
+    const float across = aspect > 1 ? std::min(widest, side * 1.25f) : widest;
     BonusPicture::Board board;
     board.aspect = aspect;
     for (int row = 0; row < rows; ++row) {
