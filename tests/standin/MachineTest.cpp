@@ -2052,12 +2052,12 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         "Play 8 free spins on richer reels. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free "
         "spins.");
     // Free spins that carry sticky respins say when they start and what sticks, whether the symbol itself sticks or
-    // turns wild where it lands.
+    // turns wild where it lands, in the machine's own words where it gives them.
     const DataNode& timber = world.machine("bev02").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(timber, "name", DataNode("Free Spins"))["paytable_description"].asString(),
-        "Play 8 free spins on richer reels. When \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989 fills reels 3 and "
-        "4, it sticks wherever it shows and the reels spin again 3 times; each one of that symbol that lands sticks "
-        "too. Land one bonus symbol on each of reels 1, 4 and 6 to win 4 more free spins.");
+        "Play 8 free spins on richer reels. When one forest animal, \U0001F9AB, \U0001F98C, \U0001F43B or "
+        "\U0001F989, covers reels 3 and 4, it locks where it stands for 3 locking respins, and each one of it that "
+        "lands locks too. Land one bonus symbol on each of reels 1, 4 and 6 to win 4 more free spins.");
     const std::string parade = itemWith(
         world.machine("gen08").gameData["bonus_games_data"], "name", DataNode("Free Spins"))["paytable_description"]
                                    .asString();
