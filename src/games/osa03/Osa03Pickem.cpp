@@ -207,6 +207,9 @@ Routine Osa03Pickem::revealCredits(Ref<SceneObject> pickemButton, Shared<PickemP
         co_return;
     }
     if (pick->isGameOver) {
+        // The snake pays a prize of its own: it is written on the snake, so that what it adds to the win is seen.
+        if (data)
+            PickGameButtonData::setLabelText(data->revealNumberLabel, shownCredits(pick->credits));
         Audio::play(Audio::soundMap(DEFAULT_REVEAL_BAD_SOUND_KEY));
         Audio::playWithDelay(Audio::soundMap(DEFAULT_REVEAL_BAD2_SOUND_KEY), WITCH_LAUGH_DELAY);
         previousPayout = presenter->currentPayout;

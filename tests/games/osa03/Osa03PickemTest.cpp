@@ -68,6 +68,7 @@ TEST_F(Osa03PickemTest, EachCreditPickIsPaidAtAMultiplierOneHigherAndTheSnakeAtI
     tap(drum(11));
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(200 * 1 + 300 * 2 + 50));
+    EXPECT_EQ(shownOn(11), shown(50)) << "the snake shows the prize that it adds, unmultiplied";
     EXPECT_EQ(drum(1)->find("Amount/Label")->component<Label>()->text(), shown(100));
     screenshot("osa03_harvest.png");
 }
@@ -86,6 +87,7 @@ TEST_F(Osa03PickemTest, AtAHigherBetTheDrumsAndTheWinShowWhatThePlayerIsPaid)
     tap(drum(11));
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(drum(1)->find("Amount/Label")->component<Label>()->text(), shown(4 * 100)) << "a drum left";
+    EXPECT_EQ(shownOn(11), shown(4 * 50)) << "the snake's prize at the bet";
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(850)) << "the presenter pays it at the bet";
 }
 
