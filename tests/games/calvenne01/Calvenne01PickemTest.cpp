@@ -1,6 +1,8 @@
 #include "games/calvenne01/Calvenne01Pickem.h"
 #include "core/json/JSON.h"
+#include "core/scene/CommonTransform.h"
 
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "platform/scene/SceneObject.h"
@@ -67,6 +69,28 @@ TEST_F(Calvenne01PickemTest, TheFirstFullSetEndsThePicksAndItsPrizeReplacesThePa
     const Ref<Sprite> missed = photo(4)->find("Revealed_M1")->component<Sprite>();
     EXPECT_EQ(missed->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
     screenshot("calvenne01_set.png");
+}
+
+TEST_F(Calvenne01PickemTest, EveryPrizeEndsInsideThePlatesRimAtAHighBet)
+{
+    // The engines' row holds three gems, so its figure, the longest, starts furthest right: 27,500,000 at this bet.
+    BonusGameManager::instance()->currentMultiplier = 55000;
+    deal(R"("group_M2", "group_M1", "group_M1", "group_M2")", R"("group_M1", "group_M3")");
+    seconds(1);
+    // Where a widget's printed box ends on the right, in the world: both stand on their middles.
+    const auto rightEdge = [](Widget& widget) {
+        const Ref<Transform> place = widget.transform();
+        return place->position().x + widget.relativeSize().x * CommonTransform::getWorldScale(place).x / 2;
+    };
+    const Ref<Sprite> plate = screen->find("Screen/Stage/Prizes/Plate")->component<Sprite>();
+    ASSERT_TRUE(plate);
+    const float plateWidth = plate->relativeSize().x * CommonTransform::getWorldScale(plate->transform()).x;
+    for (int row = 1; row <= 5; ++row) {
+        const Ref<Label> prize =
+            screen->find("Screen/Stage/Prizes/M" + std::to_string(row) + "/Prize")->component<Label>();
+        // The rim takes the plate's outer few hundredths: a figure reaching into them reads as run over the frame.
+        EXPECT_LT(rightEdge(*prize), rightEdge(*plate) - 0.04f * plateWidth) << prize->text() << " on row " << row;
+    }
 }
 
 } // namespace
