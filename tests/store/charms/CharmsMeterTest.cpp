@@ -16,10 +16,13 @@
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmMOTDDialog.h"
 #include "store/charms/CharmsMeterInGame.h"
 #include "store/charms/CharmsOverlayButton.h"
 #include "tests/store/charms/CharmGameTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace casino {
@@ -154,6 +157,23 @@ TEST_F(CharmsMeterTest, OnThisEditionsPanelADelayedWinWaitsInTheGiftChest)
     EXPECT_FALSE(Charm::winData) << "nothing is left to reveal on the next spin";
     EXPECT_TRUE(Charm::winDataNewFeature);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// The notice that tells of charms is shown on this edition too, whose panel has no meter: it promises none.
+TEST_F(CharmsMeterTest, OnThisEditionsPanelTheCharmsNoticeSpeaksOfNoMeter)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"enabled": true}}})"));
+    startToLobby();
+    openMachine("orchard01");
+    ASSERT_FALSE(CharmsMeterInGame::instance());
+    waitFor("the machine", isIdle);
+    CharmMOTDDialog::showDialog("");
+    waitFor("the notice", [] { return Dialog::currentTypeKey() == "charm_motd" && !Dialog::isAnimating(); });
+    std::string words = textOf("Sizer/Message");
+    ASSERT_FALSE(words.empty());
+    std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(words.find("meter"), std::string::npos) << words;
+    shootBoth("charm_motd_jxt");
 }
 
 TEST_F(CharmsMeterTest, InDelayedRedemptionAFullMeterBurstsAndSendsItsCharmFlyingToTheInbox)
