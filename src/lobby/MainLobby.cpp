@@ -211,8 +211,9 @@ void MainLobby::onCreate()
 
 void MainLobby::update()
 {
+    // Under the loading screen the lobby is not yet in front: a back key then is not the player's to leave it.
     if (!isTransitioning && Dialog::instance() && !Dialog::isShowing() && !DevGUI::isActive()
-        && !CustomLog::Log::isActive())
+        && !CustomLog::Log::isActive() && !Loading::isLoading())
         AndroidUtil::checkBackButton(GenericDelegate{this, &MainLobby::backPressed});
 
     if (wasUnlockAllGames && !SlotsPlayer::instance()->isUnlockAllGames()) {

@@ -1,4 +1,6 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/SpinPanelTournaments.h"
@@ -58,6 +60,30 @@ TEST_F(BackKeyPlayTest, TheBackKeyClosesWhatTheLobbyOpensAndNoMore)
         {"the settings", [](GameTest& test) { test.tap("Right/Settings"); }, isADialogShowing},
     };
     expectEachClosedByTheBackKey(panels, [] { return GameState::isMainLobby(); });
+}
+
+// The loading screen on the way from a machine stands in front of the lobby being made behind it: a back key pressed
+// then asked "Leaving so soon?" of the lobby, which then stood over it when it came.
+TEST_F(BackKeyPlayTest, TheBackKeyUnderTheLoadingScreenToTheLobbyAsksNothing)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("ani04");
+    waitUntilIdle();
+    GameState::pop();
+    Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+    Glb::loadLobby();
+    int pressesUnderTheLobby = 0;
+    for (int step = 0; step < 100 && Loading::isLoading(); ++step) {
+        pressesUnderTheLobby += static_cast<bool>(MainLobby::instance());
+        pressKey(KeyCode::Escape);
+        seconds(0.1);
+    }
+    ASSERT_FALSE(Loading::isLoading());
+    EXPECT_GT(pressesUnderTheLobby, 0) << "No press came while the lobby stood under the loading screen.";
+    seconds(1.5);
+    EXPECT_TRUE(GameState::isMainLobby());
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey() << " opened over the lobby.";
 }
 
 TEST_F(BackKeyPlayTest, TheBackKeyClosesWhatAMachineOpensAndNoMore)
