@@ -16,12 +16,9 @@ namespace casino {
 inline const List<std::string> WRITTEN_ONE_CHARACTER_A_LINE = {"Slice*/Prize", "Wheel/Shadow*/Label",
     "Faces/Credits/Amount", "template/CreditsLabel", "bannerTextOverlay/Texts*/Text"};
 
-/// Machines whose wheel's prizes still do not read at the highest bet or the lowest, each until it is mended:
-/// jubilee01's sixteen slices, set in groups, stand their figures of eight digits at some 17 to 18 px of the 19.4 that
-/// a prize reads at on a window 720 high while two of its narrow slices lie level at three or nine o'clock, and at
-/// 19.5 px at rest. A face wide enough to hold them, some 1,170 units across of its 1,040, would not fit between the
-/// screen's message line and its foot.
-inline const List<std::string> MACHINES_WITH_UNREAD_WHEEL_PRIZES = {"jubilee01"};
+/// Machines whose wheel's prizes still do not read at the highest bet or the lowest, each until it is mended. Every
+/// other machine's wheel is read: this list can only shrink.
+inline const List<std::string> MACHINES_WITH_UNREAD_WHEEL_PRIZES = {};
 
 /// Reads the texts on the screen every few frames, as a player would, and keeps each fault once by the text's place: a
 /// figure split between two lines, whether its layout wrapped it or its text holds the break, a label that shrinks its
