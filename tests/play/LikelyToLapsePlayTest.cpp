@@ -55,15 +55,6 @@ namespace casino {
 
 namespace {
 
-/// An event of three spins, untimed unless the minutes say otherwise.
-std::string eventTables(int minutes)
-{
-    return R"({"settings": {"likely_to_lapse": {"enabled": true, "total_spins": 3, "event_minutes": )"
-        + std::to_string(minutes) + R"(}},
-        "login": {"irka": {"ltl_reengagement": {"enabled": "true", "event_length": )"
-        + std::to_string(minutes) + "}}}}";
-}
-
 Shared<JSON> section(const std::string& text)
 {
     return JSON::parse(text);
@@ -78,7 +69,7 @@ public:
     /// A new player's event of that length, its machine chosen in the lobby and opened.
     void chooseInTheLobby(const std::string& gameKey, int minutes)
     {
-        server.overrideTables(DataNode::parse(eventTables(minutes)));
+        server.overrideTables(DataNode::parse(likelyToLapseTables(minutes)));
         startToLobby();
         closeDialogs();
         markerOf(gameKey)->onSelectButtonPressed();
@@ -89,7 +80,7 @@ public:
 
 TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheServerHasThem)
 {
-    server.overrideTables(DataNode::parse(eventTables(0)));
+    server.overrideTables(DataNode::parse(likelyToLapseTables(0)));
     startToLobby();
     ASSERT_TRUE(LikelyToLapse::instance());
     waitForDialog("likely_to_lapse_intro");
@@ -189,7 +180,7 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
 // picked, it is played, where its PLAY offered our other app and left the event on a machine that could not be spun.
 TEST_F(LikelyToLapsePlayTest, TheChoosingLobbyShowsEveryTileWholeAndOpenAndPlaysAPromotedMachinePicked)
 {
-    server.overrideTables(DataNode::parse(eventTables(0)));
+    server.overrideTables(DataNode::parse(likelyToLapseTables(0)));
     startToLobby();
     closeDialogs();
     const auto event = LikelyToLapse::instance();

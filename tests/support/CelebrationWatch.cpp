@@ -3,13 +3,12 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
-#include "features/tournaments/SpinPanelTournaments.h"
 #include "platform/base/Files.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/display/SpinPanel.h"
-#include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/Layering.h"
@@ -67,6 +66,21 @@ Ref<SceneObject> pieceInFront(const Ref<SceneObject>& celebration, Ref<SceneObje
     return part;
 }
 
+/// What the spin panel lays beside the reels, its tags apart: everything that its normal panel holds but the bar of
+/// its controls along the screen's foot, which a celebration leaves bright, as it does the top bar.
+List<Ref<SceneObject>> besideTheReels(const SpinPanel& panel)
+{
+    List<Ref<SceneObject>> pieces;
+    if (!panel.normalSpinPanel || !panel.spinButton)
+        return pieces;
+    for (const Ref<Transform>& child : panel.normalSpinPanel->transform()->children()) {
+        const Ref<SceneObject> piece = child->sceneObject();
+        if (piece->isActive() && !isWithin(panel.spinButton->sceneObject(), piece))
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 } // namespace
 
 void CelebrationWatch::lookAtScreen()
@@ -103,13 +117,12 @@ void CelebrationWatch::judge(const Ref<SceneObject>& celebration, const std::str
         bonus && bonus->sceneObject() && !machine.contains(bonus->sceneObject()))
         machine.push_back(bonus->sceneObject());
     // The spin panel's tags of lines or ways stand beside the reels, on a camera in front of the machine's: the
-    // celebration shades them as it shades the reels, or they show through it.
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
+    // celebration shades them as it shades the reels, or they show through it. So does everything else that the
+    // panel lays beside them, as the tournament strip and the likely-to-lapse event's icon.
+    if (const Held<SpinPanel> panel = SpinPanel::instance()) {
         machine.append(panel->shownSideInfo());
-    // So does the tournament strip at the screen's edge beside them, on the same camera.
-    if (const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
-        panel && panel->tournaments && panel->tournaments->sceneObject()->isActive())
-        machine.push_back(panel->tournaments->sceneObject());
+        machine.append(besideTheReels(*panel));
+    }
     for (const Ref<SceneObject>& root : machine) {
         if (const int covered = layeringWithin(celebration, root).secondOnTop; covered > PIXELS_OF_A_FAINT_EDGE) {
             const Ref<SceneObject> piece = pieceInFront(celebration, root);

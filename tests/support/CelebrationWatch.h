@@ -10,7 +10,7 @@ namespace casino {
 /// summary with its total, and keeps each piece of the machine drawn in front of it: a tag, a plaque, a meter, a
 /// counter, a banner, a sticky symbol or a part of the frame that shows through what the player is cheered with. The
 /// machine is everything that its games lay out, the base game's, the one that plays on its reels now and the bonus's,
-/// and the spin panel's tags and tournament strip beside the reels.
+/// and what the spin panel lays beside the reels: its tags, the tournament strip, the likely-to-lapse event's icon.
 class CelebrationWatch : public ScreenWatch {
 public:
     /// Given a name, each celebration is pictured as it is judged, as NAME_N.png in the screenshots' folder.

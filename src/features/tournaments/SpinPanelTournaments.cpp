@@ -22,6 +22,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Grid.h"
@@ -349,6 +350,7 @@ void SpinPanelTournaments::slidePanel(bool toExpanded)
     isExpanded = toExpanded;
     Audio::play(toExpanded ? "TournamentsPaneOpen" : "TournamentsPaneClose");
     isSliding = true;
+    coverTheTabWhileShaded();
     const Ref<SceneObject> marker = floatingPlayer->sceneObject();
     if (toExpanded) {
         Tween::moveTo(sliderParent, Axes::x(0), {.time = SLIDE_TIME, .ease = Ease::OutBack, .local = true});
@@ -374,6 +376,23 @@ Routine SpinPanelTournaments::stopSliding(float delay)
 {
     co_yield RuxoWaitForSeconds(delay);
     isSliding = false;
+    coverTheTabWhileShaded();
+}
+
+void SpinPanelTournaments::setShaded(bool shaded)
+{
+    isShaded = shaded;
+    coverTheTabWhileShaded();
+}
+
+void SpinPanelTournaments::coverTheTabWhileShaded()
+{
+    // Open and at rest, the tab stands wholly behind the open strip; sliding, each shows a part of itself.
+    const bool isCovered = isShaded && isExpanded && !isSliding;
+    const Ref<Panel> fade =
+        isCovered ? collapsedSliderParent->componentOrAdd<Panel>() : collapsedSliderParent->component<Panel>();
+    if (fade)
+        fade->setAlpha(isCovered ? 0 : 1);
 }
 
 void SpinPanelTournaments::setButtons(bool isEnabled)

@@ -47,6 +47,10 @@ public:
     void refreshPrizes();
     void slidePanel(bool toExpanded);
     void setButtons(bool isEnabled);
+    /// A celebration over the machine fades the strip beside the reels with the panel over its anchor, which fades
+    /// each of its pieces on its own: the tab, which the open strip covers, would read through it. While shaded, the
+    /// strip leaves undrawn what its open view covers, so that it fades as one piece.
+    void setShaded(bool shaded);
 
     void collapseClicked();
     void expandClicked();
@@ -109,6 +113,8 @@ private:
     /// comes back with the bar.
     void goWithTheTopBar();
     Routine stopSliding(float delay);
+    /// Draws the tab, or leaves it out while it lies wholly behind the open strip under a shade.
+    void coverTheTabWhileShaded();
     float markerHeight() const;
     void setMarkerY(float y);
     void count(const std::string& kingdom) const;
@@ -122,6 +128,8 @@ private:
     bool areButtonsEnabled = true;
     /// A spin has started since the strip last looked at the room beside the reels.
     bool isClosingForSpin = false;
+    /// A celebration's shade lies over the strip.
+    bool isShaded = false;
     /// The share of its own size at which the tab last stood beside the reels.
     float tabFitScale = 1;
     /// The strip's own place, beside the top bar where the bar rests; none until the strip first looked.

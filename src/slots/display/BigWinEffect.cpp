@@ -66,7 +66,6 @@ void BigWinEffect::rollupComplete()
     if (!skipHideGame && SlotBaseGame::instance())
         SlotBaseGame::instance()->showGame();
     if (outroAnims.Count() > 0) {
-        shadeSideInfo(0);
         StartCoroutine(playOutroAnims());
         return;
     }
@@ -123,6 +122,9 @@ Routine BigWinEffect::playIntroAnims()
 Routine BigWinEffect::playOutroAnims()
 {
     co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
+    // The outro takes the effect's own shade away as it goes: the tags beside the reels stay shaded until it has gone,
+    // or they stand bright beside reels that are still dim.
+    shadeSideInfo(0);
     onOutroComplete();
 }
 

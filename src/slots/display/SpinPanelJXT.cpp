@@ -33,6 +33,9 @@ void SpinPanelJXT::shadeSideInfo(float shade)
 {
     SpinPanel::shadeSideInfo(shade);
     shadeBesideTheReels(tournamentAnchor, shade);
+    if (tournaments)
+        tournaments->setShaded(shade > 0);
+    shadeBesideTheReels(likelyToLapseAnchor, shade);
 }
 
 void SpinPanelJXT::deleteLikelyToLapseUI()

@@ -13,7 +13,8 @@ public:
     static void describe(Description<SpinPanelJXT>& type);
 
     void setButtons(bool isEnabled) override;
-    /// The tournament's strip stands beside the reels on the panel's camera, as the tags do, and is shaded with them.
+    /// The tournament's strip and the likely-to-lapse event's icon stand beside the reels on the panel's camera, as the
+    /// tags do, and are shaded with them.
     void shadeSideInfo(float shade) override;
     void deleteLikelyToLapseUI();
 

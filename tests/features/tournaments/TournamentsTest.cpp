@@ -38,9 +38,12 @@
 #include "tests/support/CelebrationWatch.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Layering.h"
+#include "tests/support/LikelyToLapseMarker.h"
 #include "tests/support/PrintedOnScreen.h"
 #include "tests/support/TournamentStrip.h"
 #include "ui/UIMeterWidget.h"
+
+#include <array>
 
 namespace casino {
 
@@ -111,6 +114,25 @@ public:
         openMachine(key);
         waitUntilIdle();
     }
+
+    /// The spin panel's tag beside the reels: 0 and 1 the lower row's, left and right, 2 and 3 the upper row's.
+    static Ref<SceneObject> sideTag(int index)
+    {
+        return SpinPanel::instance()->sceneObject()->find("Sides/Tag" + std::to_string(index));
+    }
+
+    /// As openAtFourToThree(), with the strip there and the four tags found, in `tags` by their numbers.
+    void openAtFourToThreeWithTags(const std::string& key)
+    {
+        openAtFourToThree(key);
+        ASSERT_TRUE(strip()) << "The experiment's player gets the strip.";
+        for (int index = 0; index < 4; ++index) {
+            tags[index] = sideTag(index);
+            ASSERT_TRUE(tags[index]) << "tag " << index;
+        }
+    }
+
+    std::array<Ref<SceneObject>, 4> tags;
 
     /// The player second of nine, behind "a".
     static void placeThePlayerSecond()
@@ -301,8 +323,8 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     const Ref<SpinPanelTournaments> panel = strip();
     frames(3);
     EXPECT_EQ(panel->roomBesideTheReels(), false);
-    const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
-    const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    const Ref<SceneObject> leftTag = sideTag(0);
+    const Ref<SceneObject> rightTag = sideTag(1);
     ASSERT_TRUE(leftTag && rightTag);
     const float homeY = leftTag->transform()->localPosition().y;
     placeThePlayerSecond();
@@ -320,7 +342,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     EXPECT_GE(panel->transform()->localScale().x, SpinPanelTournaments::MIN_FIT_SCALE);
     // The tab stands where the tags at the left would. The tag of lines moves down into the room below it; with a
     // second row, the upper tag moves up into the room above.
-    const Ref<SceneObject> upperLeftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag2");
+    const Ref<SceneObject> upperLeftTag = sideTag(2);
     ASSERT_TRUE(upperLeftTag);
     const float upperHomeY = upperLeftTag->transform()->localPosition().y;
     for (const bool isDual : {false, true}) {
@@ -343,7 +365,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
             EXPECT_NEAR(ThemedSidebarFit::screenRectOf(rightTag)->center.y,
                 ThemedSidebarFit::screenRectOf(leftTag)->center.y, 0.5f);
             if (isDual) {
-                const Ref<SceneObject> upperRightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag3");
+                const Ref<SceneObject> upperRightTag = sideTag(3);
                 ASSERT_TRUE(upperRightTag);
                 EXPECT_NEAR(ThemedSidebarFit::screenRectOf(upperRightTag)->center.y,
                     ThemedSidebarFit::screenRectOf(upperLeftTag)->center.y, 0.5f);
@@ -372,11 +394,9 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
 TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBesideItAtTheirOwnHeights)
 {
     // The harbour's reels are narrow enough at 4:3 for the whole strip; it shows two rows of tags.
-    openAtFourToThree("hi03");
-    ASSERT_TRUE(strip());
-    const Ref<SceneObject> lower = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
-    const Ref<SceneObject> upper = SpinPanel::instance()->sceneObject()->find("Sides/Tag2");
-    ASSERT_TRUE(lower && upper);
+    ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("hi03"));
+    const Ref<SceneObject>& lower = tags[0];
+    const Ref<SceneObject>& upper = tags[2];
     const float lowerY = lower->transform()->localPosition().y;
     const float upperY = upper->transform()->localPosition().y;
     placeThePlayerSecond();
@@ -540,7 +560,8 @@ TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
 
 // The strip stands beside the reels on the spin panel's camera, in front of the machine's, out of reach of the big
 // win's shade: the big win shades it as it shades the reels and the tags, or the open strip stands bright over its
-// coins and rays.
+// coins and rays. It shades the strip as one piece, through the win's fade in and out: its pieces fade each on its own,
+// and the folded tab behind the open strip, its clock, meter and arrow, read through it.
 TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
 {
     openAtFourToThree("gravenna02");
@@ -551,17 +572,29 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
         const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
         return shade ? shade->alpha() : 1.0f;
     };
+    const auto tabShown = [] { return pixelsShownBy({strip()->collapsedSliderParent}); };
+    const int tabShownUnshaded = tabShown();
     int framesOfBigWin = 0;
     std::optional<Layering> layering;
     float shadedTo = 1;
+    int tabShownMost = 0;
+    int framesBrightBesideTheDim = 0;
     afterEachFrame = [&] {
         const Ref<SlotBaseGame> game = SlotBaseGame::instance();
+        if (!game || !game->bigWinEffect)
+            return;
+        // The effect's dim goes with its outro; the strip is shaded until then.
+        const Ref<SceneObject> dim = game->bigWinSceneObject->find("Stage/Dim");
+        if (dim && dim->isActive() && dim->component<Sprite>()->alpha() > 0.3f && shadeOfTheStrip() > 0.99f)
+            ++framesBrightBesideTheDim;
         // Once its title has come in and its coins have spread, as the player sees it.
-        if (!layering && game && game->bigWinEffect && ++framesOfBigWin == 90) {
+        if (++framesOfBigWin == 90) {
             layering = layeringOf(game->bigWinSceneObject, strip()->sceneObject());
             shadedTo = shadeOfTheStrip();
             screenshot("tournaments/big_win_over_the_strip_1024.png");
         }
+        if (framesOfBigWin % 6 == 0)
+            tabShownMost = std::max(tabShownMost, tabShown());
     };
     server.force("gravenna02", "big_win");
     tap("Go/Spin");
@@ -570,7 +603,13 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
     ASSERT_TRUE(layering) << "no big win came";
     EXPECT_LE(layering->secondOnTop, 100) << "the strip stands bright in front of the big win";
     EXPECT_LT(shadedTo, 0.5f);
+    EXPECT_LE(tabShownMost, tabShownUnshaded) << "the folded tab reads through the shaded open strip";
+    EXPECT_EQ(framesBrightBesideTheDim, 0) << "the strip stands bright while the big win still dims the reels";
     EXPECT_EQ(shadeOfTheStrip(), 1) << "the strip stays shaded after the big win";
+    EXPECT_EQ(tabShown(), tabShownUnshaded) << "the tab stays hidden after the big win";
+    strip()->collapseClicked();
+    seconds(1);
+    EXPECT_GT(tabShown(), 10000) << "folded, the tab shows as the measure sees it";
 }
 
 // The celebration watch judges the strip with the rest of what stands beside the reels: shaded, open or folded to its
@@ -611,6 +650,37 @@ TEST_F(TournamentsTest, TheCelebrationWatchFindsTheStripBehindABigWinOpenOrFolde
         const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
         EXPECT_EQ(shade ? shade->alpha() : 1, 1) << "Whole again once the win has gone.";
         waitUntilIdle();
+    }
+}
+
+// The likely-to-lapse event's icon stands beside the reels on the spin panel's camera too, with the strip: a big win
+// shades each as it shades the reels, at 16:9 as at 4:3, and the celebration watch finds none in front of it.
+TEST_F(TournamentsTest, ABigWinShadesTheLikelyToLapseIconWithTheStripAtBothShapes)
+{
+    server.overrideTables(DataNode::parse(likelyToLapseTables()));
+    server.overrideTables(DataNode::parse(tournamentTables(false)));
+    startToLobby();
+    openMachine("orchard01");
+    waitUntilIdle();
+    placeThePlayerSecond();
+    ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "The event's icon shows.";
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        const std::string shape = std::to_string(size.width);
+        SCOPED_TRACE(shape);
+        Screen::setSize(size);
+        seconds(1);
+        CelebrationWatch watch("tournaments/big_win_over_the_icon_" + shape);
+        afterEachFrame = [&] { watch.frame(); };
+        server.force("orchard01", "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [] { return SlotBaseGame::instance()->bigWinEffect != nullptr; }, 30);
+        waitFor("the big win to go", [] { return SlotBaseGame::instance()->bigWinEffect == nullptr; }, 30);
+        afterEachFrame = {};
+        EXPECT_EQ(watch.celebrationsSeen(), 1);
+        const std::string seen = watch.take();
+        EXPECT_EQ(seen.find("stands in front of the big win"), std::string::npos) << seen;
+        waitUntilIdle();
+        ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "The icon stays through the event's spins.";
     }
 }
 
@@ -967,11 +1037,9 @@ void expectTheRightTagBesideTheTitle(const Ref<SceneObject>& left, const Ref<Sce
 // side, so that the two still read as a pair; with the strip gone, both come home.
 TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStandsLevelAcrossTheTitle)
 {
-    openAtFourToThree("viking01");
-    ASSERT_TRUE(strip());
-    const Ref<SceneObject> left = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
-    const Ref<SceneObject> right = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
-    ASSERT_TRUE(left && right);
+    ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("viking01"));
+    const Ref<SceneObject>& left = tags[0];
+    const Ref<SceneObject>& right = tags[1];
     const Vec3 rightHome = right->transform()->localPosition();
     placeThePlayerSecond();
     seconds(1);
@@ -994,11 +1062,9 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStan
 // above the reels: the tag keeps clear of the tip, whether the bet can win the jackpot or not.
 TEST_F(TournamentsTest, WhereTheTabLiftsTheTagsOfAJackpotMachineTheyKeepClearOfItsTip)
 {
-    openAtFourToThree("bullion01");
-    ASSERT_TRUE(strip());
-    const Ref<SceneObject> left = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
-    const Ref<SceneObject> right = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
-    ASSERT_TRUE(left && right);
+    ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("bullion01"));
+    const Ref<SceneObject>& left = tags[0];
+    const Ref<SceneObject>& right = tags[1];
     placeThePlayerSecond();
     seconds(1);
     if (strip()->isExpanded)
@@ -1024,13 +1090,10 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagsOfAJackpotMachineTheyKeepClearOfI
 // partners across the reels go to the title's other side, and once the strip folds to its tab all come back.
 TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheReels)
 {
-    openAtFourToThree("hi03");
-    ASSERT_TRUE(strip());
-    const Ref<SceneObject> sides = SpinPanel::instance()->sceneObject();
-    const Ref<SceneObject> lower = sides->find("Sides/Tag0");
-    const Ref<SceneObject> upper = sides->find("Sides/Tag2");
-    const Ref<SceneObject> lowerRight = sides->find("Sides/Tag1");
-    ASSERT_TRUE(lower && upper && lowerRight);
+    ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("hi03"));
+    const Ref<SceneObject>& lower = tags[0];
+    const Ref<SceneObject>& upper = tags[2];
+    const Ref<SceneObject>& lowerRight = tags[1];
     const float rightY = lowerRight->transform()->localPosition().y;
     placeThePlayerSecond();
     seconds(1);
@@ -1059,8 +1122,7 @@ TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheR
     EXPECT_LT(ThemedSidebarFit::screenRectOf(upper)->center.x, ThemedSidebarFit::screenRectOf(lower)->center.x)
         << "The upper row reads first.";
     expectTheRightTagBesideTheTitle(lower, lowerRight);
-    if (const Ref<SceneObject> upperRight = sides->find("Sides/Tag3"))
-        expectTheRightTagBesideTheTitle(upper, upperRight);
+    expectTheRightTagBesideTheTitle(upper, tags[3]);
 
     strip()->collapseClicked();
     seconds(2.2);
