@@ -231,7 +231,7 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
              Deal{"oz03", "oz03_challenge", 6, 1}, Deal{"mm01", "mm01_dancer_wheel", 5, 1},
              Deal{"bride01", "bride01_stall_wheel", 5, 1}, Deal{"com06", "com06_challenge", 6, 2},
              Deal{"qorvex04", "qorvex04_crossword", 12, 4}, Deal{"t201", "t201_challenge_1", 6, 1},
-             Deal{"wow03", "wow_atg", 5, 1}}) {
+             Deal{"wow03", "wow_atg", 5, 1}, Deal{"osa05", "osa05_pickem", 14, 2}}) {
         const BonusPicture::Board board = BonusPicture::boardOf(deal.key, deal.bonus);
         EXPECT_EQ(board.hidden.count() + 1 + board.turned.count(), deal.items) << deal.bonus;
         std::set<int> rows;
@@ -245,6 +245,15 @@ TEST_F(BonusPictureTest, ABoardsPageDealsAsManyPicksAsTheBoard)
         all.append(board.turned);
         for (const BonusPicture::Place& place : all) {
             const float high = place.side * board.aspect;
+            // On a wide picture a row's picks stand together, a quarter of a pick apart at most, rather than strewn
+            // across its width: Waterhole Wilds' two rows of seven stood a column's width apart.
+            float nearest = 1;
+            for (const BonusPicture::Place& other : all) {
+                if (&other != &place && std::abs(place.y - other.y) < 1e-4f)
+                    nearest = std::min(nearest, std::abs(place.x - other.x));
+            }
+            if (board.aspect > 1 && nearest < 1)
+                EXPECT_LE(nearest, place.side * 1.25f + 1e-4f) << deal.bonus;
             EXPECT_GE(place.x - place.side / 2, 0.0f) << deal.bonus;
             EXPECT_LE(place.x + place.side / 2, 1.0f) << deal.bonus;
             EXPECT_GE(place.y - high / 2, 0.0f) << deal.bonus;
