@@ -16,11 +16,21 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
 
+#include <string>
+#include <utility>
+
 namespace casino {
 
 namespace {
 
 using UnlockTest = GameTest;
+
+/// Queues a dialog as a prompt that comes by itself, not at the player's ask.
+void comeByItself(const std::string& key, Shared<Dict> args)
+{
+    const ToDoList::ByItself byItself;
+    ToDoList::addDialog(key, std::move(args));
+}
 
 TEST_F(UnlockTest, PlayOnTheAnnouncementOpensTheMachine)
 {
@@ -82,10 +92,6 @@ TEST_F(UnlockTest, TheLobbyBuiltAgainBehindTheAnnouncementKeepsTheArrivalsLaterP
     startToLobby();
     closeDialogs();
     ToDoList::beginArrival();
-    const auto comeByItself = [](const std::string& key, Shared<Dict> args) {
-        const ToDoList::ByItself byItself;
-        ToDoList::addDialog(key, std::move(args));
-    };
     comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
     waitForDialog("generic");
     closeDialogs();
@@ -102,6 +108,27 @@ TEST_F(UnlockTest, TheLobbyBuiltAgainBehindTheAnnouncementKeepsTheArrivalsLaterP
 
     openMachine("orchard01");
     returnToLobby();
+    waitForDialog("daily_race_motd", 30);
+    closeDialogs();
+}
+
+// PLAY on the announcement in the lobby builds the lobby again and goes on from it into the machine before any lobby
+// stands: the way back from that machine is a return, where the arrival's kept prompts come up.
+TEST_F(UnlockTest, TheReturnFromTheMachineThatTheAnnouncementsPlayOpenedIsAnArrival)
+{
+    startToLobby();
+    closeDialogs();
+    ToDoList::beginArrival();
+    comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
+    waitForDialog("generic");
+    closeDialogs();
+
+    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    waitFor("the button", [] { return isShown("Sizer/Share"); });
+    tap("Sizer/Share");
+    waitFor("the new machine", [] { return GameState::gameKey() == "reef01" && !Loading::isLoading(); }, 30);
+    returnToLobby();
+    comeByItself("daily_race_motd", Dict::create(D::MOTD_KEY, ""));
     waitForDialog("daily_race_motd", 30);
     closeDialogs();
 }
