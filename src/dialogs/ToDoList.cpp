@@ -515,16 +515,16 @@ bool ToDoList::mayStandAsideForPlay(const Queued& entry) const
 {
     if (!entry.dialogType || entry.isStarted || entry.showImmediately)
         return false;
-    if (!playRivalTypeKey.empty() && entry.dialogType->keyName() == playRivalTypeKey)
+    if (isPlayRival && isPlayRival(entry.dialogType->keyName()))
         return true;
     return !entry.isPlayersAsk && argumentOr(entry.args, D::GAME_KEY, std::string()) != playGameKey;
 }
 
-void ToDoList::makeWayForPlay(const std::string& gameKey, const std::string& rivalTypeKey)
+void ToDoList::makeWayForPlay(const std::string& gameKey, bool (*isRival)(const std::string& typeKey))
 {
     const Shared<ToDoList> list = instance();
     list->playGameKey = gameKey;
-    list->playRivalTypeKey = rivalTypeKey;
+    list->isPlayRival = isRival;
     for (const Shared<Queued>& entry : list->queue) {
         if (list->mayStandAsideForPlay(*entry))
             entry->isHeldForPlay = true;
@@ -538,7 +538,7 @@ void ToDoList::endWayForPlay(bool isInMachine)
     if (list->playGameKey.empty())
         return;
     list->playGameKey.clear();
-    list->playRivalTypeKey.clear();
+    list->isPlayRival = nullptr;
     for (const Shared<Queued>& entry : list->queue) {
         if (!std::exchange(entry->isHeldForPlay, false))
             continue;

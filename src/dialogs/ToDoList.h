@@ -110,9 +110,9 @@ public:
     /// they are in it, stands aside: a press opens as ever, and so does a prize that must show at once, and whatever
     /// leads into this machine, as its choice of a bet. The rest follows at a visit of the lobby.
     ///
-    /// The dialogs of `rivalTypeKey`, if given, each offer a machine of their own to play: they stand aside as well,
-    /// even those that answered a press, since one of them opening now would ask the player to choose again.
-    static void makeWayForPlay(const std::string& gameKey, const std::string& rivalTypeKey = {});
+    /// The dialogs whose type `isRival` owns, if given, each offer a machine of their own to play: they stand aside as
+    /// well, even those that answered a press, since one of them opening now would ask the player to choose again.
+    static void makeWayForPlay(const std::string& gameKey, bool (*isRival)(const std::string& typeKey) = nullptr);
     /// The way to the chosen machine has ended: in it, what stood aside waits for the next visit of the lobby;
     /// otherwise it takes its turn again where the player is.
     static void endWayForPlay(bool isInMachine);
@@ -155,10 +155,10 @@ private:
     void dialogBundleDownloadSuccess(std::string assetPath, Value loadedObject, Shared<Dict> data);
     void dialogBundleDownloadFailure(std::string assetPath, Shared<Dict> data);
 
-    /// The machine that the player is on the way to, if any, and the type of the dialogs that would offer another
-    /// one: see makeWayForPlay().
+    /// The machine that the player is on the way to, if any, and what tells the dialogs that would offer another one:
+    /// see makeWayForPlay().
     std::string playGameKey;
-    std::string playRivalTypeKey;
+    bool (*isPlayRival)(const std::string& typeKey) = nullptr;
     /// Set while addDialogInAnswer() queues.
     bool isQueuingAnswer = false;
     /// This arrival's dialog has opened.

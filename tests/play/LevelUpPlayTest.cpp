@@ -9,6 +9,7 @@
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "features/unlocks/GameUnlockedDialog.h"
+#include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -192,6 +193,80 @@ TEST_F(LevelUpPlayTest, PlayOnANewMachineShownInTheLobbyOpensItAndTheNextWaitsFo
     ASSERT_TRUE(third);
     EXPECT_NE(third, first);
     EXPECT_NE(third, second);
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// The spin that meets the themed room's first mission reaches a level too: the mission opens a themed machine,
+// announced in its smaller dialog, and the level opens main lobby machines, all queued together. PLAY on the themed one
+// opens its machine: the main ones used to open on the way there, as the answer of the level-up's collect, and their
+// own PLAY then chose the machine. They follow, one a lobby visit, and each PLAY opens its own.
+TEST_F(LevelUpPlayTest, PlayOnAThemedOrAMainNewMachineOpensItAndTheOtherKindWaits)
+{
+    startWithQuickLevels();
+    // The themed room's first mission is met at the tenth spin of its first machine, and opens the next one.
+    openMachine("candy01");
+    for (int count = 0; count < 9; ++count) {
+        waitUntilIdle();
+        server.force("candy01", "loss");
+        tap("Go/Spin");
+        for (int step = 0; step < 120 && !isMachineIdle(); ++step) {
+            seconds(0.5);
+            closeDialogs();
+        }
+    }
+    server.force("candy01", "loss");
+    tap("Go/Spin");
+    waitForDialog("level_up", 30);
+    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
+    tap("Sizer/Collect");
+
+    const auto isAnnouncementUp = [] {
+        return Dialog::isShowing() && !Dialog::isAnimating()
+            && GameUnlockedDialog::isAnnouncement(Dialog::currentTypeKey());
+    };
+    const std::string simpleType = std::string(GameUnlockedSimpleDialog::DIALOG_TYPE_PREFIX) + "zizu";
+    waitFor("the first new machine", isAnnouncementUp, 60);
+    const bool isSimpleWaiting = ToDoList::isDialogQueued(simpleType) || Dialog::currentTypeKey() == simpleType;
+    const bool isMainWaiting = ToDoList::waitingArgsOf(GameUnlockedDialog::DIALOG_TYPE_KEY).count() > 0
+        || Dialog::currentTypeKey() == GameUnlockedDialog::DIALOG_TYPE_KEY;
+    ASSERT_TRUE(isSimpleWaiting && isMainWaiting) << ToDoList::printQueue();
+
+    std::set<std::string> played;
+    std::set<std::string> kinds;
+    for (int visit = 0; visit < 8 && isAnnouncementUp(); ++visit) {
+        const std::string type = Dialog::currentTypeKey();
+        const Shared<LobbyGame> game = Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
+        ASSERT_TRUE(game);
+        EXPECT_FALSE(played.contains(game->keyName)) << game->keyName << " announced twice";
+        played.insert(game->keyName);
+        kinds.insert(type);
+        seconds(6);
+        tap(type == simpleType ? "Sizer/Play" : "Sizer/Share");
+        List<std::string> before;
+        for (int step = 0; step < 240 && !(GameState::gameKey() == game->keyName && isMachineIdle()); ++step) {
+            seconds(0.5);
+            if (!Dialog::isShowing() || Dialog::isAnimating())
+                continue;
+            if (Dialog::currentTypeKey() == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
+                tap("Sizer/Bets/Bet 2");
+                continue;
+            }
+            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+        EXPECT_EQ(GameState::gameKey(), game->keyName) << "PLAY on " << type;
+        EXPECT_TRUE(before.empty()) << "Before " << game->keyName << ": " << join(before, ", ");
+        if (!ToDoList::isDialogQueued(simpleType) && !ToDoList::isDialogQueued(GameUnlockedDialog::DIALOG_TYPE_KEY))
+            break;
+        returnToLobby();
+        for (int step = 0; step < 60 && !isAnnouncementUp(); ++step) {
+            seconds(0.5);
+            if (Dialog::isShowing() && !Dialog::isAnimating() && !isAnnouncementUp())
+                closeTopDialog();
+        }
+    }
+    EXPECT_EQ(kinds.size(), 2U) << "Both kinds played";
     closeDialogs();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }

@@ -285,12 +285,18 @@ void GameUnlockedDialog::postAndClose()
     // The player asked to play this machine: nothing that can wait, as a mission's card, comes between them and it. A
     // level-up that opens several machines queues a dialog for each, and the player chose this one: the others follow
     // at a later visit of the lobby, rather than open on the way and send the player wherever their own button says.
-    // They answered the collect of the level-up, so only their type tells them apart from what the player asks now.
-    ToDoList::makeWayForPlay(unlockedGame->keyName, DIALOG_TYPE_KEY);
+    // They answered the collect of the level-up, so only their type tells them apart from what the player asks now;
+    // a themed lobby's machines come in its smaller dialog, in the same queue.
+    ToDoList::makeWayForPlay(unlockedGame->keyName, &isAnnouncement);
     if (GameState::isMainLobby())
         refreshLobby();
     else
         ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
+}
+
+bool GameUnlockedDialog::isAnnouncement(const std::string& typeKey)
+{
+    return typeKey == DIALOG_TYPE_KEY || typeKey.starts_with(GameUnlockedSimpleDialog::DIALOG_TYPE_PREFIX);
 }
 
 void GameUnlockedDialog::refreshLobby()

@@ -32,6 +32,9 @@ public:
     static constexpr const char* FIREWORK_SOUND = "fireworks_all";
 
     static void showDialog(const Shared<LobbyGame>& unlockedGame, const Shared<LobbyGame>& nextUnlockGame);
+    /// Whether dialogs of this type announce an opened machine, in this dialog or in a themed lobby's smaller one: each
+    /// offers a machine to play, so that PLAY on one of them makes the others wait (`ToDoList::makeWayForPlay`).
+    static bool isAnnouncement(const std::string& typeKey);
     void init() override;
     void onFadeInComplete() override;
     void shareClicked();

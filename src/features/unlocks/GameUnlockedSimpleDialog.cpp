@@ -3,6 +3,8 @@
 #include "app/native/AndroidUtil.h"
 #include "core/collections/Dict.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/unlocks/GameUnlockedDialog.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
@@ -26,7 +28,7 @@ void GameUnlockedSimpleDialog::describe(Description<GameUnlockedSimpleDialog>& t
 
 void GameUnlockedSimpleDialog::showDialog(const Shared<LobbyGame>& unlockedGame, const std::string& theme)
 {
-    Dialog::instance()->showDialogAfterDownloadingTextures("game_unlocked_simple_" + toLower(theme),
+    Dialog::instance()->showDialogAfterDownloadingTextures(DIALOG_TYPE_PREFIX + toLower(theme),
         unlockedGame->lobbyImagePath(), Dict::create(D::OPTION, unlockedGame, D::THEME, theme));
 }
 
@@ -60,6 +62,9 @@ void GameUnlockedSimpleDialog::playNowClicked()
     Dialog::close();
     if (unlockedGame->isVOZGame)
         countDialog("voz_unlock_game", unlockedGame->keyName, "tier1", "play_now", "click");
+    // As PLAY on a machine's larger announcement: what can wait, and the other opened machines' dialogs of either
+    // kind, follow at a later visit of the lobby rather than open on the way and offer another machine.
+    ToDoList::makeWayForPlay(unlockedGame->keyName, &GameUnlockedDialog::isAnnouncement);
     LobbyLoader::playAfterDialogCloses(unlockedGame->keyName);
 }
 

@@ -16,6 +16,8 @@ class GameUnlockedSimpleDialog : public DialogBase {
 public:
     static void describe(Description<GameUnlockedSimpleDialog>& type);
 
+    /// The dialog's type is this followed by the theme word in lower case.
+    static constexpr const char* DIALOG_TYPE_PREFIX = "game_unlocked_simple_";
     static constexpr const char* OPEN_SOUND = "UnlockNewGameFanfare";
     static constexpr const char* CLOSE_SOUND = "UnlockNewGameCollect";
 
