@@ -23,14 +23,28 @@ namespace casino {
 
 namespace {
 
-using UnlockTest = GameTest;
-
 /// Queues a dialog as a prompt that comes by itself, not at the player's ask.
 void comeByItself(const std::string& key, Shared<Dict> args)
 {
     const ToDoList::ByItself byItself;
     ToDoList::addDialog(key, std::move(args));
 }
+
+class UnlockTest : public GameTest {
+protected:
+    /// Announces a new machine in the lobby at an arrival that has had its dialog, so that a prompt that comes by
+    /// itself from now on waits for a return.
+    void announceAfterTheArrivalsDialog()
+    {
+        startToLobby();
+        closeDialogs();
+        ToDoList::beginArrival();
+        comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
+        waitForDialog("generic");
+        closeDialogs();
+        GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    }
+};
 
 TEST_F(UnlockTest, PlayOnTheAnnouncementOpensTheMachine)
 {
@@ -89,14 +103,7 @@ TEST_F(UnlockTest, ClosingTheAnnouncementInTheLobbyBuildsTheLobbyAgainBehindABri
 // arrival has had its dialog waits for a real return, where the rebuilt lobby used to open it at once.
 TEST_F(UnlockTest, TheLobbyBuiltAgainBehindTheAnnouncementKeepsTheArrivalsLaterPromptsForAReturn)
 {
-    startToLobby();
-    closeDialogs();
-    ToDoList::beginArrival();
-    comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
-    waitForDialog("generic");
-    closeDialogs();
-
-    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    announceAfterTheArrivalsDialog();
     waitFor("the close button", [] { return isShown("Sizer/Close"); });
     tap("Sizer/Close");
     waitFor("the loading screen", [] { return Loading::isLoading(); }, 2);
@@ -116,14 +123,7 @@ TEST_F(UnlockTest, TheLobbyBuiltAgainBehindTheAnnouncementKeepsTheArrivalsLaterP
 // stands: the way back from that machine is a return, where the arrival's kept prompts come up.
 TEST_F(UnlockTest, TheReturnFromTheMachineThatTheAnnouncementsPlayOpenedIsAnArrival)
 {
-    startToLobby();
-    closeDialogs();
-    ToDoList::beginArrival();
-    comeByItself("generic", Dict::create(D::TITLE, "Notice", D::MESSAGE, "The arrival's own."));
-    waitForDialog("generic");
-    closeDialogs();
-
-    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    announceAfterTheArrivalsDialog();
     waitFor("the button", [] { return isShown("Sizer/Share"); });
     tap("Sizer/Share");
     waitFor("the new machine", [] { return GameState::gameKey() == "reef01" && !Loading::isLoading(); }, 30);
