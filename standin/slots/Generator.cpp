@@ -517,20 +517,32 @@ std::string Generator::listed(List<std::string> names, std::string_view lastWord
     return join(names, ", ") + " " + std::string(lastWord) + " " + last;
 }
 
-std::string SpinFeature::roleTold(const std::string& role, const List<std::string>& pictures)
+std::string SpinFeature::roleTold(
+    const std::string& role, const List<std::string>& pictures, const List<std::string>& words)
 {
     // A role is written for a symbol's entry, where the picture stands beside the words and "it" is that picture.
     // Away from an entry the pictures take the place that a person would give the symbol in the sentence. Each shape
     // below is one that the roles are written in, told by its words, so that a sentence of another shape is never
     // taken for it: a role that opens with a plural ("Wilds that land...") or with "Its" has a subject of its own.
     const std::string any = listed(pictures, "or");
+    // A picture is small beside the words, and one that opens a sentence reads as a stray mark: a sentence that the
+    // symbols open names each in words before its picture, "The bombing target 🎯 turns wild...".
+    const std::string subject = [&] {
+        if (words.count() != pictures.count()
+            || std::ranges::any_of(words, [](const std::string& word) { return word.empty(); }))
+            return any;
+        List<std::string> named;
+        for (int i = 0; i < pictures.count(); ++i)
+            named.push_back(words[i] + " " + pictures[i]);
+        return "The " + listed(std::move(named), "or");
+    }();
     // The verbs that a role opens with where the symbol is their subject: "Turns wild where it lands."
     static const std::string verbs = "fills|lands|lights|multiplies|pays|slides|stands|starts|stays|turns";
     if (role.starts_with("It "))
-        return any + role.substr(2);
+        return subject + role.substr(2);
     static const std::regex opensWithAVerb("^(?:" + verbs + ")\\b", std::regex::icase);
     if (std::regex_search(role, opensWithAVerb))
-        return any + " " + toLower(role.substr(0, 1)) + role.substr(1);
+        return subject + " " + toLower(role.substr(0, 1)) + role.substr(1);
     // "On the multiplier reel, multiplies...": one of those verbs after an opening clause.
     static const std::regex afterClause("^([A-Z][^,]*), (?:" + verbs + ")\\b");
     if (std::smatch clause; std::regex_search(role, clause, afterClause))
@@ -551,7 +563,7 @@ std::string SpinFeature::roleTold(const std::string& role, const List<std::strin
     static const std::regex it(R"(\bit\b(?!'))");
     if (std::smatch word; std::regex_search(role, word, it))
         return word.prefix().str() + any + word.suffix().str();
-    return any + ": " + role;
+    return subject + ": " + role;
 }
 
 std::string SpinFeature::symbolNamed(const std::string& symbol) const

@@ -379,6 +379,18 @@ std::string Machine::describeWild(const std::string& usual) const
         + (exceptions.count() > 1 ? " symbols." : " symbol.");
 }
 
+std::string Machine::drawingNamed(const std::string& symbol) const
+{
+    // A drawing is filed under what it shows, "art/farrowyn01/symbols/bombing_target", which is the symbol's name
+    // in words; a theme that draws it by its emoji alone has none.
+    const std::string drawing = record["theme"]["symbol_drawings"][symbol].asString();
+    if (drawing.empty())
+        return {};
+    std::string named = drawing.substr(drawing.find_last_of('/') + 1);
+    std::ranges::replace(named, '_', ' ');
+    return named;
+}
+
 bool Machine::isToldBySymbol(const SpinFeature& feature) const
 {
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
@@ -404,6 +416,7 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
     // pictures, once for all the symbols that it treats alike.
     List<std::string> roles;
     List<List<std::string>> pictures;
+    List<List<std::string>> words;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         const std::string role = feature.symbolRole(name);
         if (role.empty())
@@ -412,13 +425,15 @@ List<std::string> Machine::featureLines(const SpinFeature& feature) const
         if (said == roles.end()) {
             roles.push_back(role);
             pictures.push_back({glyph.asString()});
+            words.push_back({drawingNamed(name)});
         } else if (List<std::string>& shown = pictures[said - roles.begin()]; !shown.contains(glyph.asString())) {
             shown.push_back(glyph.asString());
+            words[said - roles.begin()].push_back(drawingNamed(name));
         }
     }
     List<std::string> lines;
     for (int i = 0; i < roles.count(); ++i)
-        lines.push_back(SpinFeature::roleTold(roles[i], pictures[i]));
+        lines.push_back(SpinFeature::roleTold(roles[i], pictures[i], words[i]));
     return lines;
 }
 

@@ -113,6 +113,8 @@ private:
     std::string describeWild(const std::string& usual) const;
     /// The feature whose work a special symbol's entry tells already.
     bool isToldBySymbol(const SpinFeature& feature) const;
+    /// A symbol's name in words, by what its drawing shows; empty for a symbol that the theme draws by its emoji.
+    std::string drawingNamed(const std::string& symbol) const;
     /// Forced only, by a tester, so a player never meets it.
     static bool isTestersOnly(const SpinFeature& feature);
     Spin playOnce(Round& round) const;
