@@ -94,5 +94,28 @@ TEST_F(MachineVisitTest, TheSwordsFeatureTurnsTheMarshsTriggerWildVariantsWild)
         EXPECT_FALSE(symbol->name.ends_with("-TW")) << "every variant turned wild";
 }
 
+/// Royal Gallery's meter lights a lamp for each trigger collected and bursts its portrait when one fills: both pop and
+/// settle back, so a lit lamp shows at least its size at rest and a portrait that has burst is not left shrunken.
+TEST_F(MachineVisitTest, RoyalGallerysMeterSettlesBackToItsSizeAfterLighting)
+{
+    spinIntoFreeSpins<FreeSpinGame>("gallery01", "gallery01_free_spins_lasting_wilds");
+    const Ref<SceneObject> meter = FreeSpinGame::instance()->sceneObject()->find("Meter");
+    ASSERT_TRUE(meter);
+    std::vector<std::pair<Ref<SceneObject>, float>> pieces;
+    for (const char* name : {"Portrait0", "Portrait1", "Portrait2", "Portrait3", "Light0", "Light1", "Light2", "Light3",
+             "Light4", "Light5", "Light6", "Light7"}) {
+        const Ref<SceneObject> piece = meter->find(name);
+        ASSERT_TRUE(piece) << name;
+        pieces.emplace_back(piece, piece->transform()->localScale().x);
+    }
+    waitFor("a stop with a trigger", [] { return restsOnATrigger(FreeSpinGame::instance()); }, 300);
+    seconds(2.5);
+    screenshot("gallery01_meter_lit.png");
+    for (const auto& [piece, atRest] : pieces)
+        EXPECT_GE(piece->transform()->localScale().x, atRest * 0.99f) << piece->name();
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 } // namespace
 } // namespace casino
