@@ -134,6 +134,21 @@ public:
 
     std::array<Ref<SceneObject>, 4> tags;
 
+    /// Spins one forced big win on this machine under a celebration watch that saves its shots under this name, and
+    /// gives what the watch found once the win has gone.
+    std::string watchABigWin(const std::string& machineKey, const std::string& shots)
+    {
+        CelebrationWatch watch(shots);
+        afterEachFrame = [&] { watch.frame(); };
+        server.force(machineKey, "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [] { return SlotBaseGame::instance()->bigWinEffect != nullptr; }, 30);
+        waitFor("the big win to go", [] { return SlotBaseGame::instance()->bigWinEffect == nullptr; }, 30);
+        afterEachFrame = {};
+        EXPECT_EQ(watch.celebrationsSeen(), 1);
+        return watch.take();
+    }
+
     /// The player second of nine, behind "a".
     static void placeThePlayerSecond()
     {
@@ -637,15 +652,7 @@ TEST_F(TournamentsTest, TheCelebrationWatchFindsTheStripBehindABigWinOpenOrFolde
             strip()->slidePanel(machine.isExpanded);
             seconds(1);
         }
-        CelebrationWatch watch("tournaments/big_win_over_the_strip_" + machine.key);
-        afterEachFrame = [&] { watch.frame(); };
-        server.force(machine.key, "big_win");
-        tap("Go/Spin");
-        waitFor("the big win", [] { return SlotBaseGame::instance()->bigWinEffect != nullptr; }, 30);
-        waitFor("the big win to go", [] { return SlotBaseGame::instance()->bigWinEffect == nullptr; }, 30);
-        afterEachFrame = {};
-        EXPECT_EQ(watch.celebrationsSeen(), 1);
-        const std::string seen = watch.take();
+        const std::string seen = watchABigWin(machine.key, "tournaments/big_win_over_the_strip_" + machine.key);
         EXPECT_EQ(seen.find("stands in front of the big win"), std::string::npos) << seen;
         const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
         EXPECT_EQ(shade ? shade->alpha() : 1, 1) << "Whole again once the win has gone.";
@@ -669,15 +676,7 @@ TEST_F(TournamentsTest, ABigWinShadesTheLikelyToLapseIconWithTheStripAtBothShape
         SCOPED_TRACE(shape);
         Screen::setSize(size);
         seconds(1);
-        CelebrationWatch watch("tournaments/big_win_over_the_icon_" + shape);
-        afterEachFrame = [&] { watch.frame(); };
-        server.force("orchard01", "big_win");
-        tap("Go/Spin");
-        waitFor("the big win", [] { return SlotBaseGame::instance()->bigWinEffect != nullptr; }, 30);
-        waitFor("the big win to go", [] { return SlotBaseGame::instance()->bigWinEffect == nullptr; }, 30);
-        afterEachFrame = {};
-        EXPECT_EQ(watch.celebrationsSeen(), 1);
-        const std::string seen = watch.take();
+        const std::string seen = watchABigWin("orchard01", "tournaments/big_win_over_the_icon_" + shape);
         EXPECT_EQ(seen.find("stands in front of the big win"), std::string::npos) << seen;
         waitUntilIdle();
         ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "The icon stays through the event's spins.";
