@@ -56,6 +56,27 @@ protected:
         server.force("orchard01", "loss");
         tap("Go/Spin");
     }
+
+    /// Taps the announcement's play button, then waits until the player is idle in its machine, answering the
+    /// machine's own choice of a bet and closing, and naming, any other dialog that comes up on the way.
+    List<std::string> dialogsOnTheWayAfter(const std::string& button, const Shared<LobbyGame>& game)
+    {
+        seconds(6);
+        tap(button);
+        List<std::string> before;
+        for (int step = 0; step < 240 && !(GameState::gameKey() == game->keyName && isMachineIdle()); ++step) {
+            seconds(0.5);
+            if (!Dialog::isShowing() || Dialog::isAnimating())
+                continue;
+            if (Dialog::currentTypeKey() == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
+                tap("Sizer/Bets/Bet 2");
+                continue;
+            }
+            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
+            closeTopDialog();
+        }
+        return before;
+    }
 };
 
 TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedMachine)
@@ -156,20 +177,7 @@ TEST_F(LevelUpPlayTest, PlayOnANewMachineShownInTheLobbyOpensItAndTheNextWaitsFo
     // PLAY, and then any dialog that comes up before the machine stands in its way; the choice of the machine's own bet
     // is answered.
     const auto playAnnounced = [&](const Shared<LobbyGame>& game) {
-        seconds(6);
-        tap("Sizer/Share");
-        List<std::string> before;
-        for (int step = 0; step < 240 && !(GameState::gameKey() == game->keyName && isMachineIdle()); ++step) {
-            seconds(0.5);
-            if (!Dialog::isShowing() || Dialog::isAnimating())
-                continue;
-            if (Dialog::currentTypeKey() == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
-                tap("Sizer/Bets/Bet 2");
-                continue;
-            }
-            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
-            closeTopDialog();
-        }
+        const List<std::string> before = dialogsOnTheWayAfter("Sizer/Share", game);
         EXPECT_EQ(GameState::gameKey(), game->keyName);
         EXPECT_TRUE(before.empty()) << "Before " << game->keyName << ": " << join(before, ", ");
     };
@@ -241,20 +249,7 @@ TEST_F(LevelUpPlayTest, PlayOnAThemedOrAMainNewMachineOpensItAndTheOtherKindWait
         EXPECT_FALSE(played.contains(game->keyName)) << game->keyName << " announced twice";
         played.insert(game->keyName);
         kinds.insert(type);
-        seconds(6);
-        tap(type == simpleType ? "Sizer/Play" : "Sizer/Share");
-        List<std::string> before;
-        for (int step = 0; step < 240 && !(GameState::gameKey() == game->keyName && isMachineIdle()); ++step) {
-            seconds(0.5);
-            if (!Dialog::isShowing() || Dialog::isAnimating())
-                continue;
-            if (Dialog::currentTypeKey() == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE) {
-                tap("Sizer/Bets/Bet 2");
-                continue;
-            }
-            before.push_back(GameState::gameKey() + ": " + Dialog::currentTypeKey());
-            closeTopDialog();
-        }
+        const List<std::string> before = dialogsOnTheWayAfter(type == simpleType ? "Sizer/Play" : "Sizer/Share", game);
         EXPECT_EQ(GameState::gameKey(), game->keyName) << "PLAY on " << type;
         EXPECT_TRUE(before.empty()) << "Before " << game->keyName << ": " << join(before, ", ");
         if (!ToDoList::isDialogQueued(simpleType) && !ToDoList::isDialogQueued(GameUnlockedDialog::DIALOG_TYPE_KEY))
