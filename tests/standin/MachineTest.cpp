@@ -2080,8 +2080,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     const DataNode& timber = world.machine("bev02").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(timber, "name", DataNode("Free Spins"))["paytable_description"].asString(),
         "Play 8 free spins on richer reels. When one forest animal, \U0001F9AB, \U0001F98C, \U0001F43B or "
-        "\U0001F989, covers reels 3 and 4, it locks where it stands for 3 locking respins, and each one of it that "
-        "lands locks too. Land one bonus symbol on each of reels 1, 4 and 6 to win 4 more free spins.");
+        "\U0001F989, covers reels 3 and 4, it locks where it stands for 3 locking respins, and each one of that "
+        "animal that lands locks too. Land one bonus symbol on each of reels 1, 4 and 6 to win 4 more free spins.");
     const std::string parade = itemWith(
         world.machine("gen08").gameData["bonus_games_data"], "name", DataNode("Free Spins"))["paytable_description"]
                                    .asString();
