@@ -204,6 +204,31 @@ Vec2 groupedSize(const List<Vec2>& lines, float letter)
     return size;
 }
 
+Standing measureStanding(
+    const List<Vec2>& middles, const List<float>& widths, Vec2 up, bool inGroups, float unit, bool isReversed)
+{
+    Standing standing;
+    standing.turn = uprightTurn(up);
+    standing.places = standingPlaces(middles, widths, up, isReversed);
+    List<Vec2>& places = standing.places;
+    if (places.empty())
+        return standing;
+    standing.isRow = liesAcross(up) && places.count() > 1;
+    if (standing.isRow)
+        standing.rowWidth = ((places.back() - places.front()).length() + (widths.front() + widths.back()) / 2) / unit;
+    const List<Vec2> grouped = standing.isRow ? groupedPlaces(middles, widths, up) : List<Vec2>{};
+    for (const Vec2 line : groupedLines(grouped, widths, up))
+        standing.groupedLines.push_back(line / unit);
+    standing.groupedSize = groupedSize(standing.groupedLines, 1);
+    standing.isGrouped = inGroups && !grouped.empty();
+    if (standing.isGrouped)
+        places = grouped;
+    for (const Vec2 at : places)
+        standing.middle += at / static_cast<float>(places.count());
+    standing.length = (places.back() - places.front()).length() / unit;
+    return standing;
+}
+
 Vec2 turnedAbout(Vec2 point, Vec2 pivot, float degrees)
 {
     const float radians = degrees * std::numbers::pi_v<float> / 180;

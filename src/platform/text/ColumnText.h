@@ -66,6 +66,34 @@ List<Vec2> groupedLines(const List<Vec2>& grouped, const List<float>& widths, Ve
 /// none.
 Vec2 groupedSize(const List<Vec2>& lines, float letter);
 
+/// What a column stands as, measured from its characters' middles and widths as the layout gave them.
+struct Standing {
+    /// The turn that stands each of its characters upright (`uprightTurn`).
+    float turn = 0;
+    /// Where its characters stand, stacked, in a row or in its groups, in the units of the middles they came from.
+    List<Vec2> places;
+    /// Whether it lies across the screen as a row (or its groups) of more than one character.
+    bool isRow = false;
+    /// The middle of `places`, in their units, and how far its first character's middle stands from its last's.
+    Vec2 middle;
+    float length = 0;
+    /// The width of the row, from its first character's middle to its last's and half of each one's width beyond; 0
+    /// where it stands as a column.
+    float rowWidth = 0;
+    /// Each row of its groups (`groupedLines`), whether it stands in them or not, and the width and height they take,
+    /// a character 1 high.
+    List<Vec2> groupedLines;
+    Vec2 groupedSize;
+    /// Whether it stands in its groups, one under another.
+    bool isGrouped = false;
+};
+
+/// How a column whose top points `up` stands, its characters at `middles` `widths` wide, top first: in its groups where
+/// `inGroups` and it has them to lie across in, mirrored with `isReversed` (`standingPlaces`). Its lengths are told in
+/// `unit`s, its places and middle in the units of `middles`.
+Standing measureStanding(const List<Vec2>& middles, const List<float>& widths, Vec2 up, bool inGroups, float unit = 1,
+    bool isReversed = false);
+
 /// `point` turned by `degrees` counterclockwise about `pivot`, in the plane.
 Vec2 turnedAbout(Vec2 point, Vec2 pivot, float degrees);
 

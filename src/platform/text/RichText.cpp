@@ -342,11 +342,11 @@ List<Vec3> RichText::drawnVertices()
 {
     RichTextMesh& laidOut = mesh();
     List<Vec3> drawn = laidOut.vertices;
-    m_rowWidth = 0;
+    m_standing.rowWidth = 0;
     m_drawnScale = 1;
-    m_groupedLines.clear();
-    m_groupedSize = {};
-    m_isGrouped = false;
+    m_standing.groupedLines.clear();
+    m_standing.groupedSize = {};
+    m_standing.isGrouped = false;
     if (!column::isColumn(m_text))
         return drawn;
     const Vec2 up = transform()->up().xy();
@@ -362,27 +362,16 @@ List<Vec3> RichText::drawnVertices()
     }
     if (middles.empty())
         return drawn;
-    const float turn = column::uprightTurn(up);
-    List<Vec2> places = column::standingPlaces(middles, widths, up, !column::readsInOrder(up));
-    const bool isRow = column::liesAcross(up) && places.count() > 1;
     const float size = fontSize() > 0 ? fontSize() : 1;
-    m_rowWidth = isRow ? ((places.back() - places.front()).length() + (widths.front() + widths.back()) / 2) / size : 0;
-    const List<Vec2> grouped = isRow ? column::groupedPlaces(middles, widths, up) : List<Vec2>{};
-    for (const Vec2 line : column::groupedLines(grouped, widths, up))
-        m_groupedLines.push_back(line / size);
-    m_groupedSize = column::groupedSize(m_groupedLines, 1);
-    m_isGrouped = groupedRow && !grouped.empty();
-    if (m_isGrouped)
-        places = grouped;
-    Vec2 middle;
-    for (const Vec2 at : places)
-        middle += at / static_cast<float>(places.count());
-    m_columnMiddle = middle;
-    m_columnLength = (places.back() - places.front()).length() / size;
+    m_standing = column::measureStanding(middles, widths, up, groupedRow, size, !column::readsInOrder(up));
+    const float turn = m_standing.turn;
+    const List<Vec2>& places = m_standing.places;
+    const bool isRow = m_standing.isRow;
+    const Vec2 middle = m_standing.middle;
     // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
     const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
     m_drawnScale = scale;
-    const Vec2 shift = m_isGrouped ? groupedShift : Vec2{};
+    const Vec2 shift = m_standing.isGrouped ? groupedShift : Vec2{};
     for (int i = 0; i < middles.count(); ++i) {
         const Vec2 place = middle + (places[i] - middle) * scale + shift;
         for (int corner = 0; corner < 4; ++corner) {

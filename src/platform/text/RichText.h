@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/ColumnText.h"
 #include "platform/text/GlyphSizer.h"
 #include "platform/widgets/PanelLink.h"
 #include "platform/widgets/Pivot.h"
@@ -123,11 +124,11 @@ public:
     void measureStanding() { drawnVertices(); }
     /// The width of the row, in font sizes and at the characters' laid size, that the column stood as when it was last
     /// measured; 0 where it stood as a column or is no column.
-    float rowWidth() const { return m_rowWidth; }
+    float rowWidth() const { return m_standing.rowWidth; }
     /// The middle of a column's characters as they stood, stacked or in a row, in its object's own units, and how far
     /// its first character's middle stood from its last's, in font sizes.
-    Vec2 columnMiddle() const { return m_columnMiddle; }
-    float columnLength() const { return m_columnLength; }
+    Vec2 columnMiddle() const { return m_standing.middle; }
+    float columnLength() const { return m_standing.length; }
     /// The share of their laid size that its characters were last drawn at: `rowScale` for a row or its groups, 1
     /// otherwise.
     float drawnScale() const { return m_drawnScale; }
@@ -141,10 +142,10 @@ public:
     /// Each row of its groups, the first first: its width, and how far below the middle of them all it stands, in font
     /// sizes and at the characters' laid size, whether it was drawn so or not; none where it has no groups to stand in
     /// as it was last measured. And the width and height that they take.
-    const List<Vec2>& groupedLines() const { return m_groupedLines; }
-    Vec2 groupedSize() const { return m_groupedSize; }
+    const List<Vec2>& groupedLines() const { return m_standing.groupedLines; }
+    Vec2 groupedSize() const { return m_standing.groupedSize; }
     /// Whether it was last drawn as its groups, one under another.
-    bool isGrouped() const { return m_isGrouped; }
+    bool isGrouped() const { return m_standing.isGrouped; }
 
     /// The number of the link under a screen point, counted in the order of the text, or -1.
     int linkAt(Vec2 screenPoint, const Ref<Camera>& camera);
@@ -210,13 +211,8 @@ private:
     GlyphSizer m_sizer;
     PanelLink m_panel;
 
-    float m_rowWidth = 0;
-    Vec2 m_columnMiddle;
-    float m_columnLength = 0;
+    column::Standing m_standing;
     float m_drawnScale = 1;
-    List<Vec2> m_groupedLines;
-    Vec2 m_groupedSize;
-    bool m_isGrouped = false;
 };
 
 } // namespace platform

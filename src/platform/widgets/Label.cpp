@@ -253,7 +253,7 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
 
     const bool isStacked = column::isColumn(m_text);
     const float capHeight = isStacked ? font()->capHeight() : 0;
-    m_rowWidth = 0;
+    m_standing.rowWidth = 0;
     List<StandingCharacter> standing;
     for (const PlacedCharacter& character : laidOut.characters) {
         if (!character.glyph->isVisible())
@@ -299,7 +299,7 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
 
 void Label::measureStanding()
 {
-    m_rowWidth = 0;
+    m_standing.rowWidth = 0;
     if (!column::isColumn(m_text))
         return;
     const TextLayout& laidOut = layout();
@@ -315,28 +315,7 @@ void Label::measureStanding()
         widths.push_back((character.end - character.start) / m_typeset->fontSize);
     }
     if (!middles.empty())
-        placeStanding(middles, widths, transform()->up().xy());
-}
-
-List<Vec2> Label::placeStanding(const List<Vec2>& middles, const List<float>& widths, Vec2 up)
-{
-    const float turn = column::uprightTurn(up);
-    m_columnTurn = turn;
-    List<Vec2> places = column::standingPlaces(middles, widths, up);
-    const bool isRow = column::liesAcross(up) && places.count() > 1;
-    m_rowWidth = isRow ? (places.back() - places.front()).length() + (widths.front() + widths.back()) / 2 : 0;
-    const List<Vec2> grouped = isRow ? column::groupedPlaces(middles, widths, up) : List<Vec2>{};
-    m_groupedLines = column::groupedLines(grouped, widths, up);
-    m_groupedSize = column::groupedSize(m_groupedLines, 1);
-    m_isGrouped = groupedRow && !grouped.empty();
-    if (m_isGrouped)
-        places = grouped;
-    Vec2 middle;
-    for (const Vec2 at : places)
-        middle += at / static_cast<float>(places.count());
-    m_columnMiddle = middle;
-    m_columnLength = (places.back() - places.front()).length();
-    return places;
+        m_standing = column::measureStanding(middles, widths, transform()->up().xy(), groupedRow);
 }
 
 void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures)
@@ -350,14 +329,15 @@ void Label::standUpright(const List<StandingCharacter>& standing, WidgetGeometry
         middles.push_back(character.middle);
         widths.push_back(character.width);
     }
-    List<Vec2> places = placeStanding(middles, widths, up);
-    const float turn = m_columnTurn;
-    const bool isRow = m_rowWidth > 0;
-    const Vec2 middle = m_columnMiddle;
+    m_standing = column::measureStanding(middles, widths, up, groupedRow);
+    List<Vec2> places = m_standing.places;
+    const float turn = m_standing.turn;
+    const bool isRow = m_standing.isRow;
+    const Vec2 middle = m_standing.middle;
     // A row lowered to fit its slice draws its characters smaller about their own middles, as close together.
     const float scale = isRow ? std::clamp(rowScale, 0.0f, 1.0f) : 1;
     m_drawnScale = scale;
-    const Vec2 shift = m_isGrouped ? groupedShift : Vec2{};
+    const Vec2 shift = m_standing.isGrouped ? groupedShift : Vec2{};
     // In a row every character stands on one foot, as a figure's separators do on a line of text.
     const Vec2 down = column::turnedAbout({0, -1}, {}, turn);
     for (int i = 0; i < places.count(); ++i) {
@@ -397,7 +377,7 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
         return;
     // The distance holds at the natural size, and scales with the label from there.
     // Characters stood upright cast theirs the same way on the screen as any other text.
-    const Vec2 d = column::turnedAbout(m_sizer.snappedOffset(distance / naturalSize()), {}, m_columnTurn);
+    const Vec2 d = column::turnedAbout(m_sizer.snappedOffset(distance / naturalSize()), {}, m_standing.turn);
     const Vec2 displacements[] = {{d.x, -d.y}, {-d.x, d.y}, {d.x, d.y}, {-d.x, -d.y}};
     color.a *= alpha();
 
@@ -416,7 +396,7 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
 
 void Label::fill(WidgetGeometry& geometry)
 {
-    m_columnTurn = 0;
+    m_standing.turn = 0;
     const int firstVertex = geometry.vertices.count();
     WidgetGeometry pictures;
     print(geometry, pictures);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/ColumnText.h"
 #include "platform/text/GlyphSizer.h"
 #include "platform/widgets/GradientStep.h"
 #include "platform/widgets/Widget.h"
@@ -68,7 +69,7 @@ public:
     float rowScale = 1;
     /// The width of the row, in the label's own units and at the characters' laid size, that the column stood as when
     /// it was last drawn; 0 where it stood as a column or is no column.
-    float rowWidth() const { return m_rowWidth; }
+    float rowWidth() const { return m_standing.rowWidth; }
     /// A column that lies across the screen stands, in place of one row, as its groups of digits, each a row, one under
     /// another: a wheel whose slice is too narrow at the row's lean for one row sets its figure so. Nothing changes for
     /// a column of one group.
@@ -79,19 +80,19 @@ public:
     /// The width and height, in the label's own units and at the characters' laid size, that the column stands as in
     /// its groups where it lies across, whether it was drawn so or not; 0 by 0 where it has fewer than two groups or
     /// stands upright, as it was last drawn.
-    Vec2 groupedSize() const { return m_groupedSize; }
+    Vec2 groupedSize() const { return m_standing.groupedSize; }
     /// Each row of its groups, the first first: its width, and how far below the middle of them all it stands, in the
     /// same units; none where it has no groups to stand in.
-    const List<Vec2>& groupedLines() const { return m_groupedLines; }
+    const List<Vec2>& groupedLines() const { return m_standing.groupedLines; }
     /// Whether it was last drawn as its groups, one under another.
-    bool isGrouped() const { return m_isGrouped; }
+    bool isGrouped() const { return m_standing.isGrouped; }
     /// The share of their laid size that its characters were last drawn at: `rowScale` for a row or its groups, 1
     /// otherwise.
     float drawnScale() const { return m_drawnScale; }
     /// The middle of a column's characters, stacked, in a row or in its groups before `groupedShift`, as it was last
     /// drawn, in the label's own units, and how far its first character's middle stood from its last's.
-    Vec2 columnMiddle() const { return m_columnMiddle; }
-    float columnLength() const { return m_columnLength; }
+    Vec2 columnMiddle() const { return m_standing.middle; }
+    float columnLength() const { return m_standing.length; }
     /// Measures a column as it stands now, as its next draw would, for what the measures above tell: a wheel fits its
     /// prizes before they are drawn, and one that has turned since its last draw may have come to lie across.
     void measureStanding();
@@ -144,8 +145,6 @@ protected:
     /// Turns each character of a column upright on the screen about its own middle, in the order that the column
     /// reads.
     void standUpright(const List<StandingCharacter>& standing, WidgetGeometry& geometry, WidgetGeometry& pictures);
-    /// Where a column's characters stand about their middles at the lean `up`, keeping the measures of it.
-    List<Vec2> placeStanding(const List<Vec2>& middles, const List<float>& widths, Vec2 up);
     /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
     void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
 
@@ -169,15 +168,9 @@ private:
     Shared<const InlinePictures> m_inlinePictures;
     bool m_isTurnedUpright = false;
     Vec3 m_turnShift;
-    /// How far the characters of a column were turned to stand upright when it was last printed.
-    float m_columnTurn = 0;
-    float m_rowWidth = 0;
-    Vec2 m_groupedSize;
-    List<Vec2> m_groupedLines;
-    bool m_isGrouped = false;
+    /// How a column stood when it was last printed or measured; its turn is 0 for a text that is no column.
+    column::Standing m_standing;
     float m_drawnScale = 1;
-    Vec2 m_columnMiddle;
-    float m_columnLength = 0;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);
