@@ -48,13 +48,29 @@ protected:
         closeDialogs();
     }
 
+    /// Plays a losing spin in the machine that is open.
+    void spinALoss(const std::string& machine)
+    {
+        server.force(machine, "loss");
+        tap("Go/Spin");
+    }
+
     /// Opens Orchard Run and plays a losing spin, which reaches the next level.
     void spinToTheNextLevel()
     {
         openMachine("orchard01");
         waitUntilIdle();
-        server.force("orchard01", "loss");
-        tap("Go/Spin");
+        spinALoss("orchard01");
+    }
+
+    /// Plays a losing spin in the machine that is open, which reaches a level, and collects the level-up once its
+    /// dialog stands.
+    void collectTheLevelOfALoss(const std::string& machine)
+    {
+        spinALoss(machine);
+        waitForDialog("level_up", 30);
+        waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
+        tap("Sizer/Collect");
     }
 
     /// Taps the announcement's play button, then waits until the player is idle in its machine, answering the
@@ -119,10 +135,9 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
 TEST_F(LevelUpPlayTest, PlayOnTheFirstOfTwoNewMachinesOpensThatMachineAndTheOtherFollowsInTheLobby)
 {
     startWithQuickLevels();
-    spinToTheNextLevel();
-    waitForDialog("level_up", 30);
-    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
-    tap("Sizer/Collect");
+    openMachine("orchard01");
+    waitUntilIdle();
+    collectTheLevelOfALoss("orchard01");
     waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
     seconds(6);
     const Shared<LobbyGame> first = Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
@@ -165,11 +180,7 @@ TEST_F(LevelUpPlayTest, PlayOnANewMachineShownInTheLobbyOpensItAndTheNextWaitsFo
     waitUntilIdle();
     // The top bet's experience climbs three levels and more.
     tap("Bar/Max Bet");
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
-    waitForDialog("level_up", 30);
-    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
-    tap("Sizer/Collect");
+    collectTheLevelOfALoss("orchard01");
 
     const auto announced = [] {
         return Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>());
@@ -216,18 +227,13 @@ TEST_F(LevelUpPlayTest, PlayOnAThemedOrAMainNewMachineOpensItAndTheOtherKindWait
     openMachine("candy01");
     for (int count = 0; count < 9; ++count) {
         waitUntilIdle();
-        server.force("candy01", "loss");
-        tap("Go/Spin");
+        spinALoss("candy01");
         for (int step = 0; step < 120 && !isMachineIdle(); ++step) {
             seconds(0.5);
             closeDialogs();
         }
     }
-    server.force("candy01", "loss");
-    tap("Go/Spin");
-    waitForDialog("level_up", 30);
-    waitFor("the level-up to stand", [] { return !Dialog::isAnimating(); });
-    tap("Sizer/Collect");
+    collectTheLevelOfALoss("candy01");
 
     const auto isAnnouncementUp = [] {
         return Dialog::isShowing() && !Dialog::isAnimating()
