@@ -8,6 +8,7 @@
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/ChallengeCampaign.h"
 #include "features/campaigns/DuvaVuVuAchievementListScript.h"
 #include "features/campaigns/DuvaVuVuAchievementScript.h"
 #include "features/campaigns/DuvaVuVuAchievementsDialog.h"
@@ -148,10 +149,13 @@ TEST_F(ThemedAchievementsTest, ATierWonRollsUpItsJackpotThenTheNextAndReturnsToT
     EXPECT_FALSE(dialog->achievementsParent->isActive()) << "The goals fade and give way to the jackpot.";
     EXPECT_TRUE(dialog->jackpotParent->isActive());
     screenshot("campaigns/voz_jackpot.png");
+    const Ref<SceneObject> next = dialog->newJackpotLabel->sceneObject()->parent();
+    EXPECT_FALSE(next->isActive()) << "The next tier's jackpot waits for this one's to be counted.";
     seconds(5);
     EXPECT_EQ(dialog->jackpotLabel->text(), "750,000");
     EXPECT_TRUE(dialog->didSkipJackpot);
     seconds(4);
+    EXPECT_TRUE(next->isActive());
     EXPECT_EQ(dialog->newJackpotLabel->text(), CommonText::formatNumber(VOZCampaign::currentJackpot()));
     screenshot("campaigns/voz_next_jackpot.png");
 
@@ -166,6 +170,25 @@ TEST_F(ThemedAchievementsTest, ATierWonRollsUpItsJackpotThenTheNextAndReturnsToT
     closeDialogs();
     waitFor("the celebration to end", [] { return VOZLobby::didFinishIntro; });
     EXPECT_TRUE(CustomPlayerData::getBool("voz_lobby_complete_seen", false)) << "It celebrates once.";
+}
+
+TEST_F(ThemedAchievementsTest, TheLastTiersJackpotNamesNoNextTierAndOffersTheCloseControl)
+{
+    enterFirstMachineWithMVLPanel();
+    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    ASSERT_TRUE(campaign);
+    const Shared<Mission> last = campaign->missions.back();
+    DuvaVuVuAchievementsDialog::showDialog(last, JSON::parse(R"({"event_index": 4})"), true, true);
+    waitForDialog("voz_achievements");
+    const Ref<DuvaVuVuAchievementsDialog> dialog = Dialog::current().as<DuvaVuVuAchievementsDialog>();
+    // With every tier won the campaign is over, so no further tier follows this jackpot.
+    campaign->state = ChallengeCampaign::COMPLETE;
+    seconds(14);
+    EXPECT_TRUE(dialog->didSkipJackpot);
+    EXPECT_TRUE(dialog->closeButton->isActive());
+    const Ref<SceneObject> next = dialog->newJackpotLabel->sceneObject()->parent();
+    EXPECT_FALSE(next->isActive()) << "No \"Next tier's jackpot\" without a tier to follow.";
+    screenshot("campaigns/voz_last_jackpot.png");
 }
 
 TEST_F(ThemedAchievementsTest, TheMessageOfTheDayLeadsToTheThemedLobby)
