@@ -3,6 +3,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipState.h"
 #include "platform/render/Particles.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -17,6 +18,8 @@
 #include "ui/WidgetExt.h"
 #include "ui/effects/CommonEffects.h"
 
+#include <vector>
+
 namespace casino {
 
 REGISTER_COMPONENT(BigWinEffect, RuxoCoroutineBehaviour);
@@ -29,6 +32,38 @@ void shadeSideInfo(float shade)
     if (const Held<SpinPanel> panel = SpinPanel::instance())
         panel->shadeSideInfo(shade);
 }
+
+/// Follows the animations of a list of steps from frame to frame, as their animators show them.
+class OutroWatch {
+public:
+    explicit OutroWatch(const AnimationListController::AnimationInformationList& steps)
+        : steps(steps.animInfoList)
+        , entered(this->steps.size(), false)
+    {
+    }
+
+    /// Whether each step has played its animation to the end. A step without an animation of its own never has, nor
+    /// one whose state came and went between two looks: the list's own end tells of those.
+    bool hasPlayedThrough()
+    {
+        bool isOver = !steps.empty();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const AnimationListController::AnimationInformation& step = steps[i];
+            if (!step.targetAnimator)
+                return false;
+            const ClipState state = step.targetAnimator->currentState(step.stateLayer);
+            const bool isIn = state.isName(step.ANIMATION_NAME);
+            entered[i] = entered[i] || isIn;
+            // An animator holds a state for a frame after its end, and then leaves it.
+            isOver = isOver && entered[i] && (!isIn || state.hasPlayedThrough());
+        }
+        return isOver;
+    }
+
+private:
+    List<AnimationListController::AnimationInformation> steps;
+    std::vector<bool> entered;
+};
 
 } // namespace
 
@@ -121,10 +156,16 @@ Routine BigWinEffect::playIntroAnims()
 
 Routine BigWinEffect::playOutroAnims()
 {
-    co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
+    const Shared<RuxoCoroutine> steps =
+        StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
     // The outro takes the effect's own shade away as it goes: the tags beside the reels stay shaded until it has gone,
-    // or they stand bright beside reels that are still dim.
+    // or they stand bright beside reels that are still dim. They come back as its animations end, in the frame that
+    // the shade has gone: the steps' own waits run on a few frames after that, which a slow window makes long.
+    OutroWatch outro(outroAnims);
+    while (!steps->isFinished() && !outro.hasPlayedThrough())
+        co_yield nextFrame;
     shadeSideInfo(0);
+    co_yield steps;
     onOutroComplete();
 }
 

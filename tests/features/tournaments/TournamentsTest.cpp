@@ -627,6 +627,37 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
     EXPECT_GT(tabShown(), 10000) << "folded, the tab shows as the measure sees it";
 }
 
+// A window that draws ten frames a second, as on a loaded machine, ends the big win's outro as a fast one does: the
+// strip comes back in the frame that the dim has left the reels, where the outro's own waits would keep it shaded
+// a few frames longer, some 0.3 to 0.5 s beside reels that are bright again.
+TEST_F(TournamentsTest, InASlowWindowTheStripsShadeLiftsWithTheBigWinsDim)
+{
+    openAtFourToThree("gravenna02");
+    placeThePlayerSecond();
+    seconds(1);
+    ASSERT_TRUE(strip()->isExpanded);
+    frameSeconds = 0.1;
+    int framesDimmed = 0;
+    int framesShadedAfterTheDim = 0;
+    afterEachFrame = [&] {
+        const Ref<SlotBaseGame> game = SlotBaseGame::instance();
+        if (!game || !game->bigWinEffect)
+            return;
+        const Ref<SceneObject> dim = game->bigWinSceneObject->find("Stage/Dim");
+        const float dimmed = dim && dim->isActive() ? dim->component<Sprite>()->alpha() : 0;
+        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
+        const bool isShaded = shade && shade->alpha() < 1;
+        framesDimmed += dimmed > 0.3f && isShaded ? 1 : 0;
+        framesShadedAfterTheDim += dimmed < 0.01f && isShaded ? 1 : 0;
+    };
+    server.force("gravenna02", "big_win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    afterEachFrame = {};
+    EXPECT_GT(framesDimmed, 10) << "no big win shaded the strip";
+    EXPECT_EQ(framesShadedAfterTheDim, 0) << "the strip stays shaded once the dim has gone";
+}
+
 // The celebration watch judges the strip with the rest of what stands beside the reels: shaded, open or folded to its
 // tab, it stands behind the big win, and it is whole again once the win has gone.
 TEST_F(TournamentsTest, TheCelebrationWatchFindsTheStripBehindABigWinOpenOrFolded)
