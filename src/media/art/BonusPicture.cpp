@@ -261,6 +261,26 @@ List<std::string> coversOn(const DataNode& recipe, const BonusPicture::Board& bo
     return each;
 }
 
+/// The symbols that free spins' reels stack, by the height of their tallest stack: the recipe's `stacks`, or, for
+/// whole strips that the recipe writes out (`exact`), each symbol that stands three or more cells high on one of them,
+/// as Dragon Egg Hoard's runes and heroes do, each on the spins that hatch it.
+DataNode stacksOf(const DataNode& strips)
+{
+    if (strips.has("stacks") || !strips["exact"].isArray())
+        return strips["stacks"];
+    DataNode stacks = DataNode::object();
+    for (const DataNode& strip : strips["exact"].items()) {
+        int run = 0;
+        for (int index = 0; index < strip.size(); ++index) {
+            const std::string symbol = strip[index].asString();
+            run = index > 0 && strip[index - 1].asString() == symbol ? run + 1 : 1;
+            if (run >= 3 && run > stacks[symbol].asInt())
+                stacks[symbol] = DataNode(run);
+        }
+    }
+    return stacks;
+}
+
 class BonusPainter {
 public:
     BonusPainter(const DataNode& theme, const std::string& key, PixelSize size = SIZE)
@@ -290,7 +310,7 @@ public:
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
-            paintSpins(recipe["symbol"].asString("BN"), recipe["strips"]["stacks"], recipe["icon"].asString());
+            paintSpins(recipe["symbol"].asString("BN"), stacksOf(recipe["strips"]), recipe["icon"].asString());
         return canvas;
     }
 

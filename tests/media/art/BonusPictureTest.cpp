@@ -304,17 +304,22 @@ TEST_F(BonusPictureTest, ABoardOfSeveralCoversDealsThemInTheScreensOrder)
 }
 
 // Each of a machine's free spins that stacks its reels with one major shows that major beside the bonus symbol, so the
-// Lion, Bull, Eagle and Wolf Free Spins' pages no longer show one picture four times.
+// Lion, Bull, Eagle and Wolf Free Spins' pages no longer show one picture four times, nor Dragon Egg Hoard's Fire, Ice,
+// Wizard and Ranger Free Spins, whose whole strips stand their hero four high, one ice rune and one wizard each.
 TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
 {
-    const DataNode theme = SymbolFrame::themed(Resources::data("machines/gen06/machine")->get("theme"), "gen06");
-    for (const auto& [bonus, major] : {std::pair{"gen06_gifting_M1", "M1"}, std::pair{"gen06_gifting_M2", "M2"},
-             std::pair{"gen06_gifting_M3", "M3"}, std::pair{"gen06_gifting_M4", "M4"}}) {
-        const Shared<Texture> page = Texture::tryFind(std::string("Games/any/gen06/Images/") + bonus + "_paytable");
-        ASSERT_TRUE(page) << bonus;
-        const std::string painting = SymbolArt::textureOf(theme, major);
-        for (const float x : {0.17f, 0.83f})
-            EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << bonus;
+    for (const char* key : {"gen06", "ee03"}) {
+        const DataNode theme =
+            SymbolFrame::themed(Resources::data(std::string("machines/") + key + "/machine")->get("theme"), key);
+        for (const char* major : {"M1", "M2", "M3", "M4"}) {
+            const std::string bonus = std::string(key) + "_gifting_" + major;
+            const Shared<Texture> page =
+                Texture::tryFind(std::string("Games/any/") + key + "/Images/" + bonus + "_paytable");
+            ASSERT_TRUE(page) << bonus;
+            const std::string painting = SymbolArt::textureOf(theme, major);
+            for (const float x : {0.17f, 0.83f})
+                EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << bonus;
+        }
     }
 }
 
