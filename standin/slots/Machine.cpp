@@ -386,9 +386,7 @@ std::string Machine::drawingNamed(const std::string& symbol) const
     const std::string drawing = record["theme"]["symbol_drawings"][symbol].asString();
     if (drawing.empty())
         return {};
-    std::string named = drawing.substr(drawing.find_last_of('/') + 1);
-    std::ranges::replace(named, '_', ' ');
-    return named;
+    return wordsOfName(drawing.substr(drawing.find_last_of('/') + 1));
 }
 
 bool Machine::isToldBySymbol(const SpinFeature& feature) const

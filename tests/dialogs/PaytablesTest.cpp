@@ -211,6 +211,13 @@ TEST_F(PaytablesTest, TheWordsOfAPageShowTheMachinesDrawingOfASymbolTheyName)
     const DataNode theme = SymbolFrame::themed(record->get("theme"), "rir03");
     const std::string crate = SymbolArt::textureOf(theme, "TW");
     ASSERT_TRUE(containsText(crate, "art/rir03/symbols/tnt_crate")) << crate;
+    // The line that the crate opens names it as its drawing is named, its abbreviation in capitals as the server
+    // writes it.
+    const std::string drawing = theme["symbol_drawings"]["TW"].asString();
+    const std::string named = wordsOfName(drawing.substr(drawing.find_last_of('/') + 1));
+    EXPECT_EQ(named, "TNT crate");
+    EXPECT_TRUE(containsText(textOf("PageFeatureList/Rows"), "The " + named + " \U0001F9E8 turns wild"))
+        << textOf("PageFeatureList/Rows");
     DrawList list;
     find("PageFeatureList/Rows")->component<RichText>()->draw(list);
     EXPECT_TRUE(std::ranges::any_of(list.items(), [&](const DrawList::Item& item) {

@@ -1765,8 +1765,9 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
         // A feature told of symbols that have no entries names their pictures where a person would name them.
         {"bazaar01", {"Whole reels can turn into \U0001F42A, \U0001F3FA, \U0001F9FF or \U0001FA95."}},
-        // A symbol that opens its line is named in words, by its drawing, before its picture.
-        {"rir03", {"The tnt crate \U0001F9E8 turns wild where it lands, and turns other cells wild with it."}},
+        // A symbol that opens its line is named in words, by its drawing, before its picture; an abbreviation in
+        // the drawing's name is written in capitals.
+        {"rir03", {"The TNT crate \U0001F9E8 turns wild where it lands, and turns other cells wild with it."}},
         {"farrowyn01",
             {"The bombing target \U0001F3AF turns wild where it lands, and turns other cells wild with it."}},
         {"lls07", {"The scarf snowman \u2603\uFE0F turns wild where it lands, and turns other cells wild with it."}},

@@ -114,6 +114,16 @@ std::string substring(std::string_view text, int start, int length)
     return std::string(text.substr(start, length));
 }
 
+std::string wordsOfName(std::string_view name)
+{
+    List<std::string> words = split(name, '_', EmptyParts::Drop);
+    for (std::string& word : words) {
+        if (word.find_first_of("aeiouyAEIOUY") == none)
+            word = toUpper(word);
+    }
+    return join(words, " ");
+}
+
 bool containsText(std::string_view text, std::string_view part)
 {
     return text.find(part) != none;

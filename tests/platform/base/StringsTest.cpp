@@ -20,6 +20,32 @@ TEST(Strings, SplitsAndEdits)
     EXPECT_THROW(substring("abc", 2, 2), Fault);
 }
 
+// A file's name in words: only a word with no vowel, an abbreviation or a letter, takes capitals, so that words that a
+// machine writes in lower case ("wild", "bonus", "sky", "hymn") stay so.
+TEST(Strings, WritesANameInWordsWithItsAbbreviationsInCapitals)
+{
+    const struct {
+        const char* name;
+        const char* words;
+    } cases[] = {
+        {"bombing_target", "bombing target"},
+        {"tnt_crate", "TNT crate"},
+        {"shiny_cd", "shiny CD"},
+        {"retro_tv", "retro TV"},
+        {"t_block", "T block"},
+        {"b_tile", "B tile"},
+        {"wild_bonus", "wild bonus"},
+        {"sky_lantern", "sky lantern"},
+        {"hymn_book", "hymn book"},
+        {"jack_o_lantern", "jack o lantern"},
+        {"Wild_Bonus", "Wild Bonus"},
+        {"_tnt__crate_", "TNT crate"},
+        {"", ""},
+    };
+    for (const auto& [name, words] : cases)
+        EXPECT_EQ(wordsOfName(name), words) << name;
+}
+
 TEST(Strings, ParsesOnlyWholeNumbersInRange)
 {
     EXPECT_EQ(tryParseInt(" +12 "), 12);
