@@ -506,8 +506,8 @@ TEST_F(LobbyTest, TheLastRowScrollsWhollyAboveTheBottomBar)
 }
 
 // A notice that slides in over the lobby, such as an activated charm's, hides none of the machines' PLAY buttons, none
-// of the top bar's buttons, the path's below it included, and neither of the carousel's arrows while it shows, on
-// either shape of screen.
+// of the top bar's buttons, the path's below it included, neither of the carousel's arrows and none of its slides'
+// titles while it shows, on either shape of screen: a charm's notice lay over the title of the charm's own slide.
 TEST_F(LobbyTest, ALobbyToastHidesNoButtonAPlayerNeeds)
 {
     enterLobby();
@@ -531,6 +531,16 @@ TEST_F(LobbyTest, ALobbyToastHidesNoButtonAPlayerNeeds)
             buttons.push_back(button->sceneObject());
         for (const char* arrow : {"Left", "Right"})
             buttons.push_back(LobbyCarousel::instance()->sceneObject()->find(arrow));
+        int titles = 0;
+        for (const Ref<RichText>& label : LobbyCarousel::instance()->sceneObject()->componentsInChildren<RichText>()) {
+            const std::optional<Bounds> area = screenAreaOf(label->sceneObject());
+            if (label->sceneObject()->name() != "Title" || label->text().empty() || !area || area->max().x <= 0
+                || area->min().x >= static_cast<float>(size.width))
+                continue;
+            ++titles;
+            EXPECT_TRUE(areApart(*area, *toast)) << label->text();
+        }
+        EXPECT_GE(titles, 1) << "a slide with a title shows";
         int seen = 0;
         for (const Ref<SceneObject>& button : buttons) {
             const std::optional<Bounds> area = button && button->isActive() ? screenAreaOf(button) : std::nullopt;
