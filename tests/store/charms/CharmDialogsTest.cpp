@@ -333,7 +333,7 @@ TEST_F(CharmDialogsTest, ACharmRowsMessageStandsClearOfItsIconHoweverOftenTheRow
         WidgetExt::screenBounds(WidgetExt::getEventCamera(row->sceneObject()), row->messageLabel->sceneObject(), false);
     EXPECT_GE(message.min().x, icon.max().x) << "the message begins under the charm's icon";
     // The title follows the words, so that no article has to agree with it ("a All Access", "a XP Boost").
-    EXPECT_EQ(row->messageLabel->text(), "You've won a charm: Double XP!");
+    EXPECT_EQ(row->messageLabel->text(), "A charm for you: Double XP!");
     const Ref<InboxListHeader> header = InboxDialog::instance->sceneObject()->componentInChildren<InboxListHeader>();
     ASSERT_TRUE(header);
     EXPECT_THAT(header->descriptionLabel->text(), testing::HasSubstr("charms")) << "the strip says what the tab lists";
