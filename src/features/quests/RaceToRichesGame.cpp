@@ -210,9 +210,9 @@ Routine RaceToRichesGame::doPick(Ref<RaceToRichesGamePick> pick)
         isWaitingForPick = true;
         co_return;
     }
+    // The last major ends the picks before they are all used: the counter keeps what was left of them, and the hint
+    // tells the player that lighting the slots ends the game.
     pickemShaker->setDisableShaking(true);
-    // The last major can end the picks before they are all used, and what cannot be picked is not left.
-    picksAmountLabel->setText(CommonText::formatNumber(0));
     co_yield StartCoroutine(revealTheRest());
 }
 

@@ -287,17 +287,20 @@ TEST_F(RaceToRichesPlayTest, ThePickGameSaysHowItIsPlayedClearOfItsPicks)
     screenshot("race_pick_game_hint.png");
 }
 
-TEST_F(RaceToRichesPlayTest, ThePicksLeftEndAtNothingWhenTheLastMajorEndsThemEarly)
+TEST_F(RaceToRichesPlayTest, ThePicksLeftCountOneAPickWhenTheLastMajorEndsThemEarly)
 {
-    // Every pick a major: the third ends the picks with five of the eight unused.
+    // Every pick a major: the third ends the picks with five of the eight unused, and the counter, which counts each
+    // pick by one, keeps those five through the reveals rather than jump to 0 on the last pick.
     reachThePickGame(R"(, "pick_game": {"major_chance": 1})");
     EXPECT_EQ(textOf("Sizer/Main/Picks Left/Amount"), "8");
+    EXPECT_NE(textOf("Sizer/Main/Hint").find("end"), std::string::npos) << "the hint says the slots end the picks";
     for (int pick = 1; pick <= 3; ++pick) {
         ASSERT_TRUE(tapAnOpenRacePick(*this)) << "pick " << pick;
         seconds(5); // a major flies to its slot before the next pick is taken
+        EXPECT_EQ(textOf("Sizer/Main/Picks Left/Amount"), std::to_string(8 - pick)) << "after pick " << pick;
     }
+    screenshot("race_pick_game_majors_end_the_picks.png");
     EXPECT_FALSE(tapAnOpenRacePick(*this)) << "the picks go on after every major is lit";
-    EXPECT_EQ(textOf("Sizer/Main/Picks Left/Amount"), "0");
     waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
     tap("Sizer/Summary/Collect");
     waitForMap();
