@@ -581,6 +581,36 @@ TEST_F(RevealWatchPlayTest, AFreeSpinsWinCountedAtTheSmallestBetFails)
     EXPECT_THAT(playTheKaraoke(true, counted), HasSubstr("counts the free spins' win of"));
 }
 
+// Midnight Manor's meter shows what its free spins have won, and comes to what the summary pays as the last spin's
+// rollup ends. Put a spin behind by hand, as a meter that misses a spin's win would be, it stands short as the summary
+// opens, and the watch says so.
+TEST_F(RevealWatchPlayTest, AFreeSpinsMeterASpinBehindFails)
+{
+    EXPECT_EQ(playWatched("manor01", "free_spins", nullptr), "");
+
+    struct Behind {
+        int count = -1;
+        int64_t atThisSpin = 0;
+        int64_t atTheSpinBefore = 0;
+    };
+    auto behind = std::make_shared<Behind>();
+    const std::string found = playWatched("manor01", "free_spins", [behind] {
+        const Held<FreeSpinGame> spins = FreeSpinGame::instance();
+        const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+        if (!spins || !spins->hasFreespinGameStarted || !panel)
+            return;
+        // Each spin starts with the count; the meter then shows what was won before the last spin that won.
+        if (const int count = spins->numberOfFreespinsRemaining(); count != behind->count) {
+            behind->count = count;
+            if (payout() != behind->atThisSpin)
+                behind->atTheSpinBefore = std::exchange(behind->atThisSpin, payout());
+        }
+        panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(behind->atTheSpinBefore));
+    });
+    ASSERT_GT(behind->atThisSpin, 0) << "the spins won something";
+    EXPECT_THAT(found, HasSubstr("follows a free spins meter that stood at"));
+}
+
 // The Scarecrow's rows reveal what each item holds, and the rows are cleared away as the next marches up. At twice the
 // smallest bet a crow's double that takes 2,000 to 4,000 adds the bet's multiple of a value that a row showed long
 // before: that value is gone from the screen and stands for nothing of the rise. A value still in view as the payout

@@ -189,6 +189,7 @@ int64_t RevealWatch::asPaid(int64_t counted) const
 void RevealWatch::lookAtScreen()
 {
     lookAtTheSummary();
+    lookAtTheFreeSpinsMeter();
     lookAtTheFreeSpinsWin();
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
@@ -303,6 +304,24 @@ void RevealWatch::lookAtScreen()
         return;
     }
     lookAtThePayout(paid());
+}
+
+void RevealWatch::lookAtTheFreeSpinsMeter()
+{
+    // The last spin's rollup may end a frame or two before the summary opens over the meter, which then stands at
+    // its figure under the summary's shroud: it is read there too, until the summary's own figures are all in.
+    const Held<FreeSpinGame> spins = FreeSpinGame::instance();
+    // Spins that ended without a summary leave nothing for the next bonus's summary to be read against.
+    if (!spins)
+        meterRead.reset();
+    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+    if (reading == Payout::Unread || !spins || !spins->sceneObject()->isActive() || !panel
+        || !panel->winningsAmountLabel || !panel->winningsAmountLabel->sceneObject()->isActive()) {
+        return;
+    }
+    const std::string text = panel->winningsAmountLabel->plainText();
+    if (const std::optional<Figure> figure = paidFigureOf(text); figure && figure->kind == Kind::Credits)
+        meterRead = std::pair{std::llround(figure->value), text};
 }
 
 void RevealWatch::lookAtTheFreeSpinsWin()
@@ -608,6 +627,13 @@ void RevealWatch::lookAtTheSummary()
             place + ",", "shows a total of " + (total ? std::to_string(std::llround(total->value)) : "nothing"));
     }
     const std::optional<Figure> base = shown(summary->baseWinAmount);
+    // The free spins' meter stood before the summary at what they won: the total paid, or the base that the summary
+    // multiplies in front of the player.
+    if (const auto meter = std::exchange(meterRead, std::nullopt);
+        meter && meter->first != paidTotal && !(base && reads(*base, meter->first))) {
+        ScreenWatch::keep(
+            place + ",", "follows a free spins meter that stood at \"" + meter->second + "\" as the summary opened");
+    }
     const std::optional<Figure> multiplier = shown(summary->multiplierAmount);
     if (!base || !multiplier || multiplier->kind != Kind::Multiplier || multiplier->value <= 1)
         return;

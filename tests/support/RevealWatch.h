@@ -43,6 +43,10 @@ class BonusSummary;
 /// that was already paid at the bet: the player reads a second, bigger sum, or a sum that does not add up. A summary
 /// tells no rise of the payout that the bonus's own figures should have shown, only a prize that a portal pays as its
 /// own, as a credit prize picked from its cards, which ends in the summary.
+///
+/// The meter of free spins shows what they have won so far, and the figure that it stands at as their summary opens
+/// over it must be what the summary pays, or the base win that the summary multiplies: a meter a spin behind leaves
+/// the last spin's win for the summary alone to tell.
 class RevealWatch : public ScreenWatch {
 public:
     /// How the payout is read: as the player is paid, or, for a bonus that still counts in credits of the smallest
@@ -120,6 +124,8 @@ private:
     void keep(const Rise& rise);
     /// Reads a bonus summary whose figures are all in, once, against what is paid and what the board showed.
     void lookAtTheSummary();
+    /// Notes the free spins' meter while their reels are in front, and under their summary until it is read.
+    void lookAtTheFreeSpinsMeter();
     /// Notes what the bonus's own figures show at this look, which its summary is read against.
     void keepTheBoardsFigures(const std::map<std::string, double>& shownByTheBonus);
 
@@ -183,6 +189,8 @@ private:
     /// payout as the player is paid it, at a bet whose multiplier makes that more than the bonus counts.
     std::set<int64_t> boardFigures;
     std::set<int64_t> paidTotalsShown;
+    /// The figure that the free spins' meter showed at the last look, and the text it was written as.
+    std::optional<std::pair<int64_t, std::string>> meterRead;
     /// The summary read last, which is read once, and the one open now, if any.
     Ref<BonusSummary> summaryRead;
     Ref<SceneObject> summaryOpen;
