@@ -302,12 +302,14 @@ TEST_F(LevelUpPlayTest, PlayInTheLobbyOnAMachineThatAsksForABetLeadsToTheBetFirs
     EXPECT_EQ(Dialog::currentTypeKey(), MysteryGiftBaseSelectBetDialog::DIALOG_TYPE);
     EXPECT_TRUE(before.empty()) << "Before the bet: " << join(before, ", ");
 
+    // Closed without a bet, the choice leaves the player in the lobby: the way to the machine ends there, and the other
+    // machine's dialog follows at once rather than wait, with all else that comes by itself, for a machine entered.
     closeTopDialog();
-    openMachine("orchard01");
-    waitUntilIdle();
-    returnToLobby();
     waitForDialog(GameUnlockedDialog::DIALOG_TYPE_KEY, 30);
+    EXPECT_TRUE(GameState::isMainLobby());
     EXPECT_EQ(Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>()), other);
+    seconds(6);
+    screenshot("new_machine_after_its_bet_choice_closed.png");
     closeDialogs();
 }
 

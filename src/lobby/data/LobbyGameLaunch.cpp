@@ -67,8 +67,12 @@ LobbyGame::LaunchResult LobbyGame::askInitialBetOrTryLaunch(bool logStats)
 
 void LobbyGame::progressiveMysteryBetCallback(Shared<Dict> args)
 {
-    if (!args->containsKey(D::ANSWER))
+    // Closed without a bet, the choice leaves the player where they are: a way made to this machine, as a new
+    // machine's PLAY makes, ends here, or what stood aside for it would wait until some machine is entered.
+    if (!args->containsKey(D::ANSWER)) {
+        ToDoList::endWayForPlay(false);
         return;
+    }
     progressiveMysteryBetAmount = args->get<int64_t>(D::ANSWER);
     tryLaunch(args->getWithDefault(D::OPTION, false));
 }
