@@ -1,3 +1,5 @@
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "bonus/modular/modules/picks/PickingGameIncreaseJackpotAndCreditsModule.h"
 #include "bonus/modular/modules/picks/PickingGameIncreasePicksAndCreditsModule.h"
@@ -144,6 +146,28 @@ TEST_F(PickModulesTest, AMultiCreditItemWritesItsExtraLabelsAndLeavesItsOwn)
         EXPECT_EQ(pick->find(name)->component<LabelWrapperComponent>()->text(), "12,500") << name;
     EXPECT_EQ(pick->find("Own")->component<LabelWrapperComponent>()->text(), "");
     EXPECT_EQ(pick->component<PickingGameMultiCreditPickItem>()->currentCreditsValue, 0);
+}
+
+// Geode Hoard's crystals wrote the credits that the round counts, "3,500" at a bet of 500,000, and paid 1,750,000:
+// each label shows what the pick pays, at the bet's multiplier where the presenter pays the bonus at it.
+TEST_F(PickModulesTest, AMultiCreditItemWritesWhatThePickPaysAtTheBet)
+{
+    const Ref<BonusGameManager> manager = spawn<BonusGameManager>();
+    const Ref<BonusGamePresenter> presenter =
+        spawnJson(R"({"components": {"BonusGamePresenter": {}}})")->component<BonusGamePresenter>();
+    ASSERT_TRUE(presenter->useMultiplier);
+    manager->currentMultiplier = 500;
+    const Ref<SceneObject> pick = spawnJson(R"({
+        "components": {"PickingGameBasePickItem": {}, "PickingGameMultiCreditPickItem": {
+            "extraCreditLabels": ["A"], "extraGrayCreditLabels": ["B"]}},
+        "children": {
+            "A": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}},
+            "B": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}}
+        }})");
+    pick->component<PickingGameMultiCreditPickItem>()->setCreditLabels(3'500);
+    manager->currentMultiplier = 1;
+    for (const char* name : {"A", "B"})
+        EXPECT_EQ(pick->find(name)->component<LabelWrapperComponent>()->text(), "1,750,000") << name;
 }
 
 } // namespace

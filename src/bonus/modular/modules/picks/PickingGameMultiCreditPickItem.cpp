@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/picks/PickingGameMultiCreditPickItem.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/templates/Description.h"
 #include "store/CreditsEconomy.h"
@@ -16,7 +17,8 @@ void PickingGameMultiCreditPickItem::describe(Description<PickingGameMultiCredit
 
 void PickingGameMultiCreditPickItem::setCreditLabels(int64_t credits)
 {
-    const std::string text = CreditsEconomy::convertCredits(credits, true);
+    // The credits that the round counts, written as what they pay, as the pick's own label writes them.
+    const std::string text = CreditsEconomy::convertCredits(BonusGamePresenter::paidFor(credits), true);
     for (const List<Ref<LabelWrapperComponent>>* labels : {&extraCreditLabels, &extraGrayCreditLabels}) {
         for (const Ref<LabelWrapperComponent>& label : *labels)
             label->setText(text);
