@@ -14,6 +14,9 @@
 #include "tests/support/TopBarParts.h"
 #include "tests/support/TournamentStrip.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace casino {
 
 namespace {
@@ -62,11 +65,32 @@ public:
         ASSERT_TRUE(reels);
         const List<std::pair<std::string, Bounds>> shown = tournamentStripOnScreen(strip);
         EXPECT_FALSE(shown.empty());
+        // The strip keeps from the rim what the lines tags beside it keep, at either shape: nine pixels from most rims,
+        // five or six from the widest.
+        const float marginPixels = std::min(9.0f, tagsMarginFrom(*reels));
         for (const auto& [part, rect] : shown) {
             EXPECT_TRUE(areApart(rect, *reels)) << part << " covers the reels: " << rect.min().x << ".." << rect.max().x
                                                 << " over the reels from " << reels->min().x;
+            if (rect.max().x <= reels->min().x)
+                EXPECT_GE(reels->min().x - rect.max().x, marginPixels)
+                    << part << " leans on the rim: " << rect.max().x << " beside the reels from " << reels->min().x;
         }
         expectTheTagsClearOfTheOverlaysMarker();
+    }
+
+    /// The least that a lines or ways tag at the reels' left keeps from their rim, where one stands beside it.
+    static float tagsMarginFrom(const Bounds& reels)
+    {
+        float margin = std::numeric_limits<float>::max();
+        for (const char* tagPath : {"Sides/Tag0", "Sides/Tag2"}) {
+            const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(tagPath);
+            const std::optional<Bounds> rect = tag && tag->isActive() && tag->transform()->localScale().x > 0
+                ? ThemedSidebarFit::screenRectOf(tag)
+                : std::nullopt;
+            if (rect && rect->size.x > 0 && rect->max().x <= reels.min().x)
+                margin = std::min(margin, reels.min().x - rect->max().x);
+        }
+        return margin;
     }
 
     /// The lines or ways tags, wherever the strip has sent them, stand clear of the mystery gift, big slice or

@@ -142,7 +142,7 @@ std::optional<bool> SpinPanelTournaments::roomBesideTheReels() const
         return std::nullopt;
     // The strip opens from the screen's left edge. Only its width is asked: the first update can come before the
     // strip's anchor has placed it. The tab may be shown smaller than the strip opens.
-    return expanded->size.x * authoredScale.x / scale <= reels->min().x;
+    return expanded->size.x * authoredScale.x / scale + FIT_GAP_PIXELS <= reels->min().x;
 }
 
 void SpinPanelTournaments::followTheRoomBesideTheReels()

@@ -90,10 +90,12 @@ public:
     Color meterColorOrange;
     Color meterColorRed;
     Shared<GameTimer> timerUIUpdateTimer;
-    /// The smallest the strip is made to fit beside the reels, so that its expand button stays easy to tap.
-    static constexpr float MIN_FIT_SCALE = 0.6f;
-    /// Kept between the fitted tab and the rim, in pixels, so that edges drawn on whole pixels do not touch.
-    static constexpr float FIT_GAP_PIXELS = 4;
+    /// The smallest the strip is made to fit beside the reels, so that its expand button stays easy to tap; beside the
+    /// widest frames at 4:3 the tab stands at it.
+    static constexpr float MIN_FIT_SCALE = 0.55f;
+    /// Kept between the strip and the rim, in pixels, open or as its fitted tab: as far as the lines tags beside the
+    /// reels stand from most rims, so that the strip does not read as leaning on the frame.
+    static constexpr float FIT_GAP_PIXELS = 10;
 
 protected:
     void onCreate() override;
