@@ -34,6 +34,10 @@
 #include "tests/support/ScreenRows.h"
 #include "ui/MobileUIUtil.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace casino {
 
 namespace {
@@ -501,9 +505,29 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies
             EXPECT_GE(text->font()->capHeight() * text->fontSize() * pixelsPerUnit, 12)
                 << label << " at " << size.width << ": " << text->plainText();
         }
+        // The panel stands apart from the boxes above it, not pressed against them.
         for (const char* box : {"Level", "Vip", "Friends", "Streak"}) {
             const std::string card = shares + box + (isShown(shares + box + "/Normal") ? "/Normal" : "/Red");
             EXPECT_FALSE(overlap(rect(card), panel)) << card << " lies under the race's panel at " << size.width;
+            EXPECT_GE(rect(card).min().y - panel.max().y, 10) << card << " at " << size.width;
+        }
+        // A total of seven digits or more keeps its line at its size, each figure clear of the next.
+        const std::array<std::pair<const char*, const char*>, 3> line{
+            {{"Original", "3,333,333"}, {"Multiplier", "X3"}, {"New", "9,999,999"}}};
+        std::optional<Bounds> before;
+        for (const auto& [label, figure] : line) {
+            const Ref<RichText> text = find(std::string("Race Panel/") + label)->component<RichText>();
+            const std::string shown = text->text();
+            text->setText(figure);
+            text->forceUpdate();
+            EXPECT_EQ(text->fontSize(), text->largestFontSize()) << label << " " << figure << " at " << size.width;
+            const std::optional<Bounds> printed = screenAreaOf(text->sceneObject());
+            ASSERT_TRUE(printed) << label;
+            EXPECT_TRUE(!before || before->max().x < printed->min().x) << label << " runs into the figure before it";
+            EXPECT_LE(printed->max().x, panel.max().x) << label << " leaves the panel";
+            before = printed;
+            text->setText(shown);
+            text->forceUpdate();
         }
         for (const char* clear : {"Sizer/Super Streak/Well", "Sizer/Super Streak/Total"})
             EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
@@ -522,8 +546,11 @@ TEST_F(RaceToRichesPlayTest, TheRacesDailyBonusStandsClearOfTheBoxesItMultiplies
         // Side by side about the middle, as the offer of a video sets them.
         collect->transform()->setLocalPosition({-watch->transform()->localPosition().x, alone.y, alone.z});
         frames(1);
-        for (const char* face : {"Sizer/Super Streak/Collect/Face", "Sizer/Super Streak/Watch/Face"})
+        for (const char* face : {"Sizer/Super Streak/Collect/Face", "Sizer/Super Streak/Watch/Face"}) {
             EXPECT_FALSE(overlap(rect(face), panel)) << face << " lies under the race's panel at " << size.width;
+            if (rect(face).max().x > panel.min().x && rect(face).min().x < panel.max().x)
+                EXPECT_GE(panel.min().y - rect(face).max().y, 10) << face << " at " << size.width;
+        }
         screenshot("race_daily_bonus_buttons_" + std::to_string(size.width) + ".png");
         collect->transform()->setLocalPosition(alone);
         collect->setActive(false);
