@@ -1,6 +1,7 @@
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
@@ -197,6 +198,73 @@ TEST_F(WheelPageTest, EveryWheelsPageTellsAndPicturesTheSlicesItsMachineSpins)
     }
     EXPECT_GE(wheels, 40);
     EXPECT_GE(wide, 3) << "Tycoon's Wheel, the Jubilee wheel and the High Limit wheel each have four wide slices";
+}
+
+/// The colours that a machine's scenes give its wheels' slices, each set as its record or a piece of its own names it.
+void wheelColorsNamed(
+    const DataNode& node, const std::string& key, List<std::string>& named, std::set<std::string>& seen)
+{
+    if (node.isString()) {
+        const std::string name = node.asString();
+        if (name.starts_with("machines/" + key + "/") && Resources::exists(name) && seen.insert(name).second)
+            wheelColorsNamed(*Resources::data(name), key, named, seen);
+        return;
+    }
+    if (node.isObject() && node["with"]["colors"].asString().starts_with("#"))
+        named.push_back(node["with"]["colors"].asString());
+    for (const DataNode& item : node.items())
+        wheelColorsNamed(item, key, named, seen);
+    for (const auto& [name, value] : node.members())
+        wheelColorsNamed(value, key, named, seen);
+}
+
+platform::Pixel pixelOf(const std::string& hex)
+{
+    const auto channel = [&](int at) { return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+    return {channel(0), channel(2), channel(4), 255};
+}
+
+// A wheel's page paints its slices in the colours that its bonus screen gives them, turn by turn, so that the page
+// shows the wheel that the machine spins: Tycoon's Wheel's four wide slices are gold on its screen, and its page drew
+// them in the same two greens by turns as the narrow ones, so that they read as sixteen equal slices.
+TEST_F(WheelPageTest, EveryWheelsPageWearsTheColoursOfTheWheelItsMachineSpins)
+{
+    int checked = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        List<std::string> named;
+        std::set<std::string> seen;
+        wheelColorsNamed(record->get("scenes"), key, named, seen);
+        // A machine of several wheels, each of its own colours, leaves its pages to the layout's test.
+        if (named.count() != 1)
+            continue;
+        List<std::string> colors = split(named[0].substr(1), '#');
+        eachWheel(record->get("bonuses"), key, [&](const DataNode& recipe, const std::string& name) {
+            const std::string playedAs = recipe["played_as"].asString();
+            if (playedAs == "pick" || playedAs == "credits")
+                return;
+            const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + name + "_paytable");
+            ASSERT_TRUE(page) << name;
+            ++checked;
+            const int slices = firstSpinsSlices(recipe).items().count();
+            const int wideEvery = recipe["wide_every"].asInt(0);
+            const auto unitsOf = [&](int slice) { return wideEvery > 0 && slice % wideEvery == 0 ? 2.0f : 1.0f; };
+            float units = 0;
+            for (int slice = 0; slice < slices; ++slice)
+                units += unitsOf(slice);
+            float edge = -unitsOf(0) * 180 / units;
+            std::string miscoloured;
+            for (int slice = 0; slice < slices; ++slice) {
+                const float span = unitsOf(slice) * 360 / units;
+                if (!alike(faceAt(page->image(), edge + span / 2), pixelOf(colors[slice % colors.count()])))
+                    miscoloured += " " + std::to_string(slice);
+                edge += span;
+            }
+            EXPECT_EQ(miscoloured, "") << name << "'s page paints these slices otherwise than its screen";
+        });
+    }
+    EXPECT_GE(checked, 10);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace casino {
 
@@ -112,6 +113,33 @@ Found recipeOf(const DataNode& record, const std::string& key, const std::string
 {
     const Found found = bonusNamed(record["bonuses"], key, name);
     return found.recipe ? found : bonusNamed(record["features"], key, name);
+}
+
+/// The colours that the machine's own wheel screen gives its slices, as "#rrggbb#rrggbb...": the first `colors` that a
+/// piece of its scenes is made with, in the record or in a piece of the machine's own that they extend. Empty where
+/// they name none, and the page paints the wheel in the machine's palette.
+std::string wheelColorsIn(const DataNode& node, const std::string& key, int depth)
+{
+    // Deep enough for any screen's tree; a piece that led back to itself would end here.
+    if (depth > 64)
+        return {};
+    if (node.isString()) {
+        const std::string name = node.asString();
+        const Shared<const DataNode> piece =
+            name.starts_with("machines/" + key + "/") && Resources::exists(name) ? Resources::data(name) : nullptr;
+        return piece ? wheelColorsIn(*piece, key, depth + 1) : std::string();
+    }
+    if (node.isObject() && node["with"]["colors"].asString().starts_with("#"))
+        return node["with"]["colors"].asString();
+    for (const DataNode& item : node.items()) {
+        if (std::string colors = wheelColorsIn(item, key, depth + 1); !colors.empty())
+            return colors;
+    }
+    for (const auto& [name, value] : node.members()) {
+        if (std::string colors = wheelColorsIn(value, key, depth + 1); !colors.empty())
+            return colors;
+    }
+    return {};
 }
 
 /// A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls, bells): its
@@ -283,8 +311,9 @@ DataNode stacksOf(const DataNode& strips)
 
 class BonusPainter {
 public:
-    BonusPainter(const DataNode& theme, const std::string& key, PixelSize size = SIZE)
+    BonusPainter(const DataNode& theme, const std::string& key, PixelSize size = SIZE, std::string wheelColors = {})
         : theme(SymbolFrame::themed(theme, key))
+        , wheelColors(std::move(wheelColors))
         , size(size)
         , canvas(size.width, size.height)
     {
@@ -354,11 +383,11 @@ private:
 
     void paintWheel(const DataNode& recipe)
     {
-        // The same face as the machine's own wheel: as many slices as its first spin has, the wide ones as wide.
+        // The same face as the machine's own wheel: as many slices as its first spin has, the wide ones as wide, in
+        // the colours that its screen gives them, so that a wide slice wears the colour it has in play.
         const int slices = std::max(2, firstSlicesOf(recipe).items().count());
-        put(formatText(
-                "wheel/{0}/{1}{2}{3}", slices, recipe["wide_every"].asInt(0), color("accent"), color("background")),
-            0.5f, 0.54f, 0.88f);
+        const std::string colors = wheelColors.empty() ? color("accent") + color("background") : wheelColors;
+        put(formatText("wheel/{0}/{1}{2}", slices, recipe["wide_every"].asInt(0), colors), 0.5f, 0.54f, 0.88f);
         put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
         putSymbol("BN", MISSING_BONUS, 0.5f, 0.54f, 0.16f);
         // The pointer is taller than wide, so it is laid in a square of its height.
@@ -459,6 +488,7 @@ private:
     }
 
     DataNode theme;
+    std::string wheelColors;
     PixelSize size;
     Image canvas;
     List<std::string> pieces;
@@ -477,7 +507,8 @@ Shared<Texture> bonusPicture(const std::string& name)
         return nullptr;
     const PixelSize size = pictureSizeOf(*found.recipe);
     return Texture::painted(size, [record, key, bonus, size] {
-        return BonusPainter(record->get("theme"), key, size).paint(recipeOf(*record, key, bonus));
+        return BonusPainter(record->get("theme"), key, size, wheelColorsIn(record->get("scenes"), key, 0))
+            .paint(recipeOf(*record, key, bonus));
     });
 }
 
@@ -491,7 +522,8 @@ List<std::string> BonusPicture::piecesOf(const std::string& key, const std::stri
     const Found found = record ? recipeOf(*record, key, bonus) : Found{};
     if (!found.recipe)
         return {};
-    BonusPainter painter(record->get("theme"), key, pictureSizeOf(*found.recipe));
+    BonusPainter painter(
+        record->get("theme"), key, pictureSizeOf(*found.recipe), wheelColorsIn(record->get("scenes"), key, 0));
     painter.paint(found);
     return painter.painted();
 }

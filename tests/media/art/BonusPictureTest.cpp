@@ -357,16 +357,14 @@ TEST_F(BonusPictureTest, AScatterPickShowsItsBestPrizeAsTheMachineDrawsIt)
     }
 }
 
-// Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, not the
-// bonus symbol among the majors that free spins show.
+// Doubloon Harbour's wheel is picked for before it spins, and its page shows the wheel of its twelve slices, in the
+// colours of its screen's, not the bonus symbol among the majors that free spins show.
 TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
 {
-    const DataNode theme = SymbolFrame::themed(Resources::data("machines/lls01/machine")->get("theme"), "lls01");
     const Shared<Texture> page = Texture::tryFind("Games/any/lls01/Images/lls_challenge_paytable");
     ASSERT_TRUE(page);
-    const std::string wheel =
-        "wheel/12/0" + theme["palette"]["accent"].asString() + theme["palette"]["background"].asString();
-    EXPECT_GT(shownShareOf(page->image(), wheel, 0.5f, 0.54f, 0.88f), 0.8f);
+    const std::string colors = Resources::data("machines/lls01/coin_wheel")->get("with")["colors"].asString();
+    EXPECT_GT(shownShareOf(page->image(), "wheel/12/0" + colors, 0.5f, 0.54f, 0.88f), 0.8f);
 }
 
 // A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
