@@ -171,34 +171,6 @@ TEST_F(UnlockTest, AnExpiredPreviewLeadsBackToTheLobby)
     EXPECT_FALSE(GameState::game());
 }
 
-// A level-up of several levels announces each machine it opens on a screen of its own; the machine still ahead is named
-// once, on the last of them, where each screen before it showed the same machine and level again.
-TEST_F(UnlockTest, AJumpOfLevelsNamesTheMachineStillAheadOnlyOnItsLastAnnouncement)
-{
-    startToLobby();
-    closeDialogs();
-    const int from = LobbyGame::playerLevel();
-    const int to = from + 5;
-    allowError("Level progress is below 0, which should never happen! Figure out the source of the issue!");
-    LevelUpDialog::applyLevelUp(from, to, {});
-    List<std::pair<std::string, Shared<LobbyGame>>> announced;
-    for (int frame = 0; frame < 1500 && (Dialog::isShowing() || frame < 120); ++frame) {
-        frames(1);
-        if (Dialog::currentTypeKey() != "game_unlocked" || Dialog::isAnimating())
-            continue;
-        const Shared<Dict> args = Dialog::current()->dialogArgs;
-        announced.push_back({args->valueOr(D::OPTION).valueOr(Shared<LobbyGame>())->keyName,
-            args->valueOr(D::OPTION1).valueOr(Shared<LobbyGame>())});
-        Dialog::close(Dialog::current());
-    }
-    ASSERT_GE(announced.count(), 2) << "The first levels open a machine each.";
-    for (int index = 0; index + 1 < announced.count(); ++index)
-        EXPECT_FALSE(announced[index].second) << announced[index].first << " names the next machine too";
-    const Shared<LobbyGame> next = announced.back().second;
-    ASSERT_TRUE(next) << "The last announcement names the machine still ahead.";
-    EXPECT_GT(next->unlockLevel(), to);
-}
-
 TEST_F(UnlockTest, AVipRoomMachineIsNotAnnouncedAtItsLevelAndItsLockNamesTheVipLevel)
 {
     startToLobby();

@@ -41,38 +41,14 @@ List<Shared<LobbyGame>> gamesUnlockedAt(int level)
     return games;
 }
 
-/// Whether a level-up announces the machine: one that was shut until now. A machine of the VIP room opens with the
-/// VIP level, not with the level that the unlock table gives it.
-bool isAnnounced(const LobbyGame& game, bool isDevLevelUp)
-{
-    return !isDevLevelUp && !game.isSneakPreview && !game.isComingSoon && !game.isUnlocked && !game.isVIPGame();
-}
-
-bool anyAnnounced(const List<Shared<LobbyGame>>& games, int from, bool isDevLevelUp)
-{
-    for (int index = from; index < games.count(); ++index) {
-        if (isAnnounced(*games[index], isDevLevelUp))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void LobbyGame::unlockGamesForLevel(int level, bool isDevLevelUp, int reachedLevel)
 {
-    // Of the machines that one level-up opens, only the last announcement names the machine still ahead: each one
-    // before it would show the same machine and level again.
-    bool isAnnouncedLater = false;
-    for (int later = level + 1; later <= reachedLevel && !isAnnouncedLater; ++later)
-        isAnnouncedLater = anyAnnounced(gamesUnlockedAt(later), 0, isDevLevelUp);
-    const List<Shared<LobbyGame>> games = gamesUnlockedAt(level);
-    for (int index = 0; index < games.count(); ++index) {
-        const Shared<LobbyGame>& game = games[index];
-        if (isAnnounced(*game, isDevLevelUp)) {
-            const bool isLast = !isAnnouncedLater && !anyAnnounced(games, index + 1, isDevLevelUp);
-            GameUnlockedDialog::showDialog(game, isLast ? getNextUnlocked(std::max(level, reachedLevel)) : nullptr);
-        }
+    for (const Shared<LobbyGame>& game : gamesUnlockedAt(level)) {
+        // A machine of the VIP room opens with the VIP level, not with the level that the unlock table gives it.
+        if (!isDevLevelUp && !game->isSneakPreview && !game->isComingSoon && !game->isUnlocked && !game->isVIPGame())
+            GameUnlockedDialog::showDialog(game, getNextUnlocked(std::max(level, reachedLevel)));
         game->setSneakPreview();
     }
 }
