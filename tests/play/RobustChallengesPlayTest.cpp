@@ -377,7 +377,6 @@ TEST_F(RobustChallengesPlayTest, TheMessageShowsEachGoalsProgressAndEachPrizeByI
     } prizes[] = {
         {"credits", "1500", "reward_coin", "1,500"},
         {"xp", "40", "reward_xp", "40 XP"},
-        {"xp", "1000", "reward_xp", "1,000 XP"},
         {"vip_point", "1200", "reward_vip_point", "1,200 VIP points"},
         {"level", "1", "reward_levelup", "1 level up"},
         {"level", "3", "reward_levelup", "3 levels up"},

@@ -45,9 +45,7 @@ void RobustChallengesRewardIcon::setIcon(const std::string& type, const std::str
         desc->setText(Localize::textUpper("unlock"));
     } else if (type == "xp") {
         icon->setSpriteName("reward_xp");
-        // The amount comes as text; a whole number reads grouped like the credits beside it.
-        const std::optional<int64_t> amount = tryParseLong(value);
-        desc->setText(Localize::textUpper("{0}_xp", amount ? CommonText::formatNumber(*amount) : value));
+        desc->setText(Localize::textUpper("{0}_xp", value));
     } else if (type == "vip_point") {
         icon->setSpriteName("reward_vip_point");
         desc->setText(Localize::text("vip_points_{0}", CommonText::formatNumber(tryParseLong(value).value_or(0))));
