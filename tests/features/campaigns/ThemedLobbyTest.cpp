@@ -12,6 +12,8 @@
 #include "features/campaigns/VOZLobbyMVL.h"
 #include "features/campaigns/VOZMission.h"
 #include "features/campaigns/VOZObjective.h"
+#include "features/promotions/DoSomething.h"
+#include "features/promotions/MOTDFramework.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LoLaLobby.h"
@@ -25,6 +27,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/support/GameTest.h"
@@ -163,6 +166,22 @@ TEST_F(ThemedLobbyTest, ALaunchLinkOpensTheThemedLobbyWithItsFirstMachineOpen)
     EXPECT_TRUE(tileOf("cove01")->lockElements->isActiveSelf());
 }
 
+TEST_F(ThemedLobbyTest, ALinkToAMachineOnlyTheThemedLobbyListsLeadsNowhereWhileAnOrdinaryMachinesLinkIsTaken)
+{
+    // A machine of the campaign opens by its missions, from inside the themed lobby: a link to it is not an action.
+    options.launchUrl = "jaxtrelle://?destination=game:frost01";
+    restartEngine();
+    startToLobby();
+    seconds(2);
+    EXPECT_TRUE(MainLobby::instance());
+    EXPECT_FALSE(VOZLobby::instance());
+    EXPECT_FALSE(ReelGame::activeGame());
+    EXPECT_EQ(MOTDFramework::callToActionGameKey, "");
+    EXPECT_FALSE(LobbyOption::activeGameOption("frost01"));
+    EXPECT_FALSE(DoSomething::isValidString("game:frost01"));
+    EXPECT_TRUE(DoSomething::isValidString("game:orchard01"));
+}
+
 /// Five missions: three of the first tier, one game each, then two that ask five goals of each of two games.
 Shared<JSON> fiveMissions()
 {
@@ -210,6 +229,26 @@ TEST_F(ThemedLobbyTest, TheTiersFollowTheLastThreeMissionsAndALaterMissionCounts
     EXPECT_FALSE(later->isCompleteByGame("cove01"));
     later->objectives[2]->currentAmount = 1;
     EXPECT_FALSE(later->isCompleteByGame("frost01"));
+}
+
+TEST_F(ThemedLobbyTest, AMachinesGoalsComeFromTheCurrentMissionWhenItHasTheMachineElseFromItsFirstMission)
+{
+    startToLobby();
+    CampaignDirector::resetStaticClassData();
+    CampaignDirector::populateAll({fiveMissions()});
+    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    ASSERT_TRUE(campaign);
+    campaign->currentEventIndex = 3;
+    // candy01 comes back in the last mission, but a card that is not the current mission's shows the first one.
+    for (const auto& [key, mission, goals] : List<std::tuple<std::string, int, int>>{
+             {"candy01", 0, 1}, {"cove01", 3, 5}, {"dragon01", 2, 1}, {"frost01", 3, 5}}) {
+        SCOPED_TRACE(key);
+        const Ref<DuvaVuVuAchievementScript> row =
+            SceneObject::create("Row")->addComponent<DuvaVuVuAchievementScript>();
+        row->refresh(LobbyGame::find(key), 0, nullptr);
+        EXPECT_EQ(row->mission(), campaign->missions[mission]);
+        EXPECT_EQ(row->objectives().count(), goals);
+    }
 }
 
 TEST_F(ThemedLobbyTest, AGoalOfSymbolsNamesItsKeyPartByPartAndKeepsItsArgumentsInOrder)
