@@ -309,11 +309,48 @@ DataNode stacksOf(const DataNode& strips)
     return stacks;
 }
 
+/// What a free spins' page stacks: its own stacks, or, where the machine deals free spins in variants of one title,
+/// each stacking the reels with a major of its own, the stacks of them all in the record's order, since the variants
+/// share one page. A potion or a wagon picked before the spins tells which variant comes, and the page names them all.
+DataNode stacksShown(const DataNode& record, const DataNode& recipe)
+{
+    const std::string title = recipe["title"].asString();
+    for (const char* list : {"bonuses", "features"}) {
+        const DataNode& siblings = record[list];
+        if (title.empty()
+            || std::ranges::none_of(siblings.items(), [&](const DataNode& item) { return &item == &recipe; }))
+            continue;
+        DataNode stacks = DataNode::object();
+        for (const DataNode& sibling : siblings.items()) {
+            if (sibling["type"].asString() != recipe["type"].asString() || sibling["title"].asString() != title)
+                continue;
+            const DataNode own = stacksOf(sibling["strips"]);
+            for (const auto& [name, height] : own.members()) {
+                if (!stacks.has(name))
+                    stacks[name] = height;
+            }
+        }
+        return stacks;
+    }
+    return stacksOf(recipe["strips"]);
+}
+
+/// Where a free spins' page stands a major beside the spins' symbol: one a side in the middle of the side's lower
+/// part, or several in a column down it, smaller.
+BonusPicture::Place spinsMajorAt(int row, int inColumn, bool isLeft)
+{
+    const float side = inColumn == 1 ? 0.32f : std::min(0.26f, 0.62f / static_cast<float>(inColumn));
+    const float x = inColumn == 1 ? 0.17f : 0.15f;
+    const float y = 0.64f + (static_cast<float>(row) - static_cast<float>(inColumn - 1) / 2) * (side + 0.06f);
+    return {isLeft ? x : 1 - x, y, side};
+}
+
 class BonusPainter {
 public:
-    BonusPainter(const DataNode& theme, const std::string& key, PixelSize size = SIZE, std::string wheelColors = {})
-        : theme(SymbolFrame::themed(theme, key))
-        , wheelColors(std::move(wheelColors))
+    BonusPainter(const DataNode& record, const std::string& key, PixelSize size = SIZE)
+        : record(record)
+        , theme(SymbolFrame::themed(record["theme"], key))
+        , wheelColors(wheelColorsIn(record["scenes"], key, 0))
         , size(size)
         , canvas(size.width, size.height)
     {
@@ -339,7 +376,7 @@ public:
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
-            paintSpins(recipe["symbol"].asString("BN"), stacksOf(recipe["strips"]), recipe["icon"].asString());
+            paintSpins(recipe["symbol"].asString("BN"), stacksShown(record, recipe), recipe["icon"].asString());
         return canvas;
     }
 
@@ -406,13 +443,22 @@ private:
             if (theme["symbols"].has(name))
                 beside.push_back(name);
         }
-        const std::string left = beside.empty() ? "M2" : beside[0];
-        const std::string right = beside.empty() ? "M3" : beside[beside.count() > 1 ? 1 : 0];
+        if (beside.empty())
+            beside = {"M2", "M3"};
+        else if (beside.count() == 1)
+            beside.push_back(beside[0]);
+        // Two majors stand one a side; more, as the variants of a page bring, stand in a column a side, the first
+        // half on the left.
+        const int leftCount = (beside.count() + 1) / 2;
         const std::string frame = SymbolFrame::textureOf(theme, true);
-        put(frame, 0.17f, 0.64f, 0.32f);
-        putSymbol(left, MISSING_MAJOR, 0.17f, 0.64f, 0.21f);
-        put(frame, 0.83f, 0.64f, 0.32f);
-        putSymbol(right, MISSING_MAJOR, 0.83f, 0.64f, 0.21f);
+        for (int index = 0; index < beside.count(); ++index) {
+            const bool isLeft = index < leftCount;
+            const int column = isLeft ? leftCount : beside.count() - leftCount;
+            const int row = isLeft ? index : index - leftCount;
+            const BonusPicture::Place place = spinsMajorAt(row, column, isLeft);
+            put(frame, place.x, place.y, place.side);
+            putSymbol(beside[index], MISSING_MAJOR, place.x, place.y, place.side * 21 / 32);
+        }
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
         if (!putPicture(icon, 0.5f, 0.46f, 0.36f))
             putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
@@ -487,6 +533,7 @@ private:
         put(prize, 0.5f, 0.48f, 0.46f);
     }
 
+    const DataNode& record;
     DataNode theme;
     std::string wheelColors;
     PixelSize size;
@@ -506,10 +553,8 @@ Shared<Texture> bonusPicture(const std::string& name)
     if (!found.recipe)
         return nullptr;
     const PixelSize size = pictureSizeOf(*found.recipe);
-    return Texture::painted(size, [record, key, bonus, size] {
-        return BonusPainter(record->get("theme"), key, size, wheelColorsIn(record->get("scenes"), key, 0))
-            .paint(recipeOf(*record, key, bonus));
-    });
+    return Texture::painted(size,
+        [record, key, bonus, size] { return BonusPainter(*record, key, size).paint(recipeOf(*record, key, bonus)); });
 }
 
 } // namespace
@@ -522,8 +567,7 @@ List<std::string> BonusPicture::piecesOf(const std::string& key, const std::stri
     const Found found = record ? recipeOf(*record, key, bonus) : Found{};
     if (!found.recipe)
         return {};
-    BonusPainter painter(
-        record->get("theme"), key, pictureSizeOf(*found.recipe), wheelColorsIn(record->get("scenes"), key, 0));
+    BonusPainter painter(*record, key, pictureSizeOf(*found.recipe));
     painter.paint(found);
     return painter.painted();
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -303,22 +304,38 @@ TEST_F(BonusPictureTest, ABoardOfSeveralCoversDealsThemInTheScreensOrder)
         BonusPicture::coversOf("gen27", "gen27_strongbox"), List<std::string>(2, "art/gen27/bonus/express_strongbox"));
 }
 
-// Each of a machine's free spins that stacks its reels with one major shows that major beside the bonus symbol, so the
-// Lion, Bull, Eagle and Wolf Free Spins' pages no longer show one picture four times, nor Dragon Egg Hoard's Fire, Ice,
-// Wizard and Ranger Free Spins, whose whole strips stand their hero four high, one ice rune and one wizard each.
+// Each of a machine's free spins that stacks its reels with one major shows that major beside the bonus symbol, so
+// Dragon Egg Hoard's Fire, Ice, Wizard and Ranger Free Spins, whose whole strips stand their hero four high, no longer
+// show one picture four times. Variants of one title, which share one page, show every variant's major: Potion Free
+// Spins told of the wizard, the frog, the lizard and the serpent over a wizard on both sides, and the Arena's four
+// beasts showed the first alone.
 TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
 {
-    for (const char* key : {"gen06", "ee03"}) {
-        const DataNode theme =
-            SymbolFrame::themed(Resources::data(std::string("machines/") + key + "/machine")->get("theme"), key);
-        for (const char* major : {"M1", "M2", "M3", "M4"}) {
-            const std::string bonus = std::string(key) + "_gifting_" + major;
-            const Shared<Texture> page =
-                Texture::tryFind(std::string("Games/any/") + key + "/Images/" + bonus + "_paytable");
-            ASSERT_TRUE(page) << bonus;
-            const std::string painting = SymbolArt::textureOf(theme, major);
-            for (const float x : {0.17f, 0.83f})
-                EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << bonus;
+    const auto themeOf = [](const std::string& key) {
+        return SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
+    };
+    const DataNode ee03 = themeOf("ee03");
+    for (const char* major : {"M1", "M2", "M3", "M4"}) {
+        const Shared<Texture> page =
+            Texture::tryFind(std::string("Games/any/ee03/Images/ee03_gifting_") + major + "_paytable");
+        ASSERT_TRUE(page) << major;
+        const std::string painting = SymbolArt::textureOf(ee03, major);
+        for (const float x : {0.17f, 0.83f})
+            EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << major;
+    }
+    for (const char* key : {"gravenna04", "gen06"}) {
+        const DataNode theme = themeOf(key);
+        const Shared<Texture> page =
+            Texture::tryFind(std::string("Games/any/") + key + "/Images/" + key + "_gifting_M1_paytable");
+        ASSERT_TRUE(page) << key;
+        // Two a side, the first two on the left.
+        const std::map<std::string, std::pair<float, float>> places = {
+            {"M1", {0.15f, 0.48f}}, {"M2", {0.15f, 0.80f}}, {"M3", {0.85f, 0.48f}}, {"M4", {0.85f, 0.80f}}};
+        for (const auto& [major, at] : places) {
+            EXPECT_GT(shownShareOf(page->image(), SymbolArt::textureOf(theme, major), at.first, at.second,
+                          0.26f * 21 / 32 * SymbolArt::MARGIN),
+                0.8f)
+                << key << " " << major;
         }
     }
 }
