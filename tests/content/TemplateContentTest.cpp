@@ -329,7 +329,7 @@ TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
         if (!winner)
             return;
         EXPECT_EQ(game["summary_icons"]["gifting"].asString(), picture(winner)) << key;
-        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), picture("BN")) << key;
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), picture(key == "gwtw01" ? "BN2" : "BN")) << key;
         ++checked;
     });
     EXPECT_EQ(checked, 3);
@@ -344,11 +344,30 @@ TEST_F(TemplateContentTest, ABonusSummaryShowsTheMachinesDrawingOfItsSymbol)
         const DataNode& drawings = record["theme"]["symbol_drawings"];
         if (!drawings.has("BN"))
             return;
-        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), drawings["BN"].asString()) << key;
+        // These two machines' picks are won by a symbol of their own.
+        const char* pickWinner = key == "mtm01" || key == "gwtw01" ? "BN2" : "BN";
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), drawings[pickWinner].asString()) << key;
         EXPECT_TRUE(Texture::tryFind(game["summary_icons"]["gifting"].asString())) << key;
         ++checked;
     });
     EXPECT_GE(checked, 1);
+}
+
+// A pick won by a symbol other than the bonus symbol ends on that symbol: Midnight Train's Lost Luggage on its
+// suitcase, where its free spins end on the platform that wins them, and neither on the ticket.
+TEST_F(TemplateContentTest, APickSummaryShowsTheSymbolThatWinsThePick)
+{
+    int checked = 0;
+    forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
+        if (key != "mtm01")
+            return;
+        const DataNode& drawings = record["theme"]["symbol_drawings"];
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), drawings["BN2"].asString());
+        EXPECT_EQ(game["summary_icons"]["gifting"].asString(), drawings["BN1"].asString());
+        EXPECT_EQ(game["summary_icons"]["portal"].asString(), drawings["BN"].asString());
+        ++checked;
+    });
+    EXPECT_EQ(checked, 1);
 }
 
 // A record that gives a summary its icon by the emoji of a symbol it draws shows the drawing there too: Twin Peaks

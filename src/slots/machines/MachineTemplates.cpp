@@ -76,8 +76,9 @@ DataNode resourceMap()
         MachineThemes::keep(key, *record);
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
-        for (const char* bonusType : {"challenge", "portal", "credit"})
+        for (const char* bonusType : {"portal", "credit"})
             game["summary_icons"][bonusType] = summaryPictureOf(record->get("theme"), "BN");
+        game["summary_icons"]["challenge"] = winningSymbolOf(*record, "pick_rounds");
         game["summary_icons"]["gifting"] = winningSymbolOf(*record, "free_spins");
         game["summary_icons"]["scatter"] = winningSymbolOf(*record, "scatter", "SC");
         for (const std::string& size : bigWinSizes)
