@@ -76,6 +76,19 @@ public:
                     << part << " leans on the rim: " << rect.max().x << " beside the reels from " << reels->min().x;
         }
         expectTheTagsClearOfTheOverlaysMarker();
+        expectTheTagsBesideTheReels(*reels);
+    }
+
+    /// The lines or ways tags stand beside the reels, down within their height, not up in the band by the title.
+    static void expectTheTagsBesideTheReels(const Bounds& reels)
+    {
+        for (const Ref<SceneObject>& tag : SpinPanel::instance()->shownSideInfo()) {
+            const std::optional<Bounds> rect = ThemedSidebarFit::screenRectOf(tag);
+            if (rect && rect->size.x > 0)
+                EXPECT_LT(rect->min().y, reels.max().y)
+                    << tag->name() << " (" << rect->min().y << ".." << rect->max().y << ") stands above the reels ("
+                    << reels.min().y << ".." << reels.max().y << "), beside the title";
+        }
     }
 
     /// The least that a lines or ways tag at the reels' left keeps from their rim, where one stands beside it.

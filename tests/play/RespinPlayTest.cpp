@@ -732,7 +732,7 @@ TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
 // The opened tournament strip fills the left side of the reels from bar to bar. Where it stands in the board's column,
 // as at 16:9, the board shows as its compact row above the reels instead; where the strip reaches up over that row
 // too, as opened on a 4:3 screen, the row stands right of the title. Every word of the board shows whole, clear of the
-// strip, the reels, the title and the tags of lines, which stand in the band above the reels at 4:3.
+// strip, the reels, the title and the tags of lines beside the reels.
 TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsClearOfTheOpenedTournamentStrip)
 {
     server.overrideTables(DataNode::parse(

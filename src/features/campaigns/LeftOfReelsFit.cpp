@@ -127,15 +127,6 @@ void LeftOfReelsFit::update()
     if (row && cover && reels && cover->max().y > reels->max().y && overlapAcross(*cover, *row))
         rightOfTheTitle = moveRightOfTheTitle(*row);
     showBesideTheTitle(compact);
-    if (panel)
-        panel->keepLeftBandClearOf(compact ? ThemedSidebarFit::screenRectOfScale(compactFootprint) : std::nullopt);
-}
-
-void LeftOfReelsFit::onDestroy()
-{
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepLeftBandClearOf(std::nullopt);
-    RuxoCoroutineBehaviour::onDestroy();
 }
 
 } // namespace casino

@@ -40,7 +40,6 @@ public:
 
 protected:
     void update() override;
-    void onDestroy() override;
 
 private:
     /// Whether the strip stands in the side of the screen that the wide form takes.

@@ -4,16 +4,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
-#include <algorithm>
-
 namespace casino {
 
 namespace {
 
 /// Kept between the moved tag and what it moves away from, in the units of the tag's parent.
 constexpr float GAP_UNITS = 20;
-/// A tag in a band may stand this much smaller than at home, and no smaller: its number and word still read.
-constexpr float SMALLEST_IN_BAND = 0.75f;
 
 bool overlapOnScreen(const Bounds& a, const Bounds& b)
 {
@@ -30,8 +26,8 @@ std::optional<float> middleOfRoom(float low, float high, float length)
 
 } // namespace
 
-void SideInfoDodge::keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover,
-    const std::optional<Bounds>& area, float rise, const std::function<std::optional<Bounds>()>& band)
+void SideInfoDodge::keepClearOf(
+    const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area, float rise)
 {
     if (!tag)
         return;
@@ -52,12 +48,7 @@ void SideInfoDodge::keepClearOf(const Ref<SceneObject>& tag, const std::optional
     const std::optional<Vec3> middle =
         area ? placeClearOf(*home, *cover, *area, GAP_UNITS * *pixelsPerUnit) : std::nullopt;
     if (!middle) {
-        // In the band the tag stands by itself, moved from its own place.
-        const std::optional<Bounds> room = band ? band() : std::nullopt;
-        if (room)
-            goHome(tag);
-        if (!room || !placeInBand(tag, *home, *room, *pixelsPerUnit))
-            fold(tag);
+        fold(tag);
         return;
     }
     const Vec3 offset = *middle - home->center;
@@ -78,42 +69,9 @@ std::optional<Vec3> SideInfoDodge::placeClearOf(
     return std::nullopt;
 }
 
-void SideInfoDodge::followIntoBand(const Ref<SceneObject>& tag, const std::optional<Bounds>& band, float largest)
-{
-    if (!tag)
-        return;
-    goHome(tag);
-    const std::optional<Bounds> home = ThemedSidebarFit::screenRectOf(tag);
-    const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(tag);
-    if (!band || !home || !pixelsPerUnit || *pixelsPerUnit <= 0)
-        return;
-    if (!placeInBand(tag, *home, *band, *pixelsPerUnit, largest))
-        goHome(tag);
-}
-
-bool SideInfoDodge::placeInBand(
-    const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit, float largest)
-{
-    if (band.size.x <= 0 || band.size.y <= 0 || home.size.x <= 0 || home.size.y <= 0)
-        return false;
-    const float scale = std::min({1.0f, largest, band.size.x / home.size.x, band.size.y / home.size.y});
-    if (scale < SMALLEST_IN_BAND)
-        return false;
-    tag->transform()->setLocalScale(Vec3(scale, scale, 1));
-    const std::optional<Bounds> shrunk = ThemedSidebarFit::screenRectOf(tag);
-    if (!shrunk)
-        return false;
-    const Vec3 offset = band.center - shrunk->center;
-    moveBy(tag, Vec3(offset.x, offset.y, 0) / pixelsPerUnit);
-    isInBand = true;
-    bandScale = scale;
-    return true;
-}
-
 void SideInfoDodge::goHome(const Ref<SceneObject>& tag)
 {
     tag->transform()->setLocalScale(Vec3::one());
-    isInBand = false;
     isFolded = false;
     if (!movedFrom)
         return;

@@ -16,8 +16,6 @@
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/paytables/PaytablesDialog.h"
-#include "features/campaigns/LeftOfReelsFit.h"
-#include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
@@ -88,8 +86,6 @@ constexpr const char* MAX_BET_0_SOUND = "maxbet0";
 constexpr const char* MAX_BET_LOC_KEY = "max_bet";
 constexpr const char* TOTAL_BET_LOC_KEY = "total_bet";
 constexpr float foldedScale = 0.01f;
-/// Kept between a side tag in the band above the reels and the band's edges, the title's among them, in pixels.
-constexpr float BAND_GAP_PIXELS = 8;
 
 Ref<SpinPanel> thePanel;
 
@@ -538,141 +534,27 @@ std::optional<Bounds> SpinPanel::sideInfoArea(bool isRight) const
     return Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0});
 }
 
-namespace {
-
-/// What is left of `band` once each of `pieces` that stands in it is cut away, keeping the wider side of each; none
-/// where a piece leaves no side.
-std::optional<Bounds> bandClearOf(std::optional<Bounds> band, const List<std::optional<Bounds>>& pieces)
-{
-    for (const std::optional<Bounds>& taken : pieces) {
-        if (!band)
-            return std::nullopt;
-        if (!taken || taken->max().y <= band->min().y || taken->min().y >= band->max().y
-            || taken->max().x <= band->min().x || taken->min().x >= band->max().x)
-            continue;
-        const float before = taken->min().x - BAND_GAP_PIXELS - band->min().x;
-        const float after = band->max().x - (taken->max().x + BAND_GAP_PIXELS);
-        if (std::max(before, after) <= 0)
-            return std::nullopt;
-        band = before > after ? Bounds::between(band->min(), {taken->min().x - BAND_GAP_PIXELS, band->max().y, 0})
-                              : Bounds::between({taken->max().x + BAND_GAP_PIXELS, band->min().y, 0}, band->max());
-    }
-    return band;
-}
-
-/// The overlay's jackpot, mystery gift or big slice and the tips under them, where they show.
-void addOverlayPieces(List<std::optional<Bounds>>& pieces)
-{
-    if (!Overlay::instance() || !Overlay::instance()->jackpotMystery)
-        return;
-    for (const Ref<SceneObject>& part : Overlay::instance()->jackpotMystery->shownParts())
-        pieces.push_back(ThemedSidebarFit::screenRectOf(part));
-    for (const Ref<SceneObject>& tip : Overlay::instance()->jackpotMystery->shownTips())
-        pieces.push_back(ThemedSidebarFit::screenRectOf(tip));
-}
-
-} // namespace
-
-std::optional<Bounds> SpinPanel::leftBand() const
-{
-    const std::optional<Bounds>& cover = leftSideInfoCover;
-    const std::optional<Bounds> band = cover ? ThemedSidebarFit::bandLeftOfTheTitle(BAND_GAP_PIXELS) : std::nullopt;
-    if (!band)
-        return std::nullopt;
-    // The cover may reach up into the band at its near end, a machine may show a piece of its own there, and the
-    // overlay its mystery gift, big slice or jackpot: the tags take what is left, on the wider side of each.
-    List<std::optional<Bounds>> pieces{cover, leftBandPiece};
-    addOverlayPieces(pieces);
-    return bandClearOf(band, pieces);
-}
-
-std::optional<Bounds> SpinPanel::rightBand() const
-{
-    const std::optional<Bounds> band = ThemedSidebarFit::bandRightOfTheTitle(BAND_GAP_PIXELS);
-    if (!band)
-        return std::nullopt;
-    // At the right the overlay's jackpot bubble or mystery gift usually stands in the band, and a machine's own piece
-    // that its fit has moved up there keeps its place.
-    List<std::optional<Bounds>> pieces{rightSideInfoCover};
-    addOverlayPieces(pieces);
-    if (const Ref<ReelGame> game = ReelGame::activeGame()) {
-        for (const Ref<RightOfReelsFit>& piece : game->sceneObject()->componentsInChildren<RightOfReelsFit>())
-            pieces.push_back(piece->shownOnScreen());
-        for (const Ref<LeftOfReelsFit>& piece : game->sceneObject()->componentsInChildren<LeftOfReelsFit>()) {
-            if (piece->sceneObject()->isActive())
-                pieces.push_back(ThemedSidebarFit::screenRectOf(piece->sceneObject()));
-        }
-    }
-    return bandClearOf(band, pieces);
-}
-
-namespace {
-
-/// A box that is measured only when first asked for, and then kept; none is an answer that is kept too.
-class MeasuredOnce {
-public:
-    explicit MeasuredOnce(std::function<std::optional<Bounds>()> measure)
-        : measure(std::move(measure))
-    {
-    }
-
-    const std::optional<Bounds>& get()
-    {
-        if (!isMeasured) {
-            box = measure();
-            isMeasured = true;
-        }
-        return box;
-    }
-
-private:
-    std::function<std::optional<Bounds>()> measure;
-    std::optional<Bounds> box;
-    bool isMeasured = false;
-};
-
-} // namespace
-
 void SpinPanel::keepSideInfoClear()
 {
     const std::optional<Bounds> leftArea = sideInfoArea(false);
     const std::optional<Bounds> rightArea = sideInfoArea(true);
     // Where the cover at the left leaves no room beside the reels, as the opened tournament strip does on a 4:3
-    // screen, the tags there may stand in the band above the reels left of the title: two rows side by side, the
-    // upper one first. It is measured only when a tag needs it, once.
-    MeasuredOnce band([this] { return leftBand(); });
-    // The tags at the right then stand in the band right of the title, level with them, in the same order.
-    MeasuredOnce otherBand([this] { return rightBand(); });
-    const auto halfFor = [&](MeasuredOnce& measured, bool isUpper) -> std::optional<Bounds> {
-        const std::optional<Bounds>& whole = measured.get();
-        if (!whole || !hasDualSideInfo)
-            return whole;
-        const float middle = whole->center.x;
-        return isUpper ? Bounds::between(whole->min(), {middle - BAND_GAP_PIXELS / 2, whole->max().y, 0})
-                       : Bounds::between({middle + BAND_GAP_PIXELS / 2, whole->min().y, 0}, whole->max());
-    };
-    const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, bool isUpper, SideInfoDodge& right,
+    // screen, the tag there folds: its partner across the reels still shows the same count beside them, where a tag
+    // moved up by the title would read as part of the machine's name.
+    const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, SideInfoDodge& right,
                               const Ref<SceneObject>& rightTag) {
-        const auto leftBand = [&] { return halfFor(band, isUpper); };
-        left.keepClearOf(leftTag, leftSideInfoCover, leftArea, 0, leftBand);
-        // A tag alone in the band, its partner left at home beside the reels, reads as a stray: the partner follows it
-        // to the title's other side where that holds it, else stays at home.
-        if (left.inBand()) {
-            right.followIntoBand(rightTag, halfFor(otherBand, isUpper), left.scaleInBand());
-            return;
-        }
+        left.keepClearOf(leftTag, leftSideInfoCover, leftArea);
         // The tag across the reels follows up or down, so that the row still reads as a pair rather than one tag
         // fallen into a corner.
         right.keepClearOf(rightTag, rightSideInfoCover, rightArea, left.risen());
         // And where it had to move for a cover of its own, the tag at the left follows it in turn.
         if (rightTag && !right.folded() && right.risen() != left.risen())
-            left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen(), leftBand);
+            left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen());
     };
-    placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, false, lowerRightSideInfoDodge, lowerRightSideInfoParent);
+    placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, lowerRightSideInfoDodge, lowerRightSideInfoParent);
     // The upper row shows only beside a second one.
     if (hasDualSideInfo)
-        placeRow(
-            upperLeftSideInfoDodge, upperLeftSideInfoParent, true, upperRightSideInfoDodge, upperRightSideInfoParent);
+        placeRow(upperLeftSideInfoDodge, upperLeftSideInfoParent, upperRightSideInfoDodge, upperRightSideInfoParent);
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

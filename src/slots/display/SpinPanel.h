@@ -121,10 +121,6 @@ public:
     /// (shaded as the reels are). They stand on a camera in front of the machine's, out of reach of its own shade; an
     /// edition's panel shades with them what else it lays beside the reels.
     virtual void shadeSideInfo(float shade);
-    /// Keeps the tags at the left, when they stand in the band above the reels, clear of a piece that a machine shows
-    /// in that band, such as the compact board of its respins; none once it is gone. It holds one such piece at a
-    /// time and takes effect when the tags are next placed.
-    void keepLeftBandClearOf(const std::optional<Bounds>& piece) { leftBandPiece = piece; }
     Routine fadeOut(float fadeDur);
 
     void restoreAlpha() { spinPanelAlphaRestoreData.restore(sceneObject()); }
@@ -214,12 +210,6 @@ private:
     void keepSideInfoClear();
     /// Where the tags of one side may stand: beside the reels, between the spin panel and the top bar.
     std::optional<Bounds> sideInfoArea(bool isRight) const;
-    /// Where the tags at the left may stand when the cover leaves them no room beside the reels: the band above the
-    /// reels left of the title, past the cover, on the wider side of what a machine shows there.
-    std::optional<Bounds> leftBand() const;
-    /// Where the tags at the right stand while those at the left are in the band: the band right of the title, clear
-    /// of the cover at the right and of the overlay's pieces there; none where nothing is left.
-    std::optional<Bounds> rightBand() const;
 
     Ref<Transform> backgroundWingsWidth;
     Ref<Transform> freeSpinsBackgroundWingsWidth;
@@ -253,7 +243,6 @@ private:
     SideInfoDodge upperRightSideInfoDodge{SideInfoDodge::Way::Up};
     std::optional<Bounds> leftSideInfoCover;
     std::optional<Bounds> rightSideInfoCover;
-    std::optional<Bounds> leftBandPiece;
 
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;

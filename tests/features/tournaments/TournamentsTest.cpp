@@ -1028,26 +1028,23 @@ TEST_F(TournamentsTest, AnAwardCollectedWhileABatchIsOnItsWayIsNeitherTakenBackN
 
 namespace {
 
-/// The tag at the right stands in the band right of the title, level with its partner at the left and as large, clear
-/// of the title, the reels and the overlay's pieces, on the screen and under the top bar.
-void expectTheRightTagBesideTheTitle(const Ref<SceneObject>& left, const Ref<SceneObject>& right)
+/// Where the strip leaves the tag at the left no room beside the reels, it folds rather than go up by the title, and
+/// its partner across the reels stays at its own place, beside them and within their height, clear of the overlay's
+/// pieces.
+void expectTheLeftTagFoldedAndTheRightAtHome(
+    const Ref<SceneObject>& left, const Ref<SceneObject>& right, const Vec3& rightHome)
 {
     SCOPED_TRACE(right->name());
+    EXPECT_EQ(left->transform()->localScale().x, 0) << "The left tag folds.";
+    EXPECT_EQ(right->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(right->transform()->localPosition().x, rightHome.x) << "The right tag stays at home.";
+    EXPECT_FLOAT_EQ(right->transform()->localPosition().y, rightHome.y);
     const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(right);
-    const std::optional<Bounds> partner = ThemedSidebarFit::screenRectOf(left);
     const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    const std::optional<Bounds> title =
-        ThemedSidebarFit::printedOnScreen(ReelGame::activeGame()->sceneObject()->find("Frame/Title"));
-    const std::optional<Bounds> topBar =
-        ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
-    ASSERT_TRUE(shown && partner && reels && title && topBar);
-    EXPECT_NEAR(shown->center.y, partner->center.y, 0.5f) << "Level with its partner.";
-    EXPECT_NEAR(right->transform()->localScale().x, left->transform()->localScale().x, 0.01f) << "As large.";
-    EXPECT_GT(shown->min().x, title->max().x) << "Right of the title.";
-    EXPECT_TRUE(GameTest::areApart(*shown, *title)) << "Clear of the title.";
-    EXPECT_TRUE(GameTest::areApart(*shown, *reels)) << "Clear of the reels.";
+    ASSERT_TRUE(shown && reels);
+    EXPECT_GE(shown->min().x, reels->max().x) << "Right of the reels.";
+    EXPECT_LT(shown->min().y, reels->max().y) << "Beside the reels, not above them by the title.";
     EXPECT_LE(shown->max().x, static_cast<float>(Screen::width())) << "On the screen.";
-    EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
     if (Overlay::instance()->jackpotMystery) {
         for (const Ref<SceneObject>& part : Overlay::instance()->jackpotMystery->shownParts()) {
             if (const std::optional<Bounds> piece = ThemedSidebarFit::screenRectOf(part))
@@ -1063,9 +1060,9 @@ void expectTheRightTagBesideTheTitle(const Ref<SceneObject>& left, const Ref<Sce
 } // namespace
 
 // With the strip folded to its tab, the tab and its marker leave the Viking's lines no room beside the reels at 4:3:
-// the tag goes up into the band left of the title, and its partner across the reels goes with it to the title's other
-// side, so that the two still read as a pair; with the strip gone, both come home.
-TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStandsLevelAcrossTheTitle)
+// the tag there folds and its partner across the reels keeps its place beside them; with the strip gone, both show
+// at home.
+TEST_F(TournamentsTest, WhereTheTabLeavesTheTagOfLinesNoRoomItsPartnerStaysBesideTheReels)
 {
     ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("viking01"));
     const Ref<SceneObject>& left = tags[0];
@@ -1076,10 +1073,8 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStan
     if (strip()->isExpanded)
         strip()->collapseClicked();
     seconds(2.2);
-    screenshot("tournaments/viking_tags_across_the_title_1024.png");
-    ASSERT_GT(ThemedSidebarFit::screenRectOf(left)->min().y, ThemedSidebarFit::reelsOnScreen()->max().y)
-        << "The tag at the left stands above the reels.";
-    expectTheRightTagBesideTheTitle(left, right);
+    screenshot("tournaments/viking_tags_by_the_tab_1024.png");
+    expectTheLeftTagFoldedAndTheRightAtHome(left, right, rightHome);
 
     Screen::setSize({1280, 720});
     frames(3);
@@ -1088,13 +1083,14 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagOfLinesAboveTheReelsItsPartnerStan
     EXPECT_FLOAT_EQ(right->transform()->localPosition().y, rightHome.y);
 }
 
-// A jackpot machine's tip about the bet stands right of its jackpot, where the tag of lines goes when the tab lifts it
-// above the reels: the tag keeps clear of the tip, whether the bet can win the jackpot or not.
-TEST_F(TournamentsTest, WhereTheTabLiftsTheTagsOfAJackpotMachineTheyKeepClearOfItsTip)
+// A jackpot machine's tip about the bet stands under its jackpot, above the reels: the tag of lines beside the reels
+// keeps clear of it, whether the bet can win the jackpot or not.
+TEST_F(TournamentsTest, WhereTheTabLeavesAJackpotMachinesTagNoRoomItsPartnerKeepsClearOfTheTip)
 {
     ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("bullion01"));
     const Ref<SceneObject>& left = tags[0];
     const Ref<SceneObject>& right = tags[1];
+    const Vec3 rightHome = right->transform()->localPosition();
     placeThePlayerSecond();
     seconds(1);
     if (strip()->isExpanded)
@@ -1103,63 +1099,39 @@ TEST_F(TournamentsTest, WhereTheTabLiftsTheTagsOfAJackpotMachineTheyKeepClearOfI
     for (const int index : {2, 0}) {
         SpinPanel::instance()->setWager(index);
         frames(3);
-        const List<Ref<SceneObject>> tips = Overlay::instance()->jackpotMystery->shownTips();
-        ASSERT_EQ(tips.count(), 1);
+        ASSERT_EQ(Overlay::instance()->jackpotMystery->shownTips().count(), 1);
         screenshot(formatText("tournaments/jackpot_tags_and_tip_{0}_1024.png", index));
-        expectTheRightTagBesideTheTitle(left, right);
-        // Closer than this, the tag reads as the end of the tip's sentence.
-        constexpr float apartPixels = 16;
-        EXPECT_GE(ThemedSidebarFit::screenRectOf(right)->min().x
-                - ThemedSidebarFit::screenRectOf(tips[0]->find("Card"))->max().x,
-            apartPixels);
+        expectTheLeftTagFoldedAndTheRightAtHome(left, right, rightHome);
     }
 }
 
-// Opened on a 4:3 screen the strip fills the side of the reels from bar to bar, where the tags of lines stand: they
-// move up into the band above the reels, left of the title, where they still read, rather than fold away. Their
-// partners across the reels go to the title's other side, and once the strip folds to its tab all come back.
-TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheReels)
+// Opened on a 4:3 screen the strip fills the side of the reels from bar to bar, where the tags of lines stand: both
+// rows fold there, and their partners across the reels keep their places beside them; once the strip folds to its tab
+// the tags at the left come back beside it.
+TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsAcrossTheReelsStayBesideThem)
 {
     ASSERT_NO_FATAL_FAILURE(openAtFourToThreeWithTags("hi03"));
     const Ref<SceneObject>& lower = tags[0];
     const Ref<SceneObject>& upper = tags[2];
     const Ref<SceneObject>& lowerRight = tags[1];
-    const float rightY = lowerRight->transform()->localPosition().y;
+    const Ref<SceneObject>& upperRight = tags[3];
+    const Vec3 lowerRightHome = lowerRight->transform()->localPosition();
+    const Vec3 upperRightHome = upperRight->transform()->localPosition();
     placeThePlayerSecond();
     seconds(1);
     ASSERT_TRUE(strip()->isExpanded);
     seconds(1.5);
     screenshot("tournaments/strip_open_tags_1024.png");
-    const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(strip()->sliderParent->find("Rim"));
-    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    const std::optional<Bounds> title =
-        ThemedSidebarFit::printedOnScreen(ReelGame::activeGame()->sceneObject()->find("Frame/Title"));
-    const std::optional<Bounds> topBar =
-        ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
-    ASSERT_TRUE(rim && reels && title && topBar);
-    for (const Ref<SceneObject>& tag : {lower, upper}) {
-        SCOPED_TRACE(tag->name());
-        EXPECT_GE(tag->transform()->localScale().x, 0.75f) << "The tag shows at a size that reads.";
-        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(tag);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(areApart(*shown, *rim)) << "Clear of the strip.";
-        EXPECT_TRUE(areApart(*shown, *reels)) << "Clear of the reels.";
-        EXPECT_TRUE(areApart(*shown, *title)) << "Clear of the title.";
-        EXPECT_GE(shown->min().x, 0) << "On the screen.";
-        EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
-    }
-    EXPECT_TRUE(areApart(*ThemedSidebarFit::screenRectOf(lower), *ThemedSidebarFit::screenRectOf(upper)));
-    EXPECT_LT(ThemedSidebarFit::screenRectOf(upper)->center.x, ThemedSidebarFit::screenRectOf(lower)->center.x)
-        << "The upper row reads first.";
-    expectTheRightTagBesideTheTitle(lower, lowerRight);
-    expectTheRightTagBesideTheTitle(upper, tags[3]);
+    expectTheLeftTagFoldedAndTheRightAtHome(lower, lowerRight, lowerRightHome);
+    expectTheLeftTagFoldedAndTheRightAtHome(upper, upperRight, upperRightHome);
 
     strip()->collapseClicked();
     seconds(2.2);
     expectTagBesideTheTab(lower, strip());
     expectTagBesideTheTab(upper, strip());
     EXPECT_EQ(lowerRight->transform()->localScale().x, 1);
-    EXPECT_FLOAT_EQ(lowerRight->transform()->localPosition().y, rightY) << "The right tag is back at its place.";
+    EXPECT_FLOAT_EQ(lowerRight->transform()->localPosition().y, lowerRightHome.y)
+        << "The right tag is back at its place.";
 }
 
 } // namespace casino
