@@ -450,6 +450,10 @@ private:
         // Two majors stand one a side; more, as the variants of a page bring, stand in a column a side, the first
         // half on the left.
         const int leftCount = (beside.count() + 1) / 2;
+        // The burst goes first, so that its points pass behind the majors' frames, which stand into it in columns.
+        put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
+        if (!putPicture(icon, 0.5f, 0.46f, 0.36f))
+            putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
         const std::string frame = SymbolFrame::textureOf(theme, true);
         for (int index = 0; index < beside.count(); ++index) {
             const bool isLeft = index < leftCount;
@@ -459,9 +463,6 @@ private:
             put(frame, place.x, place.y, place.side);
             putSymbol(beside[index], MISSING_MAJOR, place.x, place.y, place.side * 21 / 32);
         }
-        put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
-        if (!putPicture(icon, 0.5f, 0.46f, 0.36f))
-            putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", MISSING_BONUS, 0.5f, 0.46f, 0.36f);
     }
 
     /// A picture that the record names, by its sprite's name or as a texture: the emoji of one of the machine's drawn

@@ -32,18 +32,21 @@ constexpr const char* HIDDEN_PICK = "art/pick_gift#c8324a";
 /// a row, each a seventh of the page wide, the edge lost to where a pixel rounds takes a tenth of it.
 constexpr float COVER_SHOWN = 0.85f;
 
-float shownShareOf(const Image& page, const std::string& texture, float x, float y, float side)
+/// How much of `texture`, painted `side` wide about (`x`, `y`), shows on the page; with a `hole`, a share of the side,
+/// only what lies outside a square of that side in its middle is counted, as a frame's rim around its symbol.
+float shownShareOf(const Image& page, const std::string& texture, float x, float y, float side, float hole = 0)
 {
     const int pixels = static_cast<int>(std::lround(side * page.width()));
     const Image picture = Texture::find(texture)->image().resized({pixels, pixels});
     const int left = static_cast<int>(std::lround(x * page.width())) - pixels / 2;
     const int top = static_cast<int>(std::lround(y * page.height())) - pixels / 2;
+    const auto isInHole = [&](int at) { return std::abs(2 * at - pixels) < hole * static_cast<float>(pixels); };
     int solid = 0;
     int shown = 0;
     for (int row = 0; row < pixels; ++row) {
         for (int column = 0; column < pixels; ++column) {
             const platform::Pixel own = picture.at(column, row);
-            if (own.a < 255)
+            if (own.a < 255 || (isInHole(column) && isInHole(row)))
                 continue;
             ++solid;
             const platform::Pixel there = page.at(left + column, top + row);
@@ -331,10 +334,14 @@ TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
         // Two a side, the first two on the left.
         const std::map<std::string, std::pair<float, float>> places = {
             {"M1", {0.15f, 0.48f}}, {"M2", {0.15f, 0.80f}}, {"M3", {0.85f, 0.48f}}, {"M4", {0.85f, 0.80f}}};
+        const std::string frame = SymbolFrame::textureOf(theme, true);
         for (const auto& [major, at] : places) {
             EXPECT_GT(shownShareOf(page->image(), SymbolArt::textureOf(theme, major), at.first, at.second,
                           0.26f * 21 / 32 * SymbolArt::MARGIN),
                 0.8f)
+                << key << " " << major;
+            // The burst behind the spins' symbol reaches the upper pair, and passes behind their frames' rims.
+            EXPECT_GT(shownShareOf(page->image(), frame, at.first, at.second, 0.26f, 0.7f), 0.9f)
                 << key << " " << major;
         }
     }
