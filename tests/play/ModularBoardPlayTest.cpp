@@ -182,9 +182,9 @@ TEST_F(ModularBoardPlayTest, TheGeodesCrystalsGrowTheJackpotThatItsHeartPays)
     playBoard("geode01", "geode01_challenge");
 }
 
-// Every crystal and heart of the hoard shows the credits of its card from its first look on, and the heart turns up
-// on a face of its own, apart from the crystals' (both were a crown, the crystal's first one blank). Boards are played
-// until a heart has been picked.
+// Every crystal and heart of the hoard shows what its card pays at the bet from its first look on, and the heart turns
+// up on a face of its own, apart from the crystals' (both were a crown, the crystal's first one blank). Boards are
+// played until a heart has been picked.
 TEST_F(ModularBoardPlayTest, TheHoardsCrystalsAndHeartShowWhatTheyPayAsTheyTurn)
 {
     enter("geode01");
@@ -216,7 +216,8 @@ TEST_F(ModularBoardPlayTest, TheHoardsCrystalsAndHeartShowWhatTheyPayAsTheyTurn)
                             facesOf[group].insert(face->name());
                     }
                     EXPECT_EQ(item->sceneObject()->find("Amount/Label")->component<Label>()->text(),
-                        CreditsEconomy::convertCredits(group == "HEART" ? jackpotShown : entry->credits(), true))
+                        CreditsEconomy::convertCredits(
+                            group == "HEART" ? jackpotShown : BonusGamePresenter::paidFor(entry->credits()), true))
                         << group << " at its first look";
                 }
                 if (group == "HEART") {
