@@ -204,12 +204,18 @@ Shared<JSON> fiveMissions()
         + events + "]}");
 }
 
+/// The themed campaign made afresh of fiveMissions().
+Shared<VOZCampaign> campaignOfFiveMissions()
+{
+    CampaignDirector::resetStaticClassData();
+    CampaignDirector::populateAll({fiveMissions()});
+    return CampaignDirector::voz;
+}
+
 TEST_F(ThemedLobbyTest, TheTiersFollowTheLastThreeMissionsAndALaterMissionCountsFiveGoalsAGame)
 {
     startToLobby();
-    CampaignDirector::resetStaticClassData();
-    CampaignDirector::populateAll({fiveMissions()});
-    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    const Shared<VOZCampaign> campaign = campaignOfFiveMissions();
     ASSERT_TRUE(campaign);
     EXPECT_EQ(VOZCampaign::tierCredits.valueOr("tier1"), 3000);
     EXPECT_EQ(VOZCampaign::tierCredits.valueOr("tier3"), 5000);
@@ -234,9 +240,7 @@ TEST_F(ThemedLobbyTest, TheTiersFollowTheLastThreeMissionsAndALaterMissionCounts
 TEST_F(ThemedLobbyTest, AMachinesGoalsComeFromTheCurrentMissionWhenItHasTheMachineElseFromItsFirstMission)
 {
     startToLobby();
-    CampaignDirector::resetStaticClassData();
-    CampaignDirector::populateAll({fiveMissions()});
-    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    const Shared<VOZCampaign> campaign = campaignOfFiveMissions();
     ASSERT_TRUE(campaign);
     campaign->currentEventIndex = 3;
     // candy01 comes back in the last mission, but a card that is not the current mission's shows the first one.

@@ -156,6 +156,32 @@ public:
             update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
     }
 
+    /// gravenna02 at 4:3 with the player second, whose strip stands open beside the reels.
+    void openTheStripBesideGravenna02()
+    {
+        openAtFourToThree("gravenna02");
+        placeThePlayerSecond();
+        seconds(1);
+        ASSERT_TRUE(strip()->isExpanded);
+    }
+
+    /// How much of the strip the big win's shade leaves: 1 where nothing shades it.
+    static float shadeOfTheStrip()
+    {
+        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
+        return shade ? shade->alpha() : 1.0f;
+    }
+
+    /// How far the big win's dim darkens the reels: 0 with no big win on screen or its dim gone.
+    static float dimOfTheBigWin()
+    {
+        const Ref<SlotBaseGame> game = SlotBaseGame::instance();
+        if (!game || !game->bigWinEffect)
+            return 0;
+        const Ref<SceneObject> dim = game->bigWinSceneObject->find("Stage/Dim");
+        return dim && dim->isActive() ? dim->component<Sprite>()->alpha() : 0;
+    }
+
     void openMachineInTheExperiment(bool isServed = false, const std::string& distribution = "50,30,20",
         const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
     {
@@ -579,14 +605,7 @@ TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
 // and the folded tab behind the open strip, its clock, meter and arrow, read through it.
 TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
 {
-    openAtFourToThree("gravenna02");
-    placeThePlayerSecond();
-    seconds(1);
-    ASSERT_TRUE(strip()->isExpanded);
-    const auto shadeOfTheStrip = [] {
-        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
-        return shade ? shade->alpha() : 1.0f;
-    };
+    openTheStripBesideGravenna02();
     const auto tabShown = [] { return pixelsShownBy({strip()->collapsedSliderParent}); };
     const int tabShownUnshaded = tabShown();
     int framesOfBigWin = 0;
@@ -599,8 +618,7 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
         if (!game || !game->bigWinEffect)
             return;
         // The effect's dim goes with its outro; the strip is shaded until then.
-        const Ref<SceneObject> dim = game->bigWinSceneObject->find("Stage/Dim");
-        if (dim && dim->isActive() && dim->component<Sprite>()->alpha() > 0.3f && shadeOfTheStrip() > 0.99f)
+        if (dimOfTheBigWin() > 0.3f && shadeOfTheStrip() > 0.99f)
             ++framesBrightBesideTheDim;
         // Once its title has come in and its coins have spread, as the player sees it.
         if (++framesOfBigWin == 90) {
@@ -632,21 +650,15 @@ TEST_F(TournamentsTest, ABigWinShadesTheOpenStripAsItShadesTheReels)
 // a few frames longer, some 0.3 to 0.5 s beside reels that are bright again.
 TEST_F(TournamentsTest, InASlowWindowTheStripsShadeLiftsWithTheBigWinsDim)
 {
-    openAtFourToThree("gravenna02");
-    placeThePlayerSecond();
-    seconds(1);
-    ASSERT_TRUE(strip()->isExpanded);
+    openTheStripBesideGravenna02();
     frameSeconds = 0.1;
     int framesDimmed = 0;
     int framesShadedAfterTheDim = 0;
     afterEachFrame = [&] {
-        const Ref<SlotBaseGame> game = SlotBaseGame::instance();
-        if (!game || !game->bigWinEffect)
+        if (!SlotBaseGame::instance() || !SlotBaseGame::instance()->bigWinEffect)
             return;
-        const Ref<SceneObject> dim = game->bigWinSceneObject->find("Stage/Dim");
-        const float dimmed = dim && dim->isActive() ? dim->component<Sprite>()->alpha() : 0;
-        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
-        const bool isShaded = shade && shade->alpha() < 1;
+        const float dimmed = dimOfTheBigWin();
+        const bool isShaded = shadeOfTheStrip() < 1;
         framesDimmed += dimmed > 0.3f && isShaded ? 1 : 0;
         framesShadedAfterTheDim += dimmed < 0.01f && isShaded ? 1 : 0;
     };
@@ -685,8 +697,7 @@ TEST_F(TournamentsTest, TheCelebrationWatchFindsTheStripBehindABigWinOpenOrFolde
         }
         const std::string seen = watchABigWin(machine.key, "tournaments/big_win_over_the_strip_" + machine.key);
         EXPECT_EQ(seen.find("stands in front of the big win"), std::string::npos) << seen;
-        const Ref<Panel> shade = strip()->sceneObject()->parent()->component<Panel>();
-        EXPECT_EQ(shade ? shade->alpha() : 1, 1) << "Whole again once the win has gone.";
+        EXPECT_EQ(shadeOfTheStrip(), 1) << "Whole again once the win has gone.";
         waitUntilIdle();
     }
 }
