@@ -39,12 +39,14 @@ constexpr PixelSize WIDE_SIZE{1024, 256};
 constexpr std::string_view HIDDEN_PICK = "art/pick_gift#c8324a";
 /// What a prize of coins shows where the recipe names none of its own: the house's money bag.
 constexpr std::string_view COIN_PRIZE = "art/race_to_riches/coin_sack";
-/// What stands in for a symbol that the machine's theme lacks: the bonus symbol, the majors beside it, the scatter
-/// and the top symbol. Each is a drawing of the house's, never a stock emoji beside the machine's drawn symbols.
+/// What stands in for a symbol that the machine's theme lacks: the bonus symbol, the majors beside it and the
+/// scatter. Each is a drawing of the house's, never a stock emoji beside the machine's drawn symbols.
 constexpr const char* MISSING_BONUS = "art/pick_gift#c8324a";
 constexpr const char* MISSING_MAJOR = "art/rewards/xp_star";
 constexpr const char* MISSING_SCATTER = "art/rewards/xp_star";
-constexpr const char* MISSING_TOP = "art/rewards/vip_crown";
+/// What a board turns up where its recipe names nothing: the face of a pick of credits, the kit's coin, which its picks
+/// show in play unless the machine's board gives its coins a face of its own (`coin`).
+constexpr std::string_view COIN_FACE = "art/coin";
 
 /// A scatter feature wins one bonus for each number of scatters, named after the machine and the number.
 bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std::string& name)
@@ -115,10 +117,11 @@ Found recipeOf(const DataNode& record, const std::string& key, const std::string
     return found.recipe ? found : bonusNamed(record["features"], key, name);
 }
 
-/// The colours that the machine's own wheel screen gives its slices, as "#rrggbb#rrggbb...": the first `colors` that a
-/// piece of its scenes is made with, in the record or in a piece of the machine's own that they extend. Empty where
-/// they name none, and the page paints the wheel in the machine's palette.
-std::string wheelColorsIn(const DataNode& node, const std::string& key, int depth)
+/// The first value of the parameter `param` that a piece of the machine's scenes is made with, in the record or in a
+/// piece of the machine's own that they extend, which `accepts` takes. A piece's parameter that is one of its own
+/// `params` ("$colors") is read from them. Empty where none is named.
+std::string namedIn(const DataNode& node, const std::string& key, const char* param,
+    bool (*accepts)(const std::string&), const DataNode* params, int depth)
 {
     // Deep enough for any screen's tree; a piece that led back to itself would end here.
     if (depth > 64)
@@ -127,19 +130,40 @@ std::string wheelColorsIn(const DataNode& node, const std::string& key, int dept
         const std::string name = node.asString();
         const Shared<const DataNode> piece =
             name.starts_with("machines/" + key + "/") && Resources::exists(name) ? Resources::data(name) : nullptr;
-        return piece ? wheelColorsIn(*piece, key, depth + 1) : std::string();
+        return piece ? namedIn(*piece, key, param, accepts, &piece->get("params"), depth + 1) : std::string();
     }
-    if (node.isObject() && node["with"]["colors"].asString().starts_with("#"))
-        return node["with"]["colors"].asString();
+    if (node.isObject()) {
+        std::string value = node["with"][param].asString();
+        if (value.starts_with("$") && params)
+            value = (*params)[value.substr(1)].asString();
+        if (accepts(value))
+            return value;
+    }
     for (const DataNode& item : node.items()) {
-        if (std::string colors = wheelColorsIn(item, key, depth + 1); !colors.empty())
-            return colors;
+        if (std::string value = namedIn(item, key, param, accepts, params, depth + 1); !value.empty())
+            return value;
     }
     for (const auto& [name, value] : node.members()) {
-        if (std::string colors = wheelColorsIn(value, key, depth + 1); !colors.empty())
-            return colors;
+        if (std::string found = namedIn(value, key, param, accepts, params, depth + 1); !found.empty())
+            return found;
     }
     return {};
+}
+
+/// The colours that the machine's own wheel screen gives its slices, as "#rrggbb#rrggbb...". Empty where they name
+/// none, and the page paints the wheel in the machine's palette.
+std::string wheelColorsIn(const DataNode& scenes, const std::string& key)
+{
+    return namedIn(
+        scenes, key, "colors", [](const std::string& colors) { return colors.starts_with("#"); }, nullptr, 0);
+}
+
+/// The face that the machine's board gives a pick of credits, or the kit's coin.
+std::string coinFaceIn(const DataNode& scenes, const std::string& key)
+{
+    const std::string face =
+        namedIn(scenes["challenge"], key, "coin", [](const std::string& coin) { return !coin.empty(); }, nullptr, 0);
+    return face.empty() ? std::string(COIN_FACE) : face;
 }
 
 /// A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls, bells): its
@@ -345,12 +369,16 @@ BonusPicture::Place spinsMajorAt(int row, int inColumn, bool isLeft)
     return {isLeft ? x : 1 - x, y, side};
 }
 
+/// Where a free spins' page stands a major under the spins' symbol, clear of its painting's rim.
+constexpr BonusPicture::Place BELOW_SPINS{0.5f, 0.845f, 0.26f};
+
 class BonusPainter {
 public:
     BonusPainter(const DataNode& record, const std::string& key, PixelSize size = SIZE)
         : record(record)
         , theme(SymbolFrame::themed(record["theme"], key))
-        , wheelColors(wheelColorsIn(record["scenes"], key, 0))
+        , wheelColors(wheelColorsIn(record["scenes"], key))
+        , coinFace(coinFaceIn(record["scenes"], key))
         , size(size)
         , canvas(size.width, size.height)
     {
@@ -448,8 +476,10 @@ private:
         else if (beside.count() == 1)
             beside.push_back(beside[0]);
         // Two majors stand one a side; more, as the variants of a page bring, stand in a column a side, the first
-        // half on the left.
-        const int leftCount = (beside.count() + 1) / 2;
+        // half on the left. An odd count stands its last under the spins' symbol, so that the sides stay even.
+        const bool isOneBelow = beside.count() > 2 && beside.count() % 2 == 1;
+        const int besideCount = beside.count() - (isOneBelow ? 1 : 0);
+        const int leftCount = besideCount / 2;
         // The burst goes first, so that its points pass behind the majors' frames, which stand into it in columns.
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
         if (!putPicture(icon, 0.5f, 0.46f, 0.36f))
@@ -457,9 +487,9 @@ private:
         const std::string frame = SymbolFrame::textureOf(theme, true);
         for (int index = 0; index < beside.count(); ++index) {
             const bool isLeft = index < leftCount;
-            const int column = isLeft ? leftCount : beside.count() - leftCount;
+            const int column = isLeft ? leftCount : besideCount - leftCount;
             const int row = isLeft ? index : index - leftCount;
-            const BonusPicture::Place place = spinsMajorAt(row, column, isLeft);
+            const BonusPicture::Place place = index == besideCount ? BELOW_SPINS : spinsMajorAt(row, column, isLeft);
             put(frame, place.x, place.y, place.side);
             putSymbol(beside[index], MISSING_MAJOR, place.x, place.y, place.side * 21 / 32);
         }
@@ -482,10 +512,10 @@ private:
     }
 
     /// The board shows one pick turned up among the hidden ones: what the pick holds where its recipe names it (or the
-    /// wheel's slice that leads to it does), and the machine's top symbol otherwise; the hidden ones show the pick's
-    /// covers where the recipe names them, and the kit's gift box otherwise. A recipe that names more than one pick's
-    /// contents turns up the others at the board's end, as a board's last find that ends it. A cover or a prize fills
-    /// two thirds of its pick.
+    /// wheel's slice that leads to it does), and otherwise the coin that its board turns up for credits; the hidden
+    /// ones show the pick's covers where the recipe names them, and the kit's gift box otherwise. A recipe that names
+    /// more than one pick's contents turns up the others at the board's end, as a board's last find that ends it. A
+    /// cover or a prize fills two thirds of its pick.
     void paintBoard(const List<std::string>& found, const List<std::string>& covers, const BonusPicture::Board& board)
     {
         const std::string hidden = SymbolFrame::textureOf(theme, false);
@@ -498,7 +528,7 @@ private:
         const BonusPicture::Place& shown = board.shown;
         put(SymbolFrame::textureOf(theme, true), shown.x, shown.y, shown.side);
         if (!putPicture(found[0], shown.x, shown.y, shown.side * 2 / 3))
-            putSymbol("M1", MISSING_TOP, shown.x, shown.y, shown.side * 2 / 3);
+            putPicture(coinFace, shown.x, shown.y, shown.side * 2 / 3);
         for (int index = 0; index < board.turned.count(); ++index) {
             const BonusPicture::Place& place = board.turned[index];
             put(SymbolFrame::textureOf(theme, true), place.x, place.y, place.side);
@@ -537,6 +567,7 @@ private:
     const DataNode& record;
     DataNode theme;
     std::string wheelColors;
+    std::string coinFace;
     PixelSize size;
     Image canvas;
     List<std::string> pieces;

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace casino {
@@ -98,8 +99,7 @@ TEST_F(BonusPictureTest, ASymbolThatTheThemeLacksShowsADrawingOfTheHouse)
         {"type": "scatter", "name": "lacking01_scatter", "prizes": [{"credits": 1}]}]})"));
     for (const auto& [bonus, drawing] : {std::pair{"lacking01_wheel", "art/pick_gift#c8324a"},
              std::pair{"lacking01_free_spins", "art/pick_gift#c8324a"},
-             std::pair{"lacking01_free_spins", "art/rewards/xp_star"},
-             std::pair{"lacking01_pickem", "art/rewards/vip_crown"},
+             std::pair{"lacking01_free_spins", "art/rewards/xp_star"}, std::pair{"lacking01_pickem", "art/coin"},
              std::pair{"lacking01_scatter_3", "art/rewards/xp_star"}}) {
         const List<std::string> pieces = BonusPicture::piecesOf("lacking01", bonus);
         ASSERT_FALSE(pieces.empty()) << bonus;
@@ -216,6 +216,34 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
         0.5f);
 }
 
+// A board that names nothing it holds turns up what its picks show for credits: the kit's coin among Lantern Festival's
+// lanterns and Lost Luggage's suitcases, and the lit lantern that the temple's board gives its coins, where the first
+// two stood their machine's top symbol, a doll pair and a detective that no pick holds. Kitty Climb turns up the spray
+// bottle that its words say ends the climb, where its cat stood among the yarn.
+TEST_F(BonusPictureTest, ABoardThatNamesNoPrizeTurnsUpWhatItsPicksShow)
+{
+    for (const auto& [key, bonus, found] :
+        {std::tuple{"lantern01", "lantern01_challenge", "art/coin"}, std::tuple{"mtm01", "mtm01_pickem", "art/coin"},
+            std::tuple{"wow06", "wow06_challenge", "art/wow06/bonus/lit_lantern"},
+            std::tuple{"purrwick01", "purrwick01_challenge", "art/purrwick01/bonus/spray_bottle"}}) {
+        const Shared<Texture> page =
+            Texture::tryFind(std::string("Games/any/") + key + "/Images/" + bonus + "_paytable");
+        ASSERT_TRUE(page) << bonus;
+        const BonusPicture::Board board = BonusPicture::boardOf(key, bonus);
+        ASSERT_FALSE(board.hidden.empty()) << bonus;
+        const BonusPicture::Place& shown = board.shown;
+        EXPECT_GT(shownShareOf(page->image(), found, shown.x, shown.y, shown.side * 2 / 3), 0.8f) << bonus;
+        const DataNode theme =
+            SymbolFrame::themed(Resources::data(std::string("machines/") + key + "/machine")->get("theme"), key);
+        EXPECT_LT(shownShareOf(page->image(), SymbolArt::textureOf(theme, "M1"), shown.x, shown.y,
+                      shown.side * 2 / 3 * SymbolArt::MARGIN),
+            0.5f)
+            << bonus << " turns up its top symbol";
+        const std::string cover = BonusPicture::coversOf(key, bonus)[0];
+        EXPECT_GT(coverShownAt(page->image(), key, cover, board.hidden[0]), COVER_SHOWN) << bonus;
+    }
+}
+
 // A board's page deals as many picks as the board does, in its columns where the recipe gives them: the express's
 // three strongboxes in one row, Butterfly Glade's sixteen butterflies in four rows of four, the cook-off's first nine
 // cloches in three rows, and Treasure Map's twelve dig marks; each page showed six. A wheel played as a pick deals a
@@ -326,6 +354,18 @@ TEST_F(BonusPictureTest, FreeSpinsOfStackedReelsShowTheMajorTheyStack)
         for (const float x : {0.17f, 0.83f})
             EXPECT_GT(shownShareOf(page->image(), painting, x, 0.64f, 0.21f * SymbolArt::MARGIN), 0.8f) << major;
     }
+    // Three variants stand one a side and the third under the spins' symbol: Canoe Free Spins stood two on the left
+    // and one on the right.
+    const DataNode canoe = themeOf("gen25");
+    const Shared<Texture> canoes = Texture::tryFind("Games/any/gen25/Images/gen25_gifting_M1_paytable");
+    ASSERT_TRUE(canoes);
+    for (const auto& [major, x, y, side] : {std::tuple{"M1", 0.17f, 0.64f, 0.32f},
+             std::tuple{"M2", 0.83f, 0.64f, 0.32f}, std::tuple{"M3", 0.5f, 0.845f, 0.26f}}) {
+        EXPECT_GT(
+            shownShareOf(canoes->image(), SymbolArt::textureOf(canoe, major), x, y, side * 21 / 32 * SymbolArt::MARGIN),
+            0.8f)
+            << "gen25 " << major;
+    }
     for (const char* key : {"gravenna04", "gen06"}) {
         const DataNode theme = themeOf(key);
         const Shared<Texture> page =
@@ -389,6 +429,17 @@ TEST_F(BonusPictureTest, AMegaWheelShowsItsWheel)
     ASSERT_TRUE(page);
     const std::string colors = Resources::data("machines/lls01/coin_wheel")->get("with")["colors"].asString();
     EXPECT_GT(shownShareOf(page->image(), "wheel/12/0" + colors, 0.5f, 0.54f, 0.88f), 0.8f);
+}
+
+// A wheel whose piece takes its colours as one of its own parameters wears them: the boulevard's character wheel was
+// painted in the machine's palette.
+TEST_F(BonusPictureTest, AWheelWearsTheColoursThatItsPieceGivesItself)
+{
+    const Shared<Texture> page = Texture::tryFind("Games/any/ruru01/Images/ruru_common_wheel_paytable");
+    ASSERT_TRUE(page);
+    const std::string colors = Resources::data("machines/ruru01/character_wheel")->get("params")["colors"].asString();
+    ASSERT_TRUE(colors.starts_with("#"));
+    EXPECT_GT(shownShareOf(page->image(), "wheel/10/0" + colors, 0.5f, 0.54f, 0.88f), 0.8f);
 }
 
 // A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
