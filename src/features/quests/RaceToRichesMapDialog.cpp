@@ -244,6 +244,9 @@ void RaceToRichesMapDialog::init()
             platform::Widgets::addChild(playerIcon->transform()->parent()->sceneObject(), playerIcon->sceneObject())
                 ->component<FacebookFriendInfo>();
         picture->setMember(friendMember);
+        // A friend's picture is a copy of the player's: the tag that tells the player which one is theirs stays theirs.
+        if (const Ref<SceneObject> tag = picture->sceneObject()->find("You"))
+            tag->setActive(false);
         placePlayerIconAtNode(picture->sceneObject(), friendMember->questCollectibles, true, count);
         ++count;
         playerInfos.push_back(picture);
