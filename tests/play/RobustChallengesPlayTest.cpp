@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CreditLedger.h"
 #include "core/data/PlayerResource.h"
@@ -19,8 +20,10 @@
 #include "features/campaigns/RobustChallengesTypeBlock.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/MOTDDialogData.h"
+#include "features/unlocks/GameUnlockedDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
@@ -34,6 +37,7 @@
 #include "slots/display/SpinPanelMVL.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/mysterygift/selectbet/MysteryGiftBaseSelectBetDialog.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
@@ -333,6 +337,42 @@ TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBe
     }
     closeDialogs();
     EXPECT_EQ(credits(), start + 35000);
+}
+
+// A mission that opens a machine announces it, and PLAY on the announcement leads to that machine: the next mission's
+// message, which the mission's closing brings, waits for a later visit of the lobby rather than open on the way.
+TEST_F(RobustChallengesPlayTest, PlayOnAMissionsNewMachineLeadsToItBeforeTheNextMissionsMessage)
+{
+    spinToTheFirstMission();
+    waitForDialog("robust_challenges_complete");
+    waitFor("the collect button", [] { return isShown("Sizer/Collect"); }, 20);
+    // The collect's experience reaches a level that opens a machine, whose announcement the collect queues.
+    tap("Sizer/Collect");
+    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), nullptr);
+    waitForDialog("game_unlocked", 20);
+    waitFor("the PLAY button", [] { return isShown("Sizer/Share"); }, 20);
+    tap("Sizer/Share");
+
+    List<std::string> opened;
+    waitFor(
+        "the new machine",
+        [&] {
+            const std::string key = Dialog::isShowing() ? Dialog::currentTypeKey() : "";
+            if (!key.empty() && (opened.empty() || opened.back() != key))
+                opened.push_back(key);
+            if (key == MysteryGiftBaseSelectBetDialog::DIALOG_TYPE && !Dialog::isAnimating())
+                tap("Sizer/Bets/Bet 1");
+            return GameState::gameKey() == "reef01" && !Loading::isLoading() && isMachineIdle();
+        },
+        60);
+    std::string way;
+    for (const std::string& key : opened)
+        way += key + " ";
+    EXPECT_EQ(opened.indexOf("robust_challenges_motd"), -1) << "Opened on the way: " << way;
+
+    Overlay::instance()->top->clickLobbyButton();
+    waitForDialog("robust_challenges_motd", 60);
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), "ORCHARD RUN") << "The next mission waits for the lobby.";
 }
 
 TEST_F(RobustChallengesPlayTest, AMachineMissingFromTheLobbyCostsOnlyItsPicture)

@@ -11,6 +11,7 @@
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/campaigns/RobustChallengesMOTD.h"
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/Sharing.h"
@@ -287,7 +288,7 @@ void GameUnlockedDialog::postAndClose()
     // at a later visit of the lobby, rather than open on the way and send the player wherever their own button says.
     // They answered the collect of the level-up, so only their type tells them apart from what the player asks now;
     // a themed lobby's machines come in its smaller dialog, in the same queue.
-    ToDoList::makeWayForPlay(unlockedGame->keyName, &isAnnouncement);
+    ToDoList::makeWayForPlay(unlockedGame->keyName, &offersAMachine);
     if (GameState::isMainLobby())
         refreshLobby();
     else
@@ -297,6 +298,13 @@ void GameUnlockedDialog::postAndClose()
 bool GameUnlockedDialog::isAnnouncement(const std::string& typeKey)
 {
     return typeKey == DIALOG_TYPE_KEY || typeKey.starts_with(GameUnlockedSimpleDialog::DIALOG_TYPE_PREFIX);
+}
+
+bool GameUnlockedDialog::offersAMachine(const std::string& typeKey)
+{
+    // A mission's message comes back as its completion closes, in answer to the collect; opening now, it would send the
+    // player who chose this machine to the mission's instead.
+    return isAnnouncement(typeKey) || typeKey == RobustChallengesMOTD::DIALOG_KEY;
 }
 
 void GameUnlockedDialog::refreshLobby()

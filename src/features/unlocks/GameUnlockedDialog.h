@@ -35,6 +35,9 @@ public:
     /// Whether dialogs of this type announce an opened machine, in this dialog or in a themed lobby's smaller one: each
     /// offers a machine to play, so that PLAY on one of them makes the others wait (`ToDoList::makeWayForPlay`).
     static bool isAnnouncement(const std::string& typeKey);
+    /// Whether dialogs of this type offer a machine of their own to play: the announcements, and a campaign's mission,
+    /// whose goals each lead to their machine. PLAY on an announcement makes these wait for a later visit of the lobby.
+    static bool offersAMachine(const std::string& typeKey);
     void init() override;
     void onFadeInComplete() override;
     void shareClicked();

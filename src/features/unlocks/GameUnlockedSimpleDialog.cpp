@@ -64,7 +64,7 @@ void GameUnlockedSimpleDialog::playNowClicked()
         countDialog("voz_unlock_game", unlockedGame->keyName, "tier1", "play_now", "click");
     // As PLAY on a machine's larger announcement: what can wait, and the other opened machines' dialogs of either
     // kind, follow at a later visit of the lobby rather than open on the way and offer another machine.
-    ToDoList::makeWayForPlay(unlockedGame->keyName, &GameUnlockedDialog::isAnnouncement);
+    ToDoList::makeWayForPlay(unlockedGame->keyName, &GameUnlockedDialog::offersAMachine);
     LobbyLoader::playAfterDialogCloses(unlockedGame->keyName);
 }
 
