@@ -16,6 +16,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
@@ -23,6 +24,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "server/Server.h"
+#include "store/CreditsEconomy.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "tests/features/quests/RacePicks.h"
 #include "tests/features/quests/RaceTables.h"
@@ -309,6 +311,39 @@ TEST_F(RaceToRichesPlayTest, ThePicksLeftCountOneAPickWhenTheLastMajorEndsThemEa
     tap("Sizer/Summary/Collect");
     waitForMap();
     EXPECT_EQ(credits(), server.credits());
+}
+
+// With every slot lit the board names the vault's bonus and rolls the total up to it over three seconds, so that the
+// board's last total is the summary's: the bonus is never first seen as a jump between the board and the summary.
+TEST_F(RaceToRichesPlayTest, TheVaultsBonusIsNamedOnTheBoardAndRolledIntoItsTotalBeforeTheSummary)
+{
+    reachThePickGame(R"(, "pick_game": {"major_chance": 1})");
+    for (int pick = 1; pick <= 3; ++pick) {
+        ASSERT_TRUE(tapAnOpenRacePick(*this)) << "pick " << pick;
+        seconds(5);
+    }
+    const Ref<RaceToRichesGame> game = Dialog::current()->sceneObject()->component<RaceToRichesGame>();
+    ASSERT_TRUE(game);
+    ASSERT_GT(game->endAward, 0);
+    waitFor("the vault's bonus", [&] { return !game->finalAmountLabel->text().empty(); }, 30);
+    const int64_t before = game->winAmount;
+    EXPECT_EQ(game->finalAmountLabel->text(), CreditsEconomy::convertCredits(game->endAward));
+
+    List<std::string> totals;
+    for (int shot = 0; shot < 8 && !isShown("Sizer/Summary"); ++shot) {
+        seconds(0.5);
+        totals.push_back(textOf("Sizer/Main/Total/Amount"));
+        screenshot(formatText("race_pick_end_award_{0}.png", shot));
+        if (shot == 1) {
+            EXPECT_TRUE(isShown("Sizer/Main/Final/Amount")) << "the bonus shows while the total rolls up";
+            EXPECT_EQ(textOf("Sizer/Main/Final/Caption"), "Vault bonus");
+        }
+    }
+    ASSERT_GE(totals.count(), 6) << "The roll-up and the pause after it come before the summary.";
+    EXPECT_NE(totals[0], CreditsEconomy::convertCredits(before + game->endAward)) << "The total rolls up.";
+    EXPECT_EQ(totals[6], CreditsEconomy::convertCredits(before + game->endAward)) << "It ends on the bonus added.";
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 30);
+    EXPECT_EQ(textOf("Sizer/Summary/Amount"), totals[6]);
 }
 
 TEST_F(RaceToRichesPlayTest, EachMapPaysItsOwnStopThoughTheNextStopCameFirstOrItsMapOpenedOverIt)
