@@ -72,6 +72,20 @@ TEST_F(MultiplierModulesTest, AUniqueMultiplierMakesTheWinMTimesAndTheOneFromThe
     EXPECT_EQ(item(1)->REVEAL_ANIMATION, "dressedForOne");
 }
 
+// A multiplier's figure is written on its tile under its face, where a credit pick writes its amount: it stood
+// astride the tile's top rim, where it read as a mark of the frame.
+TEST_F(MultiplierModulesTest, AMultiplierPicksFigureStandsOnItsTileUnderItsFace)
+{
+    playMultiplied(*this, 3, 1, R"("PickingGameMultiplierModule": {})");
+    const Ref<SceneObject> pick = item(1)->sceneObject();
+    const float tile = pick->find("Tile")->transform()->localScale().y;
+    const float at = pick->find("Tag")->transform()->localPosition().y;
+    const float high = pick->find("Tag/Label")->transform()->localScale().y;
+    EXPECT_LT(at + high / 2, 0) << "under the face's middle";
+    EXPECT_GT(at - high / 2, -tile / 2) << "clear of the tile's lower rim";
+    EXPECT_EQ(tagOf(*this, 1), "3X");
+}
+
 TEST_F(MultiplierModulesTest, TheJackpotLadderIsPricedAgainOnlyOnItsRungsStillToBeReached)
 {
     allowError("for base wager multiplier");
