@@ -119,7 +119,7 @@ TEST_F(LinkedReelsPlayTest, TheFreeSpinsPayWhatTheServerBooked)
     expectCreditsAgree();
 }
 
-TEST_F(LinkedReelsPlayTest, TheLionMachineFlaresOverEachLinkedRunAndKeepsWhatItThrew)
+TEST_F(LinkedReelsPlayTest, TheLionMachineFlaresOverEachLinkedRunAndClearsWhatItThrewFromItsReels)
 {
     enter("osa04");
     const Ref<Gravenna01> base = SlotBaseGame::instance()->sceneObject()->component<Gravenna01>();
@@ -143,7 +143,7 @@ TEST_F(LinkedReelsPlayTest, TheLionMachineFlaresOverEachLinkedRunAndKeepsWhatItT
     screenshotBothShapes("osa04_flare");
     waitUntilIdle();
     expectCreditsAgree();
-    EXPECT_EQ(base->transitionParent->childCount(), Gravenna01::TRANSITION_OBJECT_COUNT) << "they stay where they fell";
+    EXPECT_EQ(base->transitionParent->childCount(), 0) << "the leaves grown over the reels go with the bonus";
 }
 
 } // namespace

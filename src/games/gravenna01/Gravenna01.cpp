@@ -63,8 +63,9 @@ Routine Gravenna01::reelsStoppedRoutine()
 Routine Gravenna01::onBonusGameEndedCorroutine()
 {
     co_yield StartCoroutine(SlotBaseGame::onBonusGameEndedCorroutine());
-    // The lion machine's objects stay where they fell.
-    if (transitionParent && !isLionMachine()) {
+    // What the award threw grew over the whole machine on its way; left in place it would hide the reels for the
+    // rest of the visit, so it goes with the bonus on both machines.
+    if (transitionParent) {
         for (const Ref<Transform>& child : transitionParent->children())
             destroy(child->sceneObject());
     }
