@@ -48,14 +48,26 @@ int countOf(const std::string& word)
     return word_ != words.end() ? word_->second : std::atoi(word.c_str());
 }
 
-/// The picture's colour at a point of the wheel's face, `degrees` clockwise from the top, as the page paints it: a
-/// face of 0.88 of the picture's side about (0.5, 0.54), whose slices reach 0.46 of its side from the middle.
-platform::Pixel faceAt(const platform::Image& picture, float degrees)
+/// Where a page paints a wheel's face, in shares of the picture's width: a face of 0.88 about (0.5, 0.54), or, of two
+/// wheels that spin side by side, the first's, 0.45 wide on the left.
+struct Face {
+    float x = 0.5f;
+    float side = 0.88f;
+};
+
+Face firstFaceOf(const DataNode& recipe)
 {
-    const float side = 0.88f * picture.width();
+    return recipe.has("parameters") && recipe["rounds"].items().count() == 2 ? Face{0.265f, 0.45f} : Face{};
+}
+
+/// The picture's colour at a point of the wheel's face, `degrees` clockwise from the top, as the page paints it: its
+/// slices reach 0.46 of the face's side from the middle.
+platform::Pixel faceAt(const platform::Image& picture, float degrees, Face face = {})
+{
+    const float side = face.side * picture.width();
     const float radius = 0.6f * 0.46f * side;
     const float angle = degrees * platform::radiansPerDegree;
-    return picture.at(static_cast<int>(std::lround(0.5f * picture.width() + radius * std::sin(angle))),
+    return picture.at(static_cast<int>(std::lround(face.x * picture.width() + radius * std::sin(angle))),
         static_cast<int>(std::lround(0.54f * picture.height() - radius * std::cos(angle))));
 }
 
@@ -181,15 +193,16 @@ TEST_F(WheelPageTest, EveryWheelsPageTellsAndPicturesTheSlicesItsMachineSpins)
                 units += unitsOf(slice);
             const float unit = 360 / units;
             float edge = -unitsOf(0) * unit / 2;
+            const Face face = firstFaceOf(recipe);
             std::string misdrawn;
             for (int slice = 0; slice < slices; ++slice) {
                 const float span = unitsOf(slice) * unit;
-                const platform::Pixel middle = faceAt(picture, edge + span / 2);
+                const platform::Pixel middle = faceAt(picture, edge + span / 2, face);
                 const bool isLast = slice + 1 == slices;
                 const bool differs =
-                    isLast || !alike(middle, faceAt(picture, edge + span + unitsOf(slice + 1) * unit / 2));
-                if (!alike(faceAt(picture, edge + 0.1f * span), middle)
-                    || !alike(faceAt(picture, edge + 0.9f * span), middle) || !differs)
+                    isLast || !alike(middle, faceAt(picture, edge + span + unitsOf(slice + 1) * unit / 2, face));
+                if (!alike(faceAt(picture, edge + 0.1f * span, face), middle)
+                    || !alike(faceAt(picture, edge + 0.9f * span, face), middle) || !differs)
                     misdrawn += " " + std::to_string(slice);
                 edge += span;
             }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace casino {
@@ -117,52 +118,83 @@ Found recipeOf(const DataNode& record, const std::string& key, const std::string
     return found.recipe ? found : bonusNamed(record["features"], key, name);
 }
 
-/// The first value of the parameter `param` that a piece of the machine's scenes is made with, in the record or in a
-/// piece of the machine's own that they extend, which `accepts` takes. A piece's parameter that is one of its own
-/// `params` ("$colors") is read from them. Empty where none is named.
-std::string namedIn(const DataNode& node, const std::string& key, const char* param,
-    bool (*accepts)(const std::string&), const DataNode* params, int depth)
+/// Each piece of the machine's scenes that is made with the parameter `param`, in the record or in a piece of the
+/// machine's own that they extend, in order: `take` is given the piece's `with` and the value, read from the piece's
+/// own `params` where it names one of them ("$colors"), and ends the walk by answering true.
+bool eachNamed(const DataNode& node, const std::string& key, const char* param, const DataNode* params, int depth,
+    const std::function<bool(const DataNode&, const std::string&)>& take)
 {
     // Deep enough for any screen's tree; a piece that led back to itself would end here.
     if (depth > 64)
-        return {};
+        return false;
     if (node.isString()) {
         const std::string name = node.asString();
         const Shared<const DataNode> piece =
             name.starts_with("machines/" + key + "/") && Resources::exists(name) ? Resources::data(name) : nullptr;
-        return piece ? namedIn(*piece, key, param, accepts, &piece->get("params"), depth + 1) : std::string();
+        return piece && eachNamed(*piece, key, param, &piece->get("params"), depth + 1, take);
     }
-    if (node.isObject()) {
+    if (node.isObject() && node["with"].has(param)) {
         std::string value = node["with"][param].asString();
         if (value.starts_with("$") && params)
             value = (*params)[value.substr(1)].asString();
-        if (accepts(value))
-            return value;
+        if (take(node["with"], value))
+            return true;
     }
     for (const DataNode& item : node.items()) {
-        if (std::string value = namedIn(item, key, param, accepts, params, depth + 1); !value.empty())
-            return value;
+        if (eachNamed(item, key, param, params, depth + 1, take))
+            return true;
     }
     for (const auto& [name, value] : node.members()) {
-        if (std::string found = namedIn(value, key, param, accepts, params, depth + 1); !found.empty())
-            return found;
+        if (eachNamed(value, key, param, params, depth + 1, take))
+            return true;
     }
-    return {};
+    return false;
+}
+
+/// The first value of `param` that the machine's scenes give a piece and that `accepts` takes; empty where none is.
+std::string namedIn(const DataNode& scenes, const std::string& key, const char* param,
+    const std::function<bool(const std::string&)>& accepts)
+{
+    std::string found;
+    eachNamed(scenes, key, param, nullptr, 0, [&](const DataNode&, const std::string& value) {
+        if (accepts(value))
+            found = value;
+        return !found.empty();
+    });
+    return found;
+}
+
+bool isColors(const std::string& colors)
+{
+    return colors.starts_with("#");
 }
 
 /// The colours that the machine's own wheel screen gives its slices, as "#rrggbb#rrggbb...". Empty where they name
 /// none, and the page paints the wheel in the machine's palette.
 std::string wheelColorsIn(const DataNode& scenes, const std::string& key)
 {
-    return namedIn(
-        scenes, key, "colors", [](const std::string& colors) { return colors.starts_with("#"); }, nullptr, 0);
+    return namedIn(scenes, key, "colors", isColors);
+}
+
+/// The colours that the machine's scenes give the wheel of round `round` of its bonus number `bonus`, a face whose
+/// `slices` are that round's ("$machine.bonuses[0].rounds[1]"); empty where no face names them.
+std::string roundColorsIn(const DataNode& scenes, const std::string& key, int bonus, int round)
+{
+    const std::string slices = formatText("$machine.bonuses[{0}].rounds[{1}]", bonus, round);
+    std::string found;
+    eachNamed(scenes, key, "colors", nullptr, 0, [&](const DataNode& with, const std::string& colors) {
+        if (isColors(colors) && with["slices"].asString() == slices)
+            found = colors;
+        return !found.empty();
+    });
+    return found;
 }
 
 /// The face that the machine's board gives a pick of credits, or the kit's coin.
 std::string coinFaceIn(const DataNode& scenes, const std::string& key)
 {
     const std::string face =
-        namedIn(scenes["challenge"], key, "coin", [](const std::string& coin) { return !coin.empty(); }, nullptr, 0);
+        namedIn(scenes["challenge"], key, "coin", [](const std::string& coin) { return !coin.empty(); });
     return face.empty() ? std::string(COIN_FACE) : face;
 }
 
@@ -369,6 +401,9 @@ BonusPicture::Place spinsMajorAt(int row, int inColumn, bool isLeft)
     return {isLeft ? x : 1 - x, y, side};
 }
 
+/// How wide each of two wheels that spin side by side stands on their page.
+constexpr float TWIN_WHEELS = 0.45f;
+
 /// Where a free spins' page stands a major under the spins' symbol, clear of its painting's rim.
 constexpr BonusPicture::Place BELOW_SPINS{0.5f, 0.845f, 0.26f};
 
@@ -376,6 +411,7 @@ class BonusPainter {
 public:
     BonusPainter(const DataNode& record, const std::string& key, PixelSize size = SIZE)
         : record(record)
+        , key(key)
         , theme(SymbolFrame::themed(record["theme"], key))
         , wheelColors(wheelColorsIn(record["scenes"], key))
         , coinFace(coinFaceIn(record["scenes"], key))
@@ -448,16 +484,52 @@ private:
 
     void paintWheel(const DataNode& recipe)
     {
-        // The same face as the machine's own wheel: as many slices as its first spin has, the wide ones as wide, in
-        // the colours that its screen gives them, so that a wide slice wears the colour it has in play.
-        const int slices = std::max(2, firstSlicesOf(recipe).items().count());
-        const std::string colors = wheelColors.empty() ? color("accent") + color("background") : wheelColors;
-        put(formatText("wheel/{0}/{1}{2}", slices, recipe["wide_every"].asInt(0), colors), 0.5f, 0.54f, 0.88f);
-        put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
-        putSymbol("BN", MISSING_BONUS, 0.5f, 0.54f, 0.16f);
-        // The pointer is taller than wide, so it is laid in a square of its height.
+        // Two wheels that spin side by side stand side by side, each in the colours that its screen gives it.
+        if (recipe.has("parameters") && recipe["rounds"].items().count() == 2) {
+            const int bonus = bonusIndexOf(recipe);
+            for (int round = 0; round < 2; ++round) {
+                const std::string own = bonus < 0 ? std::string() : roundColorsIn(record["scenes"], key, bonus, round);
+                paintWheelFace(
+                    recipe["rounds"][round].items().count(), 0, own, round == 0 ? 0.265f : 0.735f, TWIN_WHEELS);
+            }
+            return;
+        }
+        paintWheelFace(firstSlicesOf(recipe).items().count(), recipe["wide_every"].asInt(0), {}, 0.5f, 0.88f);
+    }
+
+    /// The same face as the machine's own wheel, `side` wide about (`x`, 0.54): as many slices as its spin has, the
+    /// wide ones as wide, in the colours that its screen gives them, so that a wide slice wears the colour it has in
+    /// play, with its pointer above it.
+    void paintWheelFace(int count, int wideEvery, const std::string& own, float x, float side)
+    {
+        const int slices = std::max(2, count);
+        const std::string colors = !own.empty() ? own
+            : wheelColors.empty()               ? color("accent") + color("background")
+                                                : wheelColors;
+        const float scale = side / 0.88f;
+        put(formatText("wheel/{0}/{1}{2}", slices, wideEvery, colors), x, 0.54f, side);
+        put("art/disc" + color("background"), x, 0.54f, 0.26f * scale);
+        putSymbol("BN", MISSING_BONUS, x, 0.54f, 0.16f * scale);
+        // The pointer is taller than wide, so it is laid in a square of its height; its point stands as far into the
+        // face as on a wheel that fills the picture.
+        const PixelSize pointerSize{roundToInt(86 * scale), roundToInt(118 * scale)};
+        const int top =
+            roundToInt((0.54f - side / 2) * size.height) - roundToInt((0.54f - 0.44f) * size.height * scale);
         if (const Shared<Texture> pointer = Texture::tryFind("art/wheel_pointer" + color("frame")))
-            canvas.draw(pointer->image().resized({86, 118}), size.width / 2 - 43, 0);
+            canvas.draw(pointer->image().resized(pointerSize), roundToInt(x * size.width) - pointerSize.width / 2,
+                std::max(0, top));
+    }
+
+    /// The place of a bonus among the record's own, or -1 for one that lies within another.
+    int bonusIndexOf(const DataNode& recipe) const
+    {
+        int index = 0;
+        for (const DataNode& item : record["bonuses"].items()) {
+            if (&item == &recipe)
+                return index;
+            ++index;
+        }
+        return -1;
     }
 
     /// The symbol that wins the spins stands in the middle, between two majors: those that the spins' reels stack,
@@ -565,6 +637,7 @@ private:
     }
 
     const DataNode& record;
+    std::string key;
     DataNode theme;
     std::string wheelColors;
     std::string coinFace;

@@ -442,6 +442,19 @@ TEST_F(BonusPictureTest, AWheelWearsTheColoursThatItsPieceGivesItself)
     EXPECT_GT(shownShareOf(page->image(), "wheel/10/0" + colors, 0.5f, 0.54f, 0.88f), 0.8f);
 }
 
+// Two wheels that spin side by side stand side by side on their page, each in its screen's colours: Twin Wheel
+// Voyage's page showed its left wheel alone, in blue, where its words tell of blue pins on the left and red on the
+// right.
+TEST_F(BonusPictureTest, TwinWheelsStandSideBySideInTheirOwnColours)
+{
+    const Shared<Texture> page = Texture::tryFind("Games/any/wow04/Images/wow04_wheel_paytable");
+    ASSERT_TRUE(page);
+    for (const auto& [x, colors] :
+        {std::pair{0.265f, "#2f7fe0#19b6d8#3f51c8#5aa9ff"}, std::pair{0.735f, "#e0313f#ff6f3c#c2185b#f5a50f"}}) {
+        EXPECT_GT(shownShareOf(page->image(), std::string("wheel/8/0") + colors, x, 0.54f, 0.45f), 0.8f) << colors;
+    }
+}
+
 // A bonus that pays coins at once shows the machine's own prize between the coins: Phantom Punch's ghostly purse,
 // Dragonspire Keep's dragon coin, Hot Rod Rally's prize purse, Starlit Observatory's meteor coin, Time Booth Tour's
 // time coin, Cartographer's Choice's compass coin, Temple of the Tigress's coin, Lotus Lagoon's purse of pearls, and
