@@ -526,15 +526,13 @@ std::string SpinFeature::roleTold(
     // taken for it: a role that opens with a plural ("Wilds that land...") or with "Its" has a subject of its own.
     const std::string any = listed(pictures, "or");
     // A picture is small beside the words, and one that opens a sentence reads as a stray mark: a sentence that the
-    // symbols open names each in words before its picture, "The bombing target 🎯 turns wild...".
+    // symbols open names them in words alone, "The bombing target turns wild...". A picture after the words that
+    // name it says nothing more, and at the text's height a drawing of thin strokes reads as a stray mark too.
     const std::string subject = [&] {
         if (words.count() != pictures.count()
             || std::ranges::any_of(words, [](const std::string& word) { return word.empty(); }))
             return any;
-        List<std::string> named;
-        for (int i = 0; i < pictures.count(); ++i)
-            named.push_back(words[i] + " " + pictures[i]);
-        return "The " + listed(std::move(named), "or");
+        return "The " + listed(words, "or");
     }();
     // The verbs that a role opens with where the symbol is their subject: "Turns wild where it lands."
     static const std::string verbs = "fills|lands|lights|multiplies|pays|slides|stands|starts|stays|turns";

@@ -105,9 +105,9 @@ public:
     int64_t opensAt() const { return std::max<int64_t>(recipe["checkpoint"].asLong(1), 1); }
 
     /// A role of `symbolRole`, written for a symbol's own entry, as a sentence of its own that names the symbols by
-    /// their pictures: "Whole reels can turn into 🎆.". A sentence that the symbols open names them in `words` too,
-    /// one for each picture where it has them, so that it never starts with a bare picture: "The TNT crate 🧨 turns
-    /// wild where it lands, and turns other cells wild with it."
+    /// their pictures: "Whole reels can turn into 🎆.". A sentence that the symbols open names them in `words`
+    /// instead, one for each picture where it has them, so that it never starts with a bare picture: "The TNT crate
+    /// turns wild where it lands, and turns other cells wild with it."
     static std::string roleTold(
         const std::string& role, const List<std::string>& pictures, const List<std::string>& words = {});
 

@@ -11,13 +11,16 @@
 #include "platform/templates/Templates.h"
 #include "platform/text/Characters.h"
 #include "platform/text/Emoji.h"
+#include "platform/text/Font.h"
 #include "platform/text/InlinePictures.h"
+#include "platform/text/Typeface.h"
 #include "tests/content/MachinePictures.h"
 #include "tests/support/SessionTest.h"
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace casino {
@@ -273,21 +276,43 @@ bool isFileNameOnly(const List<std::string>& words)
     });
 }
 
+/// The characters of a text that the pages' font draws with none of its typefaces, the emoji font's included, and
+/// so as an empty box. Joiners and variation selectors shape the characters beside them and need no glyph.
+List<std::string> undrawnCharactersOf(std::string_view text)
+{
+    const Shared<platform::Font> font = platform::Font::find("body");
+    List<std::string> undrawn;
+    while (!text.empty()) {
+        const std::string_view character = platform::Characters::first(text);
+        text.remove_prefix(character.size());
+        const char32_t codePoint = platform::Characters::firstCodePoint(character);
+        if (codePoint < 0x20 || codePoint == 0x200D || (codePoint >= 0xFE00 && codePoint <= 0xFE0F))
+            continue;
+        if (!font->glyph(character).typeface.provides(codePoint) && !undrawn.contains(std::string(character)))
+            undrawn.emplace_back(character);
+    }
+    return undrawn;
+}
+
 /// What in the words of a machine's pay table reads as no person wrote it, against the machine's theme: an emoji that
 /// the machine draws no symbol of, which the page would show as the stock emoji beside its drawn reels; a sentence
 /// that opens with pictures and a colon, as a legend does, in place of naming them in the sentence ("🎆: Whole reels
-/// can turn into it."); and a symbol named by its drawing's file name where that is no name ("lotus above").
+/// can turn into it."); a symbol named by its drawing's file name where that is no name ("lotus above"); a picture
+/// right after the words that name its symbol, which at the text's height reads as a stray mark ("The cupid's bow )
+/// turns wild"); and a character that the page's font cannot draw.
 List<std::string> payTableWordFaults(const std::string& key, const DataNode& theme, const std::set<std::string>& texts)
 {
     constexpr float TEXT_HEIGHT = 48;
     const Shared<const platform::InlinePictures> drawings =
         SymbolArt::inlinePicturesOf(SymbolFrame::themed(theme, key));
     List<std::string> fileNames;
+    std::map<std::string, List<std::string>> namesOfPicture;
     for (const auto& [symbol, drawing] : theme["symbol_drawings"].members()) {
         const std::string path = drawing.asString();
         const List<std::string> words = split(path.substr(path.rfind('/') + 1), '_');
         if (isFileNameOnly(words))
             fileNames.push_back(join(words, " "));
+        namesOfPicture[theme["symbols"][symbol].asString()].push_back(wordsOfName(path.substr(path.rfind('/') + 1)));
     }
     List<std::string> faults;
     for (const std::string& words : texts) {
@@ -295,6 +320,18 @@ List<std::string> payTableWordFaults(const std::string& key, const DataNode& the
             if (!drawings || !drawings->pictureOf(emoji, TEXT_HEIGHT))
                 faults.push_back("the stock " + emoji + ", which it draws no symbol of: " + words);
         }
+        for (const auto& [picture, names] : namesOfPicture) {
+            for (size_t at = words.find(picture); !picture.empty() && at != std::string::npos;
+                at = words.find(picture, at + 1)) {
+                const std::string before = toLower(words.substr(0, at));
+                if (std::ranges::any_of(names, [&](const std::string& name) {
+                        return !name.empty() && before.ends_with(toLower(name) + " ");
+                    }))
+                    faults.push_back("the picture " + picture + " after the words that name it: " + words);
+            }
+        }
+        for (const std::string& character : undrawnCharactersOf(words))
+            faults.push_back("the character " + character + ", which its font cannot draw: " + words);
         for (size_t start = 0; start < words.size();) {
             const size_t end = words.find(". ", start);
             const std::string sentence = words.substr(start, end == std::string::npos ? end : end + 1 - start);
@@ -333,6 +370,9 @@ TEST(PayTableWordsTest, WordsThatNoPersonWroteAreFound)
              {"Play 8 free spins. \U0001F33A: Whole reels can turn into it.", "pictures as a legend"},
              {"\U0001FAB7 \U0001F33A: Collect one of each.", "pictures as a legend"},
              {"Lotus above and pink hibiscus: Collect one of each.", "the file name \"lotus above\""},
+             {"The pink hibiscus \U0001F33A turns wild where it lands.", "the picture \U0001F33A after the words"},
+             {"The pink hibiscus turns wild where it lands, and so does \U0001F33A.", ""},
+             {"Pick a pink hibiscus \u6F22 for a prize.", "the character \u6F22"},
          }) {
         const List<std::string> faults = payTableWordFaults("lis01", theme, {told.words});
         if (std::string_view(told.fault).empty()) {
@@ -349,7 +389,8 @@ TEST(PayTableWordsTest, WordsThatNoPersonWroteAreFound)
 // they name nothing else by a picture; and the pages themselves draw theirs. The jackpots', the sweet surprise's and
 // the secret wheel's page showed a stock money bag, cupcake and Ferris wheel. The words read as a person wrote them:
 // Fiesta Fireworks' free spins opened with "🎆:" as a legend does, and names read off the drawings' files gave Lotus
-// Lagoon a "lotus above".
+// Lagoon a "lotus above". A symbol named in words has no picture after them: Cupid's Quiver drew its bow as a ")"
+// there.
 TEST_F(PayTablePicturesTest, EveryMachinesPayTablePagesShowItsOwnDrawingsAndNoStockEmoji)
 {
     int machines = 0;

@@ -195,37 +195,63 @@ INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
 
 // Where a machine draws a symbol of its own, its pay table's words show that drawing where they name the symbol by its
 // emoji, as the reels do: before, Canyon Blast's features told of a stock firecracker beside the reels' crate of TNT.
+// Where they name the symbol in words, they draw no picture after them, which at the text's height read as a stray
+// mark: Cupid's Quiver's bow as a ")".
 TEST_F(PaytablesTest, TheWordsOfAPageShowTheMachinesDrawingOfASymbolTheyName)
 {
     startToLobby();
-    openMachine("rir03");
-    PaytablesDialog::showDialog(true);
-    seconds(1);
-    tap("Paytables/Next");
-    seconds(1);
-    ASSERT_EQ(textOf("Paytables/Subhead"), "Features");
-    ASSERT_TRUE(containsText(textOf("PageFeatureList/Rows"), "\U0001F9E8")) << textOf("PageFeatureList/Rows");
-    screenshot("paytable_drawn_symbols_rir03.png");
+    const auto openFeatures = [&](const char* machine) {
+        openMachine(machine);
+        PaytablesDialog::showDialog(true);
+        seconds(1);
+        tap("Paytables/Next");
+        seconds(1);
+        ASSERT_EQ(textOf("Paytables/Subhead"), "Features");
+    };
+    const auto picturesDrawn = [&] {
+        DrawList list;
+        find("PageFeatureList/Rows")->component<RichText>()->draw(list);
+        List<std::string> pictures;
+        for (const DrawList::Item& item : list.items()) {
+            if (item.texture && !FieldGlyphs::holds(item.texture) && !pictures.contains(item.texture->name))
+                pictures.push_back(item.texture->name);
+        }
+        return pictures;
+    };
+    const auto themeOf = [](const char* machine) {
+        return SymbolFrame::themed(
+            Resources::data(std::string("machines/") + machine + "/machine")->get("theme"), machine);
+    };
 
-    const Shared<const DataNode> record = Resources::data("machines/rir03/machine");
-    const DataNode theme = SymbolFrame::themed(record->get("theme"), "rir03");
-    const std::string crate = SymbolArt::textureOf(theme, "TW");
-    ASSERT_TRUE(containsText(crate, "art/rir03/symbols/tnt_crate")) << crate;
-    // The line that the crate opens names it as its drawing is named, its abbreviation in capitals as the server
-    // writes it.
-    const std::string drawing = theme["symbol_drawings"]["TW"].asString();
-    const std::string named = wordsOfName(drawing.substr(drawing.find_last_of('/') + 1));
-    EXPECT_EQ(named, "TNT crate");
-    EXPECT_TRUE(containsText(textOf("PageFeatureList/Rows"), "The " + named + " \U0001F9E8 turns wild"))
+    openFeatures("gen08");
+    screenshot("paytable_drawn_symbols_gen08.png");
+    ASSERT_TRUE(containsText(textOf("PageFeatureList/Rows"), "When \U0001F36D fills reels 1 and 5"))
         << textOf("PageFeatureList/Rows");
-    DrawList list;
-    find("PageFeatureList/Rows")->component<RichText>()->draw(list);
-    EXPECT_TRUE(std::ranges::any_of(list.items(), [&](const DrawList::Item& item) {
-        return item.texture && item.texture->name.starts_with(crate);
-    })) << "The words draw the crate's painting.";
-    EXPECT_TRUE(std::ranges::all_of(list.items(), [&](const DrawList::Item& item) {
-        return !item.texture || item.texture->name.starts_with(crate) || FieldGlyphs::holds(item.texture);
-    })) << "Nor the firecracker, the one emoji that they name.";
+    const DataNode candy = themeOf("gen08");
+    List<std::string> painted;
+    for (const char* symbol : {"M1", "M2", "M3"}) {
+        painted.push_back(SymbolArt::textureOf(candy, symbol));
+        EXPECT_TRUE(containsText(painted.back(), "art/gen08/symbols/")) << painted.back();
+    }
+    const List<std::string> drawn = picturesDrawn();
+    EXPECT_EQ(drawn.count(), 3) << join(drawn, ", ");
+    for (const std::string& picture : drawn) {
+        EXPECT_TRUE(
+            std::ranges::any_of(painted, [&](const std::string& painting) { return picture.starts_with(painting); }))
+            << picture << " is none of the lollipop's, chocolate bar's and cupcake's paintings.";
+    }
+    closeDialogs();
+    returnToLobby();
+
+    // The crate that opens Canyon Blast's line is named as its drawing is named, its abbreviation in capitals, and
+    // the line draws no picture at all.
+    openFeatures("rir03");
+    screenshot("paytable_named_symbols_rir03.png");
+    const std::string drawing = themeOf("rir03")["symbol_drawings"]["TW"].asString();
+    EXPECT_EQ(wordsOfName(drawing.substr(drawing.find_last_of('/') + 1)), "TNT crate");
+    EXPECT_EQ(
+        textOf("PageFeatureList/Rows"), "The TNT crate turns wild where it lands, and turns other cells wild with it.");
+    EXPECT_EQ(picturesDrawn(), List<std::string>{});
 }
 
 // A machine whose features show its symbols' pictures away from the reels showed its pay table's wild and bonus by the

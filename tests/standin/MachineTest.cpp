@@ -1765,12 +1765,12 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
         // A feature told of symbols that have no entries names their pictures where a person would name them.
         {"bazaar01", {"Whole reels can turn into \U0001F42A, \U0001F3FA, \U0001F9FF or \U0001FA95."}},
-        // A symbol that opens its line is named in words, by its drawing, before its picture; an abbreviation in
-        // the drawing's name is written in capitals.
-        {"rir03", {"The TNT crate \U0001F9E8 turns wild where it lands, and turns other cells wild with it."}},
-        {"farrowyn01",
-            {"The bombing target \U0001F3AF turns wild where it lands, and turns other cells wild with it."}},
-        {"lls07", {"The scarf snowman \u2603\uFE0F turns wild where it lands, and turns other cells wild with it."}},
+        // A symbol that opens its line is named in words alone, by its drawing, with no picture after them that
+        // reads as a stray mark; the drawing's name is written as a person writes it.
+        {"rir03", {"The TNT crate turns wild where it lands, and turns other cells wild with it."}},
+        {"farrowyn01", {"The bombing target turns wild where it lands, and turns other cells wild with it."}},
+        {"lls07", {"The scarf snowman turns wild where it lands, and turns other cells wild with it."}},
+        {"hol03", {"The cupid's bow turns wild where it lands, and turns other cells wild with it."}},
         {"genie01",
             {"On the multiplier reel, \U0001FA99, \U0001F4B0, \U0001F48E, \U0001F451 or \U0001F3C6 multiplies every "
              "line win by its number."}},
@@ -1861,17 +1861,17 @@ TEST(FeatureRolesTest, ARoleToldAwayFromItsEntryNamesThePicturesInTheSentence)
         })
         EXPECT_EQ(SpinFeature::roleTold(role.role, role.pictures), role.told) << role.role;
 
-    // With the symbols' words, a sentence that they open names each before its picture; one that names them later
-    // keeps the pictures alone, and a symbol with no words leaves the sentence as it was.
+    // With the symbols' words, a sentence that they open names them in words alone; one that names them later keeps
+    // the pictures alone, and a symbol with no words leaves the sentence as it was.
     const List<std::string> camelUrnEye = {"camel", "urn", "eye"};
     for (const Case& role : List<Case>{
              {"Turns wild where it lands, and turns other cells wild with it.", one,
-                 "The rocket \U0001F386 turns wild where it lands, and turns other cells wild with it."},
-             {"Lights the meter.", three, "The camel \U0001F42A, urn \U0001F3FA or eye \U0001F9FF lights the meter."},
+                 "The rocket turns wild where it lands, and turns other cells wild with it."},
+             {"Lights the meter.", three, "The camel, urn or eye lights the meter."},
              {"It can turn wild wherever it lands, for a spin.", one,
-                 "The rocket \U0001F386 can turn wild wherever it lands, for a spin."},
+                 "The rocket can turn wild wherever it lands, for a spin."},
              {"Its reel turns wild for the rest of the feature.", one,
-                 "The rocket \U0001F386: Its reel turns wild for the rest of the feature."},
+                 "The rocket: Its reel turns wild for the rest of the feature."},
              {"Whole reels can turn into it.", one, "Whole reels can turn into \U0001F386."},
          })
         EXPECT_EQ(SpinFeature::roleTold(
@@ -2099,8 +2099,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     };
     EXPECT_EQ(freeSpinsPageOf("fiesta01"), "Play 8 free spins on richer reels. Whole reels can turn into \U0001F386.");
     EXPECT_EQ(freeSpinsPageOf("farrowyn01"),
-        "Play 8 free spins on richer reels. The bombing target \U0001F3AF turns wild where it lands, and turns other "
-        "cells wild with it. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free spins.");
+        "Play 8 free spins on richer reels. The bombing target turns wild where it lands, and turns other cells wild "
+        "with it. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free spins.");
     // Lucky Sevens' wheel multiplies its prize by the bet's multiplier, as its summary shows; nothing is added to it.
     EXPECT_EQ(itemWith(world.machine("hi01").gameData["bonus_games_data"], "name",
                   DataNode("High Limit Wheel"))["paytable_description"]
