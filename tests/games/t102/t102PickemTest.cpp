@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/RoundPickemTest.h"
 
@@ -23,6 +24,10 @@ public:
     bool isIn(int stage, int index, const std::string& state) const
     {
         return item(stage, index)->component<Animator>()->isInState(state);
+    }
+    std::string pictureOf(int stage, int index, const std::string& face) const
+    {
+        return item(stage, index)->find(face)->component<Sprite>()->spriteName();
     }
 };
 
@@ -53,6 +58,9 @@ TEST_F(t102PickemTest, AMultiplierMultipliesEveryRoundsWinAndEndsTheBonusInTheRo
     EXPECT_TRUE(shows(1, 1, "Advance"));
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(12000));
     EXPECT_EQ(game->currentStage, 1);
+    // The words promise a gear that starts the next line and a power cell that multiplies: the board draws those.
+    EXPECT_EQ(pictureOf(1, 1, "Advance"), "art/t102/symbols/cog_wheel");
+    EXPECT_EQ(pictureOf(1, 2, "Multiplier"), "art/t102/symbols/tin_battery");
     screenshot("t102_rounds.png");
 }
 
