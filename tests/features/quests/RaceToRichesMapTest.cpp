@@ -115,6 +115,12 @@ TEST_F(RaceToRichesMapTest, FriendsShareAStopUpToTheOffsetsAndThoseAtTheStartAre
     }
     EXPECT_NEAR(at(map()->playerInfos[0]).x,
         (map()->nodeParents[0]->localPosition() + map()->playerPositionOffsets[0]->localPosition()).x, 1e-3);
+    // The friends' pictures are copies of the player's, and only the player's says that it is theirs.
+    for (int picture = 0; picture < 3; ++picture) {
+        const Ref<SceneObject> tag = map()->playerInfos[picture]->sceneObject()->find("You");
+        ASSERT_TRUE(tag) << picture;
+        EXPECT_EQ(tag->isActive(), picture == 0) << picture;
+    }
 
     Dialog::close(Ref<DialogBase>(&*map()));
     waitFor("the map to close", [] { return !map(); });
