@@ -98,7 +98,7 @@ void leaveDailyGifts(Player& player, const List<DataNode>& friends)
             {"event", nextEventId(player)},
             {"sender_qid", friends[i]["id"]},
             {"amount", rules["gift_amount"]},
-            {"message", friends[i]["first_name"].asString() + " sent you free credits!"},
+            {"message", friends[i]["first_name"].asString() + " sent you free coins!"},
         }));
     }
     // Where the rules name a machine, the first friend also gives its free spins.

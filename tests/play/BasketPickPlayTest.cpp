@@ -143,7 +143,7 @@ TEST_F(BasketPickPlayTest, ACardPaysCreditsBeforeSpinsAndSpinsBeforeAMultiplierW
         int spins;
     };
     const Case cases[] = {
-        {R"({"id": 90, "credits": 500, "free_spins": 3, "multiplier": 2})", "500 Credits", WinPosition::right, 500, 0},
+        {R"({"id": 90, "credits": 500, "free_spins": 3, "multiplier": 2})", "500 Coins", WinPosition::right, 500, 0},
         {R"({"id": 91, "credits": 0, "free_spins": 3, "multiplier": 2})", "3 Free Spins", WinPosition::left, 0, 3},
         {R"({"id": 92, "credits": 0, "free_spins": 0, "multiplier": 2})", "+2X", WinPosition::center, 0, 0},
     };

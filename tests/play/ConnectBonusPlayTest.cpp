@@ -18,7 +18,7 @@ TEST_F(ConnectBonusPlayTest, TheLoginScreenPromisesWhatConnectingPays)
     waitFor("the login screen", [] { return isShown("Login Panel"); });
     seconds(1);
     screenshot("login_connect_bonus.png");
-    EXPECT_TRUE(showsText("CONNECT AND GET 50,000 FREE CREDITS!"));
+    EXPECT_TRUE(showsText("CONNECT AND GET 50,000 FREE COINS!"));
 
     tap("Login Panel/Connect");
     reachLobby();

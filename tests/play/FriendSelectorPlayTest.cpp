@@ -365,7 +365,7 @@ TEST_F(FriendSelectorPlayTest, TheCreditsThatASendPaysBackAreNamedWhenTheyLand)
     closeDialogs();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + Glb::CREDIT_SEND_RETURN_AMOUNT);
     waitFor("the toast", [] { return isShown("Generic Toaster"); });
-    EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for sending free credits");
+    EXPECT_EQ(textOf("Generic Toaster"), "+500 coins for sending free coins");
     seconds(1);
     screenshot("credits_sent_back.png");
 

@@ -77,7 +77,7 @@ TEST_F(FriendsPlayTest, AnInboxRowShowsItsSendersPictureAndName)
     connectToLobby();
     waitFor("the gifts", [] { return !InboxItem::all.empty(); });
     tap("Bar/Inbox");
-    waitForText("sent you free credits");
+    waitForText("sent you free coins");
     waitFor("the senders' pictures", [] { return widgetsShowingPictures() >= 2; });
     EXPECT_TRUE(showsText("Ada M."));
     seconds(1);

@@ -82,7 +82,7 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     openInbox();
     seconds(1);
     screenshot("inbox_credits.png");
-    EXPECT_TRUE(showsText("sent you free credits"));
+    EXPECT_TRUE(showsText("sent you free coins"));
     tapAt(screenPointOf(rowButton(0)));
     waitFor("the gift to be paid", [&] { return credits() == before + 1000; });
     waitFor("the server to agree", [&] { return server.credits() == credits(); });
@@ -302,7 +302,7 @@ TEST_F(InboxPlayTest, WhatHelpingFriendsPaysBackIsToldOnTheInboxAsItLands)
     tap("Sizer/Close");
     waitFor("the inbox to close", [] { return !InboxDialog::instance && !Dialog::isAnimating(); });
     seconds(4);
-    EXPECT_FALSE(showsText("for sending free credits")) << "Told on the inbox, the credits are not told again.";
+    EXPECT_FALSE(showsText("for sending free coins")) << "Told on the inbox, the credits are not told again.";
 }
 
 TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)

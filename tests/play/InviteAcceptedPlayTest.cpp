@@ -67,7 +67,7 @@ TEST_F(InviteAcceptedPlayTest, EachFriendWhoJoinedIsAnnouncedWithTheCreditsThatT
     ASSERT_FALSE(invited.empty());
     closeDialogs();
     waitFor("the toast", [] { return isShown("Generic Toaster"); });
-    EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for inviting friends") << "The invite's own credits are named.";
+    EXPECT_EQ(textOf("Generic Toaster"), "+500 coins for inviting friends") << "The invite's own credits are named.";
     ASSERT_NE(InviteRewards::getCurrentTier(), nullptr) << "The server gives the tiers of the rewards.";
     restart();
 

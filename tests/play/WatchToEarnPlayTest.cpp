@@ -134,7 +134,7 @@ TEST_F(WatchToEarnPlayTest, AVideoWithoutAGrantIsThankedAfterTenSeconds)
     seconds(9);
     EXPECT_FALSE(Dialog::isShowing());
     waitForDialog("w2e_thanks", 3);
-    EXPECT_TRUE(showsText("Your credits are on their way and will arrive shortly."));
+    EXPECT_TRUE(showsText("Your coins are on their way and will arrive shortly."));
     screenshot("w2e_thanks.png");
     closeDialogs();
     EXPECT_EQ(credits(), server.credits());

@@ -74,14 +74,14 @@ public:
 
     std::string symbolRole(const std::string& shown) const override
     {
-        return shown == symbol() ? "In the free spins it opens a pick of baskets, each hiding credits, more spins or "
+        return shown == symbol() ? "In the free spins it opens a pick of baskets, each hiding coins, more spins or "
                                    "a bigger multiplier."
                                  : std::string();
     }
 
     std::string note() const override
     {
-        return "A trigger opens a pick of baskets: credits, more spins, or a multiplier on every win after.";
+        return "A trigger opens a pick of baskets: coins, more spins, or a multiplier on every win after.";
     }
 
     /// The multiplier that the run's steps have built, 1 before any.

@@ -66,7 +66,7 @@ public:
     std::string symbolRole(const std::string& shown) const override
     {
         return shown == symbol() ? "In the free spins it opens a pick of more spins, a multiplier on the rest of them, "
-                                   "or credits."
+                                   "or coins."
                                  : std::string();
     }
 

@@ -114,7 +114,7 @@ TEST_F(ThemedAchievementsTest, TheSidebarFollowsTheSpinsAndAFirstTierMissionPays
     const int64_t atCompletion = credits();
     ASSERT_TRUE(done->rewardLabel && done->rewardLabel->sceneObject()->isActive())
         << "The credits that it pays are named.";
-    EXPECT_EQ(done->rewardLabel->text(), "Goals met! 500,000 credits are yours");
+    EXPECT_EQ(done->rewardLabel->text(), "Goals met! 500,000 coins are yours");
     screenshot("campaigns/voz_achievements_done.png");
     seconds(1.5);
     EXPECT_TRUE(done) << "It waits two seconds after its fade-in.";

@@ -233,7 +233,7 @@ TEST_F(MFSDialogTest, ASearchFindsFriendsOnCoolDownGreyedAndUnchecked)
     EXPECT_EQ(dialog->maxCount, 0);
     const Ref<FriendListItem> row = rowOf(friends[1]);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->flavorText(), "Credits sent today");
+    EXPECT_EQ(row->flavorText(), "Coins sent today");
     EXPECT_FALSE(row->checkbox->isActiveSelf());
     screenshot("mfs_search_cool_down.png");
     search(dialog, "");
@@ -280,7 +280,7 @@ TEST_F(MFSDialogTest, AskingIsRecordedAndSurfacesAgainOnlyEighteenHoursLater)
 
     const Ref<MFSDialog> dialog = open(Mode::ASK);
     EXPECT_EQ(platform::Settings::getInt(MFSDialog::ASK_FOR_COINS_LAST_TIME), GameTimer::currentTime());
-    EXPECT_EQ(textOf("Sizer/Banner/Label"), "ASK FOR CREDITS");
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), "ASK FOR COINS");
     GameExperience::totalSpinCount = 0;
 }
 

@@ -82,7 +82,7 @@ TEST_F(ChopperTest, AnEndFirstPaysNothingAndEndsOnceTheOtherCarsAreShownGrey)
 TEST_F(ChopperTest, ThePilotPaysTheCarCreditsAndEveryTargetAndATapAddsTheRestAtOnce)
 {
     deal(R"("c2", "adv")", R"("c1", "end", "c2", "c1")", R"("pilot")", R"("h1", "h2", "h3", "h1")");
-    EXPECT_TRUE(showsText("Shoot the cars for credits"));
+    EXPECT_TRUE(showsText("Shoot the cars for coins"));
     tap(car(0)->find("Button"));
     seconds(2.2);
     EXPECT_EQ(presenter->currentPayout, scaled(250)) << "the car's credits are paid at once";
