@@ -3,10 +3,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/PaperFoldMutation.h"
 #include "slots/data/mutations/StandardMutation.h"
+#include "slots/display/outlines/OutcomeDisplayScript.h"
+#include "slots/engine/LayeredSlotEngine.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -311,6 +314,29 @@ TEST_F(MultiGamePlayTest, TheNectarGameOnItsLotusReelsHoldsItsLastReelUnderAGlow
     spinALoss("orchid01");
     EXPECT_FALSE(lotus->isActive());
     EXPECT_FALSE(glow->isActive());
+}
+
+/// Measures cells as a win's frames do.
+class CellProbe : public OutcomeDisplayScript {
+public:
+    using OutcomeDisplayScript::attachTo;
+};
+
+TEST_F(MultiGamePlayTest, TheNectarGamesWinsAreFramedOverItsOwnReels)
+{
+    enter("orchid01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const Ref<CellProbe> probe = SceneObject::create("Probe")->addComponent<CellProbe>();
+    ASSERT_TRUE(probe->attachTo(game.get()));
+    // The Nectar game's reels are numbered by the columns they cover, from the second, so its first reel is not the
+    // machine's first: each frame must still stand over the reel it names.
+    const auto reels = game->engine.as<LayeredSlotEngine>()->getReelArrayByLayer(1);
+    ASSERT_EQ(reels.count(), 3);
+    for (int reel = 0; reel < reels.count(); ++reel) {
+        const float shown = reels[reel]->getReelSceneObject()->transform()->position().x;
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(probe->getReelCenterPosition(reels, reel, row, 1).x, shown, 0.01f) << reel << " " << row;
+    }
 }
 
 } // namespace

@@ -106,8 +106,12 @@ float OutcomeDisplayScript::getReelCellScale(const Reels& reelArray, int reelInd
 
 Ref<SceneObject> OutcomeDisplayScript::reelRootOf(const Reels& reelArray, int reelIndex, int boxIndex, int layer) const
 {
-    const int row = _gameInstance->engine->getVisibleSymbolsCountAt(reelArray, reelIndex, -1) - 1 - boxIndex;
-    return _gameInstance->getReelRootsAt(reelIndex, row, layer);
+    const auto& engine = _gameInstance->engine;
+    const int row = engine->getVisibleSymbolsCountAt(reelArray, reelIndex, -1) - 1 - boxIndex;
+    // A layer whose reels start further along the machine numbers them by the columns they cover, so its roots are
+    // found by the reel's own id rather than by its place in the layer.
+    const bool isByColumn = !engine->reelSetData()->isIndependentReels && reelArray.hasIndex(reelIndex);
+    return _gameInstance->getReelRootsAt(isByColumn ? reelArray[reelIndex]->reelID - 1 : reelIndex, row, layer);
 }
 
 float OutcomeDisplayScript::cellScaleOf(const Ref<SceneObject>& root)
