@@ -150,7 +150,7 @@ TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhich
     const Ref<gen09PickemTikiGame> board = picks<gen09PickemTikiGame>();
     EXPECT_EQ(board->selectedCharacter, gen09PickemTikiGame::CharacterEnum::Dorothy);
     EXPECT_FALSE(BonusGamePresenter::instance()->useMultiplier);
-    EXPECT_EQ(textAt("Picks/Picks Left"), "3 PICKS REMAINING");
+    EXPECT_EQ(textAt("Picks/Picks Left"), "PICKS LEFT: 3");
     // Only the second character's faces and title are in play.
     EXPECT_TRUE(find("Picks/Titles/Title1")->component<Label>()->isEnabled());
     EXPECT_FALSE(find("Picks/Titles/Title0")->component<Label>()->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhich
     List<std::string> labels;
     const List<int64_t> paid =
         pickEach<gen09PickemTikiGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
-    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICK REMAINING", "0 PICKS REMAINING"}));
+    EXPECT_EQ(labels, (List<std::string>{"PICKS LEFT: 2", "PICKS LEFT: 1", "PICKS LEFT: 0"}));
     ASSERT_EQ(paid.count(), 3);
     const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
     EXPECT_GT(multiplier, 1);
@@ -172,7 +172,7 @@ TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhich
     collect();
 }
 
-TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndKeepThePluralToTheLastPick)
+TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndCountDownWithOneTextToTheLastPick)
 {
     winTheWheelInto("osa06", "osa06_common_pickem_1");
     spinIntoPicks<Osa06WheelPickingGame>();
@@ -182,7 +182,8 @@ TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndKeepThePluralTo
     screenshot("osa06_picks.png");
     List<std::string> labels;
     pickEach<Osa06WheelPickingGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
-    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICKS REMAINING", "0 PICKS REMAINING"}));
+    // One text counts every pick down to the last, so it has to read as well with one pick as with three.
+    EXPECT_EQ(labels, (List<std::string>{"PICKS LEFT: 2", "PICKS LEFT: 1", "PICKS LEFT: 0"}));
     collect();
 }
 
