@@ -1,9 +1,12 @@
 #include "games/ani04/ani04ElephantPickemGame.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/MachineChallengeTest.h"
 #include "tests/support/SymbolPainting.h"
+
+#include <string>
 
 namespace casino {
 namespace {
@@ -58,8 +61,37 @@ public:
         tap(tile(1));
     }
 
+    /// The figure a label shows, its separators dropped.
+    static int64_t figureOn(const Ref<Label>& label)
+    {
+        std::string digits;
+        for (const char c : label->text()) {
+            if (c >= '0' && c <= '9')
+                digits += c;
+        }
+        return digits.empty() ? 0 : std::stoll(digits);
+    }
+
     Ref<ani04ElephantPickemGame> game;
 };
+
+/// The win below the board counts up after each pick, so a look during the count finds it short of the coins on the
+/// tiles; once the count is done it is their sum, the multiplied picks included.
+TEST_F(WateringHolePlayTest, OnceItHasCountedTheWinIsTheSumOfTheCoinsPicked)
+{
+    deal(R"("c550", "c830", "c550", "lion")",
+        R"("c830", "c550", "c830", "c550", "c830", "c550", "c830", "lion", "c550", "c830", "c550")");
+    int64_t onTheTiles = 0;
+    for (int index = 0; index < 3; ++index) {
+        tap(tile(index));
+        waitFor("the pick", [&] { return game->inputEnabled; }, 20);
+        onTheTiles += figureOn(tile(index)->find("Amount/Label")->component<Label>());
+        EXPECT_EQ(figureOn(screen->find("Screen/Win/Amount")->component<Label>()), onTheTiles)
+            << "after pick " << index;
+    }
+    EXPECT_GT(onTheTiles, figureOn(tile(0)->find("Amount/Label")->component<Label>()) * 3)
+        << "later picks are multiplied";
+}
 
 /// A player taps the tiles left while the board turns them over at its end: each still turns to its grey face,
 /// with no cover left over it.
