@@ -38,7 +38,7 @@ TEST_F(LoveWeekRewardsTest, EachRewardDaysPictureNamesTheCreditsItsRewardPays)
             std::stringstream picture;
             picture << file.rdbuf();
             const std::string named =
-                "<title>" + withSeparators(rewards[key]["credits_gifted"].asLong()) + " FREE CREDITS</title>";
+                "<title>" + withSeparators(rewards[key]["credits_gifted"].asLong()) + " FREE COINS</title>";
             EXPECT_NE(picture.str().find(named), std::string::npos) << "day " << day << " does not show " << named;
         }
     });
