@@ -23,7 +23,7 @@ using MultiplierModulesTest = ModuleBoardTest;
 /// What the multiplier pick shows on its tag.
 std::string tagOf(const ModuleBoardTest& test, int item)
 {
-    return test.item(item)->sceneObject()->find("Tag/Label")->component<LabelWrapperComponent>()->text();
+    return test.item(item)->sceneObject()->find("Tag/Times")->component<LabelWrapperComponent>()->text();
 }
 
 /// A board where a credit pick of 1,000 comes first, then a multiplier pick of `multiplier`, and the game starts at
@@ -79,8 +79,9 @@ TEST_F(MultiplierModulesTest, AMultiplierPicksFigureStandsOnItsTileUnderItsFace)
     playMultiplied(*this, 3, 1, R"("PickingGameMultiplierModule": {})");
     const Ref<SceneObject> pick = item(1)->sceneObject();
     const float tile = pick->find("Tile")->transform()->localScale().y;
-    const float at = pick->find("Tag")->transform()->localPosition().y;
-    const float high = pick->find("Tag/Label")->transform()->localScale().y;
+    const float at =
+        pick->find("Tag")->transform()->localPosition().y + pick->find("Tag/Times")->transform()->localPosition().y;
+    const float high = pick->find("Tag/Times")->transform()->localScale().y;
     EXPECT_LT(at + high / 2, 0) << "under the face's middle";
     EXPECT_GT(at - high / 2, -tile / 2) << "clear of the tile's lower rim";
     EXPECT_EQ(tagOf(*this, 1), "3X");
