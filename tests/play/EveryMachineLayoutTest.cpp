@@ -14,6 +14,8 @@
 #include "tests/support/TopBarParts.h"
 #include "tests/support/TournamentStrip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -65,7 +67,7 @@ public:
         ASSERT_TRUE(reels);
         const List<std::pair<std::string, Bounds>> shown = tournamentStripOnScreen(strip);
         EXPECT_FALSE(shown.empty());
-        // The strip keeps from the rim what the lines tags beside it keep, at either shape: nine pixels from most rims,
+        // The strip keeps from the rim what the lines tags keep from it, at either shape: nine pixels from most rims,
         // five or six from the widest.
         const float marginPixels = std::min(9.0f, tagsMarginFrom(*reels));
         for (const auto& [part, rect] : shown) {
@@ -79,29 +81,47 @@ public:
         expectTheTagsBesideTheReels(*reels);
     }
 
-    /// The lines or ways tags stand beside the reels, down within their height, not up in the band by the title.
+    /// The lines or ways tags stand beside the reels within their height: not up in the band by the title, not down
+    /// by the spin panel, and a few pixels clear of the ornaments on the rim's corners, which they would crowd.
     static void expectTheTagsBesideTheReels(const Bounds& reels)
     {
+        constexpr float ornamentGapPixels = 4;
+        const List<Bounds> ornaments = ThemedSidebarFit::frameOrnamentsOnScreen();
         for (const Ref<SceneObject>& tag : SpinPanel::instance()->shownSideInfo()) {
             const std::optional<Bounds> rect = ThemedSidebarFit::screenRectOf(tag);
-            if (rect && rect->size.x > 0)
-                EXPECT_LT(rect->min().y, reels.max().y)
-                    << tag->name() << " (" << rect->min().y << ".." << rect->max().y << ") stands above the reels ("
-                    << reels.min().y << ".." << reels.max().y << "), beside the title";
+            if (!rect || rect->size.x <= 0)
+                continue;
+            const std::string at = fmt::format("{} ({:.0f}..{:.0f}, {:.0f}..{:.0f})", tag->name(), rect->min().x,
+                rect->max().x, rect->min().y, rect->max().y);
+            EXPECT_GE(rect->min().y, reels.min().y - 0.5f)
+                << at << " stands below the foot of the reels (" << reels.min().y << ".." << reels.max().y << ")";
+            EXPECT_LE(rect->max().y, reels.max().y + 0.5f)
+                << at << " stands above the reels (" << reels.min().y << ".." << reels.max().y << "), by the title";
+            const Bounds crowding{rect->center, rect->size + Vec3(2, 2, 0) * ornamentGapPixels};
+            for (const Bounds& ornament : ornaments) {
+                EXPECT_TRUE(areApart(crowding, ornament))
+                    << at << " crowds the rim's ornament at (" << ornament.min().x << ".." << ornament.max().x << ", "
+                    << ornament.min().y << ".." << ornament.max().y << ")";
+            }
         }
     }
 
-    /// The least that a lines or ways tag at the reels' left keeps from their rim, where one stands beside it.
+    /// The least that a lines or ways tag keeps from the reels' rim beside it, at either side: where the tag at the
+    /// left has folded away, its partner at the right tells what it keeps.
     static float tagsMarginFrom(const Bounds& reels)
     {
         float margin = std::numeric_limits<float>::max();
-        for (const char* tagPath : {"Sides/Tag0", "Sides/Tag2"}) {
+        for (const char* tagPath : {"Sides/Tag0", "Sides/Tag1", "Sides/Tag2", "Sides/Tag3"}) {
             const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(tagPath);
             const std::optional<Bounds> rect = tag && tag->isActive() && tag->transform()->localScale().x > 0
                 ? ThemedSidebarFit::screenRectOf(tag)
                 : std::nullopt;
-            if (rect && rect->size.x > 0 && rect->max().x <= reels.min().x)
+            if (!rect || rect->size.x <= 0)
+                continue;
+            if (rect->max().x <= reels.min().x)
                 margin = std::min(margin, reels.min().x - rect->max().x);
+            else if (rect->min().x >= reels.max().x)
+                margin = std::min(margin, rect->min().x - reels.max().x);
         }
         return margin;
     }

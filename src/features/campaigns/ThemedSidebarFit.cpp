@@ -86,6 +86,44 @@ std::optional<Bounds> ThemedSidebarFit::frameOnScreen()
     return frame;
 }
 
+List<Bounds> ThemedSidebarFit::frameOrnamentsOnScreen()
+{
+    List<Bounds> shown;
+    const Ref<SceneObject> ornaments = frameOrnaments();
+    if (!ornaments || !ornaments->isActive())
+        return shown;
+    for (const Ref<Transform>& child : ornaments->transform()->children()) {
+        const std::optional<Bounds> rect =
+            child->sceneObject()->isActive() ? screenRectOf(child->sceneObject()) : std::nullopt;
+        if (rect && rect->size.x > 0)
+            shown.push_back(*rect);
+    }
+    return shown;
+}
+
+std::optional<Bounds> ThemedSidebarFit::roomBesideTheReels(bool isRight)
+{
+    const std::optional<Bounds> reels = reelsOnScreen();
+    if (!reels)
+        return std::nullopt;
+    // A corner's ornament stands out past the rim at both sides; the keystone at the foot's middle reaches neither.
+    float bottom = reels->min().y;
+    float top = reels->max().y;
+    for (const Bounds& ornament : frameOrnamentsOnScreen()) {
+        const bool isAtThisSide = isRight ? ornament.max().x > reels->max().x : ornament.min().x < reels->min().x;
+        if (!isAtThisSide)
+            continue;
+        if (ornament.center.y < reels->center.y)
+            bottom = std::max(bottom, ornament.max().y);
+        else
+            top = std::min(top, ornament.min().y);
+    }
+    top = std::max(top, bottom);
+    const float screenRight = static_cast<float>(Screen::width());
+    return isRight ? Bounds::between({reels->max().x, bottom, 0}, {screenRight, top, 0})
+                   : Bounds::between({0, bottom, 0}, {reels->min().x, top, 0});
+}
+
 std::optional<float> ThemedSidebarFit::pixelsPerParentUnit(const Ref<SceneObject>& object)
 {
     const Ref<Camera> camera = object ? cameraDrawing(object) : nullptr;

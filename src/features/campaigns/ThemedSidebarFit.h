@@ -37,6 +37,11 @@ public:
     static std::optional<Bounds> reelsOnScreen();
     /// The screen rectangle of the rim and of the ornaments that stand on its corners, which reach past it.
     static std::optional<Bounds> frameOnScreen();
+    /// The screen rectangle of each ornament on the rim, one by one; none where the rim has none.
+    static List<Bounds> frameOrnamentsOnScreen();
+    /// The room beside the reels at one side, from the screen's edge to their rim and as high as the rim between the
+    /// ornaments on its corners at that side; none without a rim.
+    static std::optional<Bounds> roomBesideTheReels(bool isRight);
     /// How many pixels one unit of the object's parent takes on the screen, as the first camera that draws the object
     /// shows it; none when no camera draws it.
     static std::optional<float> pixelsPerParentUnit(const Ref<SceneObject>& object);

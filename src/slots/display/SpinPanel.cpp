@@ -527,11 +527,16 @@ std::optional<Bounds> SpinPanel::sideInfoArea(bool isRight) const
     const std::optional<float> top = topBar ? screenYOf(topBar->bottomEdge) : std::nullopt;
     if (!bottom || !top)
         return std::nullopt;
-    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    if (!isRight)
-        return Bounds::between({0, *bottom, 0}, {reels ? reels->min().x : 0, *top, 0});
+    // A tag moved below or above the rim reads as part of the panel or of the title, and one beside a corner's
+    // ornament crowds it: it stays within the rim's height, between the ornaments.
+    const std::optional<Bounds> room = ThemedSidebarFit::roomBesideTheReels(isRight);
     const float screenRight = static_cast<float>(Screen::width());
-    return Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0});
+    if (!room)
+        return isRight ? Bounds::between({screenRight, *bottom, 0}, {screenRight, *top, 0})
+                       : Bounds::between({0, *bottom, 0}, {0, *top, 0});
+    const float low = std::max(*bottom, room->min().y);
+    const float high = std::max(low, std::min(*top, room->max().y));
+    return Bounds::between({room->min().x, low, 0}, {room->max().x, high, 0});
 }
 
 void SpinPanel::keepSideInfoClear()
