@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/Widget.h"
 #include "slots/display/BigWinWings.h"
@@ -88,6 +89,49 @@ TEST_P(WideBigWinTest, HasTheMachinesWingsBesideItUnderItsDim)
     EXPECT_LT(sideStripBrightness(Screen::capture()), 90) << "the side strips are dimmed";
     waitUntilIdle();
     EXPECT_FALSE(wingsShown()) << "the wings go with the big win";
+    expectCreditsAgree();
+}
+
+// A window that draws ten frames a second, as on a loaded machine, stretches the few frames that the outro's own waits
+// run on after its animation into a third of a second or more: the wings, which lie outside the effect, fade with its
+// dim and are gone in the frame that the dim is, rather than standing over the machine's sides after it.
+TEST_P(WideBigWinTest, TakesItsWingsAwayWithItsDimInASlowWindow)
+{
+    Screen::setSize({1280, 720});
+    const std::string key = GetParam();
+    enter(key);
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    frameSeconds = 0.1;
+    const auto dim = [&] {
+        const Ref<SceneObject> sheet = game->bigWinSceneObject ? game->bigWinSceneObject->find("Stage/Dim") : nullptr;
+        return sheet && sheet->isActive() ? sheet->component<Sprite>()->alpha() : 0.0f;
+    };
+    const auto wingsShown = [] {
+        const Ref<BigWinWings> wings =
+            WidgetExt::uiRoot ? WidgetExt::uiRoot->componentInChildren<BigWinWings>() : Ref<BigWinWings>();
+        float shown = 0;
+        for (const Ref<MeshRenderer>& side :
+            {wings ? wings->leftMeshFilter : nullptr, wings ? wings->rightMeshFilter : nullptr})
+            shown = side && side->material() ? std::max(shown, side->material()->color().a) : shown;
+        return shown;
+    };
+    int framesWithWingsUnderTheDim = 0;
+    int framesOfWingsAfterTheDim = 0;
+    bool hasDimmed = false;
+    afterEachFrame = [&] {
+        if (!game->bigWinSceneObject)
+            return;
+        const float dimmed = dim();
+        hasDimmed = hasDimmed || dimmed > 0.5f;
+        framesWithWingsUnderTheDim += dimmed > 0.5f && wingsShown() > 0.99f ? 1 : 0;
+        framesOfWingsAfterTheDim += hasDimmed && dimmed < 0.01f && wingsShown() > 0.01f ? 1 : 0;
+    };
+    server.force(key, "big_win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    afterEachFrame = {};
+    EXPECT_GT(framesWithWingsUnderTheDim, 10) << "the wings stand whole beside the big win while it dims the window";
+    EXPECT_EQ(framesOfWingsAfterTheDim, 0) << "the wings stand over the machine's sides once the dim has gone";
     expectCreditsAgree();
 }
 

@@ -60,6 +60,23 @@ public:
         return isOver;
     }
 
+    /// How much of the steps' animations is still to play, from 1 before the first has started to 0 once each has
+    /// played through. Read after hasPlayedThrough(), which notes the steps entered.
+    float remaining() const
+    {
+        if (steps.empty())
+            return 1;
+        float played = 0;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const AnimationListController::AnimationInformation& step = steps[i];
+            if (!step.targetAnimator || !entered[i])
+                continue;
+            const ClipState state = step.targetAnimator->currentState(step.stateLayer);
+            played += state.isName(step.ANIMATION_NAME) ? state.fraction() : 1.0f;
+        }
+        return 1 - played / static_cast<float>(steps.size());
+    }
+
 private:
     List<AnimationListController::AnimationInformation> steps;
     std::vector<bool> entered;
@@ -160,10 +177,17 @@ Routine BigWinEffect::playOutroAnims()
         StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
     // The outro takes the effect's own shade away as it goes: the tags beside the reels stay shaded until it has gone,
     // or they stand bright beside reels that are still dim. They come back as its animations end, in the frame that
-    // the shade has gone: the steps' own waits run on a few frames after that, which a slow window makes long.
+    // the shade has gone: the steps' own waits run on a few frames after that, which a slow window makes long. The
+    // side panels lie outside the effect, out of reach of its animations, and would stand over the machine's sides
+    // until those waits end: they fade out with the outro instead, gone in the same frame as the shade.
     OutroWatch outro(outroAnims);
-    while (!steps->isFinished() && !outro.hasPlayedThrough())
+    while (!steps->isFinished() && !outro.hasPlayedThrough()) {
+        if (wings)
+            CommonSceneObject::alphaSceneObject(wings, outro.remaining());
         co_yield nextFrame;
+    }
+    if (wings)
+        CommonSceneObject::alphaSceneObject(wings, 0);
     shadeSideInfo(0);
     co_yield steps;
     onOutroComplete();
