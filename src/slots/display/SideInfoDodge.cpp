@@ -62,8 +62,11 @@ std::optional<Vec3> SideInfoDodge::placeClearOf(
     // Beside the cover the tag keeps its height, and two rows stay side by side as they were.
     if (const std::optional<float> x = middleOfRoom(cover.max().x + gapPixels, area.max().x - gapPixels, tag.size.x))
         return Vec3(*x, tag.center.y, tag.center.z);
-    const float low = way == Way::Down ? area.min().y + gapPixels : cover.max().y + gapPixels;
-    const float high = way == Way::Down ? cover.min().y - gapPixels : area.max().y - gapPixels;
+    // Below or above the cover the tag keeps half the gap from the room's own end, the rim's corner or its ornament,
+    // which reads as an edge already; the whole gap from the cover, which it must not seem to hang from.
+    const float edgeGapPixels = gapPixels / 2;
+    const float low = way == Way::Down ? area.min().y + edgeGapPixels : cover.max().y + gapPixels;
+    const float high = way == Way::Down ? cover.min().y - gapPixels : area.max().y - edgeGapPixels;
     if (const std::optional<float> y = middleOfRoom(low, high, tag.size.y))
         return Vec3(tag.center.x, *y, tag.center.z);
     return std::nullopt;

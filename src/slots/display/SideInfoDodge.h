@@ -19,10 +19,10 @@ public:
     {
     }
 
-    /// `area` is where the tag may stand: beside the reels, between the spin panel's top edge and the top bar's bottom
-    /// edge; without it a covered tag folds. The boxes are in pixels from the bottom left, as the camera shows them.
-    /// `rise` lifts the tag's own place, in the units of its parent, as the tag across the reels was moved up or down,
-    /// so that the two of a row stand level.
+    /// `area` is where the tag may stand: beside the reels, as high as their rim between the ornaments on its corners
+    /// and within the spin panel's top edge and the top bar's bottom edge; without it a covered tag folds. The boxes
+    /// are in pixels from the bottom left, as the camera shows them. `rise` lifts the tag's own place, in the units of
+    /// its parent, as the tag across the reels was moved up or down, so that the two of a row stand level.
     void keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area,
         float rise = 0);
 

@@ -51,8 +51,8 @@ namespace {
 
 class TournamentsTest : public GameTest {
 public:
-    /// The tag shows whole at the reels' left, clear of the tab and its marker, between the top bar and the spin
-    /// panel's gold line.
+    /// The tag shows whole at the reels' left, clear of the tab and its marker, within the reels' height and so
+    /// between the top bar and the spin panel's gold line.
     static void expectTagBesideTheTab(const Ref<SceneObject>& tag, const Ref<SpinPanelTournaments>& strip)
     {
         SCOPED_TRACE(tag->name());
@@ -72,6 +72,10 @@ public:
         EXPECT_LE(shown->max().x, reels->min().x) << "Off the rim.";
         EXPECT_GE(shown->min().y, bar->max().y) << "Above the gold line.";
         EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
+        EXPECT_GE(shown->min().y, reels->min().y) << "Not under the reels' foot.";
+        EXPECT_LE(shown->max().y, reels->max().y) << "Not above the reels, by the title.";
+        for (const Bounds& ornament : ThemedSidebarFit::frameOrnamentsOnScreen())
+            EXPECT_TRUE(areApart(*shown, ornament)) << "Clear of the rim's ornaments.";
     }
 
     /// A player element; "me" is the player's own qid.
@@ -381,8 +385,9 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     ASSERT_TRUE(tab && pointer);
     EXPECT_LE(std::max(tab->max().x, pointer->max().x), reels->min().x) << "The tab and its marker keep off the rim.";
     EXPECT_GE(panel->transform()->localScale().x, SpinPanelTournaments::MIN_FIT_SCALE);
-    // The tab stands where the tags at the left would. The tag of lines moves down into the room below it; with a
-    // second row, the upper tag moves up into the room above.
+    // The tab stands where the tags at the left would. The tag of lines moves down into the room below it, down to
+    // the ornament on the rim's corner; with a second row, the room above the tab reaches only a little way up to
+    // the upper corner's, and the upper tag folds, its partner across the reels keeping its own place.
     const Ref<SceneObject> upperLeftTag = sideTag(2);
     ASSERT_TRUE(upperLeftTag);
     const float upperHomeY = upperLeftTag->transform()->localPosition().y;
@@ -395,12 +400,8 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
             const std::string name = std::to_string(size.width) + (isDual ? "_two_rows" : "");
             SCOPED_TRACE(name);
             expectTagBesideTheTab(leftTag, panel);
-            if (isDual) {
-                expectTagBesideTheTab(upperLeftTag, panel);
-                EXPECT_GT(ThemedSidebarFit::screenRectOf(upperLeftTag)->min().y,
-                    ThemedSidebarFit::screenRectOf(leftTag)->max().y)
-                    << "The rows keep their order.";
-            }
+            if (isDual)
+                EXPECT_EQ(upperLeftTag->transform()->localScale().x, 0) << "No room above the tab holds the tag.";
             EXPECT_EQ(rightTag->transform()->localScale().x, 1);
             // Each row stays a pair: the tag across the reels stands level with the one that moved.
             EXPECT_NEAR(ThemedSidebarFit::screenRectOf(rightTag)->center.y,
@@ -408,8 +409,11 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
             if (isDual) {
                 const Ref<SceneObject> upperRightTag = sideTag(3);
                 ASSERT_TRUE(upperRightTag);
-                EXPECT_NEAR(ThemedSidebarFit::screenRectOf(upperRightTag)->center.y,
-                    ThemedSidebarFit::screenRectOf(upperLeftTag)->center.y, 0.5f);
+                EXPECT_EQ(upperRightTag->transform()->localScale().x, 1);
+                EXPECT_FLOAT_EQ(upperRightTag->transform()->localPosition().y, upperHomeY);
+                EXPECT_GT(ThemedSidebarFit::screenRectOf(upperRightTag)->min().y,
+                    ThemedSidebarFit::screenRectOf(rightTag)->max().y)
+                    << "The rows keep their order.";
             }
             screenshot("tournaments/strip_tags_" + name + ".png");
         }
