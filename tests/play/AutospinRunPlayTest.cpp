@@ -12,6 +12,7 @@
 #include "services/RateMe.h"
 #include "services/identity/SocialMember.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/features/Levels.h"
 #include "tests/support/GameTest.h"
@@ -23,11 +24,11 @@ namespace {
 /// opens at once.
 class AutospinRunPlayTest : public GameTest {
 protected:
-    void enterTheMachine()
+    void enterTheMachine(const std::string& key = "orchard01")
     {
         startToLobby();
         closeDialogs();
-        openMachine("orchard01");
+        openMachine(key);
         waitFor("the machine", [] { return isMachineIdle() && !ToDoList::hasTask(); });
     }
 
@@ -173,6 +174,45 @@ TEST_F(AutospinRunPlayTest, TheRatingPromptOfABigWinInTheRunWaitsForItsEnd)
         300);
     EXPECT_TRUE(wasBigWinShown);
     EXPECT_EQ(spins, 10) << "The run stopped for the rating prompt.";
+    EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
+    closeDialogs();
+}
+
+// Free spins won in the run play out and the run goes on after their summary with the spins it had left: nothing of
+// the bonus ends it, and the level that the run reaches waits for its last spin.
+TEST_F(AutospinRunPlayTest, TheRunGoesOnAfterTheFreeSpinsItWins)
+{
+    enterTheMachine("ani04");
+    server.force("ani04", "free_spins");
+    startTenAutospins();
+    bool wereFreeSpinsPlayed = false;
+    waitFor(
+        "the free spins' end",
+        [&] {
+            watchTheRun();
+            const bool isInFreeSpins = static_cast<bool>(FreeSpinGame::instance());
+            wereFreeSpinsPlayed |= isInFreeSpins;
+            return wereFreeSpinsPlayed && !isInFreeSpins;
+        },
+        400);
+    waitFor("the summary's close", [&] {
+        watchTheRun();
+        return Dialog::currentTypeKey() != "bonus_summary";
+    });
+    const int leftAfterTheBonus = SlotBaseGame::instance()->autoSpins();
+    // The summary is the winning spin's own; what comes by itself after it waits for the run.
+    shownDuringTheRun.clear();
+    ASSERT_TRUE(wereFreeSpinsPlayed);
+    EXPECT_EQ(leftAfterTheBonus, 9) << "The free spins ended the run.";
+    waitFor(
+        "the run's last spin",
+        [&] {
+            watchTheRun();
+            return spins >= 10 && SlotBaseGame::instance()->engine->isStopped()
+                && !SlotBaseGame::instance()->hasAutoSpinsRemaining();
+        },
+        300);
+    EXPECT_EQ(actionsOfType("slots_spin15").count(), 10);
     EXPECT_TRUE(shownDuringTheRun.empty()) << shownDuringTheRun.front() << " opened while the run went on.";
     closeDialogs();
 }
