@@ -7,10 +7,12 @@
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/json/JSON.h"
+#include "core/scene/CommonSceneObject.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
 
@@ -216,6 +218,23 @@ TEST_F(Wow04BonusWheelTest, AtAHighBetPrizesOfAMillionAndMoreAreWrittenShortDown
     deal(16, 2, 9);
     EXPECT_EQ(wheelObject(false)->componentsInChildren<Label>()[1]->text(), "1\n1\n0\n1\n1\n0\n0")
         << "1,101,100 has no exact short form";
+}
+
+// The results not picked grey as a whole: their plates dim and every pin keeps the colour its caption names, where
+// only the first pin of each went dark and "3 red pins" showed a black pin beside two red ones.
+TEST_F(Wow04BonusWheelTest, AResultNotPickedGreysItsPlateAndKeepsItsPinsColours)
+{
+    deal(0b111'000, 1, 9);
+    pickAndReveal();
+    for (int index = 0; index < 6; ++index) {
+        const Ref<SceneObject> result = stage()->find("Result" + std::to_string(index));
+        const bool isPicked = index == 5;
+        EXPECT_EQ(result->find("Plate")->component<Sprite>()->color() == Color::white(), isPicked) << index;
+        for (const Ref<SceneObject>& pin : CommonSceneObject::findDirectChildren(result, false)) {
+            if (pin->name().starts_with("Pin"))
+                EXPECT_EQ(pin->component<Sprite>()->color(), Color::white()) << index << " " << pin->name();
+        }
+    }
 }
 
 TEST_F(Wow04BonusWheelTest, APickThatLightsNoPinGoesStraightToTheEnd)
