@@ -9,10 +9,16 @@
 #include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "slots/data/PayTable.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
+#include "slots/display/wins/PaylineOutcomeDisplayModule.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/PaidAsWildWatch.h"
 
 #include <algorithm>
 
@@ -33,12 +39,52 @@ public:
         return copies;
     }
 
+    /// Whether a new instance of the symbol shows its wild look, drawn over it.
     static bool isDrawnWild(const Ref<ReelGame>& reelGame, const std::string& name)
     {
         const Ref<SymbolAnimator> animator = reelGame->getSymbolInstance(name, 2);
-        const bool isWild = animator && animator->isWildShowing();
+        const Ref<SceneObject> overlay = animator ? animator->sceneObject()->findDescendant("Wild Overlay") : nullptr;
+        const bool isWild = animator && animator->isWildShowing() && overlay && overlay->isActive();
         reelGame->releaseSymbolInstance(animator);
         return isWild;
+    }
+
+    /// The cells of the spin at rest that its lines paid as the ball's wild, standing in for another symbol.
+    static List<Shared<SlotSymbol>> cellsPaidAsWild()
+    {
+        List<Shared<SlotSymbol>> cells;
+        const Held<Oz02> oz = game();
+        const Ref<OutcomeDisplayController> controller = oz->outcomeDisplayController;
+        const Shared<PayTable> payTable = controller->getPayTableForOutcome(oz->outcome);
+        const Ref<PaylineOutcomeDisplayModule> lines =
+            controller->sceneObject()->component<PaylineOutcomeDisplayModule>();
+        if (oz->mutationTarget.empty() || !payTable || !lines)
+            return cells;
+        for (const Shared<SlotOutcome>& win : oz->outcome->getSubOutcomes()) {
+            const PayTable::LineWin* lineWin = payTable->lineWins.find(win->getWinId());
+            if (!lineWin || lineWin->symbol == oz->mutationTarget)
+                continue;
+            for (const Shared<SlotSymbol>& symbol : lines->getSetOfWinningSymbols(win)) {
+                if (SlotSymbol::getServerNameFromName(symbol->name) == oz->mutationTarget)
+                    cells.push_back(symbol);
+            }
+        }
+        return cells;
+    }
+
+    /// Spins crystal balls until a line pays one of the cells that the ball turned wild, and looks at the reels a
+    /// while.
+    List<Shared<SlotSymbol>> spinUntilACellIsPaidAsWild()
+    {
+        for (int tries = 0; tries < 40; ++tries) {
+            server.force("oz02", "oz02_crystal_ball");
+            spin();
+            seconds(2);
+            if (List<Shared<SlotSymbol>> cells = cellsPaidAsWild(); !cells.empty())
+                return cells;
+        }
+        ADD_FAILURE() << "No line paid a cell of the ball's symbol in 40 spins";
+        return {};
     }
 
     /// The next free spin's crystal ball names this symbol.
@@ -113,6 +159,36 @@ TEST_F(CrystalBallWildPlayTest, TheMonkeyCarriesEachWildToItsIconFromAlternateSi
         EXPECT_TRUE(isDrawnWild(freeSpins, "F7"));
     }
     waitUntilIdle();
+    expectCreditsAgree();
+}
+
+// The ball's symbol, drawn plain, would leave the player a line of clouds and dogs paid as five clouds: each cell that
+// a line pays as the wild shows the wild over it, and the walk's watch sees the difference.
+TEST_F(CrystalBallWildPlayTest, ACellThatALinePaysAsTheBallsWildShowsTheWild)
+{
+    enter("oz02");
+    waitFor("the machine", isMachineIdle);
+    PaidAsWildWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+
+    // Without the wild look that the machine gives its symbols, the cells are paid as wilds and drawn as they were.
+    List<std::pair<Shared<SymbolInfo>, Ref<SceneObject>>> looks;
+    for (const Shared<SymbolInfo>& info : game()->symbolTemplates)
+        looks.emplace_back(info, std::exchange(info->wildOverlaySceneObject, nullptr));
+    ASSERT_FALSE(spinUntilACellIsPaidAsWild().empty());
+    const std::string plain = watch.take();
+    EXPECT_NE(plain.find("where line"), std::string::npos) << plain;
+    screenshot("oz02_paid_as_wild_drawn_plain.png");
+
+    for (const auto& [info, look] : looks)
+        info->wildOverlaySceneObject = look;
+    const List<Shared<SlotSymbol>> cells = spinUntilACellIsPaidAsWild();
+    ASSERT_FALSE(cells.empty());
+    for (const Shared<SlotSymbol>& cell : cells)
+        EXPECT_TRUE(PaidAsWildWatch::isDrawnWild(*cell)) << cell->name << " on reel " << cell->reel->reelID;
+    EXPECT_EQ(watch.take(), "");
+    screenshotBothShapes("oz02_paid_as_wild");
+    afterEachFrame = {};
     expectCreditsAgree();
 }
 

@@ -35,6 +35,7 @@
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/MachineRecords.h"
 #include "tests/support/OverTheReelsWatch.h"
+#include "tests/support/PaidAsWildWatch.h"
 #include "tests/support/ParticleFloodWatch.h"
 #include "tests/support/ReelWindowWatch.h"
 #include "tests/support/RevealWatch.h"
@@ -132,9 +133,11 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
         SCOPED_TRACE(shape);
         SymbolOverlapWatch symbols;
         OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(key));
+        PaidAsWildWatch paidAsWild;
         afterEachFrame = [&] {
             symbols.frame();
             overTheReels.frame();
+            paidAsWild.frame();
         };
         if (betLineOnEntry.empty()) {
             enter(key);
@@ -157,6 +160,7 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
         afterEachFrame = {};
         EXPECT_EQ(symbols.take(), "") << "The reels of " << key << " show a symbol over another at rest at " << shape;
         EXPECT_EQ(overTheReels.take(), "") << "Something of " << key << " lies over its reels at rest at " << shape;
+        EXPECT_EQ(paidAsWild.take(), "") << "A cell of " << key << " paid as a wild is drawn plain at " << shape;
     }
     // A win goes on telling its lines until the next spin, longer so when a dialog kept the player a while: a spin
     // without a win lets the box settle on the bet.
@@ -289,6 +293,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         MACHINES_THAT_MULTIPLY_BY_THE_BET_ON_SCREEN.contains(key));
     StateNameWatch states;
     SymbolOverlapWatch symbols;
+    PaidAsWildWatch paidAsWild;
     OverTheReelsWatch overTheReels(
         OverTheReelsWatch::laidAcrossTheRimOf(key), !MACHINES_WITH_PIECES_OVER_THEIR_FREE_SPINS.contains(key));
     ScreenEdgeWatch edges;
@@ -313,6 +318,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         spinsLeft.frame();
         cheers.frame();
         reveals.frame();
+        paidAsWild.frame();
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name + " at " + shape);
@@ -346,6 +352,7 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         if (isLayoutAlone)
             continue;
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
+        EXPECT_EQ(paidAsWild.take(), "") << "A cell that " << name << " paid as a wild is drawn plain.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name
@@ -439,9 +446,12 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     ReelWindowWatch reelWindow(OverTheReelsWatch::laidAcrossTheRimOf(key), flownOffTheReelsOf(key));
     StateNameWatch states;
     ParticleFloodWatch flood;
+    // A feature that turns cells wild draws them so where a line pays them.
+    PaidAsWildWatch paidAsWild;
     afterEachFrame = [&] {
         reelWindow.frame();
         flood.frame();
+        paidAsWild.frame();
     };
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
@@ -464,6 +474,7 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
             EXPECT_EQ(reelWindow.take(), "") << "Something of the " << type << " is drawn outside the reel window.";
         EXPECT_EQ(states.take(), "") << "The " << type << " enters a state that its animation names otherwise.";
         EXPECT_EQ(flood.take(), "") << "An effect of the " << type << " floods the window with its particles.";
+        EXPECT_EQ(paidAsWild.take(), "") << "A cell that the " << type << " paid as a wild is drawn plain.";
     }
     afterEachFrame = {};
     spin();

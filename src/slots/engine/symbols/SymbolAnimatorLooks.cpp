@@ -16,6 +16,7 @@ namespace casino {
 
 namespace {
 
+constexpr const char* WILD_OVERLAY_NAME = "Wild Overlay";
 constexpr Vec3 WILD_OVERLAY_POSITION{0, 0, -0.02f};
 constexpr Vec3 VFX_POSITION{0, 0, -0.04f};
 /// An effect that no animation ends goes after this long.
@@ -66,9 +67,11 @@ void SymbolAnimator::createWildOverlay()
 {
     const Ref<Transform> holder = scalingSymbolPart ? scalingSymbolPart->transform() : transform();
     if (wildOverlaySceneObjectTemplate && !disableWildOverlaySceneObject) {
+        // Named as the texture's overlay is, so that either is found the same way.
         wildOverlay = instantiate(wildOverlaySceneObjectTemplate, holder);
+        wildOverlay->setName(WILD_OVERLAY_NAME);
     } else if (wildTexture) {
-        wildOverlay = SceneObject::create("Wild Overlay", holder);
+        wildOverlay = SceneObject::create(WILD_OVERLAY_NAME, holder);
         wildOverlay->addComponent<MeshRenderer>()->material()->setMainTexture(wildTexture);
     } else {
         return;

@@ -1,0 +1,87 @@
+#include "tests/support/PaidAsWildWatch.h"
+
+#include "platform/base/Format.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Widget.h"
+#include "slots/data/PayTable.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
+#include "slots/display/wins/PaylineOutcomeDisplayModule.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/ReelGame.h"
+
+namespace casino {
+
+bool PaidAsWildWatch::isDrawn(const Ref<SceneObject>& object)
+{
+    if (!object || !object->isActive() || panelAlpha(object) <= 0.02f)
+        return false;
+    for (const Ref<Widget>& widget : object->componentsInChildren<Widget>()) {
+        if (widget->isEnabled() && widget->alpha() > 0.02f && !isSoftLight(*widget))
+            return true;
+    }
+    for (const Ref<MeshRenderer>& mesh : object->componentsInChildren<MeshRenderer>()) {
+        if (mesh->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+bool PaidAsWildWatch::isDrawnWild(const SlotSymbol& symbol)
+{
+    if (SlotSymbol::isWildSymbolFromName(symbol.name))
+        return true;
+    const Ref<SymbolAnimator> animator = symbol.animator();
+    return animator && animator->isWildShowing() && isDrawn(animator->sceneObject()->findDescendant("Wild Overlay"));
+}
+
+void PaidAsWildWatch::lookAtScreen()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    if (!game || !game->sceneObject()->isActive() || !game->engine || !game->engine->isStopped() || !game->outcome)
+        return;
+    // The lines are told once the features of the spin are over: before that a cell may still wait for its turn to
+    // change, as each of a stampede's rhinos turns one after another.
+    const Ref<OutcomeDisplayController> controller = game->outcomeDisplayController;
+    using State = OutcomeDisplayController::DisplayState;
+    if (!controller
+        || (controller->getCurrentState() != State::PaylineCascade
+            && controller->getCurrentState() != State::LoopDisplay))
+        return;
+    const Shared<SlotOutcome>& outcome = game->outcome;
+    // The cells that a tumble or a respin brought in after the wins were told are other than those the lines ran
+    // through.
+    if (!outcome->hasSubOutcomes() || !outcome->getTumbleOutcomes().empty()
+        || !outcome->getArrayReevaluations().empty())
+        return;
+    const Shared<PayTable> payTable = controller->getPayTableForOutcome(outcome);
+    const Ref<PaylineOutcomeDisplayModule> lines = controller->sceneObject()->component<PaylineOutcomeDisplayModule>();
+    if (!payTable || !lines)
+        return;
+    for (const Shared<SlotOutcome>& win : outcome->getSubOutcomes()) {
+        if (win->getOutcomeType() != SlotOutcome::OUTCOME_TYPE_LINE)
+            continue;
+        const PayTable::LineWin* lineWin = payTable->lineWins.find(win->getWinId());
+        if (!lineWin)
+            continue;
+        const std::string paid = SlotSymbol::getBaseNameFromName(lineWin->symbol);
+        for (const Shared<SlotSymbol>& symbol : lines->getSetOfWinningSymbols(win)) {
+            if (!symbol || SlotSymbol::getBaseNameFromName(symbol->name) == paid || isDrawnWild(*symbol))
+                continue;
+            // What the game hides, as under a wild laid over its whole reel, is not what the player reads there.
+            const Ref<SymbolAnimator> animator = symbol->animator();
+            if (!animator || !isDrawn(animator->sceneObject()))
+                continue;
+            const int reel = symbol->reel ? symbol->reel->reelID : -1;
+            note(formatText("reel {0} row {1}", reel, symbol->visibleSymbolIndex()),
+                formatText("shows a plain {0} where {1} paid it as a wild among {2} {3}", symbol->name,
+                    win->getPayLine(), lineWin->symbolMatchCount, paid));
+        }
+    }
+}
+
+} // namespace casino
