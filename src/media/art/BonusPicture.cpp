@@ -207,7 +207,8 @@ std::string shownTypeOf(const DataNode& recipe)
 
 bool isBoard(const std::string& type)
 {
-    return type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick";
+    return type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick"
+        || type == "threshold_ladder";
 }
 
 /// The slices of a wheel's first spin: of its first round, or its first table, where it has them.
@@ -221,7 +222,8 @@ const DataNode& firstSlicesOf(const DataNode& recipe)
 /// How many picks a board deals, and in how many columns: a pick'em's `items`, or the first round's of a board of
 /// rounds, and a wheel played as a pick one pick for each slice of its first spin unless its screen deals another
 /// count (`items`), in the columns that the recipe gives as its screen lays them. A crossword deals the letter tiles
-/// that its recipe gives its screen, and two rows of three where it gives none.
+/// that its recipe gives its screen, and two rows of three where it gives none. A ladder of rounds deals the cards that
+/// each of its rounds shows.
 struct Deal {
     int items = 6;
     int columns = 3;
@@ -259,6 +261,10 @@ Deal dealOf(const DataNode& recipe)
         columns = recipe["columns"].asInt(0);
     } else if (type == "crossword") {
         items = recipe["items"].asInt(0);
+        columns = recipe["columns"].asInt(0);
+    } else if (type == "threshold_ladder") {
+        // A ladder deals its cards afresh each round, as many as it shows.
+        items = recipe["cards_shown"].asInt(9);
         columns = recipe["columns"].asInt(0);
     }
     if (items <= 0)
