@@ -1,6 +1,7 @@
 #include "tests/support/PaidAsWildWatch.h"
 
 #include "platform/base/Format.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Widget.h"
@@ -13,8 +14,16 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/ReelGame.h"
+#include "tests/support/Layering.h"
 
 namespace casino {
+
+namespace {
+
+/// A symbol is seen where hiding it changes this share of the screen that its picture spans at least.
+constexpr float SEEN_SHARE = 0.25f;
+
+} // namespace
 
 bool PaidAsWildWatch::isDrawn(const Ref<SceneObject>& object)
 {
@@ -29,6 +38,28 @@ bool PaidAsWildWatch::isDrawn(const Ref<SceneObject>& object)
             return true;
     }
     return false;
+}
+
+bool PaidAsWildWatch::isSeen(const Ref<SceneObject>& object)
+{
+    if (!isDrawn(object))
+        return false;
+    std::optional<Bounds> drawn;
+    for (const Ref<Widget>& widget : object->componentsInChildren<Widget>()) {
+        const Ref<Camera> camera = cameraDrawing(*widget->sceneObject());
+        const std::optional<Bounds> shown = camera ? onScreen(*camera, worldRectOf(*widget)) : std::nullopt;
+        if (!widget->isEnabled() || !shown)
+            continue;
+        if (!drawn)
+            drawn = shown;
+        drawn->include(shown->min());
+        drawn->include(shown->max());
+    }
+    if (!drawn)
+        return false;
+    // A banner laid over the whole cell, as a wild reel's, leaves nothing of the symbol for the player to read.
+    const float area = drawn->size.x * drawn->size.y;
+    return static_cast<float>(pixelsShownBy({object})) > area * SEEN_SHARE;
 }
 
 bool PaidAsWildWatch::isDrawnWild(const SlotSymbol& symbol)
@@ -72,9 +103,9 @@ void PaidAsWildWatch::lookAtScreen()
         for (const Shared<SlotSymbol>& symbol : lines->getSetOfWinningSymbols(win)) {
             if (!symbol || SlotSymbol::getBaseNameFromName(symbol->name) == paid || isDrawnWild(*symbol))
                 continue;
-            // What the game hides, as under a wild laid over its whole reel, is not what the player reads there.
+            // What the game hides, or covers with a wild of its own, is not what the player reads there.
             const Ref<SymbolAnimator> animator = symbol->animator();
-            if (!animator || !isDrawn(animator->sceneObject()))
+            if (!animator || !isSeen(animator->sceneObject()))
                 continue;
             const int reel = symbol->reel ? symbol->reel->reelID : -1;
             note(formatText("reel {0} row {1}", reel, symbol->visibleSymbolIndex()),
