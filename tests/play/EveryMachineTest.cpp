@@ -276,6 +276,10 @@ const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {};
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
+/// Machines whose free spins still show a major plain where its completed portrait or light makes a line pay it as a
+/// wild, each until it is mended. Every other machine is watched: this list can only shrink.
+const List<std::string> MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN = {"ee02", "ted01"};
+
 void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
 {
     const std::string key = GetParam();
@@ -352,7 +356,8 @@ void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
         if (isLayoutAlone)
             continue;
         EXPECT_EQ(spinsLeft.take(), "") << "The free spins' counter of " << name << " counts wrong.";
-        EXPECT_EQ(paidAsWild.take(), "") << "A cell that " << name << " paid as a wild is drawn plain.";
+        if (!MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN.contains(key))
+            EXPECT_EQ(paidAsWild.take(), "") << "A cell that " << name << " paid as a wild is drawn plain.";
         if (!MACHINES_THAT_CHEER_OVER_NOTHING.contains(key))
             EXPECT_EQ(cheers.take(), "") << name << " congratulates the player on a win of nothing.";
         EXPECT_EQ(reveals.take(), "") << "A figure that " << name

@@ -13,6 +13,7 @@
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/ReelGame.h"
 #include "tests/support/Layering.h"
 
@@ -67,7 +68,12 @@ bool PaidAsWildWatch::isDrawnWild(const SlotSymbol& symbol)
     if (SlotSymbol::isWildSymbolFromName(symbol.name))
         return true;
     const Ref<SymbolAnimator> animator = symbol.animator();
-    return animator && animator->isWildShowing() && isDrawn(animator->sceneObject()->findDescendant("Wild Overlay"));
+    if (!animator)
+        return false;
+    // A symbol may keep its name and be shown as the wild, as a tornado's pieces that land wild are.
+    if (animator->info && SlotSymbol::isWildSymbolFromName(animator->info->name))
+        return true;
+    return animator->isWildShowing() && isDrawn(animator->sceneObject()->findDescendant("Wild Overlay"));
 }
 
 void PaidAsWildWatch::lookAtScreen()

@@ -14,7 +14,7 @@ class SlotSymbol;
 /// respins) is not judged.
 class PaidAsWildWatch : public ScreenWatch {
 public:
-    /// Whether the symbol's cell shows a wild: a wild symbol, or its wild look over it.
+    /// Whether the symbol's cell shows a wild: a wild symbol, a symbol drawn as the wild, or its wild look over it.
     static bool isDrawnWild(const SlotSymbol& symbol);
 
 protected:
