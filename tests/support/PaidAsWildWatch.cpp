@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Widget.h"
 #include "slots/data/PayTable.h"
+#include "slots/data/ReelSetData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/wins/PaylineOutcomeDisplayModule.h"
@@ -88,6 +89,9 @@ void PaidAsWildWatch::lookAtScreen()
     if (!controller
         || (controller->getCurrentState() != State::PaylineCascade
             && controller->getCurrentState() != State::LoopDisplay))
+        return;
+    // Independent reels hold a reel for each cell, which the lines' cells are not read from here.
+    if (const auto reelSet = game->engine->reelSetData(); !reelSet || reelSet->isIndependentReels)
         return;
     const Shared<SlotOutcome>& outcome = game->outcome;
     // The cells that a tumble or a respin brought in after the wins were told are other than those the lines ran

@@ -11,7 +11,7 @@ class SlotSymbol;
 /// player reads a line of clouds and dogs and is paid five clouds, with nothing on the reels to say why. A cell paid so
 /// is drawn as a wild symbol, or with its wild look laid over it. A symbol that its game hides or covers, as under a
 /// wild banner over its reel, shows nothing to judge, and a spin whose reels changed after its wins were told (tumbles,
-/// respins) is not judged.
+/// respins) is not judged, nor are independent reels, a reel to each cell.
 class PaidAsWildWatch : public ScreenWatch {
 public:
     /// Whether the symbol's cell shows a wild: a wild symbol, a symbol drawn as the wild, or its wild look over it.
