@@ -329,13 +329,19 @@ TEST_F(MultiGamePlayTest, TheNectarGamesWinsAreFramedOverItsOwnReels)
     const Ref<CellProbe> probe = SceneObject::create("Probe")->addComponent<CellProbe>();
     ASSERT_TRUE(probe->attachTo(game.get()));
     // The Nectar game's reels are numbered by the columns they cover, from the second, so its first reel is not the
-    // machine's first: each frame must still stand over the reel it names.
-    const auto reels = game->engine.as<LayeredSlotEngine>()->getReelArrayByLayer(1);
-    ASSERT_EQ(reels.count(), 3);
-    for (int reel = 0; reel < reels.count(); ++reel) {
-        const float shown = reels[reel]->getReelSceneObject()->transform()->position().x;
-        for (int row = 0; row < 3; ++row)
-            EXPECT_NEAR(probe->getReelCenterPosition(reels, reel, row, 1).x, shown, 0.01f) << reel << " " << row;
+    // machine's first: each frame must still stand over the reel it names, measured as a line is, on the machine's
+    // reels with the game's layer, or on the game's own.
+    const auto nectar = game->engine.as<LayeredSlotEngine>()->getReelArrayByLayer(1);
+    ASSERT_EQ(nectar.count(), 3);
+    for (const auto& given : {game->engine->getReelArray(), nectar}) {
+        for (int reel = 0; reel < nectar.count(); ++reel) {
+            const Vec3 shown = nectar[reel]->getReelSceneObject()->transform()->position();
+            for (int row = 0; row < 3; ++row) {
+                const Vec3 cell = probe->getReelCenterPosition(given, reel, row, 1);
+                EXPECT_NEAR(cell.x, shown.x, 0.01f) << reel << " " << row;
+                EXPECT_GT(cell.y, row == 0 ? -1000.0f : probe->getReelCenterPosition(given, reel, row - 1, 1).y);
+            }
+        }
     }
 }
 

@@ -109,9 +109,10 @@ Ref<SceneObject> OutcomeDisplayScript::reelRootOf(const Reels& reelArray, int re
     const auto& engine = _gameInstance->engine;
     const int row = engine->getVisibleSymbolsCountAt(reelArray, reelIndex, -1) - 1 - boxIndex;
     // A layer whose reels start further along the machine numbers them by the columns they cover, so its roots are
-    // found by the reel's own id rather than by its place in the layer.
-    const bool isByColumn = !engine->reelSetData()->isIndependentReels && reelArray.hasIndex(reelIndex);
-    return _gameInstance->getReelRootsAt(isByColumn ? reelArray[reelIndex]->reelID - 1 : reelIndex, row, layer);
+    // found by the id of that layer's own reel rather than by the reel's place, whichever game's reels were given.
+    const Reels layerReels = layer > 0 ? engine->getReelArrayByLayer(layer) : reelArray;
+    const bool isByColumn = !engine->reelSetData()->isIndependentReels && layerReels.hasIndex(reelIndex);
+    return _gameInstance->getReelRootsAt(isByColumn ? layerReels[reelIndex]->reelID - 1 : reelIndex, row, layer);
 }
 
 float OutcomeDisplayScript::cellScaleOf(const Ref<SceneObject>& root)
