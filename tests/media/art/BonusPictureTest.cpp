@@ -497,7 +497,9 @@ TEST_F(BonusPictureTest, ABonusThatPaysCoinsShowsTheMachinesOwnPrize)
             std::pair{"duzurudu01/Images/duzurudu01_oasis", "art/duzurudu01/symbols/oasis_palm"},
             std::pair{"grandma01/Images/grandma01_snowman", "art/grandma01/symbols/snowman"},
             std::pair{"bev01/Images/bev01_oil_money", "art/bev01/bonus/oil_pool"},
-            std::pair{"wow06/Images/wow06_hoard", "art/wow06/symbols/phoenix_crown"}}) {
+            std::pair{"wow06/Images/wow06_hoard", "art/wow06/symbols/phoenix_crown"},
+            std::pair{"orchid01/Images/orchid01_dew", "art/orchid01/bonus/dew_lily_pad"},
+            std::pair{"orchid01/Images/orchid01_nectar", "art/orchid01/bonus/nectar_orchid"}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page + "_paytable");
         ASSERT_TRUE(picture) << page;
         EXPECT_GT(shownShareOf(picture->image(), prize, 0.5f, 0.48f, 0.46f), 0.8f) << page;
