@@ -225,7 +225,8 @@ TEST_F(BonusPictureTest, ABoardThatNamesNoPrizeTurnsUpWhatItsPicksShow)
     for (const auto& [key, bonus, found] :
         {std::tuple{"lantern01", "lantern01_challenge", "art/coin"}, std::tuple{"mtm01", "mtm01_pickem", "art/coin"},
             std::tuple{"wow06", "wow06_challenge", "art/wow06/bonus/lit_lantern"},
-            std::tuple{"purrwick01", "purrwick01_challenge", "art/purrwick01/bonus/spray_bottle"}}) {
+            std::tuple{"purrwick01", "purrwick01_challenge", "art/purrwick01/bonus/spray_bottle"},
+            std::tuple{"shark01", "shark01_pickem", "art/shark01/bonus/sunken_coins"}}) {
         const Shared<Texture> page =
             Texture::tryFind(std::string("Games/any/") + key + "/Images/" + bonus + "_paytable");
         ASSERT_TRUE(page) << bonus;
