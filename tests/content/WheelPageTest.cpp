@@ -1,15 +1,20 @@
+#include "bonus/wheel/WheelSliceLabels.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Label.h"
+#include "tests/support/MachineRecords.h"
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <regex>
@@ -278,6 +283,75 @@ TEST_F(WheelPageTest, EveryWheelsPageWearsTheColoursOfTheWheelItsMachineSpins)
         });
     }
     EXPECT_GE(checked, 10);
+}
+
+/// Every set of slice colours that a wheel of the kit may be painted in: the kit's own, each machine's that its scenes
+/// name, and the kit's with each machine's accent first, as a wheel round on the reels is.
+std::set<std::string> everyWheelsColors()
+{
+    std::set<std::string> sets = {"#e0313f#2f7fe0#f5a50f#2fb43c#9b3fe0", "#dcdce8#2fb43c#f5a50f#2f7fe0"};
+    for (const std::string& key : machinesWithWheels()) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        List<std::string> named;
+        std::set<std::string> seen;
+        wheelColorsNamed(record->get("scenes"), key, named, seen);
+        sets.insert(named.begin(), named.end());
+        sets.insert(record->get("palette")["accent"].asString() + "#e0313f#2f7fe0#2fb43c#9b3fe0");
+    }
+    return sets;
+}
+
+std::string hexOf(Color color)
+{
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
+    return hex;
+}
+
+/// The slices of a face in `colors` whose figures stand fainter on them than they read, each with its colours.
+std::string faintFigures(SceneTest& test, const std::string& colors)
+{
+    const int count = split(colors.substr(1), '#').count();
+    List<std::string> slices;
+    for (int slice = 1; slice <= 2 * count; ++slice)
+        slices.push_back(std::to_string(slice * 100));
+    const Ref<SceneObject> face = test.spawnJson(R"({"extends": "kit/bonus/wheel_face", "with": {"colors": ")" + colors
+        + R"(", "slices": [)" + join(slices, ", ") + "]}}");
+    test.frames(2);
+    std::string faint;
+    const List<std::string> hexes = split(colors.substr(1), '#');
+    for (int slice = 0; slice < 2 * count; ++slice) {
+        const Ref<Label> prize = face->find("Slice" + std::to_string(slice) + "/Prize")->component<Label>();
+        const Color under = *Color::fromHex(hexes[slice % count]);
+        const float contrast = WheelSliceLabels::contrast(prize->color(), under);
+        if (contrast < WheelSliceLabels::READABLE_CONTRAST)
+            faint += formatText(" slice {0} #{1} figure {2} ({3}:1)", slice, hexes[slice % count],
+                hexOf(prize->color()), std::lround(contrast * 10) / 10.0);
+    }
+    destroy(face);
+    return faint;
+}
+
+// White figures on light cyan or gold slices were hard to read: on a light slice a figure takes its outline's dark
+// colour and the outline the figure's.
+TEST_F(WheelPageTest, EveryWheelsFiguresReadOnEachOfItsSlices)
+{
+    EXPECT_LT(
+        WheelSliceLabels::contrast(Color::white(), *Color::fromHex("7fe3ff")), WheelSliceLabels::READABLE_CONTRAST)
+        << "White on light cyan is what the measure must catch.";
+    const auto [figure, outline] =
+        WheelSliceLabels::figureColorsOn(*Color::fromHex("7fe3ff"), Color::white(), *Color::fromHex("1d0b38"));
+    EXPECT_EQ(hexOf(figure), "1d0b38");
+    EXPECT_EQ(hexOf(outline), "ffffff");
+    std::string faint;
+    const std::set<std::string> sets = everyWheelsColors();
+    EXPECT_GE(sets.size(), 25u);
+    for (const std::string& colors : sets) {
+        if (const std::string slices = faintFigures(*this, colors); !slices.empty())
+            faint += colors + ":" + slices + "\n";
+    }
+    EXPECT_EQ(faint, "") << "These wheels' figures are too faint on their slices.";
 }
 
 } // namespace

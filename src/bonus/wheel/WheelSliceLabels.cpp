@@ -1,7 +1,9 @@
 #include "bonus/wheel/WheelSliceLabels.h"
 
+#include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/ColumnText.h"
@@ -85,7 +87,8 @@ void WheelSliceLabels::describe(Description<WheelSliceLabels>& type)
     type.field("labels", &WheelSliceLabels::labels)
         .field("textsNamed", &WheelSliceLabels::textsNamed)
         .field("figuresFollowTheBet", &WheelSliceLabels::figuresFollowTheBet)
-        .field("prizesFrom", &WheelSliceLabels::prizesFrom);
+        .field("prizesFrom", &WheelSliceLabels::prizesFrom)
+        .field("sliceColors", &WheelSliceLabels::sliceColors);
 }
 
 List<Ref<RichText>> WheelSliceLabels::shownTexts() const
@@ -99,6 +102,56 @@ List<Ref<RichText>> WheelSliceLabels::shownTexts() const
             texts.push_back(text);
     }
     return texts;
+}
+
+float WheelSliceLabels::contrast(Color one, Color other)
+{
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float a = luminance(one);
+    const float b = luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+std::pair<Color, Color> WheelSliceLabels::figureColorsOn(Color slice, Color figure, Color outline)
+{
+    if (contrast(figure, slice) < READABLE_CONTRAST && contrast(outline, slice) > contrast(figure, slice))
+        return {outline, figure};
+    return {figure, outline};
+}
+
+void WheelSliceLabels::colorForTheirSlices()
+{
+    List<Color> colors;
+    for (const std::string& hex : split(sliceColors, '#')) {
+        if (const std::optional<Color> color = Color::fromHex(hex))
+            colors.push_back(*color);
+    }
+    if (colors.empty())
+        return;
+    // The labels' colours as their piece gives them, so that a prize written again keeps them.
+    if (ownColors.count() != labels.count()) {
+        ownColors.clear();
+        for (const Ref<Label>& label : labels)
+            ownColors.push_back(label ? std::pair{label->color(), label->effectColor} : std::pair<Color, Color>{});
+    }
+    for (int i = 0; i < labels.count(); ++i) {
+        const Ref<Label>& label = labels[i];
+        const Ref<SceneObject> slice = label ? label->sceneObject()->parent() : nullptr;
+        if (!slice || !slice->name().starts_with("Slice"))
+            continue;
+        const std::optional<int> index = tryParseInt(slice->name().substr(5));
+        if (!index || *index < 0)
+            continue;
+        const auto [figure, outline] =
+            figureColorsOn(colors[*index % colors.count()], ownColors[i].first, ownColors[i].second);
+        label->setColor(figure.withAlpha(label->color().a));
+        label->effectColor = outline.withAlpha(label->effectColor.a);
+    }
 }
 
 std::string WheelSliceLabels::roomAtBet(const List<std::string>& texts, double betRatio)
@@ -163,6 +216,7 @@ void WheelSliceLabels::update()
         return;
     written = texts;
     writtenAtRatio = ratio;
+    colorForTheirSlices();
     const std::string room = roomAtBet(texts, ratio);
     for (const Ref<Label>& label : labels) {
         if (label)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
@@ -25,6 +26,15 @@ public:
     static std::string roomAtBet(const List<std::string>& texts, double betRatio);
     /// `room` written a character a line, or on one line as it is.
     static std::string roomFor(const std::string& room, bool isColumn);
+
+    /// How much lighter the lighter of two colours is than the other, as the eye sees them: from 1, the same, to 21,
+    /// white on black.
+    static float contrast(Color one, Color other);
+    /// A figure reads on its slice from this contrast on, as large letters do.
+    static constexpr float READABLE_CONTRAST = 3.0f;
+    /// The figure's colour and its outline's on a slice of `slice`: the label's own, unless the figure would stand
+    /// fainter than `READABLE_CONTRAST` on it and its outline's colour stands out more, when the two change places.
+    static std::pair<Color, Color> figureColorsOn(Color slice, Color figure, Color outline);
 
     /// How many times the bet played the highest bet that the player can choose is; 1 away from a machine.
     static double highestBetRatio();
@@ -91,6 +101,8 @@ private:
     /// A prize that stands as a row across the screen may run, on a narrow slice, into the prizes beside it that stand
     /// level with it, or past the ring that the prizes begin at: it is lowered, as it turns, to the room that it has.
     void fitRowsToTheirSlices();
+    /// Gives each prize the colours that read on its slice.
+    void colorForTheirSlices();
 
     /// The radius of the ring at which the prizes begin, in the face's own units; 0 leaves the rows unbounded by it.
     float prizesFrom = 0;
@@ -99,11 +111,17 @@ private:
     /// The name of the rich texts below it that write the prizes, where the wheel's game writes them as it plays, as
     /// the triple wheels of the daily bonus do.
     std::string textsNamed;
+    /// The slices' colours by turns, each "#rrggbb", as the face is painted: the prize of the slice named SliceN
+    /// stands on the Nth. Empty leaves the figures in their own colours.
+    std::string sliceColors;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.
     bool figuresFollowTheBet = true;
 
     /// Whether it set its figures that lie across in their groups when it last looked.
     bool inGroups = false;
+
+    /// Each label's figure and outline colours as its piece gives them.
+    List<std::pair<Color, Color>> ownColors;
 
     List<std::string> written;
     double writtenAtRatio = 0;
