@@ -170,7 +170,8 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 // Buttercup's bonus the outlaw's bow that leads on, not the machine's top symbol, a gator that its board never holds.
 // The chopper chase turns up the chopper that sends the player up among its cars, and the helicopter's targets the
 // pilot who collects them, where both showed the machine's aviator shades. Baobab Harvest's drums turn up the snake
-// that ends the harvest, where they showed a rhino that its board never holds.
+// that ends the harvest, where they showed a rhino that its board never holds. The Yellow Brick Road's ladder is dealt
+// as the emeralds of its rounds with the Emerald City turned up, where it showed the crystal ball of the free spins.
 TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 {
     const DataNode bazaar = SymbolFrame::themed(Resources::data("machines/gen21/machine")->get("theme"), "gen21");
@@ -188,7 +189,8 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
              Page{"t201/Images/t201_pickem_1", "art/t201/bonus/sheriff", "art/t201/bonus/sheriff_star"},
              Page{"t201/Images/t201_challenge_1", "art/t201/symbols/police_chopper", "art/t201/bonus/car_red"},
              Page{"t201/Images/t201_helicopter", "art/t201/bonus/pilot", SymbolArt::textureOf(chase, "BN")},
-             Page{"osa03/Images/osa03_challenge", "art/osa03/bonus/snake", "art/osa03/bonus/drum"}}) {
+             Page{"osa03/Images/osa03_challenge", "art/osa03/bonus/snake", "art/osa03/bonus/drum"},
+             Page{"oz02/Images/oz_ybr", "art/oz01/bonus/emerald_city", "art/oz00/symbols/emerald_cut"}}) {
         const Shared<Texture> picture = Texture::tryFind(std::string("Games/any/") + page.name + "_paytable");
         ASSERT_TRUE(picture) << page.name;
         const std::string name = page.name;
