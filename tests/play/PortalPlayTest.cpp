@@ -10,7 +10,11 @@
 #include "bonus/portals/ModularPickPortal.h"
 #include "core/data/PlayerResource.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
+#include "media/text/UILabelStaticText.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scenes.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotGameData.h"
@@ -19,6 +23,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "tests/support/BannerPortalTest.h"
+#include "tests/support/MachinePlayTest.h"
 
 #include <algorithm>
 
@@ -312,6 +317,39 @@ TEST_P(VoicedPortalPlayTest, ThePickedBonusIsEnteredThroughTheTransitionOnce)
 INSTANTIATE_TEST_SUITE_P(Kinds, VoicedPortalPlayTest,
     testing::Values(std::tuple{"free_spins", "reveal_freespins", true}, std::tuple{"wheel", "reveal_challenge", true},
         std::tuple{"credits", "reveal_credits", false}));
+
+/// A pick portal names the free spins and the challenge behind it on its picks as the machine names them, not with
+/// the kit's "Free Spins".
+class PortalNamesPlayTest : public MachinePlayTest,
+                            public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+
+TEST_P(PortalNamesPlayTest, ThePicksNameTheMachinesOwnBonuses)
+{
+    const auto [machine, spins, challenge] = GetParam();
+    enter(machine);
+    tap("Bet Up");
+    server.force(machine, std::string(machine) + "_freespin");
+    tap("Go/Spin");
+    // The picks' faces stay hidden until one is picked, so their words are read covered too.
+    List<std::string> words;
+    waitFor("the picks' words", [&] {
+        words.clear();
+        for (const Ref<SceneObject>& root : Scenes::roots()) {
+            for (const Ref<UILabelStaticText>& text : root->componentsInChildren<UILabelStaticText>(Include::Inactive))
+                words.push_back(Localize::text(text->localizationKey));
+        }
+        return words.contains(std::string(challenge)) || words.contains("Free Spins");
+    }, 20);
+    EXPECT_TRUE(words.contains(std::string(spins))) << machine << ": " << join(words, " | ");
+    EXPECT_TRUE(words.contains(std::string(challenge))) << machine;
+    for (const char* kitWords : {"Free Spins", "Pick Bonus", "Wheel Bonus"})
+        EXPECT_FALSE(words.contains(std::string(kitWords))) << machine << " names a bonus " << kitWords;
+    screenshot(std::string(machine) + "_portal_names.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PortalNamesPlayTest,
+    testing::Values(std::tuple{"observatory01", "Night Sky Spins", "Telescope Bonus"},
+        std::tuple{"rhw02", "Free Laps", "Pit Crew Ladder"}));
 
 } // namespace
 } // namespace casino

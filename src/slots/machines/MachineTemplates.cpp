@@ -5,6 +5,7 @@
 #include "media/art/MachineThemes.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
@@ -507,6 +508,42 @@ void paintSymbolsIn(DataNode& node, const DataNode& art)
     }
 }
 
+/// A portal's picks name the bonuses they lead to as the machine names them: its free spins by the title of the one
+/// free-spins bonus behind the portal ("Night Sky Spins", "Free Laps"), and its challenge by that of the one challenge,
+/// under a text key of the bonus's own. The kit's own words stay where the portal leads to more than one of a kind or
+/// the bonus has no title.
+void nameThePortalsBonuses(const DataNode& record, DataNode& with)
+{
+    for (const DataNode& portal : bonusRecipesOf(record)) {
+        if (portal["type"].asString() != "portal")
+            continue;
+        List<DataNode> spins;
+        List<DataNode> challenges;
+        for (const DataNode& bonus : portal["bonuses"].items()) {
+            const std::string type = bonus["type"].asString();
+            if (type == "free_spins")
+                spins.push_back(bonus);
+            else if (bonus["played_as"].asString() != "credits")
+                challenges.push_back(bonus);
+        }
+        const auto name = [&with](const List<DataNode>& bonuses, const std::string& param) {
+            if (bonuses.count() != 1)
+                return;
+            const std::string title = bonuses[0]["title"].asString();
+            const std::string bonusName = bonuses[0]["name"].asString();
+            if (title.empty() || bonusName.empty())
+                return;
+            const std::string key = bonusName + "_title";
+            if (!Localize::keyExists(key))
+                Localize::addText(key, title);
+            with[param] = DataNode(key);
+        };
+        name(spins, "spinsKey");
+        name(challenges, "challengeKey");
+        return;
+    }
+}
+
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const std::string& key, const DataNode& record, const std::string& part)
 {
@@ -541,6 +578,8 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
                 fields["textureReplacements"] = blurredTexturesOf(shared["theme"]);
         }
     }
+    if (part == "portal")
+        nameThePortalsBonuses(record, made["with"]);
     if (record["scenes"].has(part)) {
         DataNode own = record["scenes"][part];
         paintSymbolsIn(own, shared["theme"]["symbol_art"]);
