@@ -276,9 +276,9 @@ const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {};
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
-/// Machines whose free spins still show a cell plain where a line pays it as a wild, each until it is mended:
-/// fiesta01's cells of a reel that its rockets turn wild. Every other machine is watched: this list can only shrink.
-const List<std::string> MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN = {"fiesta01"};
+/// Machines whose free spins still show a cell plain where a line pays it as a wild, each until it is mended. Every
+/// machine is watched: this list can only shrink.
+const List<std::string> MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN = {};
 
 void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
 {
