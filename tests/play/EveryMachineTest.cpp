@@ -31,6 +31,7 @@
 #include "tests/support/BackdropCover.h"
 #include "tests/support/CelebrationWatch.h"
 #include "tests/support/CongratulationWatch.h"
+#include "tests/support/LinesWonWatch.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/MachineRecords.h"
@@ -134,10 +135,12 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
         SymbolOverlapWatch symbols;
         OverTheReelsWatch overTheReels(OverTheReelsWatch::laidAcrossTheRimOf(key));
         PaidAsWildWatch paidAsWild;
+        LinesWonWatch linesWon;
         afterEachFrame = [&] {
             symbols.frame();
             overTheReels.frame();
             paidAsWild.frame();
+            linesWon.frame();
         };
         if (betLineOnEntry.empty()) {
             enter(key);
@@ -161,6 +164,7 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
         EXPECT_EQ(symbols.take(), "") << "The reels of " << key << " show a symbol over another at rest at " << shape;
         EXPECT_EQ(overTheReels.take(), "") << "Something of " << key << " lies over its reels at rest at " << shape;
         EXPECT_EQ(paidAsWild.take(), "") << "A cell of " << key << " paid as a wild is drawn plain at " << shape;
+        EXPECT_EQ(linesWon.take(), "") << "A line of " << key << " is drawn that its spin did not win at " << shape;
     }
     // A win goes on telling its lines until the next spin, longer so when a dialog kept the player a while: a spin
     // without a win lets the box settle on the bet.
@@ -639,6 +643,9 @@ TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
             DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes[i], static_cast<int>(i)});
     }
     enter(key);
+    // The features that the keys force change the reels under the lines: every line drawn is one the spin won.
+    LinesWonWatch linesWon;
+    afterEachFrame = [&] { linesWon.frame(); };
     Data::debugMode = true;
     int forced = 0;
     for (const auto& [name, code, mysteryGift] : keys) {
@@ -656,6 +663,8 @@ TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
         expectCreditsAgree();
     }
     Data::debugMode = false;
+    afterEachFrame = {};
+    EXPECT_EQ(linesWon.take(), "") << "A line of " << key << " is drawn that its spin did not win";
     RecordProperty("forced_keys", forced);
 
     List<int> sent;

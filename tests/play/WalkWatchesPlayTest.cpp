@@ -1,6 +1,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusSpinPanel.h"
 #include "bonus/summary/BonusSummary.h"
+#include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -13,6 +14,10 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetGeometry.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
+#include "slots/display/outlines/PaylineScript.h"
+#include "slots/display/wins/PaylineOutcomeDisplayModule.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -20,6 +25,7 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/CelebrationWatch.h"
+#include "tests/support/LinesWonWatch.h"
 #include "tests/support/MachinePlayTest.h"
 #include "tests/support/OverTheReelsWatch.h"
 #include "tests/support/ScreenEdgeWatch.h"
@@ -841,4 +847,33 @@ TEST_F(WalkWatchesPlayTest, TheOverTheReelsWatchJudgesAWordOnAReelTallWildWithWh
 }
 
 } // namespace
+// A line is drawn only for a win of the spin on the reels. The lines of a win pass; the same lines left standing
+// under a spin that won nothing, as an earlier spin's would, are each named.
+TEST_F(WalkWatchesPlayTest, TheLinesWatchSeesALineDrawnThatTheSpinDidNotWin)
+{
+    visit("vine01");
+    server.force("vine01", "win");
+    tap("Go/Spin");
+    const Ref<ReelGame> game = SlotBaseGame::instance();
+    const Ref<OutcomeDisplayController> controller = game->outcomeDisplayController;
+    ASSERT_TRUE(
+        runUntil([&] { return controller->getCurrentState() == OutcomeDisplayController::DisplayState::LoopDisplay; }));
+    const Ref<PaylineOutcomeDisplayModule> lines = controller->sceneObject()->component<PaylineOutcomeDisplayModule>();
+    ASSERT_TRUE(lines);
+    ASSERT_FALSE(lines->drawnPaylinesByWin().empty());
+    LinesWonWatch watch;
+    afterEachFrame = [&] { watch.frame(); };
+    seconds(2);
+    EXPECT_EQ(watch.take(), "");
+
+    const Shared<SlotOutcome> won = game->outcome;
+    game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"outcomes": []})"));
+    for (const auto& [outcome, payline] : lines->drawnPaylinesByWin())
+        payline->setLineOnlyAlpha(1);
+    seconds(2);
+    afterEachFrame = {};
+    game->outcome = won;
+    EXPECT_NE(watch.take().find("which the spin on the reels did not win"), std::string::npos);
+}
+
 } // namespace casino

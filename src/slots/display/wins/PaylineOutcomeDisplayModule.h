@@ -43,6 +43,11 @@ public:
     void hideLines() override { setLinesVisible(false); }
     void showLines() override { setLinesVisible(true); }
     std::string getLogText() const;
+    /// Each drawn payline under the line win that it shows, in the order they were built.
+    const OrderedMap<Shared<SlotOutcome>, Ref<PaylineScript>>& drawnPaylinesByWin() const
+    {
+        return _paylineDisplayDictionary;
+    }
 
     /// From the left. None when the set, the line or the win is unknown.
     static std::optional<List<int>> getWinningReels(
