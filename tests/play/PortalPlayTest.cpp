@@ -332,14 +332,18 @@ TEST_P(PortalNamesPlayTest, ThePicksNameTheMachinesOwnBonuses)
     tap("Go/Spin");
     // The picks' faces stay hidden until one is picked, so their words are read covered too.
     List<std::string> words;
-    waitFor("the picks' words", [&] {
-        words.clear();
-        for (const Ref<SceneObject>& root : Scenes::roots()) {
-            for (const Ref<UILabelStaticText>& text : root->componentsInChildren<UILabelStaticText>(Include::Inactive))
-                words.push_back(Localize::text(text->localizationKey));
-        }
-        return words.contains(std::string(challenge)) || words.contains("Free Spins");
-    }, 20);
+    waitFor(
+        "the picks' words",
+        [&] {
+            words.clear();
+            for (const Ref<SceneObject>& root : Scenes::roots()) {
+                for (const Ref<UILabelStaticText>& text :
+                    root->componentsInChildren<UILabelStaticText>(Include::Inactive))
+                    words.push_back(Localize::text(text->localizationKey));
+            }
+            return words.contains(std::string(challenge)) || words.contains("Free Spins");
+        },
+        20);
     EXPECT_TRUE(words.contains(std::string(spins))) << machine << ": " << join(words, " | ");
     EXPECT_TRUE(words.contains(std::string(challenge))) << machine;
     for (const char* kitWords : {"Free Spins", "Pick Bonus", "Wheel Bonus"})
