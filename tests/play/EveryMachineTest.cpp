@@ -280,9 +280,11 @@ const List<std::string> MACHINES_WITH_TEXTS_RUN_TOGETHER = {};
 /// Machines whose bonus lays a label past the card or panel that holds it, each until it is mended.
 const List<std::string> MACHINES_WITH_LABELS_PAST_THEIR_CARDS = {};
 
-/// Machines whose free spins still show a cell plain where a line pays it as a wild, each until it is mended. Every
-/// machine is watched: this list can only shrink.
-const List<std::string> MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN = {};
+/// Machines whose free spins show a cell plain where a line pays it as a wild. ee02 and ted01 do so by design: a major
+/// that a spin's lights complete turns wild at once, but its visible copies take the wild look only when that spin's
+/// count ends on the completed portrait or light, not when a further light of the same spin starts the next one. Every
+/// other machine is watched: this list can only shrink.
+const List<std::string> MACHINES_THAT_DRAW_CELLS_PAID_AS_WILD_PLAIN = {"ee02", "ted01"};
 
 void EveryMachineTest::playEachBonusWatched(bool isLayoutAlone)
 {

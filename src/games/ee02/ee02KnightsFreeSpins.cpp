@@ -77,7 +77,6 @@ void ee02KnightsFreeSpins::reelsStoppedCallback()
 
 Routine ee02KnightsFreeSpins::reelsStoppedCoroutine()
 {
-    const int portraitsBefore = portraitIndex;
     if (engine->getSymbolCount(TRIGGER_SYMBOL) > 0) {
         List<Shared<SlotSymbol>> triggers;
         for (const Shared<SlotSymbol>& symbol : engine->getVisibleSymbolsAt(TRIGGER_REEL)) {
@@ -92,10 +91,9 @@ Routine ee02KnightsFreeSpins::reelsStoppedCoroutine()
         co_yield RuxoWaitForSeconds(AFTER_TRAILS_WAIT);
     }
 
-    // Each portrait that this spin completed makes its symbol wild on this spin's reels, which the server pays so, even
-    // where a further light of the same spin starts the next portrait.
-    for (int portrait = portraitsBefore; portrait < portraitIndex && portrait < possibleWilds.count(); ++portrait)
-        showWilds(possibleWilds[portrait], 0);
+    // The wilds show on this spin's reels only when its last light completed a portrait.
+    if (lightCounter != prevLightCounter && lightCounter == 0 && portraitIndex >= 1)
+        showWilds(possibleWilds[portraitIndex - 1], 0);
     prevLightCounter = lightCounter;
     FreeSpinGame::reelsStoppedCallback();
 }

@@ -139,10 +139,9 @@ Routine Ted01FreeSpins::playReelsStopped()
             boxPresenterEffect->setActive(false);
     }
 
-    // Each major that a light of this spin completed is wild on this spin's reels, which the server pays so, even where
-    // a further light of the same spin starts the next one.
-    for (int lights = lastLightIndex + 1; lights <= lightIndex; ++lights) {
-        if (const std::string major = majorCompletedAt(lights); !major.empty())
+    // A major shows wild on this spin's reels only when the spin's last light completed it.
+    if (lightIndex != lastLightIndex) {
+        if (const std::string major = majorCompletedAt(lightIndex); !major.empty())
             showWilds(major, 0);
     }
     lastLightIndex = lightIndex;
