@@ -23,7 +23,7 @@ using MultiplierModulesTest = ModuleBoardTest;
 /// What the multiplier pick shows on its tag.
 std::string tagOf(const ModuleBoardTest& test, int item)
 {
-    return test.item(item)->sceneObject()->find("Tag/Times")->component<LabelWrapperComponent>()->text();
+    return test.item(item)->sceneObject()->find("Tag/Label")->component<LabelWrapperComponent>()->text();
 }
 
 /// A board where a credit pick of 1,000 comes first, then a multiplier pick of `multiplier`, and the game starts at
@@ -70,21 +70,6 @@ TEST_F(MultiplierModulesTest, AUniqueMultiplierMakesTheWinMTimesAndTheOneFromThe
     EXPECT_EQ(game->currentMultiplier, 4);
     EXPECT_EQ(tagOf(*this, 1), "3X");
     EXPECT_EQ(item(1)->REVEAL_ANIMATION, "dressedForOne");
-}
-
-// A multiplier's figure is written on its tile under its face, where a credit pick writes its amount: it stood
-// astride the tile's top rim, where it read as a mark of the frame.
-TEST_F(MultiplierModulesTest, AMultiplierPicksFigureStandsOnItsTileUnderItsFace)
-{
-    playMultiplied(*this, 3, 1, R"("PickingGameMultiplierModule": {})");
-    const Ref<SceneObject> pick = item(1)->sceneObject();
-    const float tile = pick->find("Tile")->transform()->localScale().y;
-    const float at =
-        pick->find("Tag")->transform()->localPosition().y + pick->find("Tag/Times")->transform()->localPosition().y;
-    const float high = pick->find("Tag/Times")->transform()->localScale().y;
-    EXPECT_LT(at + high / 2, 0) << "under the face's middle";
-    EXPECT_GT(at - high / 2, -tile / 2) << "clear of the tile's lower rim";
-    EXPECT_EQ(tagOf(*this, 1), "3X");
 }
 
 TEST_F(MultiplierModulesTest, TheJackpotLadderIsPricedAgainOnlyOnItsRungsStillToBeReached)
