@@ -90,8 +90,11 @@ void PaidAsWildWatch::lookAtScreen()
         || (controller->getCurrentState() != State::PaylineCascade
             && controller->getCurrentState() != State::LoopDisplay))
         return;
-    // Independent reels hold a reel for each cell, which the lines' cells are not read from here.
+    // Independent reels hold a reel for each cell, which the lines' cells are not read from here; a tumble or plop game
+    // tells each step's lines over the cells of that step, which are read here only as they stand at its end.
     if (const auto reelSet = game->engine->reelSetData(); !reelSet || reelSet->isIndependentReels)
+        return;
+    if (game->isTumbleGame || game->isPlopGame)
         return;
     const Shared<SlotOutcome>& outcome = game->outcome;
     // The cells that a tumble or a respin brought in after the wins were told are other than those the lines ran
