@@ -62,9 +62,10 @@ public:
         return makeShared<ModularChallengeGameOutcome>(outcome);
     }
 
-    /// A game of one round per outcome round, each a board of `items` with the given components on its object.
-    Ref<ModularChallengeGame> play(
-        Shared<ModularChallengeGameOutcome> outcome, const std::string& components, int items = 4, int roundCount = 1)
+    /// A game of one round per outcome round, each a board of `items` with the given components on its object, and
+    /// `roundWith` further parameters of its board, as `"pick": ...`.
+    Ref<ModularChallengeGame> play(Shared<ModularChallengeGameOutcome> outcome, const std::string& components,
+        int items = 4, int roundCount = 1, const std::string& roundWith = "")
     {
         std::string rounds;
         for (int i = 0; i < roundCount; ++i)
@@ -79,7 +80,7 @@ public:
                 "Prize": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}},
                 "Round": {
                     "extends": "kit/slots/modular_pick_round", "with": {"items": )"
-            + std::to_string(items) + R"(},
+            + std::to_string(items) + (roundWith.empty() ? "" : ", " + roundWith) + R"(},
                     "components": {"ModularPickingGameVariant": {"winLabel": "/Win", "multiplierLabel": "/Multiplier",
                         "picksRemainingLabel": "/Left", "roundIndex": "$i", "TIME_AFTER_LEFTOVER_REVEALS": 0.2})"
             + (components.empty() ? "" : ", " + components) + R"(},

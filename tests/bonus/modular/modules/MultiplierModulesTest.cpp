@@ -72,6 +72,28 @@ TEST_F(MultiplierModulesTest, AUniqueMultiplierMakesTheWinMTimesAndTheOneFromThe
     EXPECT_EQ(item(1)->REVEAL_ANIMATION, "dressedForOne");
 }
 
+// On a board whose picks never show coins beside a multiplier, the multiplier's figure stands on the tile under its
+// face, where the tag above would stand astride the tile's top rim.
+TEST_F(MultiplierModulesTest, AMultiplierWrittenUnderItsFaceStandsOnItsTileClearOfItsRims)
+{
+    const auto outcome = board({pickem(1000), pickem(0, 3)}, {});
+    play(outcome, R"("PickingGameMultiplierUniqueModule": {
+        "individualMultiplierReveals": [{"multiplierValue": 3, "animationName": "revealMultiplier"}]})",
+        2, 1, R"("pick": "machines/mirage01/mirage_pick")");
+    pickItem(0);
+    pickItem(1, 0, 10);
+    const Ref<SceneObject> pick = item(1)->sceneObject();
+    const Ref<SceneObject> figure = pick->find("Times/Label");
+    const float tile = pick->find("Tile")->transform()->localScale().y;
+    const float at = pick->find("Times")->transform()->localPosition().y + figure->transform()->localPosition().y;
+    const float high = figure->transform()->localScale().y;
+    EXPECT_LT(at + high / 2, 0) << "under the face's middle";
+    EXPECT_GT(at - high / 2, -tile / 2) << "clear of the tile's lower rim";
+    EXPECT_EQ(figure->component<LabelWrapperComponent>()->text(), "2X");
+    EXPECT_EQ(pick->find("Tag/Label")->component<LabelWrapperComponent>()->text(), "") << "nothing on the rim";
+    EXPECT_EQ(payout(), 3000);
+}
+
 TEST_F(MultiplierModulesTest, TheJackpotLadderIsPricedAgainOnlyOnItsRungsStillToBeReached)
 {
     allowError("for base wager multiplier");
