@@ -86,6 +86,30 @@ TEST_F(MachinePlayTest, AFreeSpinsPanelThatSlidesInSaysWhatItsCounterCountsFromT
     expectCreditsAgree();
 }
 
+// The counter's caption says "Spins left" whatever the count; written under the count it read "1 / SPINS LEFT" on the
+// last spin but one, so it heads the count, as the last win's title heads its amount.
+TEST_F(MachinePlayTest, TheFreeSpinsCounterIsHeadedByWhatItCountsAtOneAsAtEveryCount)
+{
+    enter("orchard01");
+    server.force("orchard01", "orchard01_free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
+    ASSERT_TRUE(panel && panel->spinsRemainingLabel && panel->spinCountLabel);
+    waitFor("a count of one", [&] { return panel->spinCountLabel->text() == "1"; }, 300);
+    EXPECT_EQ(panel->spinsRemainingLabel->text(), Localize::textUpper("spins_remaining"));
+    const Vec3 caption = drawnAt(panel->spinsRemainingLabel->sceneObject());
+    const Vec3 count = drawnAt(panel->spinCountLabel->sceneObject());
+    EXPECT_NEAR(caption.x, count.x, 1);
+    EXPECT_GT(caption.y, count.y + 20) << "the caption stands over the count it names";
+    screenshot("free_spins_counter_at_one.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 // What a bonus is built from (its template, the scene made for it from the machine's record, its summary's template)
 // goes when it ends, and the next bonus of the visit builds it again and plays as whole.
 TEST_F(MachinePlayTest, EachBonusOfAVisitBuildsWhatItIsMadeFromAndLetsItGoWhenItEnds)
