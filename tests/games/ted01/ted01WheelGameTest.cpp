@@ -3,6 +3,7 @@
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
@@ -11,7 +12,9 @@
 #include "tests/support/ScreenWatch.h"
 #include "tests/support/TextOverlapWatch.h"
 
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace casino {
 namespace {
@@ -180,6 +183,30 @@ TEST_F(ted01WheelGameTest, PointerPicksLightTheSidesAndRaiseTheMiddleWhichEachPa
     waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
     // Slice 10 under the left pointer, 11 under the middle one, and 10 + 2 wraps to slice 0 on the right.
     EXPECT_EQ(presenter->currentPayout, worth(10) + 3 * worth(11) + worth(0));
+    playToTheEnd();
+}
+
+// A pointer pick goes without a caption, so its icon says what it does: it is the pointer that it lights, in the
+// colour that pointer wears, where a plain dot of a colour that no pointer wore told a player nothing.
+TEST_F(ted01WheelGameTest, APointerPickShowsThePointerThatItLightsInTheColourThatPointerWears)
+{
+    deal("6, 7, 8, 9", "", 0);
+    const std::array<const char*, 3> sides = {"Left", "Middle", "Right"};
+    for (size_t side = 0; side < sides.size(); ++side) {
+        pick();
+        seconds(1.3f);
+    }
+    std::set<Texture*> looks;
+    for (size_t side = 0; side < sides.size(); ++side) {
+        const Ref<Sprite> icon = stage()->find("Reveals/Reveal" + std::to_string(side) + "/Icon")->component<Sprite>();
+        const Ref<Sprite> pointer =
+            stage()->find(std::string("Wheel Mount/Pointers/") + sides[side] + "/Pointer")->component<Sprite>();
+        EXPECT_EQ(icon->texture(), pointer->texture()) << sides[side];
+        looks.insert(pointer->texture().get());
+    }
+    EXPECT_EQ(looks.size(), sides.size()) << "each pointer is told apart by its colour";
+    screenshot("ted01_mega_wheel_pointer_picks.png");
+    pick();
     playToTheEnd();
 }
 
