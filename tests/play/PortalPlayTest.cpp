@@ -9,11 +9,13 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/portals/ModularPickPortal.h"
 #include "core/data/PlayerResource.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "media/text/UILabelStaticText.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
@@ -26,6 +28,7 @@
 #include "tests/support/MachinePlayTest.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace casino {
 namespace {
@@ -257,6 +260,36 @@ TEST_F(ModularPickPortalPlayTest, ASpinWithoutAnyOfItsBonusesEndsThePortalWithou
     EXPECT_NE(log.take().find("terminating the portal"), std::string::npos);
     finish();
 }
+
+class ModularPickPortalShapesPlayTest : public ModularPickPortalPlayTest,
+                                        public testing::WithParamInterface<PixelSize> {};
+
+// On a 4:3 screen the board stood 18 px from the right edge and the host 50 px from the left: the two stand as far
+// from either edge, whole, at both shapes of the window.
+TEST_P(ModularPickPortalShapesPlayTest, TheHostAndTheBoardStandAsFarFromEitherEdge)
+{
+    Screen::setSize(GetParam());
+    frames(2);
+    enterPortal("observatory01_freespin");
+    seconds(1);
+    const std::optional<Bounds> host = ThemedSidebarFit::screenRectOf(find("Host/Figure"));
+    const std::optional<Bounds> board = ThemedSidebarFit::screenRectOf(find("Round/Panel"));
+    ASSERT_TRUE(host && board);
+    const float width = static_cast<float>(GetParam().width);
+    const float left = host->min().x;
+    const float right = width - board->max().x;
+    screenshot("modular_portal_" + std::to_string(GetParam().width) + ".png");
+    EXPECT_GE(std::min(left, right), 0.02f * width)
+        << "host " << left << " px from the left, board " << right << " px from the right";
+    EXPECT_NEAR(left, right, 0.015f * width);
+    tapAt(screenPointOf(round()->itemList[0]->sceneObject()));
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ModularPickPortalShapesPlayTest,
+    testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}),
+    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST_F(BannerPortalPlayTest, TheChosenFreeSpinsArePlayedOnceAndPaidAsTheServerBooks)
 {
