@@ -998,6 +998,20 @@ TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
 // A tester reaches a bonus only through a key, and each key sends a tier: a bonus that no tier brings, such as a
 // scatter pick whose feature carries none, can be met only by luck. Each tier is forced a few times over, since a
 // forced scatter takes each of its counts in turn.
+// Free spins that no count ends play on until their feature ends them, as a duel does at its third strike: their page
+// names them as the machine does, for "Free Spins" over a counter of "-" tells a player nothing of how they end.
+TEST_F(MachineTest, FreeSpinsThatNoCountEndsGoByANameOfTheirOwn)
+{
+    for (const auto& [key, record] : world.content.machines().members()) {
+        const Machine& machine = world.machine(key);
+        for (const std::string& name : machine.generatorNames()) {
+            const Bonus* bonus = machine.bonusNamed(name);
+            if (bonus && bonus->recipe["type"].asString() == "free_spins" && bonus->recipe["spins"].asInt() <= 1)
+                EXPECT_NE(bonus->title(), "Free Spins") << key << "'s " << name;
+        }
+    }
+}
+
 TEST_F(MachineTest, EveryBonusOfEveryMachineIsBroughtByATierThatATestersKeySends)
 {
     constexpr int spinsForEachTier = 6;
