@@ -78,6 +78,7 @@ Machine::Machine(const std::string& key, const Content& content, const std::opti
     : record(key, content)
     , symbols(content, record.paySymbols())
     , contentRef(content)
+    , drawingWords(content.setting("drawing_names"))
     , smallestWager(content.globalItem("wager_sets", record.wagerSet())["wagers"][0]["wager"].asLong())
 {
     if (smallestWager <= 0)
@@ -386,7 +387,7 @@ std::string Machine::drawingNamed(const std::string& symbol) const
     const std::string drawing = record["theme"]["symbol_drawings"][symbol].asString();
     if (drawing.empty())
         return {};
-    return wordsOfName(drawing.substr(drawing.find_last_of('/') + 1));
+    return drawingWords.wordsOf(drawing.substr(drawing.find_last_of('/') + 1));
 }
 
 bool Machine::isToldBySymbol(const SpinFeature& feature) const

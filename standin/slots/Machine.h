@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/NameWords.h"
 #include "standin/slots/LinePays.h"
 #include "standin/slots/MachinePrices.h"
 #include "standin/slots/MachineRecord.h"
@@ -121,6 +122,8 @@ private:
     bool meetsAim(const Spin& spin) const;
 
     const Content& contentRef;
+    /// How the words of a drawing's file name are written, where a person writes them otherwise than the file does.
+    NameWords drawingWords;
     int64_t smallestWager = 0;
     List<int64_t> offeredMultipliers;
     List<std::unique_ptr<Generator>> generators;

@@ -4,6 +4,7 @@
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/NameWords.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -305,6 +306,7 @@ List<std::string> payTableWordFaults(const std::string& key, const DataNode& the
     constexpr float TEXT_HEIGHT = 48;
     const Shared<const platform::InlinePictures> drawings =
         SymbolArt::inlinePicturesOf(SymbolFrame::themed(theme, key));
+    const NameWords drawingWords(Resources::data("server/drawing_names")->get("settings").get("drawing_names"));
     List<std::string> fileNames;
     std::map<std::string, List<std::string>> namesOfPicture;
     for (const auto& [symbol, drawing] : theme["symbol_drawings"].members()) {
@@ -312,7 +314,8 @@ List<std::string> payTableWordFaults(const std::string& key, const DataNode& the
         const List<std::string> words = split(path.substr(path.rfind('/') + 1), '_');
         if (isFileNameOnly(words))
             fileNames.push_back(join(words, " "));
-        namesOfPicture[theme["symbols"][symbol].asString()].push_back(wordsOfName(path.substr(path.rfind('/') + 1)));
+        namesOfPicture[theme["symbols"][symbol].asString()].push_back(
+            drawingWords.wordsOf(path.substr(path.rfind('/') + 1)));
     }
     List<std::string> faults;
     for (const std::string& words : texts) {

@@ -5,6 +5,7 @@
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/NameWords.h"
 #include "platform/base/Strings.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -248,7 +249,8 @@ TEST_F(PaytablesTest, TheWordsOfAPageShowTheMachinesDrawingOfASymbolTheyName)
     openFeatures("rir03");
     screenshot("paytable_named_symbols_rir03.png");
     const std::string drawing = themeOf("rir03")["symbol_drawings"]["TW"].asString();
-    EXPECT_EQ(wordsOfName(drawing.substr(drawing.find_last_of('/') + 1)), "TNT crate");
+    const NameWords drawings(Resources::data("server/drawing_names")->get("settings").get("drawing_names"));
+    EXPECT_EQ(drawings.wordsOf(drawing.substr(drawing.find_last_of('/') + 1)), "TNT crate");
     EXPECT_EQ(
         textOf("PageFeatureList/Rows"), "The TNT crate turns wild where it lands, and turns other cells wild with it.");
     EXPECT_EQ(picturesDrawn(), List<std::string>{});

@@ -1,8 +1,6 @@
 #include "platform/base/Strings.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace platform {
 
@@ -114,67 +112,6 @@ std::string substring(std::string_view text, int start, int length)
     if (length < 0 || length > size - start)
         throwIndexFault(static_cast<long long>(start) + length, size);
     return std::string(text.substr(start, length));
-}
-
-std::string wordsOfName(std::string_view name)
-{
-    // Runs of words that a person joins, or writes as a name: "two finger glove" is a "two-finger glove".
-    static const struct {
-        List<std::string> run;
-        std::string_view written;
-    } joined[] = {
-        {{"jack", "o", "lantern"}, "jack-o'-lantern"},
-        {{"two", "finger"}, "two-finger"},
-        {{"four", "leaf"}, "four-leaf"},
-        {{"eight", "point"}, "eight-point"},
-        {{"hot", "air"}, "hot-air"},
-        {{"long", "neck"}, "long-neck"},
-        {{"flip", "flop"}, "flip-flop"},
-        {{"mount", "fuji"}, "Mount Fuji"},
-        {{"jolly", "roger"}, "Jolly Roger"},
-    };
-    // Words that a file's name writes as no person does: an abbreviation that has a vowel, words run together.
-    static const std::map<std::string, std::string, std::less<>> written = {
-        {"suv", "SUV"}, {"xray", "X-ray"}, {"yoyo", "yo-yo"}, {"flipflops", "flip-flops"}};
-    // The names of places, peoples and figures of legend, which a file's name writes in lower case.
-    static const std::set<std::string, std::less<>> properNames = {"athena", "bengal", "colombina", "dutch", "edison",
-        "ferris", "horus", "jersey", "medusa", "murano", "spanish", "vespa", "zeus"};
-    // Whose a thing is, where the file's name leaves out the apostrophe: "captains hook" is the "captain's hook".
-    static const std::map<std::string, std::string, std::less<>> owners = {
-        {"captains", "captain's"},
-        {"cupid", "cupid's"},
-        {"giants", "giant's"},
-        {"miners", "miner's"},
-    };
-
-    const List<std::string> words = split(name, '_', EmptyParts::Drop);
-    List<std::string> told;
-    for (int at = 0; at < words.count();) {
-        const auto run = std::ranges::find_if(joined, [&](const auto& entry) {
-            return at + entry.run.count() <= words.count()
-                && std::equal(entry.run.begin(), entry.run.end(), words.begin() + at);
-        });
-        if (run != std::end(joined)) {
-            told.emplace_back(run->written);
-            at += run->run.count();
-            continue;
-        }
-        const std::string& word = words[at];
-        const bool ownsTheNext = at + 1 < words.count();
-        if (const auto owner = owners.find(word); owner != owners.end() && ownsTheNext)
-            told.push_back(owner->second);
-        else if (const auto known = written.find(word); known != written.end())
-            told.push_back(known->second);
-        else if (properNames.contains(word))
-            told.push_back(toUpper(word.substr(0, 1)) + word.substr(1));
-        // A word with no vowel is no English word but an abbreviation or a letter.
-        else if (word.find_first_of("aeiouyAEIOUY") == none)
-            told.push_back(toUpper(word));
-        else
-            told.push_back(word);
-        ++at;
-    }
-    return join(told, " ");
 }
 
 bool containsText(std::string_view text, std::string_view part)

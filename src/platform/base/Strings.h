@@ -43,11 +43,6 @@ std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
-/// A name written as a file is named, in lower-case words joined by '_', in the words that a person writes:
-/// "bombing_target" is "bombing target". A word with no vowel (a, e, i, o, u or y) is no English word but an
-/// abbreviation or a single letter, and is written in capitals: "tnt_crate" is "TNT crate", "t_block" "T block".
-std::string wordsOfName(std::string_view name);
-
 /// The whole text must be a number within the type's range, apart from white space around it.
 std::optional<int> tryParseInt(std::string_view text);
 std::optional<int64_t> tryParseLong(std::string_view text);

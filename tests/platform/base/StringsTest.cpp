@@ -20,55 +20,6 @@ TEST(Strings, SplitsAndEdits)
     EXPECT_THROW(substring("abc", 2, 2), Fault);
 }
 
-// A file's name in words: only a word with no vowel, an abbreviation or a letter, takes capitals, so that words that a
-// machine writes in lower case ("wild", "bonus", "sky", "hymn") stay so. The few names that a file writes otherwise
-// than a person would are written as a person writes them, and only where the words stand so: "cupid" owns only a word
-// after it, and "two" joins only "finger".
-TEST(Strings, WritesANameInWordsWithItsAbbreviationsInCapitals)
-{
-    const struct {
-        const char* name;
-        const char* words;
-    } cases[] = {
-        {"bombing_target", "bombing target"},
-        {"tnt_crate", "TNT crate"},
-        {"shiny_cd", "shiny CD"},
-        {"retro_tv", "retro TV"},
-        {"t_block", "T block"},
-        {"b_tile", "B tile"},
-        {"wild_bonus", "wild bonus"},
-        {"sky_lantern", "sky lantern"},
-        {"hymn_book", "hymn book"},
-        {"Wild_Bonus", "Wild Bonus"},
-        {"_tnt__crate_", "TNT crate"},
-        {"rally_suv", "rally SUV"},
-        {"xray_film", "X-ray film"},
-        {"spin_yoyo", "spin yo-yo"},
-        {"beach_flipflops", "beach flip-flops"},
-        {"flip_flop", "flip-flop"},
-        {"two_finger_glove", "two-finger glove"},
-        {"two_finger", "two-finger"},
-        {"two_moons", "two moons"},
-        {"four_leaf_clover", "four-leaf clover"},
-        {"jack_o_lantern", "jack-o'-lantern"},
-        {"jack_lantern", "jack lantern"},
-        {"hot_air_balloon", "hot-air balloon"},
-        {"mount_fuji", "Mount Fuji"},
-        {"jolly_roger", "Jolly Roger"},
-        {"dutch_cow", "Dutch cow"},
-        {"zeus_bolt", "Zeus bolt"},
-        {"medusa", "Medusa"},
-        {"cupid_bow", "cupid's bow"},
-        {"cupid", "cupid"},
-        {"captains_hook", "captain's hook"},
-        {"giants_castle", "giant's castle"},
-        {"miners_torch", "miner's torch"},
-        {"", ""},
-    };
-    for (const auto& [name, words] : cases)
-        EXPECT_EQ(wordsOfName(name), words) << name;
-}
-
 TEST(Strings, ParsesOnlyWholeNumbersInRange)
 {
     EXPECT_EQ(tryParseInt(" +12 "), 12);
