@@ -124,13 +124,43 @@ std::pair<Color, Color> WheelSliceLabels::figureColorsOn(Color slice, Color figu
     return {figure, outline};
 }
 
-void WheelSliceLabels::colorForTheirSlices()
+List<Color> WheelSliceLabels::colorsOfSlices() const
 {
     List<Color> colors;
     for (const std::string& hex : split(sliceColors, '#')) {
         if (const std::optional<Color> color = Color::fromHex(hex))
             colors.push_back(*color);
     }
+    return colors;
+}
+
+void WheelSliceLabels::colorTextsForTheirSlices()
+{
+    std::erase_if(ownTextColors, [](const TextColors& own) { return !own.text; });
+    const List<Color> colors = colorsOfSlices();
+    if (colors.empty())
+        return;
+    const float slice = 360.0f / static_cast<float>(colors.count());
+    for (const Ref<RichText>& text : shownTexts()) {
+        auto own = std::ranges::find(ownTextColors, text, &TextColors::text);
+        if (own == ownTextColors.end()) {
+            ownTextColors.push_back({text, text->color(), text->outlineColor});
+            own = ownTextColors.end() - 1;
+        }
+        // Where it stands about the wheel's middle, in degrees clockwise from the top, as the wheel stands unturned.
+        const Vec3 at = transform()->toLocal(text->transform()->toWorld({}));
+        const float clockwise = std::atan2(at.x, at.y) * 180.0f / std::numbers::pi_v<float>;
+        const int turns = static_cast<int>(std::lround(clockwise / slice));
+        const Color under = colors[((turns % colors.count()) + colors.count()) % colors.count()];
+        const auto [figure, outline] = figureColorsOn(under, own->figure, own->outline);
+        text->setColor(figure.withAlpha(text->color().a));
+        text->outlineColor = outline.withAlpha(text->outlineColor.a);
+    }
+}
+
+void WheelSliceLabels::colorForTheirSlices()
+{
+    const List<Color> colors = colorsOfSlices();
     if (colors.empty())
         return;
     // The labels' colours as their piece gives them, so that a prize written again keeps them.
@@ -206,6 +236,8 @@ void WheelSliceLabels::lateUpdate()
 void WheelSliceLabels::update()
 {
     RuxoCoroutineBehaviour::update();
+    // The texts that a game writes come and go as it plays.
+    colorTextsForTheirSlices();
     List<std::string> texts;
     for (const Ref<Label>& label : labels) {
         if (label)

@@ -92,6 +92,8 @@ public:
     List<Ref<RichText>> shownTexts() const;
     /// The radius of the ring at which the prizes begin, in the face's own units; 0 where it is not given.
     float prizesBeginAt() const { return prizesFrom; }
+    /// The slices' colours by turns, each "#rrggbb", for a wheel that shows one of several faces.
+    void setSliceColors(std::string colors) { sliceColors = std::move(colors); }
 
 protected:
     void update() override;
@@ -103,6 +105,9 @@ private:
     void fitRowsToTheirSlices();
     /// Gives each prize the colours that read on its slice.
     void colorForTheirSlices();
+    /// Gives each rich text that writes a prize the colours that read on the slice that it stands on.
+    void colorTextsForTheirSlices();
+    List<Color> colorsOfSlices() const;
 
     /// The radius of the ring at which the prizes begin, in the face's own units; 0 leaves the rows unbounded by it.
     float prizesFrom = 0;
@@ -112,7 +117,9 @@ private:
     /// the triple wheels of the daily bonus do.
     std::string textsNamed;
     /// The slices' colours by turns, each "#rrggbb", as the face is painted: the prize of the slice named SliceN
-    /// stands on the Nth. Empty leaves the figures in their own colours.
+    /// stands on the Nth. A rich text of `textsNamed` stands on the slice that its place about the wheel lies in, the
+    /// slices as many as the colours, the first centred at the top and the others clockwise from it. Empty leaves the
+    /// figures in their own colours.
     std::string sliceColors;
     /// Off for a wheel whose figures stand as they are at any bet, the bet multiplying the win as a step of its own.
     bool figuresFollowTheBet = true;
@@ -122,6 +129,13 @@ private:
 
     /// Each label's figure and outline colours as its piece gives them.
     List<std::pair<Color, Color>> ownColors;
+    /// Each rich text's, as its game wrote it.
+    struct TextColors {
+        Ref<RichText> text;
+        Color figure;
+        Color outline;
+    };
+    List<TextColors> ownTextColors;
 
     List<std::string> written;
     double writtenAtRatio = 0;

@@ -1,9 +1,12 @@
 #include "app/player/SlotsPlayer.h"
+#include "bonus/wheel/WheelSliceLabels.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
+#include "features/dailybonus/superstreak/DailyBonusDialog.h"
+#include "features/dailybonus/superstreak/DailyTripleWheel.h"
 #include "features/dailybonus/superstreak/DbsDayBox.h"
 #include "features/dailybonus/superstreak/DbsScoreBox.h"
 #include "features/dailybonus/superstreak/DbsThrowBonus.h"
@@ -17,6 +20,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
@@ -288,6 +292,61 @@ TEST_F(TripleWheelTest, TheDailyTwinRestartsTheCountdownFromTheReply)
     tap("Sizer/Bottom/Continue");
     waitFor("the dialog to close", [] { return !Dialog::isShowing(); }, 60);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + win);
+}
+
+/// The values of a wheel that stand fainter on their slices than they read, each with its colours: the face shown is
+/// painted "wheel/8#rrggbb..." clockwise from the top, and the value of slice k is turned k slices the other way.
+std::string faintValuesOn(const Ref<DtwWheel>& wheel)
+{
+    const std::string face = wheel->wheelSprite->sceneObject()->component<Sprite>()->spriteName();
+    const List<std::string> hexes = split(face.substr(face.find('#') + 1), '#');
+    std::string faint;
+    for (const Ref<DtwText>& text : wheel->wheel->componentsInChildren<DtwText>()) {
+        const int slice = static_cast<int>(
+            std::lround(text->transform()->localEulerAngles().z / DtwText::DEGREES_PER_SLICE) % hexes.count());
+        const std::string& under = hexes[(hexes.count() - slice) % hexes.count()];
+        const Color figure = text->valueLabel->color();
+        const float contrast = WheelSliceLabels::contrast(figure, *Color::fromHex(under));
+        if (contrast < WheelSliceLabels::READABLE_CONTRAST)
+            faint += formatText(" slice {0} on #{1} ({2}:1)", slice, under, std::lround(contrast * 10) / 10.0);
+        if (slice == wheel->whiteSliceIndex && figure != text->redColor)
+            faint += formatText(" slice {0}: the largest value is not red", slice);
+    }
+    return faint;
+}
+
+std::string faintValuesOf(const Ref<DtwWheel>& left, const Ref<DtwWheel>& middle, const Ref<DtwWheel>& right)
+{
+    std::string faint;
+    for (const auto& [name, wheel] : {std::pair{"left", left}, {"middle", middle}, {"right", right}}) {
+        if (const std::string slices = faintValuesOn(wheel); !slices.empty())
+            faint += std::string(name) + ":" + slices + "\n";
+    }
+    return faint;
+}
+
+// The triple wheels write their values as they play, white outlined in dark, and left them faint on their green, orange
+// and gold slices: they take the rule of the other wheels' figures, the largest value keeping its red on the white.
+TEST_F(TripleWheelTest, EachWheelsValuesReadOnEachOfItsSlices)
+{
+    startServing(wheels(plainLeft, plainMiddle, plainRight));
+    open(reply("l0", "m0", "r0"));
+    seconds(0.1);
+    EXPECT_EQ(faintValuesOf(game->wheelLeft, game->wheelMiddle, game->wheelRight), "") << "The super streak's wheels.";
+    waitFor("the wheels", [this] { return game->rightComplete; });
+    EXPECT_EQ(faintValuesOf(game->wheelLeft, game->wheelMiddle, game->wheelRight), "") << "Once they have turned.";
+}
+
+TEST_F(TripleWheelTest, TheDailyWheelsValuesReadOnEachOfTheirSlices)
+{
+    startServing(wheels(plainLeft, plainMiddle, plainRight));
+    DailyBonusGameTimer::markTimerActionCalled();
+    DailyBonusDialog::showDialog(JSON::parse(reply("l0", "m0", "r0")));
+    waitFor("the daily bonus", [] { return Dialog::currentTypeKey() == "daily_bonus"; });
+    const auto daily = Dialog::current().as<DailyBonusDialog>()->_game.as<DailyTripleWheel>();
+    ASSERT_TRUE(daily);
+    seconds(0.1);
+    EXPECT_EQ(faintValuesOf(daily->wheelLeft, daily->wheelMiddle, daily->wheelRight), "");
 }
 
 /// The wheels of the day's bonus, and of its super streak, turn by themselves; the breakdown after them is the way out.

@@ -1,5 +1,6 @@
 #include "features/dailybonus/superstreak/DtwWheel.h"
 
+#include "bonus/wheel/WheelSliceLabels.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
@@ -15,6 +16,8 @@ void DtwWheel::describe(Description<DtwWheel>& type)
         .field("bonusWhiteSliceIndex", &DtwWheel::bonusWhiteSliceIndex)
         .field("multiplierWheelSprite", &DtwWheel::multiplierWheelSprite)
         .field("multiplierWhiteSliceIndex", &DtwWheel::multiplierWhiteSliceIndex)
+        .field("bonusSliceColors", &DtwWheel::bonusSliceColors)
+        .field("multiplierSliceColors", &DtwWheel::multiplierSliceColors)
         .field("friendInfo", &DtwWheel::friendInfo)
         .field("pieSliceAnchor", &DtwWheel::pieSliceAnchor)
         .field("pieSliceTemplate", &DtwWheel::pieSliceTemplate);
@@ -25,6 +28,7 @@ void DtwWheel::SetAsBonusWheel()
     wheelSprite = bonusWheelSprite;
     whiteSliceIndex = bonusWhiteSliceIndex;
     multiplierWheelSprite->sceneObject()->setActive(false);
+    paintFiguresFor(bonusSliceColors);
 }
 
 void DtwWheel::SetAsMultiplierWheel()
@@ -32,6 +36,13 @@ void DtwWheel::SetAsMultiplierWheel()
     wheelSprite = multiplierWheelSprite;
     whiteSliceIndex = multiplierWhiteSliceIndex;
     bonusWheelSprite->sceneObject()->setActive(false);
+    paintFiguresFor(multiplierSliceColors);
+}
+
+void DtwWheel::paintFiguresFor(const std::string& colors) const
+{
+    if (const Ref<WheelSliceLabels> figures = wheel ? wheel->component<WheelSliceLabels>() : nullptr)
+        figures->setSliceColors(colors);
 }
 
 } // namespace casino

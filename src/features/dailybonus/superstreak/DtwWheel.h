@@ -2,6 +2,8 @@
 
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
+#include <string>
+
 namespace casino {
 
 class FacebookFriendInfo;
@@ -26,6 +28,13 @@ public:
     Ref<Transform> wheelSprite;
     /// The slice drawn white, which takes the wheel's largest value.
     int whiteSliceIndex = 0;
+    /// Each face's slices' colours, each "#rrggbb", clockwise from the top, so that the values written on the face
+    /// shown take colours that read on their slices.
+    std::string bonusSliceColors;
+    std::string multiplierSliceColors;
+
+private:
+    void paintFiguresFor(const std::string& colors) const;
 };
 
 } // namespace casino
