@@ -9,6 +9,7 @@
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
+#include "features/friends/FacebookFriendInfo.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesGame.h"
@@ -720,6 +721,38 @@ TEST_F(RaceToRichesPlayTest, TheNextStopsWordsStandClearOfItsIconAndOfTheCaption
         ASSERT_TRUE(icon);
         EXPECT_LE(printedOnScreen(caption).max().x, icon->min().x);
         EXPECT_GE(printedOnScreen(row->sceneObject()->find("Text")).min().x, icon->max().x);
+    }
+}
+
+TEST_F(RaceToRichesPlayTest, TheStopsCoinsStandClearOfThePlayersPictureAndItsTag)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    // The first stop pays its coins at once, the second after its payout's roll-up.
+    for (int stop = 1; stop <= 2; ++stop) {
+        SCOPED_TRACE(stop);
+        spinToTheNextStop();
+        waitForMap();
+        waitFor(
+            "the coins to land", [] { return map()->coinFliesFinished == RaceToRichesMapDialog::FLYING_COIN_COUNT; },
+            30);
+        seconds(3); // the picture's walk to the stop
+        const Bounds amount = printedOnScreen(map()->milestoneRewardLabel->sceneObject());
+        EXPECT_EQ(map()->milestoneRewardLabel->text(), stop == 1 ? "5,000" : "20,000");
+        const Ref<SceneObject> player = map()->playerIcon->sceneObject();
+        const std::optional<Bounds> picture = ThemedSidebarFit::screenRectOf(player->find("Border"));
+        const std::optional<Bounds> tag = ThemedSidebarFit::screenRectOf(player->find("You/Plate"));
+        ASSERT_TRUE(picture && tag);
+        EXPECT_FALSE(overlap(amount, *picture)) << "the picture covers the stop's coins";
+        EXPECT_FALSE(overlap(amount, *tag)) << "the tag covers the stop's coins";
+        if (stop == 1)
+            screenshot("race_map_coins_clear.png");
+        tap("Sizer/Close");
+        waitFor("the map to close", [] { return !map(); });
     }
 }
 
