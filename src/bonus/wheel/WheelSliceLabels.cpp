@@ -137,6 +137,8 @@ List<Color> WheelSliceLabels::colorsOfSlices() const
 void WheelSliceLabels::colorTextsForTheirSlices()
 {
     std::erase_if(ownTextColors, [](const TextColors& own) { return !own.text; });
+    if (textsNamed.empty())
+        return;
     const List<Color> colors = colorsOfSlices();
     if (colors.empty())
         return;
