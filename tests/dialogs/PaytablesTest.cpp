@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
     testing::Values(FeatureListPage{"bev02",
                         "When one forest animal, \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989, covers reels 3 and "
                         "4, it locks on every cell where it stands and you get 3 locking respins. Each one of that "
-                        "animal that lands in a respin locks too, and every respin pays its wins."},
+                        "animal that lands in a respin locks too. Every respin pays its line wins, and a line pays "
+                        "only from reel 1, so the locked animals win once reels 1 and 2 show them or a wild too."},
         FeatureListPage{"gen08",
             "When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "
             "\U0001F36D that lands turns wild and sticks.\n\nWhen \U0001F36B fills reels 1 and 5, 1 to 3 other cells "

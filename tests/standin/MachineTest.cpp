@@ -1738,7 +1738,8 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         {"bev02",
             {"When one forest animal, \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989, covers reels 3 and 4, it "
              "locks on every cell where it stands and you get 3 locking respins. Each one of that animal that lands in "
-             "a respin locks too, and every respin pays its wins."}},
+             "a respin locks too. Every respin pays its line wins, and a line pays only from reel 1, so the locked "
+             "animals win once reels 1 and 2 show them or a wild too."}},
         {"temple01",
             {"Fill reels 3 and 4 with one temple guardian, \U0001F418, \U0001F405, \U0001F99A or \U0001F422, and it "
              "stands guard wherever it shows while the reels spin 3 more times. Every one of that guardian that "
