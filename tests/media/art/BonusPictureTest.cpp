@@ -127,7 +127,8 @@ float coverShownAt(const Image& page, const std::string& key, const std::string&
 // player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel. A
 // board covers its picks as it does in play: Cyclone Fields' with its apples, the comics' with their strips and their
 // characters, the revue's with its curtains, where each showed the kit's gift boxes. Clocktower Climb's trip around
-// the globe picks one of five landmarks in each city, and its page shows them, where it showed a wheel.
+// the globe picks one of five landmarks in each city, and its page shows them, where it showed a wheel, and so do the
+// same trip's pages of the other machines of the series, where they still drew a wheel of slices.
 TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
 {
     // Each of these is picked from a board, a row of doors or cards, or a table of prizes, and the comic strips'
@@ -148,7 +149,10 @@ TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
              std::pair{"rhw01/rhw01_pickem_wheel", "art/rhw01/bonus/pit_phone"},
              std::pair{"ruru03/ruru03_portal", "art/ruru03/bonus/booth_bottle"},
              std::pair{"ruru01/ruru01_challenge", "art/ruru01/bonus/boutique_lipstick"},
-             std::pair{"wow03/wow_atg", "art/wow01/symbols/liberty"}, std::pair{"oz01/oz01_challenge", spins},
+             std::pair{"wow03/wow_atg", "art/wow01/symbols/liberty"},
+             std::pair{"wow04/wow_atg", "art/wow01/symbols/liberty"},
+             std::pair{"wow01/wow_atg", "art/wow01/symbols/liberty"},
+             std::pair{"wow02/wow_atg", "art/wow01/symbols/liberty"}, std::pair{"oz01/oz01_challenge", spins},
              std::pair{"ruru01/ruru_common_wheel", spins}, std::pair{"t201/t2_common_wheel", spins}}) {
         const std::string key = std::string(name).substr(0, std::string(name).find('/'));
         const std::string bonus = std::string(name).substr(key.size() + 1);
@@ -221,14 +225,16 @@ TEST_F(BonusPictureTest, APickShowsWhatItHoldsAmongItsCovers)
 // A board that names nothing it holds turns up what its picks show for credits: the kit's coin among Lantern Festival's
 // lanterns and Lost Luggage's suitcases, and the lit lantern that the temple's board gives its coins, where the first
 // two stood their machine's top symbol, a doll pair and a detective that no pick holds. Kitty Climb turns up the spray
-// bottle that its words say ends the climb, where its cat stood among the yarn.
+// bottle that its words say ends the climb, where its cat stood among the yarn. The falling sharks turn up the shark
+// that the chainsaw cuts open for a multiplier, where they stood a coin among the sharks.
 TEST_F(BonusPictureTest, ABoardThatNamesNoPrizeTurnsUpWhatItsPicksShow)
 {
     for (const auto& [key, bonus, found] :
         {std::tuple{"lantern01", "lantern01_challenge", "art/coin"}, std::tuple{"mtm01", "mtm01_pickem", "art/coin"},
             std::tuple{"wow06", "wow06_challenge", "art/wow06/bonus/lit_lantern"},
             std::tuple{"purrwick01", "purrwick01_challenge", "art/purrwick01/bonus/spray_bottle"},
-            std::tuple{"shark01", "shark01_pickem", "art/shark01/bonus/sunken_coins"}}) {
+            std::tuple{"shark01", "shark01_pickem", "art/shark01/bonus/sunken_coins"},
+            std::tuple{"shark01", "shark01_sharks", "art/shark01/bonus/shark_bones"}}) {
         const Shared<Texture> page =
             Texture::tryFind(std::string("Games/any/") + key + "/Images/" + bonus + "_paytable");
         ASSERT_TRUE(page) << bonus;
