@@ -452,6 +452,8 @@ public:
 
     /// The textures painted so far, in order.
     const List<std::string>& painted() const { return pieces; }
+    /// Of those, the pictures that a board's turned-up picks show.
+    const List<std::string>& turnedUp() const { return faces; }
 
 private:
     std::string color(const char* name) const { return theme["palette"][name].asString("#f2b632"); }
@@ -607,10 +609,12 @@ private:
         put(SymbolFrame::textureOf(theme, true), shown.x, shown.y, shown.side);
         if (!putPicture(found[0], shown.x, shown.y, shown.side * 2 / 3))
             putPicture(coinFace, shown.x, shown.y, shown.side * 2 / 3);
+        faces.push_back(pieces.back());
         for (int index = 0; index < board.turned.count(); ++index) {
             const BonusPicture::Place& place = board.turned[index];
             put(SymbolFrame::textureOf(theme, true), place.x, place.y, place.side);
-            putPicture(found[index + 1], place.x, place.y, place.side * 2 / 3);
+            if (putPicture(found[index + 1], place.x, place.y, place.side * 2 / 3))
+                faces.push_back(pieces.back());
         }
     }
 
@@ -650,6 +654,7 @@ private:
     PixelSize size;
     Image canvas;
     List<std::string> pieces;
+    List<std::string> faces;
 };
 
 Shared<Texture> bonusPicture(const std::string& name)
@@ -694,6 +699,17 @@ List<std::string> BonusPicture::coversOf(const std::string& key, const std::stri
     if (covers.empty())
         covers = List<std::string>(board.hidden.count(), std::string(HIDDEN_PICK));
     return covers;
+}
+
+List<std::string> BonusPicture::facesOf(const std::string& key, const std::string& bonus)
+{
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    const Found found = record ? recipeOf(*record, key, bonus) : Found{};
+    if (!found.recipe || !isBoard(shownTypeOf(*found.recipe)))
+        return {};
+    BonusPainter painter(*record, key, pictureSizeOf(*found.recipe));
+    painter.paint(found);
+    return painter.turnedUp();
 }
 
 BonusPicture::Board BonusPicture::boardOf(const std::string& key, const std::string& bonus)

@@ -32,6 +32,10 @@ public:
     /// after another, the one that the screen deals at that place; else the kit's gift box. Empty where the page shows
     /// no board.
     static List<std::string> coversOf(const std::string& key, const std::string& bonus);
+    /// What the page of the machine's bonus of that name turns up where it shows a board: the picture on the pick shown
+    /// among the hidden ones, and those on the picks turned up at the board's end, by their textures' names. Empty
+    /// where the page shows no board.
+    static List<std::string> facesOf(const std::string& key, const std::string& bonus);
     /// The picks on the page of the machine's bonus of that name, where the page shows a board: as many as the board
     /// deals, in its columns. No picks where the page shows no board.
     static Board boardOf(const std::string& key, const std::string& bonus);
