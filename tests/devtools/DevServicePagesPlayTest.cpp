@@ -1,16 +1,21 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
+#include "core/json/JSON.h"
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuAdServices.h"
 #include "devtools/DevGUIMenuAssetDownloads.h"
 #include "devtools/DevGUIMenuBuffs.h"
+#include "devtools/DevGUIMenuDailyBonus.h"
 #include "devtools/DevGUIMenuFacebook.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/friends/FacebookFeed.h"
+#include "platform/storage/Resources.h"
 #include "store/buffs/BuffDef.h"
 #include "store/rewards/WatchToEarn.h"
 #include "tests/devtools/DevPanelTest.h"
+
+#include <cmath>
 
 namespace casino {
 
@@ -77,6 +82,13 @@ TEST_F(DevServicePagesPlayTest, TheTripleWheelButtonShowsTheCollectDialog)
     EXPECT_FALSE(DevGUI::isActive());
     waitFor("the collect dialog", [] { return Dialog::isShowing(); });
     screenshot("devpanel/triple_wheel.png");
+
+    // The sample's total is what its boxes add up to, so the tester sees a sum that reads right.
+    const Shared<JSON> sample = JSON::parse(*Resources::read(DevGUIMenuDailyBonus::TRIPLE_WHEEL_DATA));
+    const double base = sample->getLong("base_amount");
+    const double percents =
+        sample->getFloat("vip_bonus_pct") + sample->getFloat("friend_bonus_pct") + sample->getFloat("streak_bonus_pct");
+    EXPECT_EQ(sample->getLong("credits"), std::llround(base * (1 + percents / 100)));
 }
 
 TEST_F(DevServicePagesPlayTest, TheTestSwitchMakesTheVideosReadyOnlyInDebugMode)
