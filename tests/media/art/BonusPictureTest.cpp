@@ -409,18 +409,19 @@ TEST_F(BonusPictureTest, FreeSpinsWithAPictureOfTheirOwnShowItAndNotTheirTrigger
     EXPECT_LT(shownShareOf(spins->image(), book, 0.5f, 0.46f, 0.36f * SymbolArt::MARGIN), 0.6f);
 }
 
-// The three gods' free spins of the Temple of Three Gods each show their own god, painted as the reels paint it, where
-// all three wore the amphora of the choice that leads to them.
+// The three gods' free spins of the Temple of Three Gods each show their own god's drawing, where all three wore the
+// amphora of the choice that leads to them (and Zeus's bolt is no longer the spins' wild, which all three share).
 TEST_F(BonusPictureTest, EachGodsFreeSpinsShowTheirGod)
 {
     const DataNode temple = SymbolFrame::themed(Resources::data("machines/wow05/machine")->get("theme"), "wow05");
     const std::string amphora = SymbolArt::textureOf(temple, "BN");
-    for (const auto& [bonus, god] : {std::pair{"wow05_gifting_5_spin", "W2"}, std::pair{"wow05_gifting_7_spin", "M2"},
-             std::pair{"wow05_gifting_9_spin", "M3"}}) {
+    for (const auto& [bonus, god] : {std::pair{"wow05_gifting_5_spin", "art/wow05/symbols/zeus_bolt"},
+             std::pair{"wow05_gifting_7_spin", "art/wow05/symbols/sea_trident"},
+             std::pair{"wow05_gifting_9_spin", "art/wow05/symbols/medusa"}}) {
         const Shared<Texture> page = Texture::tryFind(std::string("Games/any/wow05/Images/") + bonus + "_paytable");
         ASSERT_TRUE(page) << bonus;
         const float side = 0.36f * SymbolArt::MARGIN;
-        EXPECT_GT(shownShareOf(page->image(), SymbolArt::textureOf(temple, god), 0.5f, 0.46f, side), 0.8f) << bonus;
+        EXPECT_GT(shownShareOf(page->image(), god, 0.5f, 0.46f, 0.36f), 0.8f) << bonus;
         EXPECT_LT(shownShareOf(page->image(), amphora, 0.5f, 0.46f, side), 0.6f) << bonus;
     }
 }
