@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "features/quests/Quest.h"
@@ -128,6 +129,43 @@ TEST_F(RaceToRichesMapTest, FriendsShareAStopUpToTheOffsetsAndThoseAtTheStartAre
     SocialMember::friendPlayers = {friendOn(2), friendOn(2), friendOn(2)};
     openMap();
     EXPECT_EQ(map()->playerInfos.count(), 3) << "The player takes the first of three offsets, two friends the others.";
+    SocialMember::friendPlayers.clear();
+}
+
+TEST_F(RaceToRichesMapTest, PicturesThatShareAStopStandApartEvenAtThePlayersThrob)
+{
+    startRace();
+    SlotsPlayer::instance()->questCollectibles = 3;
+    SocialMember::friendPlayers = {friendOn(3), friendOn(3)};
+    openMap();
+    ASSERT_EQ(map()->playerInfos.count(), 3);
+    const auto ringOf = [](int picture) {
+        const std::optional<Bounds> ring =
+            ThemedSidebarFit::screenRectOf(map()->playerInfos[picture]->sceneObject()->find("Border"));
+        EXPECT_TRUE(ring) << picture;
+        return ring.value_or(Bounds{});
+    };
+    const auto apart = [](const Bounds& a, const Bounds& b) {
+        return a.max().x <= b.min().x || b.max().x <= a.min().x || a.max().y <= b.min().y || b.max().y <= a.min().y;
+    };
+    // The player's picture throbs to half as big again: a friend beside it must still show its face then.
+    const Bounds player = ringOf(0);
+    const Bounds throbbing{player.center, player.size * 1.5f};
+    for (int picture = 1; picture < 3; ++picture) {
+        SCOPED_TRACE(picture);
+        const Bounds ring = ringOf(picture);
+        EXPECT_TRUE(apart(player, ring)) << "the pictures overlap at rest";
+        const bool faceCovered = std::abs(ring.center.x - throbbing.center.x) < throbbing.extents().x
+            && std::abs(ring.center.y - throbbing.center.y) < throbbing.extents().y;
+        EXPECT_FALSE(faceCovered) << "the throbbing picture covers the friend's face";
+        const std::optional<Bounds> tag =
+            ThemedSidebarFit::screenRectOf(map()->playerIcon->sceneObject()->find("You/Plate"));
+        ASSERT_TRUE(tag);
+        EXPECT_TRUE(apart(*tag, ring)) << "the friend covers the player's tag";
+    }
+    EXPECT_TRUE(apart(ringOf(1), ringOf(2)));
+    seconds(1); // the map page fades in
+    screenshot("race_map_shared_stop.png");
     SocialMember::friendPlayers.clear();
 }
 
