@@ -995,9 +995,6 @@ TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
     }
 }
 
-// A tester reaches a bonus only through a key, and each key sends a tier: a bonus that no tier brings, such as a
-// scatter pick whose feature carries none, can be met only by luck. Each tier is forced a few times over, since a
-// forced scatter takes each of its counts in turn.
 // Free spins that no count ends play on until their feature ends them, as a duel does at its third strike: their page
 // names them as the machine does, for "Free Spins" over a counter of "-" tells a player nothing of how they end.
 TEST_F(MachineTest, FreeSpinsThatNoCountEndsGoByANameOfTheirOwn)
@@ -1012,6 +1009,9 @@ TEST_F(MachineTest, FreeSpinsThatNoCountEndsGoByANameOfTheirOwn)
     }
 }
 
+// A tester reaches a bonus only through a key, and each key sends a tier: a bonus that no tier brings, such as a
+// scatter pick whose feature carries none, can be met only by luck. Each tier is forced a few times over, since a
+// forced scatter takes each of its counts in turn.
 TEST_F(MachineTest, EveryBonusOfEveryMachineIsBroughtByATierThatATestersKeySends)
 {
     constexpr int spinsForEachTier = 6;
