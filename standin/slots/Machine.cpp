@@ -366,18 +366,24 @@ std::string Machine::describeWild(const std::string& usual) const
 {
     // A wild pays as every paying symbol and as nothing else, so the specials that this machine shows are the
     // exceptions worth naming; a machine without them has none.
+    // Two symbols of one name, as two bonus symbols that start bonuses of their own, are named once and counted as
+    // two.
     List<std::string> exceptions;
+    int excepted = 0;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         if (name == "WD" || symbols.paying.contains(name))
             continue;
         const DataNode special = specialEntryOf(name);
-        if (special.isObject() && !exceptions.contains(toLower(special["name"].asString())))
+        if (!special.isObject())
+            continue;
+        ++excepted;
+        if (!exceptions.contains(toLower(special["name"].asString())))
             exceptions.push_back(toLower(special["name"].asString()));
     }
     if (exceptions.empty() || !usual.ends_with('.'))
         return usual;
     return usual.substr(0, usual.size() - 1) + " but the " + join(exceptions, " and ")
-        + (exceptions.count() > 1 ? " symbols." : " symbol.");
+        + (excepted > 1 ? " symbols." : " symbol.");
 }
 
 std::string Machine::drawingNamed(const std::string& symbol) const

@@ -2017,6 +2017,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     EXPECT_EQ(textOf("orchard01", "WD"), "Stands in for every symbol but the bonus symbol.");
     EXPECT_EQ(textOf("gen44", "WD").substr(0, 27), "Stands in for every symbol.");
     EXPECT_EQ(textOf("lagoon01", "WD").substr(0, 61), "Stands in for every symbol but the bonus and scatter symbols.");
+    // Lost Luggage's bonus symbol and the free spins' share one name, and the wild stands in for neither.
+    EXPECT_EQ(textOf("mtm01", "WD").substr(0, 50), "Stands in for every symbol but the bonus symbols.");
     // A paying symbol has no text of its own, so the wild tells of the symbols that turn into it, in the base game
     // and for good in free spins.
     EXPECT_EQ(textOf("ani04", "WD"),
