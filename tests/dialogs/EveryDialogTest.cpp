@@ -12,6 +12,7 @@
 #include "platform/widgets/UiRoot.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PrintedOnScreen.h"
 #include "tests/support/TournamentStrip.h"
 #include "ui/WidgetExt.h"
 
@@ -284,6 +285,60 @@ TEST_P(EveryDialogOverTheStripTest, LeavesTheStripClearOfTheReelsAtEitherShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryDialogOverTheStripTest, testing::ValuesIn(sampleByType().keys()),
+    [](const auto& info) { return info.param; });
+
+/// The dialogs whose window stands 1300 high: at either shape its lower edge falls across the spin panel's autospin
+/// count, so each lengthens its panel downwards until the count lies wholly under it.
+const List<std::string>& tallDialogTypes()
+{
+    static const List<std::string> types{"race_to_riches_map_vault", "race_to_riches_map_carnival",
+        "race_to_riches_game_vault", "race_to_riches_game_carnival", "collect_bonus_default", "collect_bonus_plimsett",
+        "ptr_challenge_progress", "ptr_final_wheel"};
+    return types;
+}
+
+class TallDialogOverAutospinsTest : public DialogWalk, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TallDialogOverAutospinsTest, LeavesTheAutospinCountWholeOrWhollyUnderIt)
+{
+    const std::string key = GetParam();
+    const List<PixelSize> shapes{{1280, 720}, {1024, 768}};
+    // Where the count stands on either shape; a dialog's sample may restart the game, so it is taken first.
+    Screen::setSize(shapes[0]);
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    startTenAutospins();
+    seconds(0.5);
+    List<Bounds> counts;
+    for (const PixelSize size : shapes) {
+        Screen::setSize(size);
+        frames(2);
+        counts.push_back(printedOnScreen(find("Auto/Running/Count")));
+    }
+    const Ref<DialogBase> dialog = open(key);
+    ASSERT_TRUE(dialog);
+    const Ref<SceneObject> panel = dialog->sceneObject()->find("Sizer/Panel");
+    ASSERT_TRUE(panel);
+    for (size_t shape = 0; shape < shapes.size(); ++shape) {
+        const PixelSize size = shapes[shape];
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::setSize(size);
+        frames(2);
+        const Transform& frame = *panel->transform();
+        const float edge = drawnAt(panel, frame.position() - frame.up() * (frame.worldScale().y / 2)).y;
+        const Bounds& count = counts[shape];
+        EXPECT_TRUE(edge <= count.min().y || edge >= count.max().y)
+            << "the window's lower edge at " << edge << " cuts the count between " << count.min().y << " and "
+            << count.max().y;
+        screenshot("tall_dialog_" + key + "_" + std::to_string(size.width) + ".png");
+    }
+    Dialog::close(dialog);
+    log.take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TallDialogOverAutospinsTest, testing::ValuesIn(tallDialogTypes()),
     [](const auto& info) { return info.param; });
 
 /// A type that the back key leaves open as it opens, and why. One that opens on a game with no way out offers one at
