@@ -353,32 +353,6 @@ TEST_F(LobbyTest, TheMouseWheelScrollsTheListUnderIt)
     EXPECT_TRUE(GameState::isMainLobby());
 }
 
-// The first screen shows whole rows and nothing of the next, so a sign says that the list goes on: a tap on it
-// scrolls on a row, and it goes once the last row is in sight.
-TEST_F(LobbyTest, ASignShowsWhileMoreMachinesLieBelowAndATapScrollsOnARow)
-{
-    serveCopies(12);
-    enterLobby();
-    const Ref<ListScroller> scroller = MainLobby::jxt()->scroller;
-    const Ref<SceneObject> sign = find("Foot/Bottom/Bar/More/Button");
-    ASSERT_TRUE(sign);
-    EXPECT_TRUE(sign->isActive()) << "rows wait below the first screen";
-    const float topPlace = scroller->scrollPos();
-    tap(sign);
-    seconds(1);
-    EXPECT_NEAR(scroller->scrollPos() - topPlace, 790, 1) << "a tap scrolls on one row";
-    for (int taps = 0; taps < 10 && sign->isActive(); ++taps) {
-        tap(sign);
-        seconds(1);
-    }
-    EXPECT_FALSE(sign->isActive()) << "at the end nothing lies below";
-    EXPECT_LT(scroller->leftToScroll(), 1);
-    scroller->scrollToTop();
-    frames(2);
-    EXPECT_TRUE(sign->isActive()) << "back at the top, the rows below are there again";
-    EXPECT_TRUE(GameState::isMainLobby());
-}
-
 TEST_F(LobbyTest, TheCarouselScrollsAwayWithTheMachinesBelowIt)
 {
     serveCopies(60);

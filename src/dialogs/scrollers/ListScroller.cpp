@@ -165,20 +165,6 @@ void ListScroller::setNormalizedScroll(float value)
     setScroll(isHorizontal ? mix(basePos, maxScroll, value) : mix(maxScroll, basePos, value));
 }
 
-float ListScroller::leftToScroll()
-{
-    setPositionVariables();
-    return std::max(0.0f, isHorizontal ? listPos.x - maxScroll : maxScroll - listPos.y);
-}
-
-float ListScroller::normalizedScrollAhead(float distance)
-{
-    setPositionVariables();
-    if (isHorizontal)
-        return unmix(basePos, maxScroll, std::max(listPos.x - distance, maxScroll));
-    return unmix(maxScroll, basePos, std::min(listPos.y + distance, maxScroll));
-}
-
 Routine ListScroller::animateScroll(float normalizedScrollTo, float time, GenericDelegate finishedCallback)
 {
     isAnimatingScroll = true;

@@ -41,10 +41,6 @@ public:
     float normalizedScroll();
     void setNormalizedScroll(float value);
     Routine animateScroll(float normalizedScrollTo, float time, GenericDelegate finishedCallback = {});
-    /// How much further the list goes towards its end than its window shows: 0 at the end, or when it all fits.
-    float leftToScroll();
-    /// The normalised scroll of the place `distance` further towards the end, or of the end itself.
-    float normalizedScrollAhead(float distance);
 
     void updateAnimateScroll(float value) { setNormalizedScroll(value); }
 
