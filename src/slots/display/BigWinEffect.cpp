@@ -2,6 +2,7 @@
 
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
+#include "media/audio/AudioListController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipState.h"
 #include "platform/render/Particles.h"
@@ -39,47 +40,37 @@ public:
     explicit OutroWatch(const AnimationListController::AnimationInformationList& steps)
         : steps(steps.animInfoList)
         , entered(this->steps.size(), false)
+        , outlasted(this->steps.size(), false)
     {
     }
 
-    /// Whether each step has played its animation to the end. A step without an animation of its own never has, nor
-    /// one whose state came and went between two looks: the list's own end tells of those.
+    /// Whether each step has played its animation to the end, and with it whatever the step waits for. A step without
+    /// an animation of its own never has, nor one that also waits for its sounds or for longer than its state lasts,
+    /// nor one whose state came and went between two looks: the list's own end tells of those.
     bool hasPlayedThrough()
     {
         bool isOver = !steps.empty();
         for (size_t i = 0; i < steps.size(); ++i) {
             const AnimationListController::AnimationInformation& step = steps[i];
-            if (!step.targetAnimator)
+            if (!step.targetAnimator || AudioListController::isAnyOfListBlocking(step.soundsPlayedDuringAnimation))
                 return false;
             const ClipState state = step.targetAnimator->currentState(step.stateLayer);
             const bool isIn = state.isName(step.ANIMATION_NAME);
             entered[i] = entered[i] || isIn;
+            outlasted[i] = outlasted[i] || (isIn && step.durationOverride > state.length());
+            if (outlasted[i])
+                return false;
             // An animator holds a state for a frame after its end, and then leaves it.
             isOver = isOver && entered[i] && (!isIn || state.hasPlayedThrough());
         }
         return isOver;
     }
 
-    /// How much of the steps' animations is still to play, from 1 before the first has started to 0 once each has
-    /// played through. Read after hasPlayedThrough(), which notes the steps entered.
-    float remaining() const
-    {
-        if (steps.empty())
-            return 1;
-        float played = 0;
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const AnimationListController::AnimationInformation& step = steps[i];
-            if (!step.targetAnimator || !entered[i])
-                continue;
-            const ClipState state = step.targetAnimator->currentState(step.stateLayer);
-            played += state.isName(step.ANIMATION_NAME) ? state.fraction() : 1.0f;
-        }
-        return 1 - played / static_cast<float>(steps.size());
-    }
-
 private:
     List<AnimationListController::AnimationInformation> steps;
     std::vector<bool> entered;
+    /// Steps whose set duration is longer than their state.
+    std::vector<bool> outlasted;
 };
 
 } // namespace
@@ -175,21 +166,14 @@ Routine BigWinEffect::playOutroAnims()
 {
     const Shared<RuxoCoroutine> steps =
         StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
-    // The outro takes the effect's own shade away as it goes: the tags beside the reels stay shaded until it has gone,
-    // or they stand bright beside reels that are still dim. They come back as its animations end, in the frame that
-    // the shade has gone: the steps' own waits run on a few frames after that, which a slow window makes long. The
-    // side panels lie outside the effect, out of reach of its animations, and would stand over the machine's sides
-    // until those waits end: they fade out with the outro instead, gone in the same frame as the shade.
+    // The steps are over in the frame that their animations have played through: the list's own routine goes on for a
+    // few frames of its waits after that, which a slow window makes long. The outro takes the effect's dim away as it
+    // goes, and the side panels, which lie outside the effect and out of reach of its animations, would stand over the
+    // machine's sides for those frames, as would the shade on the tags beside the reels: both go with the dim.
     OutroWatch outro(outroAnims);
-    while (!steps->isFinished() && !outro.hasPlayedThrough()) {
-        if (wings)
-            CommonSceneObject::alphaSceneObject(wings, outro.remaining());
+    while (!steps->isFinished() && !outro.hasPlayedThrough())
         co_yield nextFrame;
-    }
-    if (wings)
-        CommonSceneObject::alphaSceneObject(wings, 0);
     shadeSideInfo(0);
-    co_yield steps;
     onOutroComplete();
 }
 
