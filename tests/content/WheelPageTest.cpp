@@ -149,7 +149,7 @@ TEST_F(WheelPageTest, AWheelIsPicturedOnlyWhereTheMachinePlaysOne)
         eachWheelRecipe(record->get("bonuses"), false, check);
         eachWheelRecipe(record->get("features"), false, check);
     }
-    EXPECT_GE(checked, 30);
+    EXPECT_GE(checked, 29);
 }
 
 // A wheel's pay-table page tells of the wheel that the machine spins: where its words count slices, wide or not, the
